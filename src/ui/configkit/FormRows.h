@@ -95,6 +95,16 @@ struct tagRefusalAt
     QString reason;
 };
 
+// A logic class's refusal ({field, message}, field an enumeration in the chain's order) for a
+// check chain.
+template <class Problem>
+std::optional<tagRefusalAt> RefusalAt(const std::optional<Problem>& problem)
+{
+    if (!problem)
+        return std::nullopt;
+    return tagRefusalAt{int(problem->field), problem->message};
+}
+
 // A dialog's checks in their own order across its fields: check gives the first refusal of the
 // whole chain and the field it names (an index into fields).  One rule row per field, so the
 // table shows the refusal at that field; added before the fields' own rows, the chain comes first.

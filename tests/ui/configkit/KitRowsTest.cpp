@@ -305,13 +305,23 @@ void CKitRowsTest::checkChainRefusesAtTheFieldItNames()
     QCOMPARE(refused->widget, &second);
     QCOMPARE(refused->reason, QString("Second is wrong."));
 
-    chain = Kit::tagRefusalAt{0, "First is wrong."};
+    enum class EField
+    {
+        First,
+        Second,
+    };
+    struct tagProblem
+    {
+        EField field;
+        QString message;
+    };
+    chain = Kit::RefusalAt(std::optional<tagProblem>(tagProblem{EField::First, "First is wrong."}));
     refused = table.FirstInvalid();
     QVERIFY(refused.has_value());
     QCOMPARE(refused->widget, &first);
     QCOMPARE(refused->reason, QString("First is wrong."));
 
-    chain.reset();
+    chain = Kit::RefusalAt(std::optional<tagProblem>());
     refused = table.FirstInvalid();
     QVERIFY(refused.has_value());
     QCOMPARE(refused->widget, &first);

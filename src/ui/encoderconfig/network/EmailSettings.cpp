@@ -65,13 +65,10 @@ void CEmailSettings::BindFields()
     auto& ui = *m_pUi;
     const CRecordRef<DEZ_EMAILCFG_V30> email = m_email;
     // Confirm's checks, or the mail test's, in their order across the fields.
-    auto checks = [this, email]() -> std::optional<Kit::tagRefusalAt>
+    auto checks = [this, email]
     {
-        const auto problem =
-            CEmailSettingsLogic::Check(ReadForm(), email.Loaded(), m_bTestChecks, m_bRV7700Family);
-        if (!problem)
-            return std::nullopt;
-        return Kit::tagRefusalAt{int(problem->field), problem->message};
+        return Kit::RefusalAt(
+            CEmailSettingsLogic::Check(ReadForm(), email.Loaded(), m_bTestChecks, m_bRV7700Family));
     };
     QLineEdit* confirm = ui.m_plineEdit_ConfirmPassword;
     const tagField confirmRow{confirm, tr("Confirm Password"), [confirm] { confirm->clear(); }, {}, {}, {}};

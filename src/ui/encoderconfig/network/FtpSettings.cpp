@@ -68,13 +68,11 @@ void CFTPSettings::BindServer(int tab)
     namespace Kit = qDizid::ConfigKit;
     const tagServerWidgets w = Server(tab);
     const CRecordRef<DEZ_FTPCFG> ftp(m_copies[tab]);
-    auto checks = [this, tab, ftp]() -> std::optional<Kit::tagRefusalAt>
+    auto checks = [this, tab, ftp]
     {
         const auto problem = CFtpSettingsLogic::Check(ReadServer(tab), ftp.Loaded());
-        if (!problem)
-            return std::nullopt;
-        m_bRefusalTakesFocus = problem->focus;
-        return Kit::tagRefusalAt{int(problem->field), problem->message};
+        m_bRefusalTakesFocus = !problem || problem->focus;
+        return Kit::RefusalAt(problem);
     };
     QLineEdit* port = w.port;
     const tagField portRow = Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("Port"));
@@ -173,7 +171,6 @@ void CFTPSettings::SlotSettings()
     // Both tabs are checked before either record is taken: a refusal leaves both as lent.
     for (int tab = 0; tab < (m_bSecondFtpSupported ? 2 : 1); ++tab)
     {
-        m_bRefusalTakesFocus = true;
         if (const std::optional<tagInvalidField> refused = m_fields[tab].FirstInvalid())
         {
             m_copies[0].Revert();

@@ -37,16 +37,11 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
                               {},
                               {}};
     m_fields
-        .Add(Kit::CheckChain({{ui.m_plineEdit_User, tr("User Name")},
-                              {ui.m_plineEdit_Password, tr("Password")},
-                              {ui.m_plineEdit_ConfirmPassword, tr("Confirm Password")}},
-                             [this, pppoe]() -> std::optional<Kit::tagRefusalAt>
-                             {
-                                 const auto problem = CPppoeSettingsLogic::Check(ReadForm(), pppoe.Loaded());
-                                 if (!problem)
-                                     return std::nullopt;
-                                 return Kit::tagRefusalAt{int(problem->field), problem->message};
-                             }))
+        .Add(Kit::CheckChain(
+            {{ui.m_plineEdit_User, tr("User Name")},
+             {ui.m_plineEdit_Password, tr("Password")},
+             {ui.m_plineEdit_ConfirmPassword, tr("Confirm Password")}},
+            [this, pppoe] { return Kit::RefusalAt(CPppoeSettingsLogic::Check(ReadForm(), pppoe.Loaded())); }))
         .Add(Kit::Check(ui.m_pcheckBox_Enable, pppoe, &DEZ_PPPOECFG::pppoeEnabled, tr("Enable PPPOE")))
         .Add(addressRow)
         .Add(

@@ -100,14 +100,9 @@ void CSNMPSettings::BindFields()
     for (int field = 0; field <= int(ESnmpField::RoPrivConfirm); ++field)
         chain.emplace_back(FieldWidget(ESnmpField(field)), tr(labels[field]));
     m_fields
-        .Add(Kit::CheckChain(chain,
-                             [this, snmp]() -> std::optional<Kit::tagRefusalAt>
-                             {
-                                 const auto problem = CSnmpSettingsLogic::Check(ReadForm(), snmp.Loaded());
-                                 if (!problem)
-                                     return std::nullopt;
-                                 return Kit::tagRefusalAt{int(problem->field), problem->message};
-                             }))
+        .Add(
+            Kit::CheckChain(chain, [this, snmp]
+                            { return Kit::RefusalAt(CSnmpSettingsLogic::Check(ReadForm(), snmp.Loaded())); }))
         .Add(Kit::Check(ui.m_pcheckBox_EnableV1, snmp, &Record::snmpV1Enabled, tr("Enable SNMPv1")))
         .Add(Kit::Check(ui.m_pcheckBox_EnableV2, snmp, &Record::snmpV2cEnabled, tr("Enable SNMPv2c")))
         .Add(Kit::Check(ui.m_pcheckBox_EnableV3, snmp, &Record::snmpV3Enabled, tr("Enable SNMPv3")))
