@@ -21,6 +21,7 @@ private slots:
     void opensAWepRecordWithItsKeyInUse();
     void enterprisePanelStartsWithTheFirstOfferedMethod();
     void aRefusedConfirmChangesNoRecord();
+    void wpsNameIsDeviceText();
     void confirmWritesTheEnterpriseRecordAndWps();
     void pickerTakesOnlySsidModeAndSecurity();
     void pickerWithoutARowTakesNothing();
