@@ -96,13 +96,13 @@ struct tagRefusalAt
 };
 
 // A logic class's refusal ({field, message}, field an enumeration in the chain's order) for a
-// check chain.
+// check chain whose first field is the enumeration's value first.
 template <class Problem>
-std::optional<tagRefusalAt> RefusalAt(const std::optional<Problem>& problem)
+std::optional<tagRefusalAt> RefusalAt(const std::optional<Problem>& problem, int first = 0)
 {
     if (!problem)
         return std::nullopt;
-    return tagRefusalAt{int(problem->field), problem->message};
+    return tagRefusalAt{int(problem->field) - first, problem->message};
 }
 
 // A dialog's checks in their own order across its fields: check gives the first refusal of the

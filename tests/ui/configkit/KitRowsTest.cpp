@@ -321,6 +321,10 @@ void CKitRowsTest::checkChainRefusesAtTheFieldItNames()
     QCOMPARE(refused->widget, &first);
     QCOMPARE(refused->reason, QString("First is wrong."));
 
+    // A chain over the enumeration's later values counts from its first.
+    QCOMPARE(Kit::RefusalAt(std::optional<tagProblem>(tagProblem{EField::Second, "x"}), int(EField::Second))
+                 ->field,
+             0);
     chain = Kit::RefusalAt(std::optional<tagProblem>());
     refused = table.FirstInvalid();
     QVERIFY(refused.has_value());

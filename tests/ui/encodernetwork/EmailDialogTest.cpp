@@ -367,3 +367,20 @@ void CEmailDialogTest::confirmWithTheFieldsAsShownChangesNothing()
     QVERIFY(!dialog->IsChanged());
     QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(email));
 }
+
+// The receiver editor stores the party's texts trimmed, each field zero-filled behind its text.
+void CEmailDialogTest::editorStoresTheTrimmedParty()
+{
+    DEZ_EMAIL_PARTY party;
+    std::memset(&party, 0x55, sizeof party);
+    CEmailUserSettings editor(nullptr);
+    editor.SetParty(party);
+    editor.ShowUserInfo();
+    editor.Form().m_plineEdit_UserName->setText(QStringLiteral(" Night desk "));
+    editor.Form().m_plineEdit_Address->setText(QStringLiteral(" desk@site.org "));
+    editor.SlotSettings();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(editor.Party().partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
+    QCOMPARE(QByteArray(editor.Party().partyAddress, 48),
+             QByteArray("desk@site.org").leftJustified(48, '\0'));
+}

@@ -136,11 +136,6 @@ void CEmailLogicTest::addressRule()
     QCOMPARE(CEmailSettingsLogic::CheckParty("ab", "x'y@z.w")->message,
              QStringLiteral("Address cannot contain the following symbol (')."));
     QCOMPARE(CEmailSettingsLogic::CheckParty("ab", " x@y ")->message, QStringLiteral("Address is illegal."));
-    DEZ_EMAIL_PARTY party;
-    std::memset(&party, 0x55, sizeof party);
-    CEmailSettingsLogic::StoreParty(" Night desk ", " desk@site.org ", party);
-    QCOMPARE(QByteArray(party.partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
-    QCOMPARE(QByteArray(party.partyAddress, 48), QByteArray("desk@site.org").leftJustified(48, '\0'));
 }
 
 // Which rows a device type shows, and the mail test's states.

@@ -49,6 +49,7 @@ private slots:
     void closingDuringATestStopsItAndRestores();
     void mailTestNeedsTheRightAndForAnotherServerThePassword();
     void confirmKeepsAnUntypedPassword();
+    void editorStoresTheTrimmedParty();
     void confirmWithTheFieldsAsShownChangesNothing();
 };
 

@@ -21,11 +21,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CEmailSettings", text);
 }
 
-void PutText(char* field, int width, const QString& text)
-{
-    qDizid::PutDeviceText(field, static_cast<size_t>(width), text);
-}
-
 QString Text(const char* field, int width)
 {
     return qDizid::DeviceText::Read(field, static_cast<size_t>(width));
@@ -154,12 +149,6 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::CheckParty(const QString& na
     if (!CheckEmailAddress(trimmedAddress))
         return tagEmailProblem{EEmailField::PartyAddress, tr("Address is illegal.")};
     return std::nullopt;
-}
-
-void CEmailSettingsLogic::StoreParty(const QString& name, const QString& address, DEZ_EMAIL_PARTY& party)
-{
-    PutText(party.partyName, s_nPartyNameBytes, name.trimmed());
-    PutText(party.partyAddress, s_nPartyAddressBytes, address.trimmed());
 }
 
 EMailTestState CEmailSettingsLogic::TestState(bool queried, unsigned int state)

@@ -74,9 +74,8 @@ public:
     static bool IntervalRowShown(int deviceType);
     static bool IntervalEnabled(int deviceType, bool attachment);
 
-    // The receiver editor: its checks, and the party written.
+    // The receiver editor's checks.
     static std::optional<tagEmailProblem> CheckParty(const QString& name, const QString& address);
-    static void StoreParty(const QString& name, const QString& address, DEZ_EMAIL_PARTY& party);
     static bool CheckEmailAddress(const QString& address);
     static bool CheckCharLegal(bool localPart, QChar character);
 
