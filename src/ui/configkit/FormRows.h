@@ -21,33 +21,32 @@ const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
     return reinterpret_cast<const char*>(&record.Loaded()) + at;
 }
 
-// Device text as typed, blanks around it dropped: stored in the device codec within maxBytes
-// (0: the field) whole, or refused at the field and the member left as it was.  Text that reads
-// as the member did when loaded gets the loaded bytes back, so a field left alone (or typed back
-// as it was) is no change.
+// Device text as typed, blanks around it dropped: stored in the device codec (or in codec, when
+// given) within maxBytes (0: the field) whole, or refused at the field and the member left as it
+// was.  Text that reads as the member did when loaded gets the loaded bytes back, so a field left
+// alone (or typed back as it was) is no change.
 template <class Record, class Access>
 tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
-                           size_t maxBytes = 0)
+                           size_t maxBytes = 0, const CTextCodec* codec = nullptr)
 {
+    const CTextCodec* used = codec != nullptr ? codec : &DeviceText::Codec();
     auto refusal = std::make_shared<QString>();
     auto shownSize = [=](size_t size) { return maxBytes == 0 ? size : std::min(maxBytes, size); };
     auto load = [=]
     {
         const auto& field = Member(record, access);
-        edit->setText(DeviceText::Read(field, shownSize(sizeof(field))));
+        edit->setText(DeviceText::Read(field, shownSize(sizeof(field)), *used));
     };
     auto store = [=]
     {
         auto& field = Member(record, access);
-        const auto at =
-            reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
-        const char* loaded = reinterpret_cast<const char*>(&record.Loaded()) + at;
+        const char* loaded = LoadedBytesOf(record, field);
         const QString text = edit->text().trimmed();
         refusal->clear();
-        if (text == DeviceText::Read(loaded, shownSize(sizeof(field))))
+        if (text == DeviceText::Read(loaded, shownSize(sizeof(field)), *used))
             std::memcpy(field, loaded, sizeof(field));
         else
-            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, DeviceText::Codec());
+            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
     };
     return {edit, label, load, store, [=] { return *refusal; }, WatchSignal(edit, &QLineEdit::textChanged)};
 }
@@ -56,9 +55,9 @@ tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access ac
 // keeps the bytes as loaded, anything else is stored as TrimmedDeviceText.
 template <class Record, class Access>
 tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
-                size_t maxBytes = 0)
+                size_t maxBytes = 0, const CTextCodec* codec = nullptr)
 {
-    tagField row = TrimmedDeviceText(edit, record, access, label, maxBytes);
+    tagField row = TrimmedDeviceText(edit, record, access, label, maxBytes, codec);
     row.load = [edit] { edit->clear(); };
     row.store = [=, store = row.store]
     {

@@ -13,6 +13,7 @@
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageHost.h"
+#include "ui/widgets/base/TextCodec.h"
 
 namespace Kit = qDizid::ConfigKit;
 
@@ -267,6 +268,18 @@ void CKitRowsTest::trimmedTextAndSecretRows()
     QCOMPARE(QByteArray(loaded.Working().sMask, 16), QByteArray("new").leftJustified(16, '\0'));
     secret.clear();
     QVERIFY2(!table.FirstInvalid().has_value(), "a cleared entry refuses nothing");
+
+    // Another codec where the record's field asks for one: what it lacks is refused.
+    QLineEdit latin;
+    CFieldTable latinRows;
+    latinRows.Add(Kit::TrimmedDeviceText(&latin, loaded.record, &tagNetRecord::sIp, "Latin-1", 0,
+                                         qDizid::CTextCodec::CodecForName("ISO-8859-1")));
+    latin.setText(QString::fromUtf8("caf\u00e9"));
+    QVERIFY(!latinRows.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sIp), QByteArray("caf\xe9"));
+    latin.setText(QString::fromUtf8("\u043f"));
+    QVERIFY(latinRows.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sIp), QByteArray("caf\xe9"));
 
     // A port typed as text; what is no port 1-65535 is stored as 0.
     QLineEdit port;

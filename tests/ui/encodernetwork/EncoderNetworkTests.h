@@ -68,7 +68,7 @@ class CFtpTest : public QObject
 private slots:
     void checksOfAnEnabledServer();
     void storeKeepsWhatNoControlHolds();
-    void passwordIsStoredWholeInTheDeviceCodec();
+    void passwordIsStoredWholeInLatin1();
     void dialogWithAndWithoutASecondServer();
 };
 

@@ -1,6 +1,5 @@
 #include "EncoderNetworkTests.h"
 
-#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/network/FtpSettings.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -172,29 +171,28 @@ void CFtpTest::storeKeepsWhatNoControlHolds()
     QCOMPARE(QByteArray(stored.ftpPassword, 16), QByteArray("fresh").leftJustified(16, '\0'));
 }
 
-// A password is device text like the user name: stored whole in the device codec, or refused at
-// its field when it does not fit, never a question mark for each character Latin-1 lacks.
-void CFtpTest::passwordIsStoredWholeInTheDeviceCodec()
+// The password is Latin-1 text, as the server expects it: stored whole, or refused at its field
+// when Latin-1 lacks a character, never a question mark in its place.
+void CFtpTest::passwordIsStoredWholeInLatin1()
 {
-    const QString fits = QString::fromUtf8("\u043f\u0430\u0440\u043e\u043b\u044c1"); // 13 bytes
     CFTPSettings dialog(nullptr);
     dialog.SetFtpCfg(Record(true));
     dialog.ShowFTPInfo();
     dialog.show();
     auto& ui = dialog.Form();
     QVERIFY(ui.m_plineEdit_Password->text().isEmpty());
-    ui.m_plineEdit_Password->setText(fits + fits); // 26 bytes, 14 characters
+    ui.m_plineEdit_Password->setText(QString::fromUtf8("\u043f\u0430\u0440\u043e\u043b\u044c1"));
     dialog.SlotSettings();
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_Password));
-    QCOMPARE(CToolTip::text(), QStringLiteral("The text takes 26 bytes; the device keeps at most 16."));
+    QCOMPARE(CToolTip::text(), QString::fromUtf8("The device cannot store the character \"\u043f\"."));
     QCOMPARE(Bytes(dialog.FtpCfg()), Bytes(Record(true)));
 
-    ui.m_plineEdit_Password->setText(fits);
+    ui.m_plineEdit_Password->setText(QString::fromUtf8("caf\u00e9"));
     dialog.SlotSettings();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.IsChanged());
-    QCOMPARE(qDizid::DeviceText::Read(dialog.FtpCfg().ftpPassword), fits);
+    QCOMPARE(QByteArray(dialog.FtpCfg().ftpPassword, 16), QByteArray("caf\xe9").leftJustified(16, '\0'));
 }
 
 // Without a second server its tab is disabled and its record goes back as handed in; with one, a

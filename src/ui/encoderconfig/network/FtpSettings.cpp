@@ -3,6 +3,7 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
+#include "ui/widgets/base/TextCodec.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_FtpSettings.h"
@@ -87,6 +88,9 @@ void CFTPSettings::BindServer(int tab)
         };
         return row;
     };
+    // The server and password are Latin-1 text: a character it lacks is refused at its field,
+    // never stored as a question mark.
+    const qDizid::CTextCodec* latin1 = qDizid::CTextCodec::CodecForName("ISO-8859-1");
     m_fields[tab]
         .Add(Kit::CheckChain({{w.server, tr("Server IP")},
                               {w.userName, tr("User Name")},
@@ -94,10 +98,10 @@ void CFTPSettings::BindServer(int tab)
                               {port, tr("Port")}},
                              checks))
         .Add(Kit::Check(w.enable, ftp, &DEZ_FTPCFG::ftpEnabled, tr("Enable")))
-        .Add(Kit::TrimmedDeviceText(w.server, ftp, &DEZ_FTPCFG::ftpServerAddress, tr("Server IP")))
+        .Add(Kit::TrimmedDeviceText(w.server, ftp, &DEZ_FTPCFG::ftpServerAddress, tr("Server IP"), 0, latin1))
         .Add(portRow)
         .Add(Kit::TrimmedDeviceText(w.userName, ftp, &DEZ_FTPCFG::ftpUserName, tr("User Name")))
-        .Add(Kit::Secret(w.password, ftp, &DEZ_FTPCFG::ftpPassword, tr("Password")))
+        .Add(Kit::Secret(w.password, ftp, &DEZ_FTPCFG::ftpPassword, tr("Password"), 0, latin1))
         .Add(Kit::DataCombo(w.level, ftp, &DEZ_FTPCFG::ftpDirectoryLevel, tr("Directory")))
         .Add(modeRow(w.top, &DEZ_FTPCFG::ftpTopDirectoryMode, 3, tr("Top Directory")))
         .Add(modeRow(w.sub, &DEZ_FTPCFG::ftpSubDirectoryMode, 2, tr("Sub Directory")));
