@@ -141,6 +141,7 @@ void CPppoeTest::dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing()
     dialog.SlotSettings();
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_ConfirmPassword));
+    QVERIFY2(!dialog.IsChanged(), "a refusal leaves the block as lent");
 
     ui.m_plineEdit_Password->clear();
     ui.m_plineEdit_ConfirmPassword->clear();

@@ -215,6 +215,7 @@ void CSnmpTest::dialogFollowsVersionsAndLevels()
     QCOMPARE(CToolTip::text(), QStringLiteral("The password you typed do not match."));
     QCOMPARE(ui.tabWidget->currentIndex(), 1);
     QCOMPARE(dialog.result(), 0);
+    QVERIFY2(!dialog.IsChanged(), "a refusal leaves the record as lent");
     ui.m_pRLicensepwConfirm->setText(QStringLiteral("one"));
     ui.m_pcheckBox_EnableV3->setChecked(false);
     QVERIFY(!ui.m_pRWUserName->isEnabled());

@@ -82,6 +82,9 @@ tagPppoeForm CPPPOESettings::ReadForm() const
 void CPPPOESettings::SlotSettings()
 {
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert(); // a refusal leaves the block as lent
         return qDizid::ConfigKit::ShowRefusal(*refused);
+    }
     accept();
 }

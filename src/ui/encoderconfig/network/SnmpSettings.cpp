@@ -288,6 +288,9 @@ QWidget* CSNMPSettings::FieldWidget(ESnmpField field) const
 void CSNMPSettings::OnSlotSettings()
 {
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert();                   // a refusal leaves the record as lent
         return Kit::ShowRefusal(*refused); // a user's field shows its tab
+    }
     accept();
 }
