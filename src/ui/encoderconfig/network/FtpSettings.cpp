@@ -76,7 +76,7 @@ void CFTPSettings::BindServer(int tab)
         return Kit::RefusalAt(problem);
     };
     QLineEdit* port = w.port;
-    const tagField portRow = Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("Port"));
+    const tagField portRow = Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("FTP Port"));
     // A stored mode of 0 shows the first item; a mode outside the list selects nothing and is kept.
     const auto modeRow = [ftp](QComboBox* combo, uint16_t DEZ_FTPCFG::*mode, int last, const QString& label)
     {
@@ -92,13 +92,14 @@ void CFTPSettings::BindServer(int tab)
     // never stored as a question mark.
     const qDizid::CTextCodec* latin1 = qDizid::CTextCodec::CodecForName("ISO-8859-1");
     m_fields[tab]
-        .Add(Kit::CheckChain({{w.server, tr("Server IP")},
+        .Add(Kit::CheckChain({{w.server, tr("FTP Server")},
                               {w.userName, tr("User Name")},
                               {w.password, tr("Password")},
-                              {port, tr("Port")}},
+                              {port, tr("FTP Port")}},
                              checks))
         .Add(Kit::Check(w.enable, ftp, &DEZ_FTPCFG::ftpEnabled, tr("Enable")))
-        .Add(Kit::TrimmedDeviceText(w.server, ftp, &DEZ_FTPCFG::ftpServerAddress, tr("Server IP"), 0, latin1))
+        .Add(
+            Kit::TrimmedDeviceText(w.server, ftp, &DEZ_FTPCFG::ftpServerAddress, tr("FTP Server"), 0, latin1))
         .Add(portRow)
         .Add(Kit::TrimmedDeviceText(w.userName, ftp, &DEZ_FTPCFG::ftpUserName, tr("User Name")))
         .Add(Kit::Secret(w.password, ftp, &DEZ_FTPCFG::ftpPassword, tr("Password"), 0, latin1))
