@@ -55,13 +55,6 @@ void QueueWrite(CRecordSet& records, const tagRecordKey& key, const Record& valu
     std::memcpy(copy->WorkingBytes(), &value, sizeof(value));
 }
 
-template <size_t Width>
-void PutCameraText(char (&field)[Width], const std::string& bytes)
-{
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), Width));
-}
-
 int ItemChannel(const QListWidgetItem* item)
 {
     return item->data(Qt::UserRole).toInt();
@@ -269,10 +262,7 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
         return;
     // The recorder judges the old password: both travel together, and the recorder's copy of
     // the camera's password is never read into the dialog nor changed here.
-    tagDEZ_IPC_PASSWD change{};
-    change.size = sizeof(change);
-    PutCameraText(change.oldPassword, qDizid::ConvertFromUnicodeQString(dialog.GetOldPassword(), true));
-    PutCameraText(change.newPassword, qDizid::ConvertFromUnicodeQString(dialog.GetNewPassword(), true));
+    tagDEZ_IPC_PASSWD change = dialog.PasswordRecord();
     QueueWrite(m_records, {0, DEZ_SET_IPC_PASSWD, m_iStartDChan + channel, IpChannelText(channel)}, change);
     std::memset(&change, 0, sizeof(change));
     OnRefreshCamera();

@@ -74,6 +74,8 @@ private slots:
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();
+    void trimmedTextAndSecretRows();
+    void checkChainRefusesAtTheFieldItNames();
 };
 
 class CDeviceLoginTest : public QObject

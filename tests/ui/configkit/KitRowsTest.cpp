@@ -11,7 +11,9 @@
 #include "KitFixture.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageHost.h"
+#include "ui/widgets/base/TextCodec.h"
 
 namespace Kit = qDizid::ConfigKit;
 
@@ -276,4 +278,134 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
     QCOMPARE(host.CurrentId(), 1);
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(dialog.focusWidget(), general);
+}
+
+// Typed text is stored without the blanks around it, whole or refused, and text left as shown is
+// no change; a secret loads empty, an empty entry keeps the stored bytes, a typed one replaces them;
+// a port typed as text.
+void CKitRowsTest::trimmedTextAndSecretRows()
+{
+    tagNetLoaded loaded;
+    std::strcpy(loaded.Working().sMask, "kept-secret");
+    loaded.copy.Commit();
+    QLineEdit name;
+    QLineEdit secret;
+    CFieldTable table;
+    table.Add(Kit::TrimmedDeviceText(&name, loaded.record, &tagNetRecord::sName, "Name"))
+        .Add(Kit::Secret(&secret, loaded.record, &tagNetRecord::sMask, "Password"));
+    table.Load();
+    QCOMPARE(name.text(), QString("gate"));
+    QVERIFY(secret.text().isEmpty());
+
+    // Left as shown, the bytes behind the name's end stay: no change.
+    loaded.Working().sName[20] = 'x';
+    loaded.copy.Commit();
+    name.setText(" gate ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QVERIFY(!loaded.copy.IsDirty());
+    name.setText("g");
+    table.Store();
+    name.setText("gate");
+    table.Store();
+    QVERIFY2(!loaded.copy.IsDirty(), "typed back as loaded");
+
+    name.setText("  porch  ");
+    secret.setText("   ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sName, 32), QByteArray("porch").leftJustified(32, '\0'));
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
+
+    secret.setText(QString(17, QChar('s')));
+    name.setText(QString(33, QChar('n')));
+    std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &name);
+    QCOMPARE(refused->reason, QString("The text takes 33 bytes; the device keeps at most 32."));
+    QCOMPARE(QByteArray(loaded.Working().sName), QByteArray("porch"));
+    name.setText("porch");
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &secret);
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
+
+    secret.setText(" new ");
+    QVERIFY(!table.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sMask, 16), QByteArray("new").leftJustified(16, '\0'));
+    secret.clear();
+    QVERIFY2(!table.FirstInvalid().has_value(), "a cleared entry refuses nothing");
+
+    // Another codec where the record's field asks for one: what it lacks is refused.
+    QLineEdit latin;
+    CFieldTable latinRows;
+    latinRows.Add(Kit::TrimmedDeviceText(&latin, loaded.record, &tagNetRecord::sIp, "Latin-1", 0,
+                                         qDizid::CTextCodec::CodecForName("ISO-8859-1")));
+    latin.setText(QString::fromUtf8("caf\u00e9"));
+    QVERIFY(!latinRows.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sIp), QByteArray("caf\xe9"));
+    latin.setText(QString::fromUtf8("\u043f"));
+    QVERIFY(latinRows.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(loaded.Working().sIp), QByteArray("caf\xe9"));
+
+    // A port typed as text; what is no port 1-65535 is stored as 0.
+    QLineEdit port;
+    CFieldTable ports;
+    ports.Add(Kit::PortText(&port, loaded.record, &tagNetRecord::dwFlags, "Port"));
+    ports.Load();
+    QCOMPARE(port.text(), QString("165"));
+    for (const auto& [typed, stored] :
+         {std::pair<const char*, uint32_t>{" 2121 ", 2121}, {"65536", 0}, {"x", 0}})
+    {
+        port.setText(typed);
+        ports.Store();
+        QCOMPARE(loaded.Working().dwFlags, stored);
+    }
+    QCOMPARE(QByteArray(loaded.Working().sMask), QByteArray("kept-secret"));
+}
+
+// The chain's own order decides, not the order of the rows: its first refusal shows at the field
+// it names, before the refusals of the fields' own rows.
+void CKitRowsTest::checkChainRefusesAtTheFieldItNames()
+{
+    tagNetLoaded loaded;
+    QLineEdit first;
+    QLineEdit second;
+    std::optional<Kit::tagRefusalAt> chain;
+    CFieldTable table;
+    table.Add(Kit::CheckChain({{&first, "First"}, {&second, "Second"}}, [&] { return chain; }))
+        .Add(Kit::TrimmedDeviceText(&first, loaded.record, &tagNetRecord::sName, "First"));
+    table.Load();
+    QVERIFY(!table.FirstInvalid().has_value());
+
+    chain = Kit::tagRefusalAt{1, "Second is wrong."};
+    first.setText(QString(40, QChar('f')));
+    std::optional<tagInvalidField> refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &second);
+    QCOMPARE(refused->reason, QString("Second is wrong."));
+
+    enum class EField
+    {
+        First,
+        Second,
+    };
+    struct tagProblem
+    {
+        EField field;
+        QString message;
+    };
+    chain = Kit::RefusalAt(std::optional<tagProblem>(tagProblem{EField::First, "First is wrong."}));
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &first);
+    QCOMPARE(refused->reason, QString("First is wrong."));
+
+    // A chain over the enumeration's later values counts from its first.
+    QCOMPARE(Kit::RefusalAt(std::optional<tagProblem>(tagProblem{EField::Second, "x"}), int(EField::Second))
+                 ->field,
+             0);
+    chain = Kit::RefusalAt(std::optional<tagProblem>());
+    refused = table.FirstInvalid();
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->widget, &first);
+    QVERIFY(refused->reason.contains("40 bytes"));
 }

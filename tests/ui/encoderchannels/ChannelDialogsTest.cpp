@@ -7,6 +7,7 @@
 #include "DialogFields.h"
 #include "IpChannelRecords.h"
 #include "support/FakeConfigSdk.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"
@@ -61,6 +62,8 @@ private slots:
     void confirmRefusesADuplicateThenWritesTheRecord();
     void networkDialogAcceptsUnchangedAndRefusesLowPorts();
     void passwordDialogHandsBackOldAndNew();
+    void passwordThatDoesNotFitIsRefusedAtItsField_data();
+    void passwordThatDoesNotFitIsRefusedAtItsField();
 };
 
 void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType_data()
@@ -252,6 +255,45 @@ void CChannelDialogsTest::passwordDialogHandsBackOldAndNew()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.GetOldPassword(), QString("old"));
     QCOMPARE(dialog.GetNewPassword(), QString("new1"));
+}
+
+void CChannelDialogsTest::passwordThatDoesNotFitIsRefusedAtItsField_data()
+{
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("refusedField"); // empty: accepted
+    const QString wide8(8, QChar(0x4E2D));     // 16 bytes in the device codec, 8 characters typed
+    const QString wide9(9, QChar(0x4E2D));     // 18 bytes, within the fields' 16 characters
+    QTest::newRow("new past its bytes") << "old" << wide9 << "m_plineEdit_NewPassword";
+    QTest::newRow("old past its bytes") << wide9 << "new"
+                                        << "m_plineEdit_OldPassword";
+    QTest::newRow("both fill their fields") << wide8 << wide8 << "";
+}
+
+// A password is stored whole or refused at its field: never cut to what the record holds.
+void CChannelDialogsTest::passwordThatDoesNotFitIsRefusedAtItsField()
+{
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, refusedField);
+    CIPCPawwsord dialog(nullptr);
+    dialog.show();
+    Line(&dialog, "m_plineEdit_OldPassword")->setText(oldPassword);
+    Line(&dialog, "m_plineEdit_NewPassword")->setText(newPassword);
+    Line(&dialog, "m_plineEdit_ConfirmPassword")->setText(newPassword);
+    dialog.SlotSettings();
+    if (!refusedField.isEmpty())
+    {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.focusWidget(),
+                 static_cast<QWidget*>(Line(&dialog, refusedField.toLatin1().constData())));
+        return;
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const tagDEZ_IPC_PASSWD& record = dialog.PasswordRecord();
+    QCOMPARE(qDizid::DeviceText::Read(record.oldPassword), oldPassword);
+    QCOMPARE(qDizid::DeviceText::Read(record.newPassword), newPassword);
 }
 
 DIZID_QTEST_MAIN(CChannelDialogsTest)

@@ -1,7 +1,11 @@
 // The checks of the IP camera network and password dialogs and the records they hand back.
 #include <gtest/gtest.h>
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
+
+#include <cstring>
+#include <string>
 
 #include <optional>
 #include <vector>
@@ -85,10 +89,44 @@ TEST(IpCameraLogic, PasswordChecksLeaveTheOldPasswordToTheRecorder)
     }
 }
 
-TEST(IpCameraLogic, PasswordRecordCarriesOldAndNew)
+// Both passwords travel whole in the device codec, or the one that does not fit is refused at
+// its field and nothing is handed on: a cut new password would be one nobody typed.
+TEST(IpCameraLogic, PasswordRecordCarriesOldAndNewWholeOrRefuses)
 {
-    const tagDEZ_IPC_PASSWD record = CIpCameraLogic::PasswordRecord(" old ", "0123456789abcdefXYZ");
-    EXPECT_STREQ(record.oldPassword, "old");
-    EXPECT_EQ(std::string(record.newPassword, 16), "0123456789abcdef") << "cut to the field";
-    EXPECT_EQ(record.size, sizeof record);
+    struct tagCase
+    {
+        QString oldPassword;
+        QString newPassword;
+        std::optional<IpCameraField> refused;
+        const char* text;
+    };
+    const QString sixteen = QStringLiteral("0123456789abcdef");
+    const QString eightWide(8, QChar(0x4E2D)); // two bytes each in the device codec
+    const std::vector<tagCase> cases = {
+        {" old ", sixteen, std::nullopt, "sixteen bytes fill the field"},
+        {eightWide, eightWide, std::nullopt, "eight wide characters fill it too"},
+        {"old", sixteen + "X", IpCameraField::NewPassword,
+         "The text takes 17 bytes; the device keeps at most 16."},
+        {"old", eightWide + "X", IpCameraField::NewPassword,
+         "The text takes 17 bytes; the device keeps at most 16."},
+        {QString(9, QChar(0x4E2D)), "new", IpCameraField::OldPassword,
+         "The text takes 18 bytes; the device keeps at most 16."},
+    };
+    for (const tagCase& test : cases)
+    {
+        tagDEZ_IPC_PASSWD record{};
+        std::memset(record.newPassword, 'Z', sizeof record.newPassword);
+        const auto refusal = CIpCameraLogic::PasswordRecord(test.oldPassword, test.newPassword, record);
+        ASSERT_EQ(refusal.has_value(), test.refused.has_value()) << test.text;
+        if (refusal)
+        {
+            EXPECT_EQ(refusal->field, *test.refused) << test.text;
+            EXPECT_EQ(refusal->text, test.text);
+            EXPECT_EQ(std::string(record.newPassword, 16), std::string(16, 'Z')) << "left as it was";
+            continue;
+        }
+        EXPECT_EQ(record.size, sizeof record);
+        EXPECT_EQ(qDizid::DeviceText::Read(record.oldPassword), test.oldPassword.trimmed()) << test.text;
+        EXPECT_EQ(qDizid::DeviceText::Read(record.newPassword), test.newPassword) << test.text;
+    }
 }

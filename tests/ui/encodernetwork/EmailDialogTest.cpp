@@ -3,6 +3,7 @@
 #include "platform/Dudizavu/DudizavuMailTest.h"
 #include "support/DialogDriver.h"
 #include "ui/encoderconfig/network/EmailSettings.h"
+#include "ui/encoderconfig/network/EmailSettingsLogic.h"
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -303,4 +304,83 @@ void CEmailDialogTest::mailTestNeedsTheRightAndForAnotherServerThePassword()
     QCOMPARE(device.writes.size(), size_t(1));
     QCOMPARE(QByteArray(device.writes[0].smtpPassword), QByteArray("pw"));
     dialog->reject();
+}
+
+// The password is never read into the form; an untyped one keeps the record's bytes; an interval
+// without a current item is stored as 0; texts are trimmed.
+void CEmailDialogTest::confirmKeepsAnUntypedPassword()
+{
+    DEZ_EMAILCFG_V30 email;
+    std::memset(&email, 0, sizeof email);
+    std::strcpy(email.smtpUserName, "camera");
+    std::strcpy(email.smtpPassword, "stored");
+    email.sendInterval = 9;
+    email.smtpPort = 465;
+    email.reserved[0] = 0x7e;
+    const tagEmailForm form = CEmailSettingsLogic::FromRecord(email);
+    QVERIFY(form.password.isEmpty());
+    QCOMPARE(form.interval, -1);
+    QCOMPARE(form.port, QStringLiteral("465"));
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true, email);
+    auto& ui = dialog->Form();
+    QVERIFY(ui.m_plineEdit_Password->text().isEmpty());
+    QCOMPARE(ui.m_pcomboBox_Interval->currentIndex(), -1);
+    QCOMPARE(ui.m_plineEdit_Port->text(), QStringLiteral("465"));
+    dialog->SlotSettings();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(dialog->EmailCfg().smtpPassword), QByteArray("stored"));
+    QCOMPARE(dialog->EmailCfg().sendInterval, uint8_t(0));
+    QCOMPARE(dialog->EmailCfg().reserved[0], uint8_t(0x7e));
+
+    const auto typed = Open(device, 30, true, email);
+    typed->Form().m_plineEdit_SMTP->setText(QStringLiteral("  mail.site  "));
+    typed->Form().m_plineEdit_Password->setText(QStringLiteral(" new "));
+    typed->Form().m_plineEdit_ConfirmPassword->setText(QStringLiteral("new"));
+    typed->SlotSettings();
+    QCOMPARE(typed->result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(typed->EmailCfg().smtpServer), QByteArray("mail.site"));
+    QCOMPARE(QByteArray(typed->EmailCfg().smtpPassword, 32), QByteArray("new").leftJustified(32, '\0'));
+    QVERIFY(device.writes.empty());
+}
+
+// Confirm with every field as shown gives back the lent record byte for byte, bytes behind the
+// texts' ends included; a refused Confirm shows the reason at its field.
+void CEmailDialogTest::confirmWithTheFieldsAsShownChangesNothing()
+{
+    DEZ_EMAILCFG_V30 email = DeviceRecord();
+    email.smtpUserName[30] = 'u';
+    email.smtpServer[40] = 's';
+    std::strcpy(email.smtpPassword, "stored");
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true, email);
+    dialog->show();
+    auto& ui = dialog->Form();
+    ui.m_plineEdit_Password->setText(QStringLiteral("p'w"));
+    dialog->SlotSettings();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(CToolTip::text(), QStringLiteral("Password cannot contain the following symbol (')."));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_Password));
+    ui.m_plineEdit_Password->clear();
+    dialog->SlotSettings();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!dialog->IsChanged());
+    QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(email));
+}
+
+// The receiver editor stores the party's texts trimmed, each field zero-filled behind its text.
+void CEmailDialogTest::editorStoresTheTrimmedParty()
+{
+    DEZ_EMAIL_PARTY party;
+    std::memset(&party, 0x55, sizeof party);
+    CEmailUserSettings editor(nullptr);
+    editor.SetParty(party);
+    editor.ShowUserInfo();
+    editor.Form().m_plineEdit_UserName->setText(QStringLiteral(" Night desk "));
+    editor.Form().m_plineEdit_Address->setText(QStringLiteral(" desk@site.org "));
+    editor.SlotSettings();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray(editor.Party().partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
+    QCOMPARE(QByteArray(editor.Party().partyAddress, 48),
+             QByteArray("desk@site.org").leftJustified(48, '\0'));
 }

@@ -90,12 +90,11 @@ void CEmailLogicTest::confirmAndTestChecks()
     };
     for (const tagCase& c : cases)
     {
-        tagEmailForm form;
-        form.userName = "camera";
-        form.smtp = "smtp.example.com";
-        form.port = "25";
         DEZ_EMAILCFG_V30 stored{};
-        CEmailSettingsLogic::Store(form, stored);
+        std::strcpy(stored.smtpUserName, "camera");
+        std::strcpy(stored.smtpServer, "smtp.example.com");
+        stored.smtpPort = 25;
+        tagEmailForm form = CEmailSettingsLogic::FromRecord(stored);
         c.edit(form);
         const auto problem = CEmailSettingsLogic::Check(form, stored, c.forTest, c.rv7700);
         QVERIFY2(problem.has_value() == c.field.has_value(), c.name);
@@ -137,11 +136,6 @@ void CEmailLogicTest::addressRule()
     QCOMPARE(CEmailSettingsLogic::CheckParty("ab", "x'y@z.w")->message,
              QStringLiteral("Address cannot contain the following symbol (')."));
     QCOMPARE(CEmailSettingsLogic::CheckParty("ab", " x@y ")->message, QStringLiteral("Address is illegal."));
-    DEZ_EMAIL_PARTY party;
-    std::memset(&party, 0x55, sizeof party);
-    CEmailSettingsLogic::StoreParty(" Night desk ", " desk@site.org ", party);
-    QCOMPARE(QByteArray(party.partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
-    QCOMPARE(QByteArray(party.partyAddress, 48), QByteArray("desk@site.org").leftJustified(48, '\0'));
 }
 
 // Which rows a device type shows, and the mail test's states.
@@ -176,31 +170,4 @@ void CEmailLogicTest::rowsByDeviceType()
     };
     for (const auto& [queried, state, expected] : states)
         QVERIFY(CEmailSettingsLogic::TestState(queried, state) == expected);
-}
-
-// The password is never read into the form; an untyped one keeps the record's bytes; an interval
-// without a current item is stored as 0; texts are trimmed.
-void CEmailLogicTest::storeKeepsAnUntypedPassword()
-{
-    DEZ_EMAILCFG_V30 email;
-    std::memset(&email, 0, sizeof email);
-    std::strcpy(email.smtpUserName, "camera");
-    std::strcpy(email.smtpPassword, "stored");
-    email.sendInterval = 9;
-    email.smtpPort = 465;
-    email.reserved[0] = 0x7e;
-    tagEmailForm form = CEmailSettingsLogic::FromRecord(email);
-    QVERIFY(form.password.isEmpty());
-    QCOMPARE(form.interval, -1);
-    QCOMPARE(form.port, QStringLiteral("465"));
-    form.smtp = "  mail.site  ";
-    DEZ_EMAILCFG_V30 stored = email;
-    CEmailSettingsLogic::Store(form, stored);
-    QCOMPARE(QByteArray(stored.smtpPassword), QByteArray("stored"));
-    QCOMPARE(stored.sendInterval, uint8_t(0));
-    QCOMPARE(QByteArray(stored.smtpServer), QByteArray("mail.site"));
-    QCOMPARE(stored.reserved[0], uint8_t(0x7e));
-    form.password = form.confirm = " new ";
-    CEmailSettingsLogic::Store(form, stored);
-    QCOMPARE(QByteArray(stored.smtpPassword, 32), QByteArray("new").leftJustified(32, '\0'));
 }

@@ -21,6 +21,7 @@ private slots:
     void opensAWepRecordWithItsKeyInUse();
     void enterprisePanelStartsWithTheFirstOfferedMethod();
     void aRefusedConfirmChangesNoRecord();
+    void wpsNameIsDeviceText();
     void confirmWritesTheEnterpriseRecordAndWps();
     void pickerTakesOnlySsidModeAndSecurity();
     void pickerWithoutARowTakesNothing();
@@ -35,7 +36,6 @@ private slots:
     void confirmAndTestChecks();
     void addressRule();
     void rowsByDeviceType();
-    void storeKeepsAnUntypedPassword();
 };
 
 class CEmailDialogTest : public QObject
@@ -48,6 +48,9 @@ private slots:
     void aTestThatCannotStartRestoresAtOnce();
     void closingDuringATestStopsItAndRestores();
     void mailTestNeedsTheRightAndForAnotherServerThePassword();
+    void confirmKeepsAnUntypedPassword();
+    void editorStoresTheTrimmedParty();
+    void confirmWithTheFieldsAsShownChangesNothing();
 };
 
 class CSnmpTest : public QObject
@@ -65,6 +68,7 @@ class CFtpTest : public QObject
 private slots:
     void checksOfAnEnabledServer();
     void storeKeepsWhatNoControlHolds();
+    void passwordIsStoredWholeInLatin1();
     void dialogWithAndWithoutASecondServer();
 };
 
@@ -74,6 +78,7 @@ class CPppoeTest : public QObject
 private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
+    void dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing();
 };
 
 class CUpnpTest : public QObject

@@ -78,26 +78,34 @@ void CFtpTest::checksOfAnEnabledServer()
          std::nullopt, nullptr},
         {"apostrophe in the password", true, [](tagFtpForm& f) { f.password = "p'w"; }, EFtpField::Password,
          "Password contain the following symbol (')."},
-        {"empty port", true, [](tagFtpForm& f)
+        {"empty port", true,
+         [](tagFtpForm& f)
          {
              f.port = "";
              f.password = "pw";
-         }, EFtpField::Port, "FTP Port cannot be empty."},
-        {"port 0", true, [](tagFtpForm& f)
+         },
+         EFtpField::Port, "FTP Port cannot be empty."},
+        {"port 0", true,
+         [](tagFtpForm& f)
          {
              f.port = "0";
              f.password = "pw";
-         }, EFtpField::Port, "FTP Port ranges from 1 to 65535."},
-        {"port 70000", true, [](tagFtpForm& f)
+         },
+         EFtpField::Port, "FTP Port ranges from 1 to 65535."},
+        {"port 70000", true,
+         [](tagFtpForm& f)
          {
              f.port = "70000";
              f.password = "pw";
-         }, EFtpField::Port, "FTP Port ranges from 1 to 65535."},
-        {"port 65535", true, [](tagFtpForm& f)
+         },
+         EFtpField::Port, "FTP Port ranges from 1 to 65535."},
+        {"port 65535", true,
+         [](tagFtpForm& f)
          {
              f.port = "65535";
              f.password = "pw";
-         }, std::nullopt, nullptr},
+         },
+         std::nullopt, nullptr},
         // Never cut: 20 two-byte characters of the device codec do not fit the user's 32 bytes.
         {"user past the field's bytes", true, [](tagFtpForm& f) { f.userName = QString(20, QChar(0x4E2D)); },
          EFtpField::UserName, "The text takes 40 bytes; the device keeps at most 32."},
@@ -133,8 +141,19 @@ void CFtpTest::storeKeepsWhatNoControlHolds()
     std::strcpy(record.ftpPassword, "stored");
     tagFtpForm form = CFtpSettingsLogic::FromRecord(record);
     QVERIFY(form.password.isEmpty());
-    DEZ_FTPCFG stored = record;
-    CFtpSettingsLogic::Store(form, stored);
+    bool accepted = false;
+    const auto confirmed = [&accepted](const DEZ_FTPCFG& lent, const QString& password)
+    {
+        CFTPSettings dialog(nullptr);
+        dialog.SetFtpCfg(lent);
+        dialog.ShowFTPInfo();
+        dialog.Form().m_plineEdit_Password->setText(password);
+        dialog.SlotSettings();
+        accepted = dialog.result() == QDialog::Accepted;
+        return dialog.FtpCfg();
+    };
+    DEZ_FTPCFG stored = confirmed(record, QString());
+    QVERIFY(accepted);
     QCOMPARE(Bytes(stored), Bytes(record));
 
     record.ftpDirectoryLevel = 7;
@@ -144,13 +163,36 @@ void CFtpTest::storeKeepsWhatNoControlHolds()
     QCOMPARE(form.level, -1);
     QCOMPARE(form.topMode, 1);
     QCOMPARE(form.subMode, -1);
-    form.password = " fresh ";
-    stored = record;
-    CFtpSettingsLogic::Store(form, stored);
+    stored = confirmed(record, QStringLiteral(" fresh "));
+    QVERIFY(accepted);
     QCOMPARE(stored.ftpDirectoryLevel, 7);
     QCOMPARE(stored.ftpTopDirectoryMode, uint16_t(1));
     QCOMPARE(stored.ftpSubDirectoryMode, uint16_t(9));
     QCOMPARE(QByteArray(stored.ftpPassword, 16), QByteArray("fresh").leftJustified(16, '\0'));
+}
+
+// The password is Latin-1 text, as the server expects it: stored whole, or refused at its field
+// when Latin-1 lacks a character, never a question mark in its place.
+void CFtpTest::passwordIsStoredWholeInLatin1()
+{
+    CFTPSettings dialog(nullptr);
+    dialog.SetFtpCfg(Record(true));
+    dialog.ShowFTPInfo();
+    dialog.show();
+    auto& ui = dialog.Form();
+    QVERIFY(ui.m_plineEdit_Password->text().isEmpty());
+    ui.m_plineEdit_Password->setText(QString::fromUtf8("\u043f\u0430\u0440\u043e\u043b\u044c1"));
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_Password));
+    QCOMPARE(CToolTip::text(), QString::fromUtf8("The device cannot store the character \"\u043f\"."));
+    QCOMPARE(Bytes(dialog.FtpCfg()), Bytes(Record(true)));
+
+    ui.m_plineEdit_Password->setText(QString::fromUtf8("caf\u00e9"));
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.IsChanged());
+    QCOMPARE(QByteArray(dialog.FtpCfg().ftpPassword, 16), QByteArray("caf\xe9").leftJustified(16, '\0'));
 }
 
 // Without a second server its tab is disabled and its record goes back as handed in; with one, a

@@ -118,3 +118,36 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     CPppoeSettingsLogic::Place(stored, true, 2, single, multi);
     QCOMPARE(QByteArray(multi.pppoe.pppoePassword, 16), QByteArray(16, 'x'));
 }
+
+// A refusal shows at its field and takes the focus, the block unchanged for the opener; Confirm
+// with the fields as shown gives back the lent block byte for byte (its padding included).
+void CPppoeTest::dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing()
+{
+    DEZ_PPPOECFG block = Block(1);
+    std::strcpy(block.pppoePassword, "old");
+    block.pppoeUserName[30] = 'q'; // behind the name's end
+    CPPPOESettings dialog(nullptr);
+    dialog.SetPppoeCfg(block);
+    dialog.ShowPPPOEInfo(false);
+    dialog.show();
+    auto& ui = dialog.Form();
+    ui.m_plineEdit_User->setText(" ");
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_User));
+    ui.m_plineEdit_User->setText(" dialer ");
+    ui.m_plineEdit_Password->setText("new");
+    ui.m_plineEdit_ConfirmPassword->setText("nEw");
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_ConfirmPassword));
+    QVERIFY2(!dialog.IsChanged(), "a refusal leaves the block as lent");
+
+    ui.m_plineEdit_Password->clear();
+    ui.m_plineEdit_ConfirmPassword->clear();
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.IsChanged());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dialog.PppoeCfg()), sizeof block),
+             QByteArray(reinterpret_cast<const char*>(&block), sizeof block));
+}

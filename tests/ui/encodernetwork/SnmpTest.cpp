@@ -156,17 +156,32 @@ void CSnmpTest::storeKeepsUntypedSecretsAndUsesTheDeviceCodec()
     tagDEZ_SNMPCFG_V30 record = Record(true, true);
     std::strcpy(record.readCommunity, "secret-read");
     std::strcpy(record.rwAuthPassword, "authpass");
-    tagSnmpForm form = CSnmpSettingsLogic::FromRecord(record);
+    const tagSnmpForm form = CSnmpSettingsLogic::FromRecord(record);
     QVERIFY(form.readCommunity.isEmpty() && form.readWrite.authPassword.isEmpty());
-    tagDEZ_SNMPCFG_V30 stored = record;
-    CSnmpSettingsLogic::Store(form, stored);
-    QCOMPARE(Bytes(stored), Bytes(record));
-
-    form.writeCommunity = QString(32, QLatin1Char('w'));
-    form.readWrite.name = QString::fromUtf8("caf\xc3\xa9");
-    form.readWrite.privPassword = form.readWrite.privConfirm = " newpriv ";
-    form.readOnly.level = -1;
-    CSnmpSettingsLogic::Store(form, stored);
+    {
+        CSNMPSettings dialog(nullptr);
+        dialog.InitialControls(true, true, true);
+        dialog.SetSnmpCfg(record);
+        dialog.ShowSNMPInfo();
+        QVERIFY(dialog.Form().m_plineEdit_Community_Read->text().isEmpty());
+        dialog.OnSlotSettings();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.IsChanged());
+        QCOMPARE(Bytes(dialog.SnmpCfg()), Bytes(record));
+    }
+    CSNMPSettings dialog(nullptr);
+    dialog.InitialControls(true, true, true);
+    dialog.SetSnmpCfg(record);
+    dialog.ShowSNMPInfo();
+    auto& ui = dialog.Form();
+    ui.m_plineEdit_Community_Write->setText(QString(32, QLatin1Char('w')));
+    ui.m_pRWUserName->setText(QString::fromUtf8("caf\xc3\xa9"));
+    ui.m_pRWPrivatepw->setText(QStringLiteral(" newpriv "));
+    ui.m_pRWPrivatepwConfirm->setText(QStringLiteral(" newpriv "));
+    ui.m_pcomboBox_ROSecLevel->setCurrentIndex(-1);
+    dialog.OnSlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const tagDEZ_SNMPCFG_V30& stored = dialog.SnmpCfg();
     QCOMPARE(QByteArray(stored.readCommunity), QByteArray("secret-read"));
     QCOMPARE(QByteArray(stored.writeCommunity, 32), QByteArray(32, 'w'));
     QCOMPARE(QByteArray(stored.rwAuthPassword), QByteArray("authpass"));
@@ -200,6 +215,7 @@ void CSnmpTest::dialogFollowsVersionsAndLevels()
     QCOMPARE(CToolTip::text(), QStringLiteral("The password you typed do not match."));
     QCOMPARE(ui.tabWidget->currentIndex(), 1);
     QCOMPARE(dialog.result(), 0);
+    QVERIFY2(!dialog.IsChanged(), "a refusal leaves the record as lent");
     ui.m_pRLicensepwConfirm->setText(QStringLiteral("one"));
     ui.m_pcheckBox_EnableV3->setChecked(false);
     QVERIFY(!ui.m_pRWUserName->isEnabled());

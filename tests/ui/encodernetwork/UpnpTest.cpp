@@ -115,11 +115,13 @@ void CUpnpTest::dialogRefusesAPortAndKeepsTheState()
     QVERIFY2(shown.contains(QStringLiteral("Server port range is 1-65535.")), qPrintable(shown));
     QCOMPARE(dialog.result(), 0);
     QCOMPARE(dialog.NatCfg().natUpnpEnabled, uint16_t(0));
+    QVERIFY(!dialog.IsChanged());
 
     ui.m_plineEdit_AdminPort->setText(QStringLiteral("8002"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.NatCfg().natServerMapping.mapPort, uint16_t(8002));
+    QVERIFY(dialog.IsChanged());
     QCOMPARE(dialog.NatCfg().reserved[5], uint8_t(0x21));
     const DEZ_UPNP_NAT_STATE state = State();
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dialog.NatState()), sizeof state),

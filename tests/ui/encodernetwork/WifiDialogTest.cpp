@@ -3,6 +3,7 @@
 
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
@@ -172,6 +173,7 @@ void CWifiDialogTest::aRefusedConfirmChangesNoRecord()
 {
     const tagDEZ_WIFI_CFG wifi = PskRecord(4);
     tagOpenedWifi opened(wifi);
+    opened.dialog->show();
     auto& ui = opened.ui();
     ui.m_pcheckBox_WPS->setChecked(true);
     ui.m_pradioButton_APPIN->click();
@@ -180,14 +182,39 @@ void CWifiDialogTest::aRefusedConfirmChangesNoRecord()
     ui.lineEdit_DNS_1->setEnabled(true);
     ui.checkBox_Obtain->setChecked(false);
     ui.lineEdit_DNS_1->setText(QStringLiteral("1.2.3"));
+    ui.m_ptabWifi->setCurrentIndex(0);
     opened.Confirm();
     QCOMPARE(CToolTip::text(), QStringLiteral("DNS 1 is not correct."));
+    // The refused field's tab is shown and the field focused.
+    QCOMPARE(ui.m_ptabWifi->currentIndex(), 1);
+    QCOMPARE(opened.dialog->focusWidget(), static_cast<QWidget*>(ui.lineEdit_DNS_1));
     QCOMPARE(opened.dialog->result(), 0);
     QCOMPARE(Bytes(opened.dialog->WifiCfg()), Bytes(wifi));
     QCOMPARE(opened.dialog->WpsParam().enabled, uint8_t(0));
     QCOMPARE(opened.dialog->WpsConnectParam().wpsConnectType, uint8_t(0));
     QCOMPARE(QByteArray(opened.dialog->WpsConnectParam().wpsRouterPin, 8), QByteArray(8, '\0'));
     QCOMPARE(opened.dialog->WpsConnectParam().wpsConnectSize, 80u);
+}
+
+// The WPS network name fills its record's bytes in the device codec; the records taken mark the
+// dialog changed.
+void CWifiDialogTest::wpsNameIsDeviceText()
+{
+    tagOpenedWifi opened(PskRecord(4));
+    auto& ui = opened.ui();
+    ui.m_pcheckBox_WPS->setChecked(true);
+    ui.m_pradioButton_APPIN->click();
+    ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
+    ui.m_plineEdit_EssID->setText(QString(16, QChar(0x4E2D)));
+    ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    opened.Confirm();
+    QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(opened.dialog->IsChanged());
+    QCOMPARE(QByteArray(opened.dialog->WifiCfg().wifiSsid), QByteArray("elsewhere"));
+    QCOMPARE(opened.dialog->WpsParam().enabled, uint8_t(1));
+    QCOMPARE(opened.dialog->WpsConnectParam().wpsConnectType, uint8_t(1));
+    QCOMPARE(qDizid::DeviceText::Read(opened.dialog->WpsConnectParam().wpsSsid), QString(16, QChar(0x4E2D)));
+    QCOMPARE(QByteArray(opened.dialog->WpsConnectParam().wpsRouterPin, 8), QByteArray("87654321"));
 }
 
 // A passing Confirm writes the enterprise view, the addresses and the WPS request, and accepts.

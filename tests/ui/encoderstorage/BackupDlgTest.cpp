@@ -3,6 +3,7 @@
 #include "DialogHelpers.h"
 #include "FakeBackupSdk.h"
 
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
@@ -210,6 +211,29 @@ TEST_F(BackupDlgTest, ARecordBackupRunsToItsEnd)
     EXPECT_EQ(disks->currentIndex(), 1);
     EXPECT_GT(m_fake->diskListReads, readsBefore + 1); // before the start and after the end
     EXPECT_TRUE(PumpUntil([&] { return m_fake->Stopped() == std::vector<int>{7}; }));
+}
+
+// A disk's name is device text: read in the device codec, within its field, control characters
+// dropped for the box; the start still names the disk with the device's own bytes.
+TEST_F(BackupDlgTest, DiskNamesAreShownAsDeviceText)
+{
+    const QByteArray wide = qDizid::DeviceText::Encode(QString::fromUtf8("U\u76d8-2"), 32).bytes;
+    m_fake->disks = {{"USB\a1-1\r\n", 2000}, {wide.toStdString(), 12}, {std::string(32, 'D'), 5}};
+    auto dialog = OpenRecords(1);
+    QComboBox* disks = Disks(*dialog);
+    ASSERT_EQ(disks->count(), 4);
+    EXPECT_EQ(disks->itemText(1), "USB1-1");
+    EXPECT_EQ(disks->itemData(1, Qt::ToolTipRole).toString(), "USB1-1");
+    EXPECT_EQ(disks->itemText(2), QString::fromUtf8("U\u76d8-2"));
+    EXPECT_EQ(disks->itemText(3), QString(32, 'D')) << "a full field has no terminator";
+
+    disks->setCurrentIndex(1);
+    QTest::mouseClick(Button(*dialog, "m_pStartBtn"), Qt::LeftButton);
+    ASSERT_TRUE(Running(*dialog));
+    dialog->OnStopBackup();
+    std::lock_guard<std::mutex> lock(m_fake->mutex);
+    ASSERT_EQ(m_fake->recordStarts.size(), 1u);
+    EXPECT_STREQ(m_fake->recordStarts[0].diskDescription, "USB\a1-1\r\n");
 }
 
 // Required space equal to the free space asks first; a refusal of the question starts nothing.

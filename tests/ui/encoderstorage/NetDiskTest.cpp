@@ -132,4 +132,22 @@ TEST_F(NFSSettingsTest, AFailureWritesNothing)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_STREQ(dialog->Record().disks[0].serverAddress, "10.0.0.1");
 }
+
+// Rows left as shown give the record back byte for byte (bytes behind a path's end included); a
+// refusal shows at its row's field and takes the focus.
+TEST_F(NFSSettingsTest, RowsLeftAsShownChangeNothing)
+{
+    m_record.disks[0].directoryPath[100] = 'z';
+    auto dialog = Open(true);
+    auto* path = dialog->findChild<QLineEdit*>("m_plineEdit_Path_3");
+    path->setText("/third");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>("m_plineEdit_IP_3"));
+    path->clear();
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->IsChanged());
+    EXPECT_EQ(std::memcmp(&dialog->Record(), &m_record, sizeof m_record), 0);
+}
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <cstring>
+
 using Dizid::CIpCameraLogic;
 using Dizid::IpCameraField;
 
@@ -20,7 +22,10 @@ CIPCPawwsord::CIPCPawwsord(QWidget* parent)
     connect(ConfirmButton(), &QPushButton::clicked, this, &CIPCPawwsord::SlotSettings);
 }
 
-CIPCPawwsord::~CIPCPawwsord() = default;
+CIPCPawwsord::~CIPCPawwsord()
+{
+    std::memset(&m_record, 0, sizeof m_record);
+}
 
 void CIPCPawwsord::ShowIPCInfo(const QString& name)
 {
@@ -32,7 +37,10 @@ void CIPCPawwsord::SlotSettings()
     const QString oldPassword = m_pUi->m_plineEdit_OldPassword->text().trimmed();
     const QString newPassword = m_pUi->m_plineEdit_NewPassword->text().trimmed();
     const QString confirmation = m_pUi->m_plineEdit_ConfirmPassword->text().trimmed();
-    if (const auto refusal = CIpCameraLogic::CheckPasswords(oldPassword, newPassword, confirmation))
+    auto refusal = CIpCameraLogic::CheckPasswords(oldPassword, newPassword, confirmation);
+    if (!refusal)
+        refusal = CIpCameraLogic::PasswordRecord(oldPassword, newPassword, m_record);
+    if (refusal)
     {
         QLineEdit* field = refusal->field == IpCameraField::OldPassword ? m_pUi->m_plineEdit_OldPassword
                            : refusal->field == IpCameraField::NewPassword

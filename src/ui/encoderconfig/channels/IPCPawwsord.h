@@ -3,6 +3,7 @@
 // save sends both (a refusal is reported by that save for the channel).  UI thread.
 #pragma once
 
+#include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
     // Set once Confirm passed its checks.
     QString GetOldPassword() const { return m_strOldPassword; }
     QString GetNewPassword() const { return m_strNewPassword; }
+    // The change request for the recorder, both passwords whole in the device codec.
+    const tagDEZ_IPC_PASSWD& PasswordRecord() const { return m_record; }
 
 public slots:
     void SlotSettings();
@@ -32,4 +35,5 @@ private:
     std::unique_ptr<DizidUiForMac::Ui_CIPC_PawwsordClass> m_pUi;
     QString m_strOldPassword;
     QString m_strNewPassword;
+    tagDEZ_IPC_PASSWD m_record{};
 };

@@ -1,8 +1,9 @@
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
 
-#include "ui/widgets/base/Helper.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Dizid
@@ -69,13 +70,21 @@ std::optional<tagIpCameraRefusal> CIpCameraLogic::CheckPasswords(const QString& 
     return std::nullopt;
 }
 
-tagDEZ_IPC_PASSWD CIpCameraLogic::PasswordRecord(const QString& oldPassword, const QString& newPassword)
+std::optional<tagIpCameraRefusal> CIpCameraLogic::PasswordRecord(const QString& oldPassword,
+                                                                 const QString& newPassword,
+                                                                 tagDEZ_IPC_PASSWD& record)
 {
-    tagDEZ_IPC_PASSWD record{};
-    record.size = sizeof record;
-    Put(record.oldPassword, qDizid::ConvertFromUnicodeLimited(oldPassword.trimmed(), true, 16));
-    Put(record.newPassword, qDizid::ConvertFromUnicodeLimited(newPassword.trimmed(), true, 16));
-    return record;
+    tagDEZ_IPC_PASSWD change{};
+    change.size = sizeof change;
+    if (const QString refusal = qDizid::DeviceText::Write(oldPassword.trimmed(), change.oldPassword);
+        !refusal.isEmpty())
+        return tagIpCameraRefusal{IpCameraField::OldPassword, refusal};
+    if (const QString refusal = qDizid::DeviceText::Write(newPassword.trimmed(), change.newPassword);
+        !refusal.isEmpty())
+        return tagIpCameraRefusal{IpCameraField::NewPassword, refusal};
+    record = change;
+    std::memset(&change, 0, sizeof change);
+    return std::nullopt;
 }
 
 } // namespace Dizid

@@ -51,8 +51,11 @@ public:
     // The first failing check of the typed passwords; the recorder judges the old one.
     static std::optional<tagIpCameraRefusal>
     CheckPasswords(const QString& oldPassword, const QString& newPassword, const QString& confirmation);
-    // The change request the recorder checks: old and new in the device codec.
-    static tagDEZ_IPC_PASSWD PasswordRecord(const QString& oldPassword, const QString& newPassword);
+    // The change request the recorder checks: old and new trimmed, each whole in its field in the
+    // device codec.  A password that does not fit is refused at its field (never cut: a cut new
+    // password would lock the camera with one nobody typed); record is then left as it was.
+    static std::optional<tagIpCameraRefusal>
+    PasswordRecord(const QString& oldPassword, const QString& newPassword, tagDEZ_IPC_PASSWD& record);
 };
 
 } // namespace Dizid

@@ -2,10 +2,11 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include "ui_EmailSettings.h"
@@ -16,6 +17,8 @@
 
 namespace
 {
+namespace Kit = qDizid::ConfigKit;
+
 constexpr int s_nPollMilliseconds = 1000;
 
 QString TestFailedText()
@@ -52,9 +55,69 @@ CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
     ui.m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
     ui.m_ptreeView_Address->SetHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});
     ui.m_ptreeView_Address->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BindFields();
 }
 
 CEmailSettings::~CEmailSettings() = default;
+
+void CEmailSettings::BindFields()
+{
+    auto& ui = *m_pUi;
+    const CRecordRef<DEZ_EMAILCFG_V30> email = m_email;
+    // Confirm's checks, or the mail test's, in their order across the fields.
+    auto checks = [this, email]
+    {
+        return Kit::RefusalAt(
+            CEmailSettingsLogic::Check(ReadForm(), email.Loaded(), m_bTestChecks, m_bRV7700Family));
+    };
+    QLineEdit* confirm = ui.m_plineEdit_ConfirmPassword;
+    const tagField confirmRow{confirm, tr("Confirm Password"), [confirm] { confirm->clear(); }, {}, {}, {}};
+    CTableView* table = ui.m_ptreeView_Address;
+    // The parties are edited in the receiver editor, which stores into the record directly.
+    auto loadParties = [this, table]
+    {
+        const char* const types[] = {"Sender", "Receiver01", "Receiver02", "Receiver03"};
+        table->Clear();
+        for (int row = 0; row < 4; ++row)
+        {
+            table->AddBottomLevelItem();
+            table->SetText(row, 0, tr(types[row]));
+            ShowParty(row);
+        }
+    };
+    const tagField partiesRow{table, tr("Address"), loadParties, {}, {}, {}};
+    QComboBox* interval = ui.m_pcomboBox_Interval;
+    tagField intervalRow =
+        Kit::DataCombo(interval, email, &DEZ_EMAILCFG_V30::sendInterval, tr("Send Interval"));
+    intervalRow.store = [interval, email, store = intervalRow.store]
+    {
+        if (interval->currentIndex() < 0)
+            email.Working().sendInterval = 0; // no interval chosen: the shortest
+        store();
+    };
+    QLineEdit* port = ui.m_plineEdit_Port;
+    const tagField portRow = Kit::PortText(port, email, &DEZ_EMAILCFG_V30::smtpPort, tr("Port"));
+    m_fields
+        .Add(Kit::CheckChain({{ui.m_plineEdit_UserName, tr("User Name")},
+                              {ui.m_plineEdit_Password, tr("Password")},
+                              {confirm, tr("Confirm Password")},
+                              {ui.m_plineEdit_SMTP, tr("SMTP")},
+                              {port, tr("Port")}},
+                             checks))
+        .Add(Kit::Check(ui.m_pcheckBox_Authentication, email, &DEZ_EMAILCFG_V30::smtpAuthentication,
+                        tr("Server Authentication")))
+        .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_UserName, email, &DEZ_EMAILCFG_V30::smtpUserName,
+                                    tr("User Name")))
+        .Add(Kit::Secret(ui.m_plineEdit_Password, email, &DEZ_EMAILCFG_V30::smtpPassword, tr("Password")))
+        .Add(confirmRow)
+        .Add(partiesRow)
+        .Add(Kit::Check(ui.m_pcheckBox_Attachment, email, &DEZ_EMAILCFG_V30::emailAttachment,
+                        tr("Attachment")))
+        .Add(intervalRow)
+        .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_SMTP, email, &DEZ_EMAILCFG_V30::smtpServer, tr("SMTP")))
+        .Add(portRow)
+        .Add(Kit::Check(ui.m_pcheckBox_SSL, email, &DEZ_EMAILCFG_V30::smtpSsl, tr("SSL")));
+}
 
 void CEmailSettings::ShowEmailInfo()
 {
@@ -65,32 +128,16 @@ void CEmailSettings::ShowEmailInfo()
         widget->setVisible(portRow);
     ui.label_5->setVisible(CEmailSettingsLogic::IntervalRowShown(m_deviceType));
     ui.m_pcomboBox_Interval->setVisible(CEmailSettingsLogic::IntervalRowShown(m_deviceType));
-    const tagEmailForm form = CEmailSettingsLogic::FromRecord(m_emailCfg);
-    ui.m_pcheckBox_Authentication->setChecked(form.authentication);
-    ChangeAuthenticationState();
-    ui.m_plineEdit_UserName->setText(form.userName);
     // The password is never shown: empty fields keep the stored one.
-    ui.m_plineEdit_Password->clear();
-    ui.m_plineEdit_ConfirmPassword->clear();
-    const char* const types[] = {"Sender", "Receiver01", "Receiver02", "Receiver03"};
-    ui.m_ptreeView_Address->Clear();
-    for (int row = 0; row < 4; ++row)
-    {
-        ui.m_ptreeView_Address->AddBottomLevelItem();
-        ui.m_ptreeView_Address->SetText(row, 0, tr(types[row]));
-        ShowParty(row);
-    }
-    ui.m_pcheckBox_Attachment->setChecked(form.attachment);
+    m_fields.Load();
+    ChangeAuthenticationState();
     ChangeIntervalState();
-    ui.m_pcomboBox_Interval->setCurrentIndex(ui.m_pcomboBox_Interval->findData(form.interval));
-    ui.m_plineEdit_SMTP->setText(form.smtp);
-    ui.m_plineEdit_Port->setText(form.port);
-    ui.m_pcheckBox_SSL->setChecked(form.ssl);
 }
 
 DEZ_EMAIL_PARTY& CEmailSettings::Party(int row)
 {
-    return row == 0 ? m_emailCfg.emailSender : m_emailCfg.emailReceivers[row - 1];
+    DEZ_EMAILCFG_V30& email = m_email.Working();
+    return row == 0 ? email.emailSender : email.emailReceivers[row - 1];
 }
 
 void CEmailSettings::ShowParty(int row)
@@ -151,40 +198,11 @@ tagEmailForm CEmailSettings::ReadForm() const
     return form;
 }
 
-QWidget* CEmailSettings::FieldWidget(EEmailField field) const
-{
-    const auto& ui = *m_pUi;
-    switch (field)
-    {
-    case EEmailField::Password:
-        return ui.m_plineEdit_Password;
-    case EEmailField::Confirm:
-        return ui.m_plineEdit_ConfirmPassword;
-    case EEmailField::Smtp:
-        return ui.m_plineEdit_SMTP;
-    case EEmailField::Port:
-        return ui.m_plineEdit_Port;
-    default:
-        return ui.m_plineEdit_UserName;
-    }
-}
-
-bool CEmailSettings::ShowProblem(const std::optional<tagEmailProblem>& problem)
-{
-    if (!problem)
-        return false;
-    QWidget* widget = FieldWidget(problem->field);
-    widget->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), problem->message);
-    return true;
-}
-
 void CEmailSettings::SlotSettings()
 {
-    const tagEmailForm form = ReadForm();
-    if (ShowProblem(CEmailSettingsLogic::Check(form, m_emailCfg, false, m_bRV7700Family)))
-        return;
-    CEmailSettingsLogic::Store(form, m_emailCfg);
+    m_bTestChecks = false;
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return Kit::ShowRefusal(*refused);
     accept();
 }
 
@@ -195,14 +213,19 @@ void CEmailSettings::TestEmail()
     // The test writes the form to the device: the right to configure it comes first.
     if (!m_mayConfigure || !m_mayConfigure())
         return Notice(tr("No remote config privilege."), false);
-    const tagEmailForm form = ReadForm();
-    if (ShowProblem(CEmailSettingsLogic::Check(form, m_emailCfg, true, m_bRV7700Family)))
-        return;
-    m_emailCfgBeforeTest = m_emailCfg;
-    CEmailSettingsLogic::Store(form, m_emailCfg);
+    const DEZ_EMAILCFG_V30 asEdited = m_email.Working();
+    m_bTestChecks = true;
+    const std::optional<tagInvalidField> refused = m_fields.FirstInvalid();
+    m_bTestChecks = false;
+    if (refused)
+    {
+        m_email.Working() = asEdited;
+        return Kit::ShowRefusal(*refused);
+    }
+    m_emailCfgBeforeTest = asEdited;
     const tagMailTestCalls calls = m_calls;
     const int login = m_loginId;
-    DEZ_EMAILCFG_V30 onScreen = m_emailCfg;
+    DEZ_EMAILCFG_V30 onScreen = m_email.Working();
     DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
     int written = -1;
     int handle = -1;
@@ -221,7 +244,7 @@ void CEmailSettings::TestEmail()
     if (handle == -1)
     {
         qDebug() << "DEZ_StartEmailTest Failed.";
-        m_emailCfg = m_emailCfgBeforeTest;
+        m_email.Working() = m_emailCfgBeforeTest;
         return Notice(TestFailedText(), true);
     }
     m_testHandle = handle;
@@ -282,7 +305,7 @@ void CEmailSettings::EndTest()
                    });
     m_testHandle = -1;
     m_pUi->m_pTestBtn->setEnabled(true);
-    m_emailCfg = m_emailCfgBeforeTest;
+    m_email.Working() = m_emailCfgBeforeTest;
 }
 
 void CEmailSettings::done(int result)

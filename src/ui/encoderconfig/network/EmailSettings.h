@@ -1,5 +1,6 @@
 // The e-mail settings dialog: edits a copy of the device's e-mail record that the opener lends
-// it (the opener writes it when its page is saved), and runs the device's mail test, which writes
+// it (the opener writes it when its page is saved), its fields rows of a field table on a record
+// copy ("changed" is the record's bytes differing), and runs the device's mail test, which writes
 // the record on screen, polls the test every second off the UI thread and then writes back the
 // record as it stood before the test.  Closing the dialog during a test stops the test and
 // restores that record first.  Device calls go through the call runner.  UI thread only.
@@ -7,6 +8,8 @@
 // Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
 #include "ui/encoderconfig/network/MailTestCalls.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -31,12 +34,14 @@ public:
     ~CEmailSettings() override;
 
     void SetDeviceType(int deviceType) { m_deviceType = deviceType; }
-    void SetEmailCfg(const DEZ_EMAILCFG_V30& email) { m_emailCfg = email; }
+    void SetEmailCfg(const DEZ_EMAILCFG_V30& email) { m_copy.SetLoaded(&email, sizeof email); }
     void SetRV7700Family(bool family) { m_bRV7700Family = family; }
     void SetLoginId(int loginId) { m_loginId = loginId; }
     // Asked before each mail test (it writes the form to the device); unset: refused.
     void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
-    const DEZ_EMAILCFG_V30& EmailCfg() const { return m_emailCfg; }
+    const DEZ_EMAILCFG_V30& EmailCfg() const { return m_email.Working(); }
+    // The record as stored by the last Confirm differs from the one lent.
+    bool IsChanged() const { return m_copy.IsDirty(); }
     bool IsTesting() const { return m_testHandle >= 0; }
 
     void ShowEmailInfo();
@@ -61,13 +66,15 @@ private:
     // Stops the test and writes back the record as it stood before it.
     void EndTest();
     void Notice(const QString& text, bool withEvent);
+    void BindFields();
     tagEmailForm ReadForm() const;
-    QWidget* FieldWidget(EEmailField field) const;
-    bool ShowProblem(const std::optional<tagEmailProblem>& problem);
     DEZ_EMAIL_PARTY& Party(int row);
     void ShowParty(int row);
 
-    DEZ_EMAILCFG_V30 m_emailCfg{};
+    CRecordCopy m_copy{{0, 0, 0, tr("Email Settings")}, sizeof(DEZ_EMAILCFG_V30)};
+    CRecordRef<DEZ_EMAILCFG_V30> m_email{m_copy};
+    CFieldTable m_fields;
+    bool m_bTestChecks = false; // the mail test's checks rather than Confirm's
     DEZ_EMAILCFG_V30 m_emailCfgBeforeTest{};
     int m_deviceType = 0;
     int m_loginId = -1;

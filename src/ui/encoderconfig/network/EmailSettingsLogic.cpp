@@ -21,11 +21,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CEmailSettings", text);
 }
 
-void PutText(char* field, int width, const QString& text)
-{
-    qDizid::PutDeviceText(field, static_cast<size_t>(width), text);
-}
-
 QString Text(const char* field, int width)
 {
     return qDizid::DeviceText::Read(field, static_cast<size_t>(width));
@@ -96,19 +91,6 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     return std::nullopt;
 }
 
-void CEmailSettingsLogic::Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& email)
-{
-    email.smtpAuthentication = form.authentication ? 1 : 0;
-    PutText(email.smtpUserName, s_nUserBytes, form.userName.trimmed());
-    if (!form.password.trimmed().isEmpty())
-        PutText(email.smtpPassword, s_nUserBytes, form.password.trimmed());
-    email.emailAttachment = form.attachment ? 1 : 0;
-    email.sendInterval = static_cast<uint8_t>(std::max(form.interval, 0));
-    PutText(email.smtpServer, s_nServerBytes, form.smtp.trimmed());
-    email.smtpPort = qDizid::PortValue(form.port.trimmed());
-    email.smtpSsl = form.ssl ? 1 : 0;
-}
-
 bool CEmailSettingsLogic::PortRowShown(bool rv7700Family, int deviceType)
 {
     return rv7700Family || deviceType == s_nSendingTypeRecorder || deviceType == s_nSendingTypeServer;
@@ -167,12 +149,6 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::CheckParty(const QString& na
     if (!CheckEmailAddress(trimmedAddress))
         return tagEmailProblem{EEmailField::PartyAddress, tr("Address is illegal.")};
     return std::nullopt;
-}
-
-void CEmailSettingsLogic::StoreParty(const QString& name, const QString& address, DEZ_EMAIL_PARTY& party)
-{
-    PutText(party.partyName, s_nPartyNameBytes, name.trimmed());
-    PutText(party.partyAddress, s_nPartyAddressBytes, address.trimmed());
 }
 
 EMailTestState CEmailSettingsLogic::TestState(bool queried, unsigned int state)

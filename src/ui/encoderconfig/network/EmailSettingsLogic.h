@@ -1,6 +1,7 @@
 // The rules of the e-mail settings dialog and its receiver editor without their widgets: the
-// record as a form, the checks of Confirm and of the mail test, the form written back, which rows
-// a device type shows, the e-mail address rule and the mail test's states.  Pure, any thread.
+// record as a form, the checks of Confirm and of the mail test in their order (the dialog's field
+// table stores the form), which rows a device type shows, the e-mail address rule and the mail
+// test's states.  Pure, any thread.
 //
 // The SMTP password is never put into the form (a device sends it zeroed anyway); an empty
 // password with an empty confirmation keeps the record's bytes, only while the server, port and
@@ -67,16 +68,14 @@ public:
     // stored: the record the form was read from.
     static std::optional<tagEmailProblem> Check(const tagEmailForm& form, const DEZ_EMAILCFG_V30& stored,
                                                 bool forTest, bool rv7700Family);
-    static void Store(const tagEmailForm& form, DEZ_EMAILCFG_V30& email);
 
     // The port, SSL and Test row; the send-interval row; whether the interval can be chosen.
     static bool PortRowShown(bool rv7700Family, int deviceType);
     static bool IntervalRowShown(int deviceType);
     static bool IntervalEnabled(int deviceType, bool attachment);
 
-    // The receiver editor: its checks, and the party written.
+    // The receiver editor's checks.
     static std::optional<tagEmailProblem> CheckParty(const QString& name, const QString& address);
-    static void StoreParty(const QString& name, const QString& address, DEZ_EMAIL_PARTY& party);
     static bool CheckEmailAddress(const QString& address);
     static bool CheckCharLegal(bool localPart, QChar character);
 

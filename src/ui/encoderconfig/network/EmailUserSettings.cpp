@@ -1,9 +1,9 @@
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
-#include "ui/encoderconfig/network/WifiSettingsLogic.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_EmailUserSettings.h"
 
@@ -20,30 +20,32 @@ CEmailUserSettings::CEmailUserSettings(QWidget* parent)
     connect(ConfirmButton(), &QPushButton::clicked, this, &CEmailUserSettings::SlotSettings);
     qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_UserName, CEmailSettingsLogic::s_nPartyNameBytes);
     qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_Address, CEmailSettingsLogic::s_nPartyAddressBytes);
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<DEZ_EMAIL_PARTY> party(m_copy);
+    QLineEdit* name = m_pUi->m_plineEdit_UserName;
+    QLineEdit* address = m_pUi->m_plineEdit_Address;
+    m_fields
+        .Add(Kit::CheckChain({{name, tr("Name")}, {address, tr("Address")}},
+                             [name, address]
+                             {
+                                 return Kit::RefusalAt(
+                                     CEmailSettingsLogic::CheckParty(name->text(), address->text()),
+                                     int(EEmailField::PartyName));
+                             }))
+        .Add(Kit::TrimmedDeviceText(name, party, &DEZ_EMAIL_PARTY::partyName, tr("Name")))
+        .Add(Kit::TrimmedDeviceText(address, party, &DEZ_EMAIL_PARTY::partyAddress, tr("Address")));
 }
 
 CEmailUserSettings::~CEmailUserSettings() = default;
 
 void CEmailUserSettings::ShowUserInfo()
 {
-    m_pUi->m_plineEdit_UserName->setText(
-        CWifiSettingsLogic::FieldText(m_emailParty.partyName, CEmailSettingsLogic::s_nPartyNameBytes, true));
-    m_pUi->m_plineEdit_Address->setText(CWifiSettingsLogic::FieldText(
-        m_emailParty.partyAddress, CEmailSettingsLogic::s_nPartyAddressBytes, true));
+    m_fields.Load();
 }
 
 void CEmailUserSettings::SlotSettings()
 {
-    const QString name = m_pUi->m_plineEdit_UserName->text();
-    const QString address = m_pUi->m_plineEdit_Address->text();
-    if (const auto problem = CEmailSettingsLogic::CheckParty(name, address))
-    {
-        QLineEdit* edit = problem->field == EEmailField::PartyName ? m_pUi->m_plineEdit_UserName
-                                                                   : m_pUi->m_plineEdit_Address;
-        edit->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(edit->mapToGlobal(QPoint(0, 0)), problem->message);
-        return;
-    }
-    CEmailSettingsLogic::StoreParty(name, address, m_emailParty);
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
     accept();
 }

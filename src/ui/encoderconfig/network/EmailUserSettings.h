@@ -1,7 +1,10 @@
 // The receiver editor: one e-mail party (name and address) of the e-mail settings, checked with
-// the address rule of CEmailSettingsLogic.  Never talks to the device.  UI thread only.
+// the address rule of CEmailSettingsLogic; its two fields are rows of a field table on a copy of
+// the party.  Never talks to the device.  UI thread only.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -20,8 +23,8 @@ public:
     explicit CEmailUserSettings(QWidget* parent);
     ~CEmailUserSettings() override;
 
-    void SetParty(const DEZ_EMAIL_PARTY& party) { m_emailParty = party; }
-    const DEZ_EMAIL_PARTY& Party() const { return m_emailParty; }
+    void SetParty(const DEZ_EMAIL_PARTY& party) { m_copy.SetLoaded(&party, sizeof party); }
+    const DEZ_EMAIL_PARTY& Party() const { return m_copy.Working<DEZ_EMAIL_PARTY>(); }
     void ShowUserInfo();
 
     DizidUiForMac::Ui_DlgEmailUserSettings& Form() const { return *m_pUi; }
@@ -30,6 +33,7 @@ public slots:
     void SlotSettings();
 
 private:
-    DEZ_EMAIL_PARTY m_emailParty{};
     std::unique_ptr<DizidUiForMac::Ui_DlgEmailUserSettings> m_pUi;
+    CRecordCopy m_copy{{0, 0, 0, tr("Email Settings")}, sizeof(DEZ_EMAIL_PARTY)};
+    CFieldTable m_fields;
 };

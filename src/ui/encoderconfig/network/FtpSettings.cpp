@@ -1,6 +1,9 @@
 #include "ui/encoderconfig/network/FtpSettings.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
+#include "ui/widgets/base/TextCodec.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_FtpSettings.h"
@@ -19,6 +22,8 @@ CFTPSettings::CFTPSettings(QWidget* parent)
     connect(ConfirmButton(), &QPushButton::clicked, this, &CFTPSettings::SlotSettings);
     EquipTab(0);
     EquipTab(1);
+    BindServer(0);
+    BindServer(1);
 }
 
 CFTPSettings::~CFTPSettings() = default;
@@ -59,32 +64,64 @@ void CFTPSettings::EquipTab(int tab)
             [this, tab] { OnLevelChanged(tab); });
 }
 
-void CFTPSettings::ShowServer(int tab, const DEZ_FTPCFG& ftp)
+void CFTPSettings::BindServer(int tab)
 {
+    namespace Kit = qDizid::ConfigKit;
     const tagServerWidgets w = Server(tab);
-    const tagFtpForm form = CFtpSettingsLogic::FromRecord(ftp);
-    w.enable->setChecked(form.enabled);
-    w.server->setText(form.server);
-    w.userName->setText(form.userName);
-    // The password is never shown: an empty field keeps the stored one.
-    w.password->clear();
-    w.password->setEchoMode(QLineEdit::Password);
-    w.port->setText(form.port);
-    for (QWidget* field : std::initializer_list<QWidget*>{w.server, w.port, w.userName, w.password, w.level})
-        field->setEnabled(form.enabled);
-    w.level->setCurrentIndex(w.level->findData(form.level));
-    w.top->setCurrentIndex(w.top->findData(form.topMode));
-    w.sub->setCurrentIndex(w.sub->findData(form.subMode));
-    OnEnableChanged(tab);
+    const CRecordRef<DEZ_FTPCFG> ftp(m_copies[tab]);
+    auto checks = [this, tab, ftp]
+    {
+        const auto problem = CFtpSettingsLogic::Check(ReadServer(tab), ftp.Loaded());
+        m_bRefusalTakesFocus = !problem || problem->focus;
+        return Kit::RefusalAt(problem);
+    };
+    QLineEdit* port = w.port;
+    const tagField portRow = Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("FTP Port"));
+    // A stored mode of 0 shows the first item; a mode outside the list selects nothing and is kept.
+    const auto modeRow = [ftp](QComboBox* combo, uint16_t DEZ_FTPCFG::*mode, int last, const QString& label)
+    {
+        tagField row = Kit::DataCombo(combo, ftp, mode, label);
+        row.load = [=]
+        {
+            const int stored = ftp.Working().*mode;
+            combo->setCurrentIndex(stored <= last ? combo->findData(std::max(stored, 1)) : -1);
+        };
+        return row;
+    };
+    // The server and password are Latin-1 text: a character it lacks is refused at its field,
+    // never stored as a question mark.
+    const qDizid::CTextCodec* latin1 = qDizid::CTextCodec::CodecForName("ISO-8859-1");
+    m_fields[tab]
+        .Add(Kit::CheckChain({{w.server, tr("FTP Server")},
+                              {w.userName, tr("User Name")},
+                              {w.password, tr("Password")},
+                              {port, tr("FTP Port")}},
+                             checks))
+        .Add(Kit::Check(w.enable, ftp, &DEZ_FTPCFG::ftpEnabled, tr("Enable")))
+        .Add(
+            Kit::TrimmedDeviceText(w.server, ftp, &DEZ_FTPCFG::ftpServerAddress, tr("FTP Server"), 0, latin1))
+        .Add(portRow)
+        .Add(Kit::TrimmedDeviceText(w.userName, ftp, &DEZ_FTPCFG::ftpUserName, tr("User Name")))
+        .Add(Kit::Secret(w.password, ftp, &DEZ_FTPCFG::ftpPassword, tr("Password"), 0, latin1))
+        .Add(Kit::DataCombo(w.level, ftp, &DEZ_FTPCFG::ftpDirectoryLevel, tr("Directory")))
+        .Add(modeRow(w.top, &DEZ_FTPCFG::ftpTopDirectoryMode, 3, tr("Top Directory")))
+        .Add(modeRow(w.sub, &DEZ_FTPCFG::ftpSubDirectoryMode, 2, tr("Sub Directory")));
 }
 
 void CFTPSettings::ShowFTPInfo()
 {
-    ShowServer(0, m_ftpCfg);
-    if (m_bSecondFtpSupported)
-        ShowServer(1, m_secondFtpCfg);
-    else
-        m_pUi->FTPtabWidget->setTabEnabled(1, false);
+    for (int tab = 0; tab < 2; ++tab)
+    {
+        if (tab == 1 && !m_bSecondFtpSupported)
+        {
+            m_pUi->FTPtabWidget->setTabEnabled(1, false);
+            continue;
+        }
+        // The password is never shown: an empty field keeps the stored one.
+        m_fields[tab].Load();
+        Server(tab).password->setEchoMode(QLineEdit::Password);
+        OnEnableChanged(tab);
+    }
 }
 
 void CFTPSettings::OnLevelChanged(int tab)
@@ -126,28 +163,25 @@ tagFtpForm CFTPSettings::ReadServer(int tab) const
     return form;
 }
 
-bool CFTPSettings::Refused(int tab, const DEZ_FTPCFG& stored)
+void CFTPSettings::ShowRefusal(int tab, const tagInvalidField& refused)
 {
-    const auto problem = CFtpSettingsLogic::Check(ReadServer(tab), stored);
-    if (!problem)
-        return false;
-    const tagServerWidgets w = Server(tab);
-    QLineEdit* const fields[] = {w.server, w.userName, w.password, w.port};
-    QLineEdit* field = fields[static_cast<int>(problem->field)];
-    if (problem->focus)
-        field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), problem->message);
+    if (m_bRefusalTakesFocus)
+        return qDizid::ConfigKit::ShowRefusal(refused);
     m_pUi->FTPtabWidget->setCurrentIndex(tab);
-    return true;
+    CToolTip::showText(refused.widget->mapToGlobal(QPoint(0, 0)), refused.reason, refused.widget);
 }
 
 void CFTPSettings::SlotSettings()
 {
-    // Both tabs are checked before either record changes, so a refusal changes nothing.
-    if (Refused(0, m_ftpCfg) || (m_bSecondFtpSupported && Refused(1, m_secondFtpCfg)))
-        return;
-    CFtpSettingsLogic::Store(ReadServer(0), m_ftpCfg);
-    if (m_bSecondFtpSupported)
-        CFtpSettingsLogic::Store(ReadServer(1), m_secondFtpCfg);
+    // Both tabs are checked before either record is taken: a refusal leaves both as lent.
+    for (int tab = 0; tab < (m_bSecondFtpSupported ? 2 : 1); ++tab)
+    {
+        if (const std::optional<tagInvalidField> refused = m_fields[tab].FirstInvalid())
+        {
+            m_copies[0].Revert();
+            m_copies[1].Revert();
+            return ShowRefusal(tab, *refused);
+        }
+    }
     accept();
 }

@@ -16,13 +16,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CFTPSettings", text);
 }
 
-template <size_t Width>
-void PutBytes(char (&field)[Width], const QByteArray& bytes)
-{
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.constData(), std::min(Width, static_cast<size_t>(bytes.size())));
-}
-
 bool SameAccount(const tagFtpForm& form, const tagFtpForm& stored)
 {
     return form.server.trimmed() == stored.server && form.userName.trimmed() == stored.userName &&
@@ -61,7 +54,8 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
         return tagFtpProblem{EFtpField::UserName, Tr("User Name cannot be empty."), true};
     if (user.contains(QLatin1Char('\'')))
         return tagFtpProblem{EFtpField::UserName, Tr("User Name contain the following symbol (')!"), true};
-    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.ftpUserName); !refusal.isEmpty())
+    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.ftpUserName);
+        !refusal.isEmpty())
         return tagFtpProblem{EFtpField::UserName, refusal, true};
     // A server in use keeps its password when none is typed, but only for the same account: the
     // device would hand its stored password to whatever server or user is typed.
@@ -75,20 +69,4 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
     if (qDizid::PortValue(port) == 0)
         return tagFtpProblem{EFtpField::Port, Tr("FTP Port ranges from 1 to 65535."), true};
     return std::nullopt;
-}
-
-void CFtpSettingsLogic::Store(const tagFtpForm& form, DEZ_FTPCFG& ftp)
-{
-    ftp.ftpEnabled = form.enabled ? 1 : 0;
-    PutBytes(ftp.ftpServerAddress, form.server.trimmed().toLatin1());
-    qDizid::PutDeviceText(ftp.ftpUserName, sizeof ftp.ftpUserName, form.userName.trimmed());
-    if (!form.password.trimmed().isEmpty())
-        PutBytes(ftp.ftpPassword, form.password.trimmed().toLatin1());
-    ftp.ftpPort = qDizid::PortValue(form.port.trimmed());
-    if (form.level >= 0)
-        ftp.ftpDirectoryLevel = form.level;
-    if (form.topMode >= 1)
-        ftp.ftpTopDirectoryMode = static_cast<uint16_t>(form.topMode);
-    if (form.subMode >= 1)
-        ftp.ftpSubDirectoryMode = static_cast<uint16_t>(form.subMode);
 }

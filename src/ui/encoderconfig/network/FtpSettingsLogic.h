@@ -1,5 +1,6 @@
 // The rules of the FTP settings dialog without its widgets, for one server's tab: the record as
-// a form, the checks of an enabled server and the form written back.  Pure, any thread.
+// a form and the checks of an enabled server in their order (the dialog's field table stores the
+// form).  Pure, any thread.
 //
 // The password is never put into the form (a device sends it zeroed anyway); an empty password
 // keeps the record's bytes while the server was already in use with the same server, port and
@@ -45,7 +46,6 @@ class CFtpSettingsLogic
 public:
     static tagFtpForm FromRecord(const DEZ_FTPCFG& ftp);
     static std::optional<tagFtpProblem> Check(const tagFtpForm& form, const DEZ_FTPCFG& stored);
-    static void Store(const tagFtpForm& form, DEZ_FTPCFG& ftp);
     // Whether the top and sub directory combos are usable at a directory level.
     static bool TopEnabled(int level) { return level == 1 || level == 2; }
     static bool SubEnabled(int level) { return level == 2; }

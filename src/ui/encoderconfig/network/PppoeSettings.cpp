@@ -1,7 +1,8 @@
 #include "ui/encoderconfig/network/PppoeSettings.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_PppoeSettings.h"
 
@@ -23,6 +24,29 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
     qDizid::LimitDeviceBytes(ui.m_plineEdit_ConfirmPassword, CPppoeSettingsLogic::s_nPasswordBytes);
     connect(ui.m_pcheckBox_Enable, &QCheckBox::stateChanged, this,
             [this] { ShowAllState(m_pUi->m_pcheckBox_Enable->isChecked()); });
+
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<DEZ_PPPOECFG> pppoe(m_copy);
+    QLineEdit* address = ui.m_plineEdit_IP;
+    // The address is the one the device dialled: shown, never stored.
+    const tagField addressRow{address,
+                              tr("PPPOE IP"),
+                              [=]
+                              { address->setText(CPppoeSettingsLogic::FromBlock(pppoe.Working()).address); },
+                              {},
+                              {},
+                              {}};
+    m_fields
+        .Add(Kit::CheckChain(
+            {{ui.m_plineEdit_User, tr("User Name")},
+             {ui.m_plineEdit_Password, tr("Password")},
+             {ui.m_plineEdit_ConfirmPassword, tr("Confirm Password")}},
+            [this, pppoe] { return Kit::RefusalAt(CPppoeSettingsLogic::Check(ReadForm(), pppoe.Loaded())); }))
+        .Add(Kit::Check(ui.m_pcheckBox_Enable, pppoe, &DEZ_PPPOECFG::pppoeEnabled, tr("Enable PPPOE")))
+        .Add(addressRow)
+        .Add(
+            Kit::TrimmedDeviceText(ui.m_plineEdit_User, pppoe, &DEZ_PPPOECFG::pppoeUserName, tr("User Name")))
+        .Add(Kit::Secret(ui.m_plineEdit_Password, pppoe, &DEZ_PPPOECFG::pppoePassword, tr("Password")));
 }
 
 CPPPOESettings::~CPPPOESettings() = default;
@@ -30,15 +54,11 @@ CPPPOESettings::~CPPPOESettings() = default;
 void CPPPOESettings::ShowPPPOEInfo(bool automaticAddressing)
 {
     auto& ui = *m_pUi;
-    const tagPppoeForm form = CPppoeSettingsLogic::FromBlock(m_pppoeCfg);
-    ui.m_pcheckBox_Enable->setChecked(form.enabled);
-    ui.m_plineEdit_IP->setText(form.address);
-    ui.m_plineEdit_User->setText(form.userName);
     // The password is never shown: empty fields keep the stored one.
-    ui.m_plineEdit_Password->clear();
+    m_fields.Load();
     ui.m_plineEdit_ConfirmPassword->clear();
     ui.m_pcheckBox_Enable->setEnabled(!automaticAddressing);
-    ShowAllState(form.enabled);
+    ShowAllState(ui.m_pcheckBox_Enable->isChecked());
 }
 
 void CPPPOESettings::ShowAllState(bool enabled)
@@ -48,23 +68,23 @@ void CPPPOESettings::ShowAllState(bool enabled)
         edit->setEnabled(enabled);
 }
 
-void CPPPOESettings::SlotSettings()
+tagPppoeForm CPPPOESettings::ReadForm() const
 {
-    auto& ui = *m_pUi;
+    const auto& ui = *m_pUi;
     tagPppoeForm form;
     form.enabled = ui.m_pcheckBox_Enable->isChecked();
     form.userName = ui.m_plineEdit_User->text();
     form.password = ui.m_plineEdit_Password->text();
     form.confirm = ui.m_plineEdit_ConfirmPassword->text();
-    if (const auto problem = CPppoeSettingsLogic::Check(form, m_pppoeCfg))
+    return form;
+}
+
+void CPPPOESettings::SlotSettings()
+{
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QLineEdit* const fields[] = {ui.m_plineEdit_User, ui.m_plineEdit_Password,
-                                     ui.m_plineEdit_ConfirmPassword};
-        QLineEdit* field = fields[static_cast<int>(problem->field)];
-        field->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), problem->message);
-        return;
+        m_copy.Revert(); // a refusal leaves the block as lent
+        return qDizid::ConfigKit::ShowRefusal(*refused);
     }
-    CPppoeSettingsLogic::Store(form, m_pppoeCfg);
     accept();
 }

@@ -16,12 +16,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CPPPOESettings", text);
 }
 
-template <size_t Width>
-void PutText(char (&field)[Width], const QString& text)
-{
-    qDizid::PutDeviceText(field, Width, text);
-}
-
 } // namespace
 
 tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
@@ -48,7 +42,8 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     if (qDizid::HasApostrophe(user))
         return tagPppoeProblem{EPppoeField::UserName,
                                Tr("User name cannot contain the following symbol (').")};
-    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.pppoeUserName); !refusal.isEmpty())
+    if (const QString refusal = qDizid::DeviceFieldRefusal(user, sizeof stored.pppoeUserName);
+        !refusal.isEmpty())
         return tagPppoeProblem{EPppoeField::UserName, refusal};
     if (kept)
         return std::nullopt;
@@ -67,14 +62,6 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     if (password != confirm)
         return tagPppoeProblem{EPppoeField::Confirm, Tr("The password you typed do not match.")};
     return std::nullopt;
-}
-
-void CPppoeSettingsLogic::Store(const tagPppoeForm& form, DEZ_PPPOECFG& pppoe)
-{
-    pppoe.pppoeEnabled = form.enabled ? 1 : 0;
-    PutText(pppoe.pppoeUserName, form.userName.trimmed());
-    if (!form.password.trimmed().isEmpty())
-        PutText(pppoe.pppoePassword, form.password.trimmed());
 }
 
 void CPppoeSettingsLogic::Place(const DEZ_PPPOECFG& pppoe, bool multiCards, int networkModeIndex,

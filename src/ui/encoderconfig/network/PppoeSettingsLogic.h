@@ -1,5 +1,6 @@
-// The rules of the PPPoE dialog without its widgets: the block as a form, Confirm's checks, the
-// form written back, and where the opener puts the block.  Pure, any thread.
+// The rules of the PPPoE dialog without its widgets: the block as a form, Confirm's checks in
+// their order, and where the opener puts the block (the dialog's field table stores the form).
+// Pure, any thread.
 //
 // The password is never put into the form (a device sends it zeroed anyway); empty password and
 // confirmation keep the block's bytes while PPPoE was already on, else they must be typed.  Texts
@@ -42,7 +43,6 @@ public:
 
     static tagPppoeForm FromBlock(const DEZ_PPPOECFG& pppoe);
     static std::optional<tagPppoeProblem> Check(const tagPppoeForm& form, const DEZ_PPPOECFG& stored);
-    static void Store(const tagPppoeForm& form, DEZ_PPPOECFG& pppoe);
     // The opener's rule: the multi-card record when the device has several cards and its network
     // mode combo is at index 2, else the single network record.
     static void Place(const DEZ_PPPOECFG& pppoe, bool multiCards, int networkModeIndex,

@@ -1,7 +1,8 @@
 #include "ui/encoderconfig/network/SnmpSettings.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include "ui_SnmpSettings.h"
@@ -10,6 +11,9 @@
 
 namespace
 {
+namespace Kit = qDizid::ConfigKit;
+using Record = tagDEZ_SNMPCFG_V30;
+
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
@@ -19,6 +23,36 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 int CheckedOf(QRadioButton* const (&pair)[2])
 {
     return pair[0]->isChecked() ? 0 : (pair[1]->isChecked() ? 1 : -1);
+}
+
+// A choice of two radio buttons for codes 0 and 1: another code checks neither anew, and with
+// neither checked the member is kept.
+tagField RadioPair(QRadioButton* const (&buttons)[2], CRecordRef<Record> snmp, uint8_t Record::*member,
+                   const QString& label)
+{
+    QRadioButton* const pair[2] = {buttons[0], buttons[1]};
+    return {pair[0],
+            label,
+            [=]
+            {
+                const int code = snmp.Working().*member;
+                if (code <= 1)
+                    pair[code]->setChecked(true);
+            },
+            [=]
+            {
+                const int code = CheckedOf({pair[0], pair[1]});
+                if (code >= 0)
+                    snmp.Working().*member = static_cast<uint8_t>(code);
+            },
+            {},
+            Kit::WatchSignal(pair[0], &QRadioButton::toggled)};
+}
+
+// A field that loads empty and stores nothing: a confirmation.
+tagField Cleared(QLineEdit* edit, const QString& label)
+{
+    return {edit, label, [edit] { edit->clear(); }, {}, {}, {}};
 }
 } // namespace
 
@@ -51,6 +85,64 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
             [this] { OnSecLevelChanged(0); });
     connect(ui.m_pcomboBox_ROSecLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this] { OnSecLevelChanged(1); });
+    BindFields();
+}
+
+void CSNMPSettings::BindFields()
+{
+    auto& ui = *m_pUi;
+    const CRecordRef<Record> snmp(m_copy);
+    std::vector<std::pair<QWidget*, QString>> chain;
+    const char* const labels[] = {
+        "Read Community",           "Write Community",  "Trap IP Address", "Trap Port",        "SNMP Port",
+        "Read and write user name", "License Password", "Confirm",         "Private Password", "Confirm",
+        "Read only user name",      "License Password", "Confirm",         "Private Password", "Confirm"};
+    for (int field = 0; field <= int(ESnmpField::RoPrivConfirm); ++field)
+        chain.emplace_back(FieldWidget(ESnmpField(field)), tr(labels[field]));
+    m_fields
+        .Add(
+            Kit::CheckChain(chain, [this, snmp]
+                            { return Kit::RefusalAt(CSnmpSettingsLogic::Check(ReadForm(), snmp.Loaded())); }))
+        .Add(Kit::Check(ui.m_pcheckBox_EnableV1, snmp, &Record::snmpV1Enabled, tr("Enable SNMPv1")))
+        .Add(Kit::Check(ui.m_pcheckBox_EnableV2, snmp, &Record::snmpV2cEnabled, tr("Enable SNMPv2c")))
+        .Add(Kit::Check(ui.m_pcheckBox_EnableV3, snmp, &Record::snmpV3Enabled, tr("Enable SNMPv3")))
+        .Add(Kit::Secret(ui.m_plineEdit_Community_Read, snmp, &Record::readCommunity, tr(labels[0])))
+        .Add(Kit::Secret(ui.m_plineEdit_Community_Write, snmp, &Record::writeCommunity, tr(labels[1])))
+        .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_Trap_IP, snmp, &Record::trapAddress, tr(labels[2])))
+        .Add(Kit::PortText(ui.m_plineEdit_Trap_Port, snmp, &Record::trapPort, tr(labels[3])))
+        .Add(Kit::PortText(ui.m_pSnmpPortEdit, snmp, &Record::snmpPort, tr(labels[4])));
+    BindUser(0);
+    BindUser(1);
+}
+
+void CSNMPSettings::BindUser(int tab)
+{
+    const CRecordRef<Record> snmp(m_copy);
+    const tagUserWidgets w = UserWidgets(tab);
+    const bool rw = tab == 0;
+    QComboBox* level = w.level;
+    tagField levelRow = Kit::DataCombo(level, snmp, rw ? &Record::rwSecurityLevel : &Record::roSecurityLevel,
+                                       tr("Security Level"));
+    levelRow.store = [=, store = levelRow.store]
+    {
+        if (level->currentIndex() < 0)
+            (rw ? snmp.Working().rwSecurityLevel : snmp.Working().roSecurityLevel) = 0; // none chosen
+        store();
+    };
+    m_fields
+        .Add(Kit::TrimmedDeviceText(w.name, snmp, rw ? &Record::rwUserName : &Record::roUserName,
+                                    tr("User Name")))
+        .Add(levelRow)
+        .Add(RadioPair(w.auth, snmp, rw ? &Record::rwAuthAlgorithm : &Record::roAuthAlgorithm,
+                       tr("Authentication Type")))
+        .Add(RadioPair(w.privacy, snmp, rw ? &Record::rwPrivAlgorithm : &Record::roPrivAlgorithm,
+                       tr("Private Type")))
+        .Add(Kit::Secret(w.authPassword, snmp, rw ? &Record::rwAuthPassword : &Record::roAuthPassword,
+                         tr("License Password")))
+        .Add(Cleared(w.authConfirm, tr("Confirm")))
+        .Add(Kit::Secret(w.privPassword, snmp, rw ? &Record::rwPrivPassword : &Record::roPrivPassword,
+                         tr("Private Password")))
+        .Add(Cleared(w.privConfirm, tr("Confirm")));
 }
 
 CSNMPSettings::~CSNMPSettings() = default;
@@ -98,35 +190,13 @@ void CSNMPSettings::InitialControls(bool supportV1, bool supportV2, bool support
         widget->setVisible(supportV3);
 }
 
-void CSNMPSettings::ShowUser(int tab, const tagSnmpUser& user)
-{
-    const tagUserWidgets w = UserWidgets(tab);
-    w.level->setCurrentIndex(w.level->findData(user.level));
-    if (user.auth >= 0)
-        w.auth[user.auth]->setChecked(true);
-    if (user.privacy >= 0)
-        w.privacy[user.privacy]->setChecked(true);
-    w.name->setText(user.name);
-    // Passwords are never shown: empty fields keep the stored ones.
-    for (QLineEdit* edit : {w.authPassword, w.authConfirm, w.privPassword, w.privConfirm})
-        edit->clear();
-}
-
 void CSNMPSettings::ShowSNMPInfo()
 {
-    auto& ui = *m_pUi;
-    const tagSnmpForm form = CSnmpSettingsLogic::FromRecord(m_snmpCfg);
-    ui.m_pcheckBox_EnableV1->setChecked(form.v1);
-    ui.m_pcheckBox_EnableV2->setChecked(form.v2c);
-    ui.m_pcheckBox_EnableV3->setChecked(form.v3);
-    ui.m_plineEdit_Community_Read->clear();
-    ui.m_plineEdit_Community_Write->clear();
-    ui.m_plineEdit_Trap_IP->setText(form.trapAddress);
-    ui.m_plineEdit_Trap_Port->setText(form.trapPort);
-    ui.m_pSnmpPortEdit->setText(form.port);
-    ShowUser(0, form.readWrite);
-    ShowUser(1, form.readOnly);
-    ShowAllState(form.v1, form.v2c, form.v3);
+    const auto& ui = *m_pUi;
+    // Communities and passwords are never shown: empty fields keep the stored ones.
+    m_fields.Load();
+    ShowAllState(ui.m_pcheckBox_EnableV1->isChecked(), ui.m_pcheckBox_EnableV2->isChecked(),
+                 ui.m_pcheckBox_EnableV3->isChecked());
 }
 
 void CSNMPSettings::ShowAllState(bool v1, bool v2, bool v3)
@@ -217,16 +287,10 @@ QWidget* CSNMPSettings::FieldWidget(ESnmpField field) const
 
 void CSNMPSettings::OnSlotSettings()
 {
-    const tagSnmpForm form = ReadForm();
-    if (const auto problem = CSnmpSettingsLogic::Check(form, m_snmpCfg))
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QWidget* widget = FieldWidget(problem->field);
-        widget->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), problem->message);
-        if (problem->tab >= 0)
-            m_pUi->tabWidget->setCurrentIndex(problem->tab);
-        return;
+        m_copy.Revert();                   // a refusal leaves the record as lent
+        return Kit::ShowRefusal(*refused); // a user's field shows its tab
     }
-    CSnmpSettingsLogic::Store(form, m_snmpCfg);
     accept();
 }

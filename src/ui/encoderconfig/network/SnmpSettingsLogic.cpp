@@ -18,16 +18,9 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CSNMPSettings", text);
 }
 
-// The checks refused a text past its field before: stored whole.
-template <size_t Width>
-void PutText(char (&field)[Width], const QString& text)
-{
-    qDizid::PutDeviceText(field, Width, text.trimmed());
-}
-
 // The first typed text that does not fit its field, at that field.
-std::optional<tagSnmpProblem> TextRefusal(std::initializer_list<std::tuple<ESnmpField, QString, size_t>> texts,
-                                          int tab)
+std::optional<tagSnmpProblem>
+TextRefusal(std::initializer_list<std::tuple<ESnmpField, QString, size_t>> texts, int tab)
 {
     for (const auto& [field, text, width] : texts)
     {
@@ -36,14 +29,6 @@ std::optional<tagSnmpProblem> TextRefusal(std::initializer_list<std::tuple<ESnmp
             return tagSnmpProblem{field, refusal, tab};
     }
     return std::nullopt;
-}
-
-// A secret: an empty field keeps the stored bytes.
-template <size_t Width>
-void PutSecret(char (&field)[Width], const QString& text)
-{
-    if (!text.trimmed().isEmpty())
-        PutText(field, text);
 }
 
 template <size_t Width>
@@ -84,8 +69,9 @@ std::optional<tagSnmpProblem> CheckUser(const tagSnmpUser& user, const tagUserMe
     if (user.privPassword.trimmed() != user.privConfirm.trimmed())
         return tagSnmpProblem{field(4), mismatch, tab};
     // The record's widths: a name of 32 bytes, passwords of 16.
-    return TextRefusal({{field(0), user.name, 32}, {field(1), user.authPassword, 16}, {field(3), user.privPassword, 16}},
-                       tab);
+    return TextRefusal(
+        {{field(0), user.name, 32}, {field(1), user.authPassword, 16}, {field(3), user.privPassword, 16}},
+        tab);
 }
 
 tagSnmpUser UserFromRecord(const char (&name)[32], uint8_t level, uint8_t auth, uint8_t privacy)
@@ -98,18 +84,6 @@ tagSnmpUser UserFromRecord(const char (&name)[32], uint8_t level, uint8_t auth, 
     return user;
 }
 
-void StoreUser(const tagSnmpUser& user, char (&name)[32], uint8_t& level, uint8_t& auth, uint8_t& privacy,
-               char (&authPassword)[16], char (&privPassword)[16])
-{
-    level = static_cast<uint8_t>(user.level < 0 ? 0 : user.level);
-    if (user.auth >= 0)
-        auth = static_cast<uint8_t>(user.auth);
-    if (user.privacy >= 0)
-        privacy = static_cast<uint8_t>(user.privacy);
-    PutText(name, user.name);
-    PutSecret(authPassword, user.authPassword);
-    PutSecret(privPassword, user.privPassword);
-}
 } // namespace
 
 tagSnmpForm CSnmpSettingsLogic::FromRecord(const tagDEZ_SNMPCFG_V30& snmp)
@@ -152,10 +126,11 @@ std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
         if (qDizid::PortValue(form.trapPort) == 0 && !form.v3)
             return tagSnmpProblem{ESnmpField::TrapPort, Tr("Trap port ranges from 1 to 65535."), -1};
         const tagDEZ_SNMPCFG_V30* record = nullptr;
-        if (auto refusal = TextRefusal({{ESnmpField::ReadCommunity, form.readCommunity, sizeof record->readCommunity},
-                                        {ESnmpField::WriteCommunity, form.writeCommunity, sizeof record->writeCommunity},
-                                        {ESnmpField::TrapAddress, form.trapAddress, sizeof record->trapAddress}},
-                                       -1))
+        if (auto refusal =
+                TextRefusal({{ESnmpField::ReadCommunity, form.readCommunity, sizeof record->readCommunity},
+                             {ESnmpField::WriteCommunity, form.writeCommunity, sizeof record->writeCommunity},
+                             {ESnmpField::TrapAddress, form.trapAddress, sizeof record->trapAddress}},
+                            -1))
             return refusal;
     }
     if (qDizid::PortValue(form.port) == 0)
@@ -181,20 +156,4 @@ std::optional<tagSnmpProblem> CSnmpSettingsLogic::Check(const tagSnmpForm& form,
     if (auto problem = CheckUser(form.readWrite, readWrite, 0))
         return problem;
     return CheckUser(form.readOnly, readOnly, 1);
-}
-
-void CSnmpSettingsLogic::Store(const tagSnmpForm& form, tagDEZ_SNMPCFG_V30& snmp)
-{
-    snmp.snmpV1Enabled = form.v1 ? 1 : 0;
-    snmp.snmpV2cEnabled = form.v2c ? 1 : 0;
-    snmp.snmpV3Enabled = form.v3 ? 1 : 0;
-    PutSecret(snmp.readCommunity, form.readCommunity);
-    PutSecret(snmp.writeCommunity, form.writeCommunity);
-    PutText(snmp.trapAddress, form.trapAddress);
-    snmp.trapPort = qDizid::PortValue(form.trapPort);
-    snmp.snmpPort = qDizid::PortValue(form.port);
-    StoreUser(form.readWrite, snmp.rwUserName, snmp.rwSecurityLevel, snmp.rwAuthAlgorithm,
-              snmp.rwPrivAlgorithm, snmp.rwAuthPassword, snmp.rwPrivPassword);
-    StoreUser(form.readOnly, snmp.roUserName, snmp.roSecurityLevel, snmp.roAuthAlgorithm,
-              snmp.roPrivAlgorithm, snmp.roAuthPassword, snmp.roPrivPassword);
 }

@@ -1,5 +1,5 @@
-// The rules of the SNMP settings dialog without its widgets: the record as a form, Confirm's
-// checks in their order and the form written back.  Pure functions, any thread.
+// The rules of the SNMP settings dialog without its widgets: the record as a form and Confirm's
+// checks in their order (the dialog's field table stores the form).  Pure functions, any thread.
 //
 // Community names and v3 passwords are secrets: never put into the form (a device sends them
 // zeroed anyway); an empty field keeps the record's bytes.  The communities must be typed when
@@ -71,7 +71,6 @@ class CSnmpSettingsLogic
 public:
     static tagSnmpForm FromRecord(const tagDEZ_SNMPCFG_V30& snmp);
     static std::optional<tagSnmpProblem> Check(const tagSnmpForm& form, const tagDEZ_SNMPCFG_V30& stored);
-    static void Store(const tagSnmpForm& form, tagDEZ_SNMPCFG_V30& snmp);
     // The controls a security level enables: authentication, privacy.
     static bool AuthenticationEnabled(int level) { return level == 2 || level == 3; }
     static bool PrivacyEnabled(int level) { return level == 3; }

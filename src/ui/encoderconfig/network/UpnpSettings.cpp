@@ -30,6 +30,21 @@ UPnPSettings::UPnPSettings(QWidget* parent)
         edit->setToolTip(tr(tip));
     }
     connect(ui.m_pcheckBox_EnableUPnP, &QCheckBox::stateChanged, this, &UPnPSettings::OnShowUPnPState);
+    const CRecordRef<tagDEZ_NAT_CFG> nat(m_copy);
+    m_fields.Add({ui.m_pcheckBox_EnableUPnP,
+                  tr("UPnP"),
+                  [this, nat]
+                  {
+                      auto& form = *m_pUi;
+                      const tagUpnpForm shown = CUpnpSettingsLogic::FromRecord(nat.Working());
+                      form.m_pcheckBox_EnableUPnP->setChecked(shown.enabled);
+                      form.m_plineEdit_WebServerPort->setText(shown.httpPort);
+                      form.m_plineEdit_AdminPort->setText(shown.serverPort);
+                      form.m_plineEdit_RtspPort->setText(shown.rtspPort);
+                  },
+                  [this, nat] { CUpnpSettingsLogic::Store(ReadForm(), nat.Working()); },
+                  {},
+                  {}});
 }
 
 UPnPSettings::~UPnPSettings() = default;
@@ -46,12 +61,8 @@ void UPnPSettings::InitialControls()
 void UPnPSettings::ShowUPnPInfo()
 {
     auto& ui = *m_pUi;
-    const tagUpnpForm form = CUpnpSettingsLogic::FromRecord(m_natCfg);
-    ui.m_pcheckBox_EnableUPnP->setChecked(form.enabled);
+    m_fields.Load();
     OnShowUPnPState();
-    ui.m_plineEdit_WebServerPort->setText(form.httpPort);
-    ui.m_plineEdit_AdminPort->setText(form.serverPort);
-    ui.m_plineEdit_RtspPort->setText(form.rtspPort);
     CTableView* table = ui.m_ptreeView_PortStatus;
     table->Clear();
     for (const QStringList& cells : CUpnpSettingsLogic::StateRows(m_natState))
@@ -70,7 +81,7 @@ void UPnPSettings::OnShowUPnPState()
         edit->setEnabled(on);
 }
 
-void UPnPSettings::OnSlotSettings()
+tagUpnpForm UPnPSettings::ReadForm() const
 {
     const auto& ui = *m_pUi;
     tagUpnpForm form;
@@ -78,11 +89,17 @@ void UPnPSettings::OnSlotSettings()
     form.httpPort = ui.m_plineEdit_WebServerPort->text();
     form.serverPort = ui.m_plineEdit_AdminPort->text();
     form.rtspPort = ui.m_plineEdit_RtspPort->text();
-    if (const auto message = CUpnpSettingsLogic::Check(form))
+    return form;
+}
+
+void UPnPSettings::OnSlotSettings()
+{
+    // The refusal is a message box naming the port, as the form has no place for it.
+    if (const auto message = CUpnpSettingsLogic::Check(ReadForm()))
     {
         CWarningDlg::ShowMessageInfo(tr("Information"), *message, this);
         return;
     }
-    CUpnpSettingsLogic::Store(form, m_natCfg);
+    m_fields.Store();
     accept();
 }

@@ -4,6 +4,8 @@
 #include "platform/Dudizavu/DudizavuUpload.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
@@ -104,6 +106,37 @@ CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps,
     connect(ConfirmButton(), &QPushButton::clicked, this, &CWifiSettings::SlotSettings);
     InitControls();
     ConnectControls();
+    BindFields();
+}
+
+void CWifiSettings::BindFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<tagDEZ_WIFI_CFG> wifi(m_wifiCopy);
+    const CRecordRef<tagDEZ_WIFI_WORKMODE> workMode(m_workModeCopy);
+    std::vector<std::pair<QWidget*, QString>> chain;
+    for (int field = 0; field <= int(EWifiField::Dns2); ++field)
+        chain.emplace_back(FieldWidget(EWifiField(field)), QString());
+    auto checks = [this, wifi]
+    {
+        const auto problem = CWifiSettingsLogic::Check(ReadForm(), wifi.Loaded());
+        m_bRefusalTakesFocus = !problem || problem->field != EWifiField::Ip;
+        return Kit::RefusalAt(problem);
+    };
+    // The controls follow the capability and the security mode: the form is shown and read whole.
+    const tagField formRow{m_pUi->lineEdit_SSID,
+                           tr("Wifi Settings"),
+                           [this, wifi, workMode]
+                           {
+                               m_shown = CWifiSettingsLogic::FromRecords(wifi.Working(), workMode.Working(),
+                                                                         m_workModeReadResult == 0);
+                               ShowForm(m_shown);
+                           },
+                           [this, wifi, workMode]
+                           { CWifiSettingsLogic::Store(ReadForm(), wifi.Working(), workMode.Working()); },
+                           {},
+                           {}};
+    m_fields.Add(Kit::CheckChain(chain, checks)).Add(formRow);
 }
 
 CWifiSettings::~CWifiSettings()
@@ -315,8 +348,9 @@ void CWifiSettings::SetRationControlsState(int mode)
         SetEnabled(wepChoices, true);
         SetEnabled({ui.m_pradioButton_AES, ui.m_pradioButton_TKIP}, false);
         // The stored key in use, when the record holds a WEP view; else the key checked.
-        const uint32_t stored = m_wifiCfg.security.wep.wepDefaultKey;
-        const int key = m_wifiCfg.wifiSecurityMode == 1 && stored <= 3
+        const tagDEZ_WIFI_CFG& lent = m_wifiCopy.Loaded<tagDEZ_WIFI_CFG>();
+        const uint32_t stored = lent.security.wep.wepDefaultKey;
+        const int key = lent.wifiSecurityMode == 1 && stored <= 3
                             ? static_cast<int>(stored)
                             : CheckedIndex({ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3,
                                             ui.radioButton_Key_4});
@@ -423,8 +457,7 @@ void CWifiSettings::ShowWifiInfo()
     InitNetworkMode();
     InitSecurityControls();
     InitWPSControls();
-    m_shown = CWifiSettingsLogic::FromRecords(m_wifiCfg, m_workModeCfg, m_workModeReadResult == 0);
-    ShowForm(m_shown);
+    m_fields.Load();
     ui.m_plineEdit_DevicePing->setText(
         CWifiSettingsLogic::FieldText(m_pinParam.pin, sizeof m_pinParam.pin, false));
     ui.m_pcheckBox_WPS->setChecked(m_wpsParam.enabled == 1);
@@ -587,34 +620,36 @@ QWidget* CWifiSettings::FieldWidget(EWifiField field) const
     return ui.lineEdit_SSID;
 }
 
-// The PIN (at most 8 bytes) and the WPS network name (at most 32), both zero-filled, device codec.
-void CWifiSettings::FillConnectRequest(const QString& pin)
+// The PIN (digits, at most 8) and the WPS network name (at most 32 bytes), both zero-filled, in
+// the device codec; a name that does not fit is refused and the request left as it was.
+QString CWifiSettings::FillConnectRequest(const QString& pin)
 {
-    tagDEZ_WPS_CONNECT_PARAM_& request = m_wpsConnectParam;
-    const std::string pinBytes = qDizid::ConvertFromUnicodeLimited(pin, true, sizeof request.wpsRouterPin);
-    std::memset(request.wpsRouterPin, 0, sizeof request.wpsRouterPin);
-    std::memcpy(request.wpsRouterPin, pinBytes.data(), pinBytes.size());
-    const std::string ssid =
-        qDizid::ConvertFromUnicodeLimited(m_pUi->m_plineEdit_EssID->text(), true, sizeof request.wpsSsid);
-    std::memset(request.wpsSsid, 0, sizeof request.wpsSsid);
-    std::memcpy(request.wpsSsid, ssid.data(), ssid.size());
+    tagDEZ_WPS_CONNECT_PARAM_ request = m_wpsConnectParam;
+    if (QString refusal = qDizid::DeviceText::Write(m_pUi->m_plineEdit_EssID->text(), request.wpsSsid);
+        !refusal.isEmpty())
+        return refusal;
+    // The PIN field holds digits only (its validator): eight fill it.
+    qDizid::DeviceText::Write(pin.left(int(sizeof request.wpsRouterPin)), request.wpsRouterPin);
+    m_wpsConnectParam = request;
+    return QString();
 }
 
-void CWifiSettings::TakeWps()
+bool CWifiSettings::TakeWps()
 {
     const auto& ui = *m_pUi;
-    m_wpsParam.enabled = ui.m_pcheckBox_WPS->isChecked() ? 1 : 0;
-    if (!ui.m_pcheckBox_WPS->isChecked())
-        return;
-    if (ui.m_pradioButton_PBC->isChecked())
+    if (ui.m_pcheckBox_WPS->isChecked() && ui.m_pradioButton_APPIN->isChecked())
     {
-        m_wpsConnectParam.wpsConnectType = 0;
-        return;
+        if (const QString refusal = FillConnectRequest(ui.m_plineEdit_Ping->text()); !refusal.isEmpty())
+        {
+            qDizid::ConfigKit::ShowRefusal(ui.m_plineEdit_EssID, refusal);
+            return false;
+        }
+        m_wpsConnectParam.wpsConnectType = 1;
     }
-    if (!ui.m_pradioButton_APPIN->isChecked())
-        return;
-    m_wpsConnectParam.wpsConnectType = 1;
-    FillConnectRequest(ui.m_plineEdit_Ping->text());
+    m_wpsParam.enabled = ui.m_pcheckBox_WPS->isChecked() ? 1 : 0;
+    if (ui.m_pcheckBox_WPS->isChecked() && ui.m_pradioButton_PBC->isChecked())
+        m_wpsConnectParam.wpsConnectType = 0;
+    return true;
 }
 
 bool CWifiSettings::MayConfigure()
@@ -663,8 +698,9 @@ void CWifiSettings::OnConnectWPSClick()
     }
     if (!MayConfigure())
         return;
+    if (const QString refusal = FillConnectRequest(pin); !refusal.isEmpty())
+        return qDizid::ConfigKit::ShowRefusal(ui.m_plineEdit_EssID, refusal);
     m_wpsConnectParam.wpsConnectType = type;
-    FillConnectRequest(pin);
     const tagWpsCalls calls = m_wps;
     const int login = m_loginId;
     tagDEZ_WPS_CONNECT_PARAM_ request = m_wpsConnectParam;
@@ -826,18 +862,23 @@ void CWifiSettings::SlotSettings()
     // Confirm cannot end the dialog while an upload runs.
     if (IsUploading())
         return;
-    const tagWifiForm form = ReadForm();
-    if (const auto problem = CWifiSettingsLogic::Check(form, m_wifiCfg))
+    // Only a form that passed every check changes the records, WPS included.
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QWidget* widget = FieldWidget(problem->field);
-        if (problem->field != EWifiField::Ip)
-            widget->setFocus();
-        CToolTip::showText(widget->mapToGlobal(QPoint(0, 0)), problem->message, widget);
+        m_wifiCopy.Revert();
+        m_workModeCopy.Revert();
+        QWidget* const focused = focusWidget();
+        qDizid::ConfigKit::ShowRefusal(*refused);
+        if (!m_bRefusalTakesFocus && focused != nullptr)
+            focused->setFocus(); // an address refusal leaves the focus where it was
         return;
     }
-    // Only a form that passed every check changes the records, WPS included.
-    TakeWps();
-    CWifiSettingsLogic::Store(form, m_wifiCfg, m_workModeCfg);
+    if (!TakeWps())
+    {
+        m_wifiCopy.Revert();
+        m_workModeCopy.Revert();
+        return;
+    }
     accept();
 }
 

@@ -1,7 +1,10 @@
 // The Wi-Fi settings dialog: edits copies of the device's Wi-Fi, work-mode and WPS records that
 // the opener lends it and hands them back on acceptance (the opener writes them when its page is
-// saved).  The device calls it makes itself (the picker's access-point list, the WPS PIN renewal
-// and connection, the three certificate uploads) go through the call runner.
+// saved).  The Wi-Fi and work-mode records are record copies ("changed" is their bytes differing)
+// behind a field table; its controls follow the capability at each showing, so the form is loaded
+// and stored as one row, and the checks' chain shows a refusal at its field, on its tab.  The device calls it
+// makes itself (the picker's access-point list, the WPS PIN renewal and connection, the three certificate
+// uploads) go through the call runner.
 //
 // Certificate uploads: each of the three slots (CA certificate, user certificate, private key) is
 // idle (handle -1) or running (its button reads "Stop", its state polled every 500 ms off the UI
@@ -17,6 +20,8 @@
 #pragma once
 
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/network/CertUploadCalls.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/encoderconfig/network/WpsCalls.h"
@@ -53,14 +58,19 @@ public:
     void SetNetworkAbility(const Dizid::NetworkSetting* ability) { m_pNetworkAbility = ability; }
     void SetPinParam(const tagDEZ_PIN_PARAM& pin) { m_pinParam = pin; }
     void SetWpsParam(const tagDEZ_WPS_PARAM& wps) { m_wpsParam = wps; }
-    void SetWifiCfg(const tagDEZ_WIFI_CFG& wifi) { m_wifiCfg = wifi; }
-    void SetWorkModeCfg(const tagDEZ_WIFI_WORKMODE& workMode) { m_workModeCfg = workMode; }
+    void SetWifiCfg(const tagDEZ_WIFI_CFG& wifi) { m_wifiCopy.SetLoaded(&wifi, sizeof wifi); }
+    void SetWorkModeCfg(const tagDEZ_WIFI_WORKMODE& workMode)
+    {
+        m_workModeCopy.SetLoaded(&workMode, sizeof workMode);
+    }
     // Asked again before each WPS action: whether the user may configure the device (its
     // device-parameter right).  Without one every WPS action is refused.
     void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
 
-    const tagDEZ_WIFI_CFG& WifiCfg() const { return m_wifiCfg; }
-    const tagDEZ_WIFI_WORKMODE& WorkModeCfg() const { return m_workModeCfg; }
+    const tagDEZ_WIFI_CFG& WifiCfg() const { return m_wifiCopy.Working<tagDEZ_WIFI_CFG>(); }
+    const tagDEZ_WIFI_WORKMODE& WorkModeCfg() const { return m_workModeCopy.Working<tagDEZ_WIFI_WORKMODE>(); }
+    // A record as stored by the last Confirm differs from the one lent.
+    bool IsChanged() const { return m_wifiCopy.IsDirty() || m_workModeCopy.IsDirty(); }
     const tagDEZ_WPS_PARAM& WpsParam() const { return m_wpsParam; }
     const tagDEZ_WPS_CONNECT_PARAM_& WpsConnectParam() const { return m_wpsConnectParam; }
 
@@ -124,16 +134,22 @@ private:
     void ShowSecurity(const tagWifiForm& form);
     void ShowEnterprise(const tagWifiForm& form);
     tagWifiForm ReadForm() const;
-    void TakeWps();
+    void BindFields();
+    // The WPS choices into their records; false, and the refusal shown, when the network name
+    // does not fit its record.
+    bool TakeWps();
     QWidget* FieldWidget(EWifiField field) const;
     QLineEdit* KeyEdit(int key) const;
     int SecurityModeChecked() const;
     bool MayConfigure();
-    void FillConnectRequest(const QString& pin);
+    // The refusal of the network name at its field, or an empty string.
+    QString FillConnectRequest(const QString& pin);
 
     int m_loginId = -1;
-    tagDEZ_WIFI_CFG m_wifiCfg{};
-    tagDEZ_WIFI_WORKMODE m_workModeCfg{};
+    CRecordCopy m_wifiCopy{{0, 0, 0, tr("Wifi Settings")}, sizeof(tagDEZ_WIFI_CFG)};
+    CRecordCopy m_workModeCopy{{0, 0, 0, tr("Work Mode")}, sizeof(tagDEZ_WIFI_WORKMODE)};
+    CFieldTable m_fields;
+    bool m_bRefusalTakesFocus = true; // as the last refusal of the checks says
     tagDEZ_PIN_PARAM m_pinParam{};
     tagDEZ_WPS_PARAM m_wpsParam{};
     tagDEZ_WPS_CONNECT_PARAM_ m_wpsConnectParam{};

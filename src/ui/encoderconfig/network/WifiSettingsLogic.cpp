@@ -182,7 +182,8 @@ std::optional<tagWifiProblem> CheckEnterprise(const tagWifiForm& form, bool keep
     const EWifiField nameField = form.eapMethod == 2 ? EWifiField::Identity : EWifiField::Username;
     if (const QString refusal = qDizid::DeviceFieldRefusal(name.trimmed(), width); !refusal.isEmpty())
         return tagWifiProblem{nameField, refusal};
-    if (const QString refusal = qDizid::DeviceFieldRefusal(form.password.trimmed(), width); !refusal.isEmpty())
+    if (const QString refusal = qDizid::DeviceFieldRefusal(form.password.trimmed(), width);
+        !refusal.isEmpty())
         return tagWifiProblem{EWifiField::Password, refusal};
     return std::nullopt;
 }
@@ -305,7 +306,8 @@ QString CWifiSettingsLogic::FieldText(const char* field, int width, bool deviceC
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    return deviceCodec ? qDizid::DeviceText::Read(field, static_cast<size_t>(width)) : QString::fromLatin1(bytes);
+    return deviceCodec ? qDizid::DeviceText::Read(field, static_cast<size_t>(width))
+                       : QString::fromLatin1(bytes);
 }
 
 QString CWifiSettingsLogic::MacText(const uint8_t* mac)

@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/storage/DeviceBackupDlg.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/widgets/base/Helper.h"
@@ -32,9 +33,7 @@ struct tagBackupPollAnswer
 
 QString DiskText(const tagDEZ_BACKUP_DISK_NODE& node)
 {
-    char description[sizeof node.nodeDescription + 1] = {};
-    std::memcpy(description, node.nodeDescription, sizeof node.nodeDescription);
-    return qDizid::ConvertToUnicode(description, true);
+    return qDizid::DeviceText::Read(node.nodeDescription);
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "ui/encoderconfig/storage/NFSSettings.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/base/TextCodec.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_NFSSettings.h"
@@ -21,23 +23,78 @@ CNFSSettings::CNFSSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
       m_pUi(std::make_unique<DizidUiForMac::Ui_DlgNFSSettings>())
 {
-    std::memset(&m_record, 0, sizeof m_record);
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(560, 380);
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CNFSSettings::SlotSettings);
+    auto& ui = *m_pUi;
+    m_addresses = {ui.m_plineEdit_IP_1, ui.m_plineEdit_IP_2, ui.m_plineEdit_IP_3, ui.m_plineEdit_IP_4,
+                   ui.m_plineEdit_IP_5, ui.m_plineEdit_IP_6, ui.m_plineEdit_IP_7, ui.m_plineEdit_IP_8};
+    m_paths = {ui.m_plineEdit_Path_1, ui.m_plineEdit_Path_2, ui.m_plineEdit_Path_3, ui.m_plineEdit_Path_4,
+               ui.m_plineEdit_Path_5, ui.m_plineEdit_Path_6, ui.m_plineEdit_Path_7, ui.m_plineEdit_Path_8};
+    m_types = {ui.m_pNetDiskTypeCmb1, ui.m_pNetDiskTypeCmb2, ui.m_pNetDiskTypeCmb3, ui.m_pNetDiskTypeCmb4,
+               ui.m_pNetDiskTypeCmb5, ui.m_pNetDiskTypeCmb6, ui.m_pNetDiskTypeCmb7, ui.m_pNetDiskTypeCmb8};
     for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
     {
-        m_addresses[r] = findChild<QLineEdit*>(QStringLiteral("m_plineEdit_IP_%1").arg(r + 1));
-        m_paths[r] = findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Path_%1").arg(r + 1));
-        m_types[r] = findChild<QComboBox*>(QStringLiteral("m_pNetDiskTypeCmb%1").arg(r + 1));
         m_addresses[r]->setMaxLength(kAddressCharacters);
         auto* validator = new CRegExpValidator(kPathBytes, m_paths[r]);
         validator->InitValidator();
         m_paths[r]->setValidator(validator);
         m_types[r]->addItem(tr("NAS"), 0);
         m_types[r]->addItem(tr("IP SAN"), 1);
+    }
+    BindRows();
+}
+
+void CNFSSettings::BindRows()
+{
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<tagDEZ_NET_DISKCFG> record(m_copy);
+    // The rows' checks in their order; a failure names its row and field (address, path, type).
+    std::vector<std::pair<QWidget*, QString>> chain;
+    for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
+        for (QWidget* field : std::initializer_list<QWidget*>{m_addresses[r], m_paths[r], m_types[r]})
+            chain.emplace_back(field, QString::number(r + 1));
+    m_fields.Add(Kit::CheckChain(
+        chain,
+        [this]() -> std::optional<Kit::tagRefusalAt>
+        {
+            const auto failure = CNetDiskRows::Check(Rows());
+            if (!failure)
+                return std::nullopt;
+            return Kit::tagRefusalAt{failure->row * 3 + int(failure->field), failure->message};
+        }));
+    const qDizid::CTextCodec* latin1 = qDizid::CTextCodec::CodecForName("ISO-8859-1");
+    for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
+    {
+        const auto disk = [r](tagDEZ_NET_DISKCFG& net) -> tagDEZ_SINGLE_NET_DISK_INFO&
+        { return net.disks[r]; };
+        QComboBox* type = m_types[r];
+        // Without IP SAN every row is NAS.
+        const tagField typeRow{type,
+                               tr("Type"),
+                               [this, type, record, disk]
+                               {
+                                   const bool ipSan = m_bIpSan && disk(record.Working()).netDiskType == 1;
+                                   type->setCurrentIndex(type->findData(ipSan ? 1 : 0));
+                               },
+                               [this, type, record, disk] {
+                                   disk(record.Working()).netDiskType =
+                                       static_cast<uint8_t>(m_bIpSan ? type->currentData().toInt() : 0);
+                               },
+                               {},
+                               Kit::WatchSignal(type, &QComboBox::currentIndexChanged)};
+        m_fields
+            .Add(Kit::TrimmedDeviceText(
+                m_addresses[r],
+                record, [disk](tagDEZ_NET_DISKCFG & net) -> auto& { return disk(net).serverAddress; },
+                tr("IP Address"), 0, latin1))
+            .Add(Kit::TrimmedDeviceText(
+                m_paths[r],
+                record, [disk](tagDEZ_NET_DISKCFG & net) -> auto& { return disk(net).directoryPath; },
+                tr("File Path")))
+            .Add(typeRow);
     }
 }
 
@@ -46,14 +103,10 @@ CNFSSettings::~CNFSSettings() = default;
 void CNFSSettings::ShowNFSInfo(bool ipSan)
 {
     m_bIpSan = ipSan;
-    const CNetDiskRows::Rows rows = CNetDiskRows::Read(m_record, ipSan);
-    for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
-    {
-        m_addresses[r]->setText(rows[r].address);
-        m_paths[r]->setText(rows[r].path);
-        m_types[r]->setCurrentIndex(m_types[r]->findData(rows[r].type));
-        m_types[r]->setVisible(ipSan);
-    }
+    m_copy.SetLoaded(m_copy.WorkingBytes(), m_copy.Size());
+    m_fields.Load();
+    for (QComboBox* type : m_types)
+        type->setVisible(ipSan);
     m_pUi->m_pNetDiskTypeLabel->setVisible(ipSan);
 }
 
@@ -69,29 +122,13 @@ CNetDiskRows::Rows CNFSSettings::Rows() const
     return rows;
 }
 
-QWidget* CNFSSettings::FieldOf(const CNetDiskRows::tagFailure& failure) const
-{
-    switch (failure.field)
-    {
-    case CNetDiskRows::Field::Address:
-        return m_addresses[failure.row];
-    case CNetDiskRows::Field::Path:
-        return m_paths[failure.row];
-    default:
-        return m_types[failure.row];
-    }
-}
-
 void CNFSSettings::SlotSettings()
 {
-    const CNetDiskRows::Rows rows = Rows();
-    if (const std::optional<CNetDiskRows::tagFailure> failure = CNetDiskRows::Check(rows))
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QWidget* field = FieldOf(*failure);
-        field->setFocus();
-        return CToolTip::showText(mapToGlobal(field->mapTo(this, QPoint())), failure->message, field);
+        m_copy.Revert(); // a failing row leaves the record as it was
+        return qDizid::ConfigKit::ShowRefusal(*refused);
     }
-    CNetDiskRows::Write(rows, m_bIpSan, m_record);
     accept();
 }
 

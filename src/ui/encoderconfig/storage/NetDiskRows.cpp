@@ -19,13 +19,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CNFSSettings", text);
 }
 
-template <size_t N>
-void CopyField(char (&field)[N], const std::string& bytes)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), N));
-}
-
 std::optional<CNetDiskRows::tagFailure> CheckRow(const CNetDiskRows::Rows& rows, int r)
 {
     using Field = CNetDiskRows::Field;
@@ -52,28 +45,13 @@ std::optional<CNetDiskRows::tagFailure> CheckRow(const CNetDiskRows::Rows& rows,
                                             Tr("File Path cannot contain the following symbol (').")};
         // Stored whole or refused here, never cut.
         const tagDEZ_SINGLE_NET_DISK_INFO* disk = nullptr;
-        if (const QString refusal =
-                qDizid::DeviceText::Encode(path, sizeof disk->directoryPath).refusal;
+        if (const QString refusal = qDizid::DeviceText::Encode(path, sizeof disk->directoryPath).refusal;
             !refusal.isEmpty())
             return CNetDiskRows::tagFailure{r, Field::Path, refusal};
     }
     return std::nullopt;
 }
 } // namespace
-
-CNetDiskRows::Rows CNetDiskRows::Read(const tagDEZ_NET_DISKCFG& record, bool ipSan)
-{
-    Rows rows;
-    for (int r = 0; r < s_nRows; ++r)
-    {
-        const tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
-        rows[r].address =
-            QString::fromLatin1(disk.serverAddress, strnlen(disk.serverAddress, sizeof disk.serverAddress));
-        rows[r].path = qDizid::DeviceText::Read(disk.directoryPath);
-        rows[r].type = ipSan && disk.netDiskType == 1 ? 1 : 0;
-    }
-    return rows;
-}
 
 std::optional<CNetDiskRows::tagFailure> CNetDiskRows::Check(const Rows& rows)
 {
@@ -92,15 +70,4 @@ std::optional<CNetDiskRows::tagFailure> CNetDiskRows::Check(const Rows& rows)
     if (ipSanRows > 1)
         return tagFailure{lastIpSan, Field::Type, Tr("Only support 1 IP SAN.")};
     return std::nullopt;
-}
-
-void CNetDiskRows::Write(const Rows& rows, bool ipSan, tagDEZ_NET_DISKCFG& record)
-{
-    for (int r = 0; r < s_nRows; ++r)
-    {
-        tagDEZ_SINGLE_NET_DISK_INFO& disk = record.disks[r];
-        CopyField(disk.serverAddress, rows[r].address.trimmed().toLatin1().toStdString());
-        qDizid::DeviceText::Write(rows[r].path.trimmed(), disk.directoryPath); // checked before: whole
-        disk.netDiskType = static_cast<uint8_t>(ipSan ? rows[r].type : 0);
-    }
 }

@@ -1,6 +1,6 @@
-// The rules of the network disk dialog, without widgets: the eight rows it shows (entries 0-7
-// of the record; 8-15 are never touched), the ordered check of a Confirm and the rows written
-// back.  Pure; UI thread only (device codec).
+// The rules of the network disk dialog, without widgets: the ordered check of a Confirm over the
+// eight rows it shows (entries 0-7 of the record; 8-15 are never touched; the dialog's field
+// table reads and writes them).  Pure; UI thread only (device codec).
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -37,10 +37,6 @@ public:
         QString message;
     };
 
-    // ipSan false shows every row as NAS.
-    static Rows Read(const tagDEZ_NET_DISKCFG& record, bool ipSan);
     // The first failing test over the rows (trimmed), in the dialog's order; nothing when all pass.
     static std::optional<tagFailure> Check(const Rows& rows);
-    // Writes the rows (trimmed) into entries 0-7; without IP SAN every row is NAS.
-    static void Write(const Rows& rows, bool ipSan, tagDEZ_NET_DISKCFG& record);
 };

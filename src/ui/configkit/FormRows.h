@@ -1,0 +1,127 @@
+// Rows for the small settings dialogs a configuration page opens (e-mail, FTP, PPPoE, ...): texts
+// typed with blanks around them, secrets the device never shows, and a dialog's checks that run
+// across its fields in an order of their own.  UI thread.
+#pragma once
+
+#include "ui/configkit/Fields.h"
+
+#include <optional>
+#include <utility>
+
+namespace qDizid
+{
+namespace ConfigKit
+{
+
+// The bytes of a member of the working copy in the copy as loaded.
+template <class Record, class Field>
+const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
+{
+    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
+    return reinterpret_cast<const char*>(&record.Loaded()) + at;
+}
+
+// Device text as typed, blanks around it dropped: stored in the device codec (or in codec, when
+// given) within maxBytes (0: the field) whole, or refused at the field and the member left as it
+// was.  Text that reads as the member did when loaded gets the loaded bytes back, so a field left
+// alone (or typed back as it was) is no change.
+template <class Record, class Access>
+tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                           size_t maxBytes = 0, const CTextCodec* codec = nullptr)
+{
+    const CTextCodec* used = codec != nullptr ? codec : &DeviceText::Codec();
+    auto refusal = std::make_shared<QString>();
+    auto shownSize = [=](size_t size) { return maxBytes == 0 ? size : std::min(maxBytes, size); };
+    auto load = [=]
+    {
+        const auto& field = Member(record, access);
+        edit->setText(DeviceText::Read(field, shownSize(sizeof(field)), *used));
+    };
+    auto store = [=]
+    {
+        auto& field = Member(record, access);
+        const char* loaded = LoadedBytesOf(record, field);
+        const QString text = edit->text().trimmed();
+        refusal->clear();
+        if (text == DeviceText::Read(loaded, shownSize(sizeof(field)), *used))
+            std::memcpy(field, loaded, sizeof(field));
+        else
+            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
+    };
+    return {edit, label, load, store, [=] { return *refusal; }, WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
+// A secret the device keeps but never shows (a password): the field loads empty, an empty entry
+// keeps the bytes as loaded, anything else is stored as TrimmedDeviceText.
+template <class Record, class Access>
+tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                size_t maxBytes = 0, const CTextCodec* codec = nullptr)
+{
+    tagField row = TrimmedDeviceText(edit, record, access, label, maxBytes, codec);
+    row.load = [edit] { edit->clear(); };
+    row.store = [=, store = row.store]
+    {
+        if (!edit->text().trimmed().isEmpty())
+            return store();
+        auto& field = Member(record, access);
+        std::memcpy(field, LoadedBytesOf(record, field), sizeof(field));
+    };
+    // A cleared entry refuses nothing: the last refusal belongs to text no longer there.
+    row.check = [edit, check = row.check] { return edit->text().trimmed().isEmpty() ? QString() : check(); };
+    return row;
+}
+
+// A port typed as text: stored as the port, 0 for text that is no port 1-65535 (the dialog's
+// checks refuse it where the device needs one); no check of its own.
+template <class Record, class Access>
+tagField PortText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    auto store = [=]
+    {
+        bool ok = false;
+        const uint value = edit->text().trimmed().toUInt(&ok);
+        Member(record, access) = static_cast<Field>(ok && value <= 65535 ? value : 0);
+    };
+    return {edit,  label, [=] { edit->setText(QString::number(AsNumber(Member(record, access)))); },
+            store, {},    WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
+// Where a dialog's check chain stops: the index of the field in the chain's list, and why.
+struct tagRefusalAt
+{
+    int field = 0;
+    QString reason;
+};
+
+// A logic class's refusal ({field, message}, field an enumeration in the chain's order) for a
+// check chain whose first field is the enumeration's value first.
+template <class Problem>
+std::optional<tagRefusalAt> RefusalAt(const std::optional<Problem>& problem, int first = 0)
+{
+    if (!problem)
+        return std::nullopt;
+    return tagRefusalAt{int(problem->field) - first, problem->message};
+}
+
+// A dialog's checks in their own order across its fields: check gives the first refusal of the
+// whole chain and the field it names (an index into fields).  One rule row per field, so the
+// table shows the refusal at that field; added before the fields' own rows, the chain comes first.
+inline std::vector<tagField> CheckChain(std::vector<std::pair<QWidget*, QString>> fields,
+                                        std::function<std::optional<tagRefusalAt>()> check)
+{
+    std::vector<tagField> rows;
+    for (int index = 0; index < int(fields.size()); ++index)
+    {
+        rows.push_back(Rule(fields[size_t(index)].first, fields[size_t(index)].second,
+                            [check, index]
+                            {
+                                const std::optional<tagRefusalAt> refused = check();
+                                return refused && refused->field == index ? refused->reason : QString();
+                            }));
+    }
+    return rows;
+}
+
+} // namespace ConfigKit
+} // namespace qDizid
