@@ -330,14 +330,16 @@ void CDeviceConfig::OnShowCustomProCfg()
 {
     CIPCCustomProtocol dialog(this);
     dialog.SetTitle(tr("Custom Protocol Management"));
-    const size_t count = std::min(m_struCustomProtocol.size(), std::size(dialog.m_struCustomPro));
+    Dizid::tagCustomProtocols lent{};
+    const size_t count = std::min(m_struCustomProtocol.size(), std::size(lent.protocols));
     for (size_t protocol = 0; protocol < count; ++protocol)
-        dialog.m_struCustomPro[protocol] = m_struCustomProtocol[protocol].Working();
+        lent.protocols[protocol] = m_struCustomProtocol[protocol].Working();
+    dialog.SetCustomPros(lent);
     dialog.ShowCustomProInfo();
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (size_t protocol = 0; protocol < count; ++protocol)
-        m_struCustomProtocol[protocol].Working() = dialog.m_struCustomPro[protocol];
+        m_struCustomProtocol[protocol].Working() = dialog.CustomPros().protocols[protocol];
 }
 
 void CDeviceConfig::ZeroChannelSet()

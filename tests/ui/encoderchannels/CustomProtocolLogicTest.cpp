@@ -16,7 +16,6 @@ tagProtocolForm ValidForm()
 {
     tagProtocolForm form;
     form.name = "cam";
-    form.mainTransport = 1;
     form.mainPort = "554";
     form.mainPath = "/main";
     form.subPort = "0";
@@ -67,35 +66,44 @@ TEST(CustomProtocolLogic, ChecksNameTheProtocolAndTheFirstFault)
     EXPECT_FALSE(CCustomProtocolLogic::Check(records, 4, own)) << "its own stored name is not compared";
 }
 
-TEST(CustomProtocolLogic, StoreNormalisesKindsAndKeepsOtherBytes)
+// A path past its field is refused, never cut; one that fills it passes (the dialog stores it whole).
+TEST(CustomProtocolLogic, RefusesAPathPastItsFieldOnly)
 {
-    DEZ_CUSTOM_PROTOCAL record;
-    std::memset(&record, 0x33, sizeof record);
-    record.mainProtocolType = 3;
-    record.mainTransportType = 7;
-    record.subStreamEnabled = 5;
-    const tagProtocolForm shown = CCustomProtocolLogic::Form(record);
-    EXPECT_EQ(shown.mainTransport, -1);
-    EXPECT_TRUE(shown.subOn);
-    EXPECT_EQ(shown.name.size(), 16) << "a full-width name is read to its width only";
-
     tagProtocolForm form = ValidForm();
-    // A path past its field is refused, never cut; one that fills it is stored whole.
     form.mainPath = QString(300, 'p');
     DEZ_CUSTOM_PROTOCAL records[16]{};
     EXPECT_EQ(CCustomProtocolLogic::Check(records, 0, form),
               QString("Custom Protocol 1:The text takes 300 bytes; the device keeps at most 256."));
     form.mainPath = QString(256, 'p');
     EXPECT_FALSE(CCustomProtocolLogic::Check(records, 0, form));
-    CCustomProtocolLogic::Store(record, form);
-    EXPECT_EQ(record.mainProtocolType, 1);
-    EXPECT_EQ(record.mainTransportType, 1);
-    EXPECT_EQ(uint32_t(record.subStreamEnabled), 0u);
-    EXPECT_EQ(uint32_t(record.mainPort), 554u);
-    EXPECT_EQ(record.subProtocolType, 1);
-    EXPECT_EQ(record.subTransportType, 0) << "no selection stores auto";
-    EXPECT_EQ(std::string(record.mainResourcePath, 256), std::string(256, 'p')) << "the whole field";
-    EXPECT_EQ(record.subResourcePath[0], 0);
-    EXPECT_EQ(record.reserved2[0], 0x33);
-    EXPECT_EQ(record.reserved[0], 0x33);
+}
+
+// Each refusal names the field it is shown at.
+TEST(CustomProtocolLogic, EachRefusalNamesItsField)
+{
+    using Dizid::EProtocolField;
+    DEZ_CUSTOM_PROTOCAL records[16]{};
+    std::memcpy(records[4].protocolName, "taken", 5);
+    struct tagCase
+    {
+        void (*edit)(tagProtocolForm&);
+        EProtocolField field;
+    };
+    const std::vector<tagCase> cases = {
+        {[](tagProtocolForm& f) { f.name = " "; }, EProtocolField::Name},
+        {[](tagProtocolForm& f) { f.name = "taken"; }, EProtocolField::Name},
+        {[](tagProtocolForm& f) { f.mainPort = "0"; }, EProtocolField::MainPort},
+        {[](tagProtocolForm& f) { f.subOn = true; }, EProtocolField::SubPort},
+        {[](tagProtocolForm& f) { f.mainPath = QString(257, 'p'); }, EProtocolField::MainPath},
+        {[](tagProtocolForm& f) { f.subPath = QString(257, 'p'); }, EProtocolField::SubPath},
+    };
+    for (size_t at = 0; at < cases.size(); ++at)
+    {
+        tagProtocolForm form = ValidForm();
+        cases[at].edit(form);
+        const auto problem = CCustomProtocolLogic::CheckAt(records, 1, form);
+        ASSERT_TRUE(problem) << at;
+        EXPECT_EQ(problem->field, cases[at].field) << at;
+        EXPECT_EQ(CCustomProtocolLogic::Check(records, 1, form), problem->message) << at;
+    }
 }

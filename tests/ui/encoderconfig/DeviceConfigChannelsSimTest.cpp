@@ -375,17 +375,17 @@ TEST_F(CDeviceConfigChannelsSimTest, CustomProtocolsZeroOrderAndAnalogSwitchReac
         const auto protocols = OnDialog<CIPCCustomProtocol>(
             [](CIPCCustomProtocol* box)
             {
-                QStringList warnings;
-                box->m_showWarning = [&warnings](const QString& text) { warnings << text; };
+                // A refusal would keep the user on the protocol refused and the box open.
                 auto* list = Field<QComboBox>(box, "m_pCustomProcomboBox");
                 for (int protocol = 0; protocol < list->count(); ++protocol)
                 {
                     list->setCurrentIndex(protocol);
+                    EXPECT_EQ(list->currentIndex(), protocol);
                     Field<QLineEdit>(box, "m_pProNamelineEdit")
                         ->setText(QStringLiteral("proto-%1").arg(protocol + 1));
                 }
                 QTest::keyClick(box, Qt::Key_Return);
-                EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+                EXPECT_EQ(box->result(), int(QDialog::Accepted));
             });
         dialog->OnShowCustomProCfg();
         ASSERT_TRUE(protocols.Answered());

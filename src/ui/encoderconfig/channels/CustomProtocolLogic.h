@@ -1,5 +1,6 @@
-// The custom stream protocols' rules without widgets: what a protocol shows, its checks (a
-// name unique among the sixteen, ports 1-65535) and what is stored.  Pure functions; any thread.
+// The custom stream protocols' rules without widgets: a protocol's checks (a name unique among
+// the sixteen, ports 1-65535) in their order, each naming the field it refuses (the dialog's
+// field table loads and stores the fields).  Pure functions; any thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -13,14 +14,35 @@
 namespace Dizid
 {
 
+// The sixteen protocols as the device keeps them, record k being protocol k + 1.
+struct tagCustomProtocols
+{
+    DEZ_CUSTOM_PROTOCAL protocols[16];
+};
+static_assert(sizeof(tagCustomProtocols) == 12992, "sixteen records of 812 bytes, nothing between");
+
+// The fields a check refuses, in the order of the dialog's check chain.
+enum class EProtocolField
+{
+    Name,
+    MainPort,
+    SubPort,
+    MainPath,
+    SubPath,
+};
+
+struct tagProtocolProblem
+{
+    EProtocolField field;
+    QString message;
+};
+
 struct tagProtocolForm
 {
     QString name;
-    int mainTransport = -1; // -1: no item selected
     QString mainPort;
     QString mainPath;
     bool subOn = false;
-    int subTransport = -1;
     QString subPort;
     QString subPath;
 };
@@ -31,11 +53,12 @@ class CCustomProtocolLogic
 public:
     static constexpr int s_nProtocols = 16;
 
-    static tagProtocolForm Form(const DEZ_CUSTOM_PROTOCAL& record);
-    // The first failing check of protocol `index`, as the warning names it.
+    // The first failing check of protocol `index` and the field it refuses.
+    static std::optional<tagProtocolProblem> CheckAt(const DEZ_CUSTOM_PROTOCAL (&records)[s_nProtocols],
+                                                     int index, const tagProtocolForm& form);
+    // CheckAt's message alone, as the refusal names it.
     static std::optional<QString> Check(const DEZ_CUSTOM_PROTOCAL (&records)[s_nProtocols], int index,
                                         const tagProtocolForm& form);
-    static void Store(DEZ_CUSTOM_PROTOCAL& record, const tagProtocolForm& form);
 };
 
 } // namespace Dizid
