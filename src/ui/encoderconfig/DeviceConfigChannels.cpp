@@ -349,12 +349,12 @@ void CDeviceConfig::ZeroChannelSet()
     dialog.m_byAnaChanNum = m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
     dialog.m_bIPParamValid = m_bIPParamsAvailable;
     dialog.m_struIPParamV40 = m_pIPParaCfgV40.Working();
-    dialog.m_struPreviewCfg = m_struZeroPreview.Working();
+    DEZ_PREVIEWCFG_V30 lent = m_struZeroPreview.Working();
     // The layout chosen on the page, even before it is saved.
     if (ui->m_pcomboBox_zero_mode->currentIndex() >= 0)
-        dialog.m_struPreviewCfg.splitMode =
-            static_cast<uint8_t>(ui->m_pcomboBox_zero_mode->currentData().toInt());
+        lent.splitMode = static_cast<uint8_t>(ui->m_pcomboBox_zero_mode->currentData().toInt());
+    dialog.SetPreviewCfg(lent);
     dialog.ShowZeroOrderInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_struZeroPreview.Working() = dialog.m_struPreviewCfg;
+        m_struZeroPreview.Working() = dialog.PreviewCfg();
 }

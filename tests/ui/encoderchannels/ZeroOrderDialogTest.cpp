@@ -19,6 +19,8 @@ private slots:
     void pagesOfTheSplitMode_data();
     void pagesOfTheSplitMode();
     void aChoiceOnOnePageClearsAnotherAndAllWindowsAreStored();
+    void confirmWithTheBoxesAsShown_data();
+    void confirmWithTheBoxesAsShown();
 };
 
 void CZeroOrderDialogTest::pagesOfTheSplitMode_data()
@@ -41,7 +43,9 @@ void CZeroOrderDialogTest::pagesOfTheSplitMode()
     QFETCH(int, lastPageBoxes);
     CZeroOrder dialog(nullptr);
     dialog.m_byAnaChanNum = 4;
-    dialog.m_struPreviewCfg.splitMode = static_cast<uint8_t>(mode);
+    DEZ_PREVIEWCFG_V30 preview{};
+    preview.splitMode = static_cast<uint8_t>(mode);
+    dialog.SetPreviewCfg(preview);
     dialog.ShowZeroOrderInfo();
     dialog.show();
     const auto shown = [&dialog]
@@ -72,8 +76,10 @@ void CZeroOrderDialogTest::aChoiceOnOnePageClearsAnotherAndAllWindowsAreStored()
 {
     CZeroOrder dialog(nullptr);
     dialog.m_byAnaChanNum = 4;
-    dialog.m_struPreviewCfg.splitMode = 2;
-    dialog.m_struPreviewCfg.windowChannel[8] = 3;
+    DEZ_PREVIEWCFG_V30 preview{};
+    preview.splitMode = 2;
+    preview.windowChannel[8] = 3;
+    dialog.SetPreviewCfg(preview);
     dialog.ShowZeroOrderInfo();
     dialog.show();
     Field<QComboBox>(&dialog, "m_comboBox_3")->setCurrentIndex(3);
@@ -81,19 +87,64 @@ void CZeroOrderDialogTest::aChoiceOnOnePageClearsAnotherAndAllWindowsAreStored()
     QCOMPARE(Field<QComboBox>(&dialog, "m_comboBox_3")->toolTip(), QString("Camera 03"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.m_struPreviewCfg.windowChannel[2], uint8_t(3));
-    QCOMPARE(dialog.m_struPreviewCfg.windowChannel[8], uint8_t(255));
-    QCOMPARE(dialog.m_struPreviewCfg.windowChannel[31], uint8_t(255));
+    QCOMPARE(dialog.PreviewCfg().windowChannel[2], uint8_t(3));
+    QCOMPARE(dialog.PreviewCfg().windowChannel[8], uint8_t(255));
+    QCOMPARE(dialog.PreviewCfg().windowChannel[31], uint8_t(255));
 
     CZeroOrder defaults(nullptr);
     defaults.m_byAnaChanNum = 2;
-    defaults.m_struPreviewCfg.splitMode = 1;
+    DEZ_PREVIEWCFG_V30 two{};
+    two.splitMode = 1;
+    defaults.SetPreviewCfg(two);
     defaults.ShowZeroOrderInfo();
     Field<QPushButton>(&defaults, "m_pDefaultBtn")->click();
     QTest::keyClick(&defaults, Qt::Key_Return);
-    QCOMPARE(defaults.m_struPreviewCfg.windowChannel[0], uint8_t(1));
-    QCOMPARE(defaults.m_struPreviewCfg.windowChannel[1], uint8_t(2));
-    QCOMPARE(defaults.m_struPreviewCfg.windowChannel[2], uint8_t(255));
+    QCOMPARE(defaults.PreviewCfg().windowChannel[0], uint8_t(1));
+    QCOMPARE(defaults.PreviewCfg().windowChannel[1], uint8_t(2));
+    QCOMPARE(defaults.PreviewCfg().windowChannel[2], uint8_t(255));
+}
+
+void CZeroOrderDialogTest::confirmWithTheBoxesAsShown_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("changed");
+    // A device's own record (listed cameras, 255 for none) comes back byte for byte.
+    QTest::newRow("listed camera") << 5 << 4 << false;
+    QTest::newRow("no camera") << 5 << 255 << false;
+    // What shows as "X" is stored as no camera.
+    QTest::newRow("camera no longer listed") << 5 << 9 << true;
+    QTest::newRow("zero for none") << 5 << 0 << true;
+    QTest::newRow("a camera named again later") << 0 << 2 << true;
+}
+
+// Confirm with the boxes as shown changes only what the boxes cannot show; the bytes outside
+// the windows are the ones lent.
+void CZeroOrderDialogTest::confirmWithTheBoxesAsShown()
+{
+    QFETCH(int, window);
+    QFETCH(int, stored);
+    QFETCH(bool, changed);
+    DEZ_PREVIEWCFG_V30 preview;
+    std::memset(&preview, 0x5a, sizeof preview);
+    preview.splitMode = 1;
+    std::memset(preview.windowChannel, 255, sizeof preview.windowChannel);
+    preview.windowChannel[1] = 1;
+    preview.windowChannel[3] = 2;
+    preview.windowChannel[window] = static_cast<uint8_t>(stored);
+    CZeroOrder dialog(nullptr);
+    dialog.m_byAnaChanNum = 4;
+    dialog.SetPreviewCfg(preview);
+    dialog.ShowZeroOrderInfo();
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.IsChanged(), changed);
+    DEZ_PREVIEWCFG_V30 expected = preview;
+    if (changed)
+        expected.windowChannel[window] = 255;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dialog.PreviewCfg()), sizeof preview),
+             QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
 }
 
 DIZID_QTEST_MAIN(CZeroOrderDialogTest)

@@ -28,6 +28,14 @@ CZeroOrder::CZeroOrder(QWidget* parent)
         connect(m_pComboBoxArray[window], qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, window](int index) { SetComboBox(window, index); });
     }
+    // The windows' boxes depend on one another (a camera shows in one window at most): one row.
+    const CRecordRef<DEZ_PREVIEWCFG_V30> preview(m_copy);
+    m_fields.Add({m_pUi->m_pWindowArea,
+                  tr("Channel sequence"),
+                  [this, preview] { ShowOrder(CZeroOrderLogic::Order(preview.Working(), m_items)); },
+                  [this, preview] { CZeroOrderLogic::Store(preview.Working(), CurrentOrder(), m_items); },
+                  {},
+                  {}});
 }
 
 CZeroOrder::~CZeroOrder() = default;
@@ -47,7 +55,7 @@ void CZeroOrder::ShowZeroOrderInfo()
 {
     InitControls();
     m_pGridLayout = new QGridLayout(m_pUi->m_pWindowArea);
-    m_iLayoutMode = m_struPreviewCfg.splitMode;
+    m_iLayoutMode = PreviewCfg().splitMode;
     CreateLayout(m_iLayoutMode);
     ShowLayout();
 }
@@ -100,7 +108,7 @@ std::vector<int> CZeroOrder::CurrentOrder() const
 
 void CZeroOrder::ShowLayout()
 {
-    ShowOrder(CZeroOrderLogic::Order(m_struPreviewCfg, m_items));
+    m_fields.Load();
 }
 
 void CZeroOrder::SetComboBox(int window, int iChannelIndex)
@@ -135,7 +143,7 @@ void CZeroOrder::ClickedBtnPrivious()
 void CZeroOrder::SaveLayout(int mode)
 {
     if (mode >= 0)
-        CZeroOrderLogic::Store(m_struPreviewCfg, CurrentOrder(), m_items);
+        m_fields.Store();
 }
 
 void CZeroOrder::SlotSettings()

@@ -1,10 +1,15 @@
 // The dialog that edits which camera each of the zero channel's 32 windows shows, page by page
-// of the split mode.  It edits a copy of the zero-channel preview record, taken back by the
-// opener when exec() returns 1.  UI thread.
+// of the split mode.  It edits a record copy of the zero-channel preview record the opener lends
+// it, the 32 window boxes loaded and stored as one row of a field table, taken back by the opener
+// when exec() returns 1.  It never refuses Confirm.  UI thread.
+//
+// Opener's order: the inputs, SetPreviewCfg, ShowZeroOrderInfo, exec; on 1 take PreviewCfg back.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/channels/ZeroOrderLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -25,12 +30,16 @@ public:
     explicit CZeroOrder(QWidget* parent);
     ~CZeroOrder() override;
 
+    // The record lent; its split mode lays the windows out.
+    void SetPreviewCfg(const DEZ_PREVIEWCFG_V30& preview) { m_copy.SetLoaded(&preview, sizeof preview); }
+    const DEZ_PREVIEWCFG_V30& PreviewCfg() const { return m_copy.Working<DEZ_PREVIEWCFG_V30>(); }
+    // The record as stored by the last Confirm differs from the one lent.
+    bool IsChanged() const { return m_copy.IsDirty(); }
     void ShowZeroOrderInfo();
 
     // Inputs, set by the opener before ShowZeroOrderInfo.
     tagDEZ_IPPARACFG_V40 m_struIPParamV40{};
     uint8_t m_byAnaChanNum = 0;
-    DEZ_PREVIEWCFG_V30 m_struPreviewCfg{};
     bool m_bIPParamValid = false;
 
 protected slots:
@@ -55,4 +64,6 @@ private:
     QGridLayout* m_pGridLayout = nullptr;
     QComboBox* m_pComboBoxArray[Dizid::CZeroOrderLogic::s_nWindows] = {};
     std::vector<Dizid::tagZeroItem> m_items;
+    CRecordCopy m_copy{{0, 0, 0, tr("ZeroCamera")}, sizeof(DEZ_PREVIEWCFG_V30)};
+    CFieldTable m_fields;
 };
