@@ -2,11 +2,14 @@
 // UI thread; the zero channel's codes as items and its list entry marked while its records differ.
 #include "EncoderFixture.h"
 
+#include "support/DialogDriver.h"
 #include "support/Pump.h"
+#include "ui/encoderconfig/channels/ZeroOrder.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -45,6 +48,15 @@ void SeedZeroChannel(tagDeviceStandIns& sim, const tagDEZ_ZEROCHANCFG& zero,
     sim.records.Link(DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG);
     sim.records.Seed(DEZ_GET_ZERO_PREVIEWCFG, 1, preview);
     sim.records.Link(DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG);
+}
+
+// Opens the dialog and shows its Zero channel page; the dialog's page list.
+QListWidget* OpenOnZeroPage(CDeviceConfig& dialog)
+{
+    EXPECT_TRUE(dialog.ShowDeviceInfo());
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(12);
+    return list;
 }
 } // namespace
 
@@ -128,10 +140,7 @@ TEST(EncoderZeroChannelPage, ListEntryMarkedWhileTheRecordsDiffer)
     tagDeviceStandIns sim;
     SeedZeroChannel(sim, ZeroRecord(), PreviewRecord(1, 2));
     CDeviceConfig dialog(9, nullptr, sim.Bind());
-    ASSERT_TRUE(dialog.ShowDeviceInfo());
-    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
-    list->setCurrentRow(12);
-    QListWidgetItem* entry = list->item(12);
+    QListWidgetItem* entry = OpenOnZeroPage(dialog)->item(12);
     const QString title = "ZeroChannel";
     ASSERT_EQ(entry->text(), title);
 
@@ -166,4 +175,36 @@ TEST(EncoderZeroChannelPage, ListEntryMarkedWhileTheRecordsDiffer)
     }
     EXPECT_EQ(sim.records.Stored<tagDEZ_ZEROCHANCFG>(DEZ_GET_ZEROCHANCFG, 1).videoBitrate, 2u);
     EXPECT_EQ(sim.records.Stored<DEZ_PREVIEWCFG_V30>(DEZ_GET_ZERO_PREVIEWCFG, 1).dwellTime, 4u);
+}
+
+// The camera order is no field of the page: an order the dialog changes marks the entry, an
+// order accepted as it was does not.
+TEST(EncoderZeroChannelPage, AnOrderChangedInItsDialogMarksTheEntry)
+{
+    const struct
+    {
+        const char* name;
+        bool changed;
+    } cases[] = {{"changed", true}, {"as it was", false}};
+    for (const auto& order : cases)
+    {
+        SCOPED_TRACE(order.name);
+        tagDeviceStandIns sim;
+        SeedZeroChannel(sim, ZeroRecord(), PreviewRecord(1, 2));
+        CDeviceConfig dialog(9, nullptr, sim.Bind());
+        QListWidget* list = OpenOnZeroPage(dialog);
+        {
+            const bool changed = order.changed;
+            const auto answer = DizidTest::OnDialog<CZeroOrder>(
+                [changed](CZeroOrder* orderDialog)
+                {
+                    if (changed)
+                        orderDialog->m_struPreviewCfg.windowChannel[0] = 7;
+                    orderDialog->accept();
+                });
+            Find<QPushButton>(dialog, "m_ppushButton_zero_settings")->click();
+            ASSERT_TRUE(answer.Answered());
+        }
+        EXPECT_EQ(list->item(12)->text(), order.changed ? "ZeroChannel *" : "ZeroChannel");
+    }
 }
