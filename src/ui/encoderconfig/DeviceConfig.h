@@ -128,7 +128,8 @@ public slots:
     // Zero channel page
     bool ChangePagetoZeroChannel();
     bool GetDeviceConfig_Zero();
-    void ShowDeviceInfo_Zero();
+    // The page's fields as rows of its field table: loaded, stored and marked changed by them.
+    void AddZeroRows(CConfigPage* page);
 
     // Saving: the checks before anything is written, the controls into the records, the writes
     // of what changed and the report.
@@ -144,7 +145,6 @@ public slots:
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
     void SetDeviceInfo_HDD();
-    void SetDeviceInfo_Zero();
     // HDD page actions and disk formatting.
     void ModifyHDD();
     void ShowHDDGroupDlg();

@@ -9,6 +9,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCCustomProtocol.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"
@@ -355,6 +356,10 @@ void CDeviceConfig::ZeroChannelSet()
         lent.splitMode = static_cast<uint8_t>(ui->m_pcomboBox_zero_mode->currentData().toInt());
     dialog.SetPreviewCfg(lent);
     dialog.ShowZeroOrderInfo();
-    if (dialog.exec() == QDialog::Accepted)
-        m_struZeroPreview.Working() = dialog.PreviewCfg();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_struZeroPreview.Working() = dialog.PreviewCfg();
+    // The order is no field of the page: its list entry is marked through the page's change.
+    if (CConfigPage* page = m_pHost->MadePage(PageZeroChannel))
+        emit page->SignalChanged();
 }

@@ -57,7 +57,8 @@ void CDeviceConfig::SetUpPages()
 
 // Each page: its form, its headline (the hybrid encoder's first pages show its first line alone),
 // its controls, then its buttons disabled, then the actions that enable them; and its first load:
-// the read (false: cancelled), then the show.
+// the read (false: cancelled), then the show.  A page on a field table adds its rows, which the
+// page host loads after each read and which mark the page's list entry when its records differ.
 struct CDeviceConfig::tagPageForm
 {
     void (DizidUiForMac::tagDeviceConfigForms::*setup)(QWidget*);
@@ -69,6 +70,7 @@ struct CDeviceConfig::tagPageForm
     void (CDeviceConfig::*actions)();
     bool (CDeviceConfig::*read)();
     void (CDeviceConfig::*show)();
+    void (CDeviceConfig::*rows)(CConfigPage*) = nullptr;
 };
 
 const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
@@ -121,7 +123,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          &C::InitialUpgradeFile, &C::GetDeviceConfig_Other, &C::ShowDeviceInfo_Other},
         {&Forms::Ui_DeviceConfigZeroChannelPage::setupUi, &Forms::m_pZeroInfoLabel,
          QT_TR_NOOP("Zero channel settings."), nullptr, false, &C::InitialZeroControls,
-         &C::InitialZeroActions, &C::GetDeviceConfig_Zero, &C::ShowDeviceInfo_Zero},
+         &C::InitialZeroActions, &C::GetDeviceConfig_Zero, nullptr, &C::AddZeroRows},
         {&Forms::Ui_DeviceConfigResourcePage::setupUi, &Forms::m_pResourceUseInfoLabel,
          QT_TR_NOOP("Network Resource Usage."), nullptr, false, &C::InitialResourceControls, nullptr, nullptr,
          &C::StartResourceUsage},
@@ -146,6 +148,8 @@ CConfigPage* CDeviceConfig::MakePage(int page, QWidget* parent)
     DisableButtons(made);
     if (form.actions != nullptr)
         (this->*form.actions)();
+    if (form.rows != nullptr)
+        (this->*form.rows)(made);
     PaintLists(made, ui->m_pStackedWidget->palette().color(QPalette::Window));
     KeepButtonsLastInTabChain(made);
     if (m_bGated)

@@ -10,6 +10,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -161,21 +162,12 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_HDD();
     if (IsPageLoaded(PageOther))
         SetDeviceInfo_Other();
-    if (IsPageLoaded(PageZeroChannel))
-        SetDeviceInfo_Zero();
     if (IsPageLoaded(PageATM))
         SetDeviceInfo_ATM();
-}
-
-void CDeviceConfig::SetDeviceInfo_Zero()
-{
-    tagDEZ_ZEROCHANCFG& zero = m_struZeroChanCfg.Working();
-    DEZ_PREVIEWCFG_V30& preview = m_struZeroPreview.Working();
-    StoreItemData(zero.enabled, ui->m_pcomboBox_zero_coding);
-    StoreItemData(zero.videoBitrate, ui->m_pcomboBox_zero_bitrate);
-    StoreItemData(zero.frameRate, ui->m_pcomboBox_zero_rate);
-    StoreItemData(preview.splitMode, ui->m_pcomboBox_zero_mode);
-    StoreItemData(preview.dwellTime, ui->m_pcomboBox_zero_dwelltime);
+    // The pages on field tables store through their rows.
+    for (int page = 0; page < PageCount; ++page)
+        if (IsPageLoaded(page))
+            m_pHost->MadePage(page)->Fields().Store();
 }
 
 void CDeviceConfig::SetDeviceInfo_Alarm()
@@ -279,6 +271,8 @@ void CDeviceConfig::SaveDeviceInfo()
     SettleChannelWrites(report);
     SaveHolidayTable();
     SendWpsConnect();
+    // The list's changed marks follow the records as they now stand.
+    m_pHost->ReloadPages();
 }
 
 std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)

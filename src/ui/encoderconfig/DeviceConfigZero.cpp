@@ -2,6 +2,8 @@
 // bitrate and frame rate, and its split mode and dwell time.
 #include "ui/encoderconfig/DeviceConfig.h"
 
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include <QComboBox>
@@ -10,6 +12,8 @@ namespace
 {
 constexpr int s_nZeroFirstBitrateCode = 2;
 } // namespace
+
+namespace Kit = qDizid::ConfigKit;
 
 void CDeviceConfig::InitialZeroControls()
 {
@@ -54,17 +58,20 @@ bool CDeviceConfig::GetDeviceConfig_Zero()
                            {&m_struZeroChanCfg.Copy(), &m_struZeroPreview.Copy()});
 }
 
-void CDeviceConfig::ShowDeviceInfo_Zero()
+void CDeviceConfig::AddZeroRows(CConfigPage* page)
 {
-    const tagDEZ_ZEROCHANCFG& zero = m_struZeroChanCfg.Working();
-    const DEZ_PREVIEWCFG_V30& preview = m_struZeroPreview.Working();
-    const std::pair<QComboBox*, int> values[] = {
-        {ui->m_pcomboBox_zero_coding, zero.enabled},
-        {ui->m_pcomboBox_zero_bitrate, static_cast<int>(zero.videoBitrate)},
-        {ui->m_pcomboBox_zero_rate, static_cast<int>(zero.frameRate)},
-        {ui->m_pcomboBox_zero_mode, preview.splitMode},
-        {ui->m_pcomboBox_zero_dwelltime, preview.dwellTime}};
-    // A value no item carries leaves its box without a selection.
-    for (const auto& [box, value] : values)
-        box->setCurrentIndex(box->findData(value));
+    page->AddRecord(m_struZeroChanCfg.Copy());
+    page->AddRecord(m_struZeroPreview.Copy());
+    // A code no item carries leaves its box without a selection, and the record keeps that code.
+    page->Fields()
+        .Add(Kit::DataCombo(ui->m_pcomboBox_zero_coding, m_struZeroChanCfg, &tagDEZ_ZEROCHANCFG::enabled,
+                            tr("Zero-channel Coding:")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_zero_bitrate, m_struZeroChanCfg,
+                            &tagDEZ_ZEROCHANCFG::videoBitrate, tr("Max Bitrate:")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_zero_rate, m_struZeroChanCfg, &tagDEZ_ZEROCHANCFG::frameRate,
+                            tr("Frame Rate:")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_zero_mode, m_struZeroPreview, &DEZ_PREVIEWCFG_V30::splitMode,
+                            tr("Mode:")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_zero_dwelltime, m_struZeroPreview, &DEZ_PREVIEWCFG_V30::dwellTime,
+                            tr("Dwell Time:")));
 }

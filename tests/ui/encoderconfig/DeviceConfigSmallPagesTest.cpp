@@ -1,17 +1,64 @@
 // The dialog's Holiday and Zero channel pages: one holiday model per dialog, read once off the
-// UI thread; the zero channel's codes as items.
+// UI thread; the zero channel's codes as items and its list entry marked while its records differ.
 #include "EncoderFixture.h"
 
+#include "support/DialogDriver.h"
 #include "support/Pump.h"
+#include "ui/encoderconfig/channels/ZeroOrder.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
 using namespace EncoderTest;
+
+namespace
+{
+tagDEZ_ZEROCHANCFG ZeroRecord()
+{
+    tagDEZ_ZEROCHANCFG zero;
+    std::memset(&zero, 0, sizeof(zero));
+    zero.enabled = 1;
+    zero.videoBitrate = 23;
+    zero.frameRate = 14;
+    return zero;
+}
+
+DEZ_PREVIEWCFG_V30 PreviewRecord(uint8_t splitMode, uint8_t dwellTime)
+{
+    DEZ_PREVIEWCFG_V30 preview;
+    std::memset(&preview, 0, sizeof(preview));
+    preview.splitMode = splitMode;
+    preview.dwellTime = dwellTime;
+    return preview;
+}
+
+// A device with one zero channel and its two records, each written back where the device keeps it.
+void SeedZeroChannel(tagDeviceStandIns& sim, const tagDEZ_ZEROCHANCFG& zero,
+                     const DEZ_PREVIEWCFG_V30& preview)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.reserved1[0] = 1; // one zero channel
+    sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    sim.records.Seed(DEZ_GET_ZEROCHANCFG, 1, zero);
+    sim.records.Link(DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG);
+    sim.records.Seed(DEZ_GET_ZERO_PREVIEWCFG, 1, preview);
+    sim.records.Link(DEZ_GET_ZERO_PREVIEWCFG, DEZ_SET_ZERO_PREVIEWCFG);
+}
+
+// Opens the dialog and shows its Zero channel page; the dialog's page list.
+QListWidget* OpenOnZeroPage(CDeviceConfig& dialog)
+{
+    EXPECT_TRUE(dialog.ShowDeviceInfo());
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(12);
+    return list;
+}
+} // namespace
 
 TEST(EncoderHolidayPage, OneModelReadOnce)
 {
@@ -45,20 +92,7 @@ TEST(EncoderHolidayPage, OneModelReadOnce)
 TEST(EncoderZeroChannelPage, CodesSelectTheirItems)
 {
     tagDeviceStandIns sim;
-    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
-    device.reserved1[0] = 1; // one zero channel
-    sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
-    tagDEZ_ZEROCHANCFG zero;
-    std::memset(&zero, 0, sizeof(zero));
-    zero.enabled = 1;
-    zero.videoBitrate = 23;
-    zero.frameRate = 14;
-    sim.records.Seed(DEZ_GET_ZEROCHANCFG, 1, zero);
-    DEZ_PREVIEWCFG_V30 preview;
-    std::memset(&preview, 0, sizeof(preview));
-    preview.splitMode = 2;
-    preview.dwellTime = 9; // no such code
-    sim.records.Seed(DEZ_GET_ZERO_PREVIEWCFG, 1, preview);
+    SeedZeroChannel(sim, ZeroRecord(), PreviewRecord(2, 9)); // dwell code 9: no such code
     CDeviceConfig dialog(9, nullptr, sim.Bind());
     ASSERT_TRUE(dialog.ShowDeviceInfo());
     auto* list = Find<QListWidget>(dialog, "m_pListWidget");
@@ -77,20 +111,8 @@ TEST(EncoderZeroChannelPage, CodesSelectTheirItems)
 TEST(EncoderZeroChannelPage, SaveWritesTheChangedRecordAlone)
 {
     tagDeviceStandIns sim;
-    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
-    device.reserved1[0] = 1; // one zero channel
-    sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
-    tagDEZ_ZEROCHANCFG zero;
-    std::memset(&zero, 0, sizeof(zero));
-    zero.enabled = 1;
-    zero.videoBitrate = 23;
-    zero.frameRate = 14;
-    sim.records.Seed(DEZ_GET_ZEROCHANCFG, 1, zero);
-    sim.records.Link(DEZ_GET_ZEROCHANCFG, DEZ_SET_ZEROCHANCFG);
-    DEZ_PREVIEWCFG_V30 preview;
-    std::memset(&preview, 0, sizeof(preview));
-    preview.dwellTime = 9; // no such code: its box has no selection
-    sim.records.Seed(DEZ_GET_ZERO_PREVIEWCFG, 1, preview);
+    const tagDEZ_ZEROCHANCFG zero = ZeroRecord();
+    SeedZeroChannel(sim, zero, PreviewRecord(0, 9)); // dwell code 9: its box has no selection
     CDeviceConfig dialog(9, nullptr, sim.Bind());
     ASSERT_TRUE(dialog.ShowDeviceInfo());
     Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(12);
@@ -109,4 +131,80 @@ TEST(EncoderZeroChannelPage, SaveWritesTheChangedRecordAlone)
     EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
     ASSERT_EQ(sim.operationLogs.size(), 1u);
     EXPECT_EQ(sim.operationLogs[0], std::make_pair(1214, QString("Zero Channel Param Configuration")));
+}
+
+// The entry is marked while the page's records differ from the device's: an edit marks it, an
+// edit taken back or a save clears it, a refused write keeps it.
+TEST(EncoderZeroChannelPage, ListEntryMarkedWhileTheRecordsDiffer)
+{
+    tagDeviceStandIns sim;
+    SeedZeroChannel(sim, ZeroRecord(), PreviewRecord(1, 2));
+    CDeviceConfig dialog(9, nullptr, sim.Bind());
+    QListWidgetItem* entry = OpenOnZeroPage(dialog)->item(12);
+    const QString title = "ZeroChannel";
+    ASSERT_EQ(entry->text(), title);
+
+    const struct
+    {
+        const char* box;
+        int index;
+        unsigned int written;
+    } edits[] = {{"m_pcomboBox_zero_bitrate", 0, DEZ_SET_ZEROCHANCFG},
+                 {"m_pcomboBox_zero_dwelltime", 4, DEZ_SET_ZERO_PREVIEWCFG}};
+    for (const auto& edit : edits)
+    {
+        SCOPED_TRACE(edit.box);
+        auto* box = Find<QComboBox>(dialog, edit.box);
+        const int before = box->currentIndex();
+        box->setCurrentIndex(edit.index);
+        EXPECT_EQ(entry->text(), title + " *");
+        box->setCurrentIndex(before);
+        EXPECT_EQ(entry->text(), title) << "the same value again: nothing differs";
+
+        box->setCurrentIndex(edit.index);
+        sim.records.Fail(edit.written, 23);
+        dialog.ClickSaveBtn();
+        EXPECT_EQ(entry->text(), title + " *") << "a refused write leaves the edit to save";
+        sim.records.Heal(edit.written);
+        const size_t writes = sim.records.Writes().size();
+        dialog.ClickSaveBtn();
+        ASSERT_EQ(sim.records.Writes().size(), writes + 1);
+        EXPECT_EQ(sim.records.Writes().back().command, edit.written);
+        EXPECT_EQ(entry->text(), title);
+        EXPECT_EQ(box->currentIndex(), edit.index) << "the saved value stays shown";
+    }
+    EXPECT_EQ(sim.records.Stored<tagDEZ_ZEROCHANCFG>(DEZ_GET_ZEROCHANCFG, 1).videoBitrate, 2u);
+    EXPECT_EQ(sim.records.Stored<DEZ_PREVIEWCFG_V30>(DEZ_GET_ZERO_PREVIEWCFG, 1).dwellTime, 4u);
+}
+
+// The camera order is no field of the page: an order the dialog changes marks the entry, an
+// order accepted as it was does not.
+TEST(EncoderZeroChannelPage, AnOrderChangedInItsDialogMarksTheEntry)
+{
+    const struct
+    {
+        const char* name;
+        bool changed;
+    } cases[] = {{"changed", true}, {"as it was", false}};
+    for (const auto& order : cases)
+    {
+        SCOPED_TRACE(order.name);
+        tagDeviceStandIns sim;
+        SeedZeroChannel(sim, ZeroRecord(), PreviewRecord(1, 2));
+        CDeviceConfig dialog(9, nullptr, sim.Bind());
+        QListWidget* list = OpenOnZeroPage(dialog);
+        {
+            const bool changed = order.changed;
+            const auto answer = DizidTest::OnDialog<CZeroOrder>(
+                [changed](CZeroOrder* orderDialog)
+                {
+                    if (changed)
+                        orderDialog->m_struPreviewCfg.windowChannel[0] = 7;
+                    orderDialog->accept();
+                });
+            Find<QPushButton>(dialog, "m_ppushButton_zero_settings")->click();
+            ASSERT_TRUE(answer.Answered());
+        }
+        EXPECT_EQ(list->item(12)->text(), order.changed ? "ZeroChannel *" : "ZeroChannel");
+    }
 }
