@@ -199,7 +199,11 @@ TEST(EncoderZeroChannelPage, AnOrderChangedInItsDialogMarksTheEntry)
                 [changed](CZeroOrder* orderDialog)
                 {
                     if (changed)
-                        orderDialog->m_struPreviewCfg.windowChannel[0] = 7;
+                    {
+                        DEZ_PREVIEWCFG_V30 moved = orderDialog->PreviewCfg();
+                        moved.windowChannel[0] = 7;
+                        orderDialog->SetPreviewCfg(moved);
+                    }
                     orderDialog->accept();
                 });
             Find<QPushButton>(dialog, "m_ppushButton_zero_settings")->click();
