@@ -25,6 +25,7 @@
 #include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/remotedevice/RemoteFileSearchThread.h"
 #include "ui/remotedevice/RemoteLogSearchThread.h"
+#include "ui/timewidgets/schedule/ScheduleTemplateMatcher.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -505,8 +506,9 @@ private:
     int m_iCurAlarmOut = 0;
     int m_iCurAuxChan = 0;
     int m_iCurAuxAlarmType = 1;
-    ScheduleWidget* m_pAlarmScheduleMatcher = nullptr; // matches schedules, never shown
-    bool m_bHolidayScheduleShown = false;              // the holiday takes part in the matching
+    // Names the alarm schedules; made at the page's showing (the device's period limit).
+    std::optional<CScheduleTemplateMatcher> m_alarmScheduleMatcher;
+    bool m_bHolidayScheduleShown = false; // the holiday takes part in the matching
 
     // HDD page
     CRecordRef<tagDEZ_NET_DISKCFG> m_struNetDiskCfg;

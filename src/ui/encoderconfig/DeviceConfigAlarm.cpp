@@ -10,7 +10,6 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
-#include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
@@ -192,11 +191,9 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
     bool holidayOn = false;
     for (const tagDEZ_HOLIDAY_PARAM& holiday : m_struHolidayParamCfg.Working().holidayEntries)
         holidayOn = holidayOn || holiday.holidayEnabled != 0;
-    m_pAlarmScheduleMatcher = new ScheduleWidget(
-        ScheduleWidget::Options(ScheduleWidget::Apply | ScheduleWidget::AlarmKind), holidayOn, this, false);
-    m_pAlarmScheduleMatcher->setObjectName(QStringLiteral("m_pAlarmScheduleMatcher"));
+    m_alarmScheduleMatcher.emplace(CScheduleTemplateMatcher::AlarmTemplates);
     if (AlarmAbilityMgr().IsIPDevice(DeviceType()))
-        m_pAlarmScheduleMatcher->SetMaxItemNum(s_nIpDeviceSegments);
+        m_alarmScheduleMatcher->SetMaxItems(s_nIpDeviceSegments);
     m_bHolidayScheduleShown = holidayOn && AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType());
     FillAlarmLists();
     const bool auxiliary = AuxAlarmsDeclared();
@@ -331,19 +328,19 @@ void CDeviceConfig::ShowAlarmOutAction(int iAlarmOutNo)
 QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
                                          const tagDEZ_HOLIDAY_HANDLE& holiday, bool input)
 {
-    if (m_pAlarmScheduleMatcher == nullptr)
+    if (!m_alarmScheduleMatcher)
         return tr("Custom");
     ScheduleWeek week;
     for (int day = 0; day < s_nScheduleDays; ++day)
         week[day] = ScheduleDay(days[day]);
     if (m_bHolidayScheduleShown)
         week[s_nHolidayDay] = ScheduleDay(holiday.holidaySegments);
-    const int match = m_pAlarmScheduleMatcher->CompareRecordParameters(week);
+    const int match = m_alarmScheduleMatcher->Match(week);
     // An input names its template as the schedule editor lists it, so that the page and the
     // editor agree; a schedule of no template is "Custom".
     if (input && match < 0)
         return tr("Custom");
-    return m_pAlarmScheduleMatcher->GetTempTextByIndex(match % s_nAlarmTemplates);
+    return m_alarmScheduleMatcher->Text(match % s_nAlarmTemplates);
 }
 
 void CDeviceConfig::StoreCurrentAlarmIn()

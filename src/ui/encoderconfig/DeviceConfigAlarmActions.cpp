@@ -164,9 +164,8 @@ void CDeviceConfig::SetAlarmInState()
         return;
     // Switched on by the user: the input is handled all day, under the first template's name,
     // holidays included, so that it stays armed all day once a holiday is added.
-    std::unique_ptr<ScheduleWidget> editor =
-        NewAlarmScheduleEditor(ScheduleWidget::Apply, AnyHolidayEnabled());
-    ShowScheduleName(ui->m_pComboboxAlarmInSchedule, editor->GetTempTextByIndex(0));
+    ShowScheduleName(ui->m_pComboboxAlarmInSchedule,
+                     CScheduleTemplateMatcher(CScheduleTemplateMatcher::AlarmTemplates).Text(0));
     WeekSegments days;
     SetWholeDays(days);
     std::memcpy(input.schedule, days, sizeof(days));

@@ -5,6 +5,7 @@
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDaySelect.h"
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
+#include "ui/timewidgets/schedule/ScheduleTemplateMatcher.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
@@ -23,46 +24,6 @@ Dizid::CRecordScheduleMgr* Store()
     return Dizid::CSingleton<Dizid::CRecordScheduleMgr>::Instance();
 }
 
-// The text of a template row of the kind at base: the stored name, else the row's default; the
-// last of rowCount rows is "Custom".
-QString TemplateRowText(int base, bool recordLike, int row, int rowCount)
-{
-    if (row == rowCount - 1)
-        return ScheduleWidget::tr("Custom");
-    if (row < kStoredRows)
-    {
-        const Dizid::CRecordSchedule* stored =
-            Store()->GetRecordSchedule(static_cast<unsigned long>(base + row));
-        if (stored && !stored->GetTemplateName().empty())
-            return qDizid::ConvertToUnicode(stored->GetTemplateName().c_str(), false);
-    }
-    if (row == 0)
-        return ScheduleWidget::tr("Day Template");
-    if (row == 1)
-        return ScheduleWidget::tr("Business Day");
-    if (recordLike && row == 2)
-        return ScheduleWidget::tr("Alarm Template");
-    return ScheduleWidget::tr("Template%1").arg(recordLike ? row - 2 : row - 1, 2, 10, QLatin1Char('0'));
-}
-
-// The store index of the first template of the kind at base equal to the week, or -1.
-int MatchTemplate(const ScheduleWeek& week, int base, int maxItems)
-{
-    Dizid::CRecordSchedule::Week days;
-    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
-    {
-        std::vector<Dizid::CRecordingTime> periods;
-        for (const ScheduleData& span : it.value())
-            if (span.timeStart != span.timeStop)
-                periods.push_back(qDizid::ToRecordingTime(span));
-        days.push_back(periods);
-    }
-    Dizid::CRecordScheduleMgr* store = Store();
-    store->InitSchedules();
-    const unsigned long found = store->MathRecordSchedule(days, static_cast<unsigned long>(base), kStoredRows,
-                                                          maxItems == 8 ? 0 : maxItems);
-    return found == Dizid::CRecordScheduleMgr::s_nNoMatch ? -1 : int(found);
-}
 } // namespace
 
 ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
@@ -78,7 +39,7 @@ ScheduleWidget::ScheduleWidget(Options options, bool bHoliday, QWidget* parent, 
       m_pUi(std::make_unique<DizidUiForMac::Ui_ScheduleWidgetClass>()), m_options(options),
       m_bHoliday(bHoliday), m_bOther(bOther)
 {
-    m_maxItems = 8;
+    m_maxItems = CScheduleTemplateMatcher::s_nAllPeriods;
     InitSchedule();
     OnTempChanged(0);
     if (m_bHoliday)
@@ -103,7 +64,7 @@ ScheduleFrame* ScheduleWidget::Frame() const
 
 bool ScheduleWidget::IsRecordLikeKind() const
 {
-    return m_base == 0 || m_base == 55;
+    return CScheduleTemplateMatcher(m_base).IsRecordLike();
 }
 
 int ScheduleWidget::FirstEditableId() const
@@ -159,12 +120,13 @@ void ScheduleWidget::InitKind()
         int base;
         int type;
     };
-    static const tagKind kinds[] = {{RecordKind, 0, 0},
-                                    {MotionKind, 11, ScheduleTimeItem::Motion},
-                                    {TamperKind, 22, ScheduleTimeItem::Tamper},
-                                    {VideoLossKind, 33, ScheduleTimeItem::VideoLoss},
-                                    {AlarmKind, 44, ScheduleTimeItem::Alarm},
-                                    {CaptureKind, 55, ScheduleTimeItem::Continuous}};
+    using M = CScheduleTemplateMatcher;
+    static const tagKind kinds[] = {{RecordKind, M::RecordTemplates, 0},
+                                    {MotionKind, M::MotionTemplates, ScheduleTimeItem::Motion},
+                                    {TamperKind, M::TamperTemplates, ScheduleTimeItem::Tamper},
+                                    {VideoLossKind, M::VideoLossTemplates, ScheduleTimeItem::VideoLoss},
+                                    {AlarmKind, M::AlarmTemplates, ScheduleTimeItem::Alarm},
+                                    {CaptureKind, M::CaptureTemplates, ScheduleTimeItem::Continuous}};
     for (const tagKind& kind : kinds)
     {
         if (!m_options.testFlag(kind.bit))
@@ -174,7 +136,7 @@ void ScheduleWidget::InitKind()
             emit SignalTypeChange(ScheduleTimeItem::ScheduleItemType(kind.type));
         break;
     }
-    if (m_base == 55)
+    if (m_base == CScheduleTemplateMatcher::CaptureTemplates)
     {
         m_pUi->m_pBtnContinuous->setText(tr("Schedule Capture"));
         m_pUi->m_pBtnEvent->setText(tr("Event Capture"));
@@ -193,13 +155,14 @@ void ScheduleWidget::InitKind()
 void ScheduleWidget::InitRows()
 {
     auto* validator = new CRegExpValidator(kNameBytes, this);
+    const CScheduleTemplateMatcher templates(m_base);
     for (int row = 0; row < m_rows.size(); ++row)
     {
         CRadioEditComb* comb = m_rows.at(row);
         comb->SetShowOption(CRadioEditComb::ShowChoice);
         comb->SetValidator(validator);
         comb->SetId(RowId(row));
-        comb->SetText(TemplateRowText(m_base, IsRecordLikeKind(), row, m_rows.size()));
+        comb->SetText(templates.RowText(row));
         connect(comb, &CRadioEditComb::SignalSelected, this, &ScheduleWidget::OnTempChanged);
     }
 }
@@ -245,18 +208,17 @@ void ScheduleWidget::SetRecordParameters(const ScheduleWeek& week)
 
 int ScheduleWidget::CompareRecordParameters(const ScheduleWeek& week) const
 {
-    return MatchTemplate(week, m_base, m_maxItems);
+    return CScheduleTemplateMatcher(m_base, m_maxItems).Match(week);
 }
 
 int ScheduleWidget::MatchRecordTemplate(const ScheduleWeek& week, int maxItems)
 {
-    return MatchTemplate(week, 0, maxItems);
+    return CScheduleTemplateMatcher(0, maxItems).Match(week);
 }
 
 QString ScheduleWidget::RecordTemplateText(int id)
 {
-    const int rows = 12; // three named templates, eight numbered, "Custom"
-    return TemplateRowText(0, true, id >= 0 && id < rows - 1 ? id : rows - 1, rows);
+    return CScheduleTemplateMatcher(0).Text(id);
 }
 
 ScheduleWeek ScheduleWidget::GetRecordParameters() const

@@ -8,6 +8,7 @@
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
 #include "ui/timewidgets/schedule/ScheduleDaySelect.h"
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
+#include "ui/timewidgets/schedule/ScheduleTemplateMatcher.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/dialogs/buttons/RadioEditComb.h"
 #include "ui_ScheduleDaySelect.h"
@@ -159,6 +160,8 @@ private slots:
     void daySelectPopup();
     void editorMatchesTemplates();
     void editorCapsIpDevicesAtFourPeriods();
+    void matcherAnswersAsTheEditor_data();
+    void matcherAnswersAsTheEditor();
     void editorRowsAndButtons();
     void savesEditedTemplateAndKeepsHiddenPeriods();
     void templateNamesAreChecked();
@@ -475,6 +478,91 @@ void ScheduleTest::editorMatchesTemplates()
     QCOMPARE(ScheduleWidget::MatchRecordTemplate(own, 8), -1);
     for (const int id : {-1, 0, 1, 2, 3, 10, 11, 42})
         QCOMPARE(ScheduleWidget::RecordTemplateText(id), custom.GetTempTextByIndex(id));
+}
+
+// The matcher without an editor gives the editor's answers: the same template for a week (kinds,
+// holiday row, period limit) and the same row texts, stored names included.
+void ScheduleTest::matcherAnswersAsTheEditor_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<bool>("holiday");
+    QTest::addColumn<int>("maxItems");
+    QTest::addColumn<ScheduleWeek>("week"); // spans take the kind's type
+    QTest::addColumn<int>("expected");      // store index, -1 for Custom
+
+    const ScheduleWeek allDay = Week({Span(QTime(0, 0), QTime(23, 59, 59))});
+    ScheduleWeek weekday = Week({Span(QTime(8, 0), QTime(18, 0))}, 5);
+    weekday[5] = {};
+    weekday[6] = {};
+    const ScheduleWeek own = Week({Span(QTime(6, 0), QTime(7, 0))});
+    ScheduleWeek allDayAndHoliday = allDay;
+    allDayAndHoliday[7] = {Span(QTime(0, 0), QTime(23, 59, 59))};
+    ScheduleWeek allDayEmptyHoliday = allDay;
+    allDayEmptyHoliday[7] = {};
+    ScheduleWeek firstFour = Week({});
+    for (int hour = 0; hour < 4; ++hour)
+        firstFour[0].push_back(Span(QTime(hour * 2, 0), QTime(hour * 2 + 1, 0)));
+
+    const int alarm = ScheduleWidget::Apply | ScheduleWidget::AlarmKind;
+    const int record = ScheduleWidget::Apply | ScheduleWidget::RecordKind;
+    const int motion = ScheduleWidget::Apply | ScheduleWidget::MotionKind;
+    QTest::newRow("alarm all day") << alarm << 44 << false << 8 << allDay << 44;
+    QTest::newRow("alarm weekday") << alarm << 44 << false << 8 << weekday << 45;
+    QTest::newRow("alarm custom") << alarm << 44 << false << 8 << own << -1;
+    QTest::newRow("alarm holiday all day") << alarm << 44 << true << 8 << allDayAndHoliday << 44;
+    QTest::newRow("alarm holiday empty") << alarm << 44 << true << 8 << allDayEmptyHoliday << -1;
+    QTest::newRow("alarm custom, 4 periods") << alarm << 44 << false << 4 << own << -1;
+    QTest::newRow("alarm six periods, 8") << alarm << 44 << false << 8 << firstFour << -1;
+    QTest::newRow("alarm six periods, 4") << alarm << 44 << false << 4 << firstFour << 49;
+    QTest::newRow("alarm holiday, 4 periods") << alarm << 44 << true << 4 << allDayAndHoliday << 44;
+    QTest::newRow("record weekday") << record << 0 << false << 8 << weekday << 1;
+    QTest::newRow("record custom, holiday") << record << 0 << true << 8 << own << -1;
+    QTest::newRow("motion all day") << motion << 11 << false << 8 << allDay << 11;
+}
+
+void ScheduleTest::matcherAnswersAsTheEditor()
+{
+    QFETCH(int, options);
+    QFETCH(int, base);
+    QFETCH(bool, holiday);
+    QFETCH(int, maxItems);
+    QFETCH(ScheduleWeek, week);
+    QFETCH(int, expected);
+    const Type kindType = base == 44   ? ScheduleTimeItem::Alarm
+                          : base == 11 ? ScheduleTimeItem::Motion
+                                       : ScheduleTimeItem::Continuous;
+    for (std::vector<ScheduleData>& day : week)
+        for (ScheduleData& span : day)
+            span.type = kindType;
+
+    // An alarm template of six periods on Mondays, matched on its first four under the limit, and
+    // a stored name on another.
+    std::vector<CRecordingTime> six;
+    for (int hour = 0; hour < 6; ++hour)
+        six.push_back(qDizid::ToRecordingTime(
+            Span(QTime(hour * 2, 0), QTime(hour * 2 + 1, 0), ScheduleTimeItem::Alarm)));
+    CRecordSchedule* sixPeriods = Store()->GetRecordSchedule(49);
+    QVERIFY(sixPeriods->SetRecordingTimes(six, Dizid::tagRecordScheduleData::Week(0)));
+    CRecordSchedule* named = Store()->GetRecordSchedule(static_cast<unsigned long>(base + 4));
+    const std::string oldName = named->GetTemplateName();
+    QVERIFY(named->SetTemplateName("Night shift"));
+
+    ScheduleWidget editor(ScheduleWidget::Options(options), holiday, nullptr);
+    if (maxItems != CScheduleTemplateMatcher::s_nAllPeriods)
+        editor.SetMaxItemNum(maxItems);
+    const CScheduleTemplateMatcher matcher(base, maxItems);
+    const int found = matcher.Match(week);
+    QCOMPARE(found, expected);
+    QCOMPARE(editor.CompareRecordParameters(week), found);
+    for (const int id : {-1, 0, 1, 2, 3, 4, 10, 11, 42, ScheduleFrame::s_nCustomId})
+        QCOMPARE(matcher.Text(id), editor.GetTempTextByIndex(id));
+    QCOMPARE(matcher.Text(4), QString("Night shift"));
+    QCOMPARE(matcher.Text(found % ScheduleFrame::s_nTemplatesPerKind),
+             editor.GetTempTextByIndex(found % ScheduleFrame::s_nTemplatesPerKind));
+
+    QVERIFY(named->SetTemplateName(oldName));
+    QVERIFY(sixPeriods->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(0)));
 }
 
 // IP devices: at most 4 periods a day shown and drawn; a week holding the first 4 of a template's
