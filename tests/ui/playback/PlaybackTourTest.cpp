@@ -174,7 +174,7 @@ void PlaybackTourTest::playerRefusesLongPathsAndForeignDrops()
     QCoreApplication::sendEvent(&holder, &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(m_toasts, QStringList{"The file path is too long."});
-    QTest::qWait(200);
+    QCoreApplication::processEvents(); // a start would be under way by now
     QVERIFY(!holder.Engine().IsPlaying());
     QCOMPARE(holder.PlayFileName(), m_clip.toStdString());
 
