@@ -87,8 +87,17 @@ tagField Number(QLineEdit* edit, CRecordRef<Record> record, Access access, const
             WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
-// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field); text left as
-// read keeps the field's bytes as they were.  Text that does not fit or that the codec cannot
+// The bytes of a member of the working copy in the copy as loaded.
+template <class Record, class Field>
+const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
+{
+    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
+    return reinterpret_cast<const char*>(&record.Loaded()) + at;
+}
+
+// Text in a fixed char field in codec, at most maxBytes of it (0: the whole field); text that
+// reads as the member did when loaded gets the loaded bytes back, so a field left alone (or typed
+// back as it was) is no change.  Text that does not fit or that the codec cannot
 // hold is refused with its reason and leaves the member as it was; check (may be empty) refuses
 // stored text with its own reason.  Trimmed: blanks around the typed text are not stored.
 enum class Blanks
@@ -111,10 +120,11 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
     auto store = [=]
     {
         auto& field = Member(record, access);
+        const char* loaded = LoadedBytesOf(record, field);
         const QString text = blanks == Blanks::Trimmed ? edit->text().trimmed() : edit->text();
-        // Text as read keeps the field's bytes, so an untouched field never makes its record differ.
-        if (text == DeviceText::Read(field, sizeof(field), *used))
-            refusal->clear();
+        refusal->clear();
+        if (text == DeviceText::Read(loaded, sizeof(field), *used))
+            std::memcpy(field, loaded, sizeof(field));
         else
             *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
     };

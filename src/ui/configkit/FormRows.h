@@ -13,14 +13,6 @@ namespace qDizid
 namespace ConfigKit
 {
 
-// The bytes of a member of the working copy in the copy as loaded.
-template <class Record, class Field>
-const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
-{
-    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
-    return reinterpret_cast<const char*>(&record.Loaded()) + at;
-}
-
 // Device text as typed, blanks around it dropped: stored in the device codec (or in codec, when
 // given) within maxBytes (0: the field) whole, or refused at the field and the member left as it
 // was.  Text that reads as the member did when loaded gets the loaded bytes back, so a field left
@@ -29,26 +21,8 @@ template <class Record, class Access>
 tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
                            size_t maxBytes = 0, const CTextCodec* codec = nullptr)
 {
-    const CTextCodec* used = codec != nullptr ? codec : &DeviceText::Codec();
-    auto refusal = std::make_shared<QString>();
-    auto shownSize = [=](size_t size) { return maxBytes == 0 ? size : std::min(maxBytes, size); };
-    auto load = [=]
-    {
-        const auto& field = Member(record, access);
-        edit->setText(DeviceText::Read(field, shownSize(sizeof(field)), *used));
-    };
-    auto store = [=]
-    {
-        auto& field = Member(record, access);
-        const char* loaded = LoadedBytesOf(record, field);
-        const QString text = edit->text().trimmed();
-        refusal->clear();
-        if (text == DeviceText::Read(loaded, shownSize(sizeof(field)), *used))
-            std::memcpy(field, loaded, sizeof(field));
-        else
-            *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
-    };
-    return {edit, label, load, store, [=] { return *refusal; }, WatchSignal(edit, &QLineEdit::textChanged)};
+    return CodecText(edit, record, access, label, codec != nullptr ? *codec : DeviceText::Codec(), maxBytes,
+                     {}, Blanks::Trimmed);
 }
 
 // A secret the device keeps but never shows (a password): the field loads empty, an empty entry
