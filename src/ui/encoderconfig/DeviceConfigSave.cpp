@@ -10,6 +10,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
@@ -120,11 +121,26 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
 
 bool CDeviceConfig::CheckValueValid()
 {
-    const qDizid::tagDeviceConfigRefusal refusal = qDizid::CheckDeviceConfigFields(CollectFields());
-    if (refusal.row == 0)
-        return true;
-    ShowRefusal(refusal);
-    return false;
+    // Page by page: the checks still made from the typed texts, then the page's field table.
+    const qDizid::tagDeviceConfigFields fields = CollectFields();
+    for (int page : qDizid::DeviceConfigCheckOrder())
+    {
+        if (!IsPageLoaded(page))
+            continue;
+        const qDizid::tagDeviceConfigRefusal refusal = qDizid::CheckDeviceConfigFields(fields, page);
+        if (refusal.row != 0)
+        {
+            ShowRefusal(refusal);
+            return false;
+        }
+        if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
+        {
+            ShowPage(page);
+            qDizid::ConfigKit::ShowRefusal(*invalid);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include <functional>
 
 using namespace qDizid;
@@ -218,6 +221,23 @@ TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
     EXPECT_EQ(refusal.page, 11);
 
     EXPECT_EQ(CheckDeviceConfigFields(ValidFields()).page, -1);
+}
+
+TEST(DeviceConfigCheck, OnePageAtATimeInTheSaveOrder)
+{
+    // A number refused on General and an address refused on ATM: each page answers for its own.
+    tagDeviceConfigFields fields = ValidFields();
+    fields.texts["m_plineEdit_DeviceNumber"] = "0";
+    fields.texts["m_plineEdit_IP"] = "x";
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 1);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 14);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 0);
+
+    // General, Network, ATM, Other first; every page once.
+    const std::vector<int>& order = DeviceConfigCheckOrder();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4), (std::vector<int>{1, 3, 14, 11}));
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size());
 }
 
 TEST(SaveReport, FailedItemsInReportOrder)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -236,18 +237,45 @@ std::vector<tagFieldCheck> FieldChecks()
 namespace qDizid
 {
 
-tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields& fields)
+namespace
+{
+tagDeviceConfigRefusal FirstRefusal(const tagDeviceConfigFields& fields,
+                                    const std::function<bool(int)>& onPage)
 {
     static const std::vector<tagFieldCheck> checks = FieldChecks();
     for (const tagFieldCheck& check : checks)
     {
-        if (!check.applies(fields))
+        if (!onPage(check.page) || !check.applies(fields))
             continue;
         const QString message = check.refusal(fields);
         if (!message.isEmpty())
             return {check.row, check.field, message, check.page};
     }
     return {};
+}
+} // namespace
+
+tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields& fields)
+{
+    return FirstRefusal(fields, [](int) { return true; });
+}
+
+tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields& fields, int page)
+{
+    return FirstRefusal(fields, [page](int on) { return on == page; });
+}
+
+const std::vector<int>& DeviceConfigCheckOrder()
+{
+    static const std::vector<int> order = []
+    {
+        std::vector<int> pages = {PageGeneral, PageNetwork, PageATM, PageOther};
+        for (int page = 0; page < PageCount; ++page)
+            if (std::find(pages.begin(), pages.end(), page) == pages.end())
+                pages.push_back(page);
+        return pages;
+    }();
+    return order;
 }
 
 } // namespace qDizid

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qDizid
 {
@@ -34,5 +35,10 @@ struct tagDeviceConfigRefusal
 };
 
 tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&);
+// The checks of one page only, in their order.
+tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&, int page);
+// The pages in the order their fields are checked before a save; the pages not named here follow
+// in list order.
+const std::vector<int>& DeviceConfigCheckOrder();
 
 } // namespace qDizid
