@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -21,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -353,6 +356,171 @@ tagField TimeOfDay(QTimeEdit* edit, CRecordRef<Record> record, Hour hour, Minute
         Member(record, minute) = static_cast<MinuteField>(edit->time().minute());
     };
     return {edit, label, load, store, {}, WatchSignal(edit, &QTimeEdit::timeChanged)};
+}
+
+// What names the entry of many that a page shows (an exception type, an alarm input): the
+// boxes the user chooses it with and named(), the entry they name now (-1: none).
+struct tagChooser
+{
+    std::vector<QComboBox*> boxes;
+    std::function<int()> named;
+};
+
+// One box whose item data is the entry, one of entries (0 to entries - 1).
+inline tagChooser ChooserByData(QComboBox* box, int entries)
+{
+    return {{box},
+            [box, entries]
+            {
+                bool ok = false;
+                const int entry = box->currentData().toInt(&ok);
+                return ok && entry >= 0 && entry < entries ? entry : -1;
+            }};
+}
+
+struct tagChosenEntryRows
+{
+    std::function<int()> current; // the entry the rows show; -1 for none
+    std::vector<tagField> rows;   // for the page's table, in this order
+};
+
+// Rows that edit the entry the chooser names.  rowsOf(entry) makes the rows of one entry, on
+// the same widgets in the same order for every entry; a row that only shows something of the
+// entry (whether a box is enabled for it) is a row with a load alone.  Loading the table takes
+// the entry the chooser names as it stands.  When the user moves a chooser after that, the rows
+// are stored into the entry being left, then loaded from the entry now named, and the move is
+// no change of its own; an entry whose stored rows are refused keeps the chooser on it and the
+// refusal shows at its field.  With no entry named the rows neither load, store nor check.
+inline tagChosenEntryRows ChosenEntryRows(tagChooser chooser, int entries,
+                                          const std::function<std::vector<tagField>(int entry)>& rowsOf)
+{
+    struct tagState
+    {
+        tagChooser chooser;
+        std::vector<std::vector<tagField>> rows; // by entry
+        int entry = -1;
+        bool loaded = false; // before the table's first load a move has nothing shown to store
+        bool moving = false;
+        std::vector<int> indices; // of the boxes, for a move taken back
+
+        const tagField* Row(size_t column) const
+        {
+            return entry >= 0 && entry < int(rows.size()) ? &rows[size_t(entry)][column] : nullptr;
+        }
+        void Remember()
+        {
+            indices.clear();
+            for (const QComboBox* box : chooser.boxes)
+                indices.push_back(box->currentIndex());
+        }
+        void TakeBack()
+        {
+            for (size_t i = 0; i < chooser.boxes.size(); ++i)
+            {
+                const QSignalBlocker blocker(chooser.boxes[i]);
+                chooser.boxes[i]->setCurrentIndex(indices[i]);
+            }
+        }
+        void LoadShown()
+        {
+            if (entry < 0)
+                return;
+            std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+            for (const tagField& row : rows[size_t(entry)])
+                if (row.widget != nullptr)
+                    blockers.push_back(std::make_unique<QSignalBlocker>(row.widget));
+            for (const tagField& row : rows[size_t(entry)])
+                if (row.load)
+                    row.load();
+        }
+        // The refusal of the entry shown, once stored.
+        std::optional<tagInvalidField> StoreShown() const
+        {
+            if (entry < 0)
+                return std::nullopt;
+            for (const tagField& row : rows[size_t(entry)])
+                if (row.store)
+                    row.store();
+            for (const tagField& row : rows[size_t(entry)])
+                if (row.check)
+                    if (const QString reason = row.check(); !reason.isEmpty())
+                        return tagInvalidField{row.widget, row.label, reason};
+            return std::nullopt;
+        }
+        void Move()
+        {
+            if (!loaded || moving)
+                return;
+            if (chooser.named() == entry)
+                return Remember();
+            moving = true;
+            if (const std::optional<tagInvalidField> refused = StoreShown())
+            {
+                TakeBack();
+                moving = false;
+                ShowRefusal(*refused);
+                return;
+            }
+            entry = chooser.named();
+            LoadShown();
+            Remember();
+            moving = false;
+        }
+    };
+    auto state = std::make_shared<tagState>();
+    state->chooser = std::move(chooser);
+    for (int entry = 0; entry < entries; ++entry)
+        state->rows.push_back(rowsOf(entry));
+    for (QComboBox* box : state->chooser.boxes)
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [state] { state->Move(); });
+
+    tagChosenEntryRows made;
+    made.current = [state] { return state->entry; };
+    QWidget* first = state->chooser.boxes.empty() ? nullptr : state->chooser.boxes.front();
+    made.rows.push_back({first,
+                         QString(),
+                         [state]
+                         {
+                             state->entry = state->chooser.named();
+                             state->loaded = true;
+                             state->Remember();
+                         },
+                         {},
+                         {},
+                         {}});
+    const size_t columns = state->rows.empty() ? 0 : state->rows.front().size();
+    for (size_t column = 0; column < columns; ++column)
+    {
+        const tagField& model = state->rows.front()[column];
+        tagField row{model.widget, model.label, {}, {}, {}, {}};
+        row.load = [state, column]
+        {
+            if (const tagField* shown = state->Row(column); shown != nullptr && shown->load)
+                shown->load();
+        };
+        row.store = [state, column]
+        {
+            if (const tagField* shown = state->Row(column); shown != nullptr && shown->store)
+                shown->store();
+        };
+        row.check = [state, column]
+        {
+            const tagField* shown = state->Row(column);
+            return shown != nullptr && shown->check ? shown->check() : QString();
+        };
+        if (model.watch)
+            row.watch = [state, watch = model.watch](QObject* context, const std::function<void()>& changed)
+            {
+                watch(context,
+                      [state, changed]
+                      {
+                          if (!state->moving)
+                              changed();
+                      });
+            };
+        made.rows.push_back(std::move(row));
+    }
+    return made;
 }
 
 } // namespace ConfigKit

@@ -76,6 +76,8 @@ private slots:
     void refusalRevealsItsPageAndTab();
     void trimmedTextAndSecretRows();
     void checkChainRefusesAtTheFieldItNames();
+    void rowsFollowTheChosenEntry();
+    void anEntryLeftWithARefusalKeepsTheChooser();
 };
 
 class CDeviceLoginTest : public QObject

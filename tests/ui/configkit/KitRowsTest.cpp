@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -408,4 +409,139 @@ void CKitRowsTest::checkChainRefusesAtTheFieldItNames()
     QVERIFY(refused.has_value());
     QCOMPARE(refused->widget, &first);
     QVERIFY(refused->reason.contains("40 bytes"));
+}
+
+namespace
+{
+// A record of entries of one kind, one per type, as exception and alarm handlings are kept.
+struct tagHandlings
+{
+    uint32_t size;
+    struct
+    {
+        uint32_t actions;
+        char name[8];
+    } entries[4];
+};
+
+struct tagHandlingsLoaded
+{
+    CRecordCopy copy{KitTest::Key(2100, 0, "Handlings"), sizeof(tagHandlings)};
+    CRecordRef<tagHandlings> record{copy};
+    QComboBox chooser;
+    QCheckBox audio;
+    QLineEdit name;
+    CFieldTable table;
+    Kit::tagChosenEntryRows chosen;
+    int changes = 0;
+
+    tagHandlingsLoaded()
+    {
+        tagHandlings sample;
+        std::memset(&sample, 0, sizeof(sample));
+        sample.entries[2].actions = 0x03; // bit 0 is not the page's
+        std::strcpy(sample.entries[2].name, "door");
+        std::strcpy(sample.entries[3].name, "gate");
+        copy.SetLoaded(&sample, sizeof(sample));
+        // Entry 1 is not offered.
+        chooser.addItem("A", 0);
+        chooser.addItem("C", 2);
+        chooser.addItem("D", 3);
+        chosen = Kit::ChosenEntryRows(Kit::ChooserByData(&chooser, 4), 4,
+                                      [this](int entry)
+                                      {
+                                          auto handling = [entry](tagHandlings & r) -> auto&
+                                          {
+                                              return r.entries[entry];
+                                          };
+                                          auto actions = [handling](tagHandlings & r) -> auto&
+                                          {
+                                              return handling(r).actions;
+                                          };
+                                          auto text = [handling](tagHandlings & r) -> auto&
+                                          {
+                                              return handling(r).name;
+                                          };
+                                          return std::vector<tagField>{
+                                              Kit::Bit(&audio, record, actions, 1, "Audio"),
+                                              Kit::DeviceTextRow(&name, record, text, "Name")};
+                                      });
+        table.Add(chosen.rows);
+        table.SetChangedHandler([this] { ++changes; });
+    }
+    const tagHandlings& Working() { return record.Working(); }
+};
+} // namespace
+
+// Rows bound to the entry the chooser names: a move stores the entry left and shows the entry
+// chosen, without counting as a change; "changed" is the record differing, so an edit undone
+// on the way back is none.
+void CKitRowsTest::rowsFollowTheChosenEntry()
+{
+    tagHandlingsLoaded loaded;
+    loaded.chooser.setCurrentIndex(1);
+    // Before the table's first load nothing shown belongs to an entry.
+    loaded.audio.setChecked(true);
+    loaded.chooser.setCurrentIndex(2);
+    loaded.chooser.setCurrentIndex(1);
+    QVERIFY(!loaded.copy.IsDirty());
+    QCOMPARE(loaded.chosen.current(), -1);
+
+    loaded.table.Load();
+    QCOMPARE(loaded.chosen.current(), 2);
+    QVERIFY(loaded.audio.isChecked());
+    QCOMPARE(loaded.name.text(), QString("door"));
+
+    loaded.changes = 0;
+    loaded.audio.setChecked(false);
+    QCOMPARE(loaded.changes, 1);
+    loaded.chooser.setCurrentIndex(2);
+    QCOMPARE(loaded.chosen.current(), 3);
+    QCOMPARE(loaded.Working().entries[2].actions, 0x01u);
+    QVERIFY(!loaded.audio.isChecked());
+    QCOMPARE(loaded.name.text(), QString("gate"));
+    QCOMPARE(loaded.changes, 1);
+    QVERIFY(loaded.copy.IsDirty());
+
+    loaded.chooser.setCurrentIndex(1);
+    QVERIFY(!loaded.audio.isChecked());
+    loaded.audio.setChecked(true);
+    loaded.chooser.setCurrentIndex(0);
+    QCOMPARE(loaded.name.text(), QString(""));
+    QVERIFY(!loaded.copy.IsDirty());
+
+    // A chooser naming no entry leaves every entry alone.
+    loaded.chooser.setCurrentIndex(-1);
+    QCOMPARE(loaded.chosen.current(), -1);
+    loaded.name.setText("yard");
+    loaded.audio.setChecked(false);
+    QVERIFY(!loaded.table.FirstInvalid());
+    QVERIFY(!loaded.copy.IsDirty());
+    // Naming one again shows it.
+    loaded.chooser.setCurrentIndex(2);
+    QCOMPARE(loaded.name.text(), QString("gate"));
+    QVERIFY(!loaded.copy.IsDirty());
+}
+
+// Text the entry cannot keep stops the move: the chooser stays, the field keeps what was typed
+// and the entry its bytes; once mended the move goes through.
+void CKitRowsTest::anEntryLeftWithARefusalKeepsTheChooser()
+{
+    tagHandlingsLoaded loaded;
+    loaded.chooser.setCurrentIndex(1);
+    loaded.table.Load();
+    loaded.name.setText("back door");
+    loaded.chooser.setCurrentIndex(2);
+    QCOMPARE(loaded.chooser.currentIndex(), 1);
+    QCOMPARE(loaded.chosen.current(), 2);
+    QCOMPARE(loaded.name.text(), QString("back door"));
+    QCOMPARE(QByteArray(loaded.Working().entries[2].name, 4), QByteArray("door"));
+    QVERIFY(loaded.table.FirstInvalid().has_value());
+    QCOMPARE(loaded.table.FirstInvalid()->widget, &loaded.name);
+
+    loaded.name.setText("porch");
+    loaded.chooser.setCurrentIndex(2);
+    QCOMPARE(loaded.chosen.current(), 3);
+    QCOMPARE(QByteArray(loaded.Working().entries[2].name), QByteArray("porch"));
+    QCOMPARE(loaded.name.text(), QString("gate"));
 }
