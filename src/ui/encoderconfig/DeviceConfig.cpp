@@ -7,7 +7,9 @@
 #include "module/Public/IPAlarmName.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
@@ -32,6 +34,7 @@
 #include <utility>
 
 using namespace qDizid::EncoderConfig;
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -40,12 +43,12 @@ constexpr int s_nDialogHeight = 660;
 constexpr int s_nChannelAbilityQueries = 64;
 constexpr uint32_t s_nFlowInterval = 10;
 constexpr int s_nTypeHybridEncoder = 2301;
-constexpr int s_nOwnAlarmOutputs = 32;  // trigger flags 0-31
-constexpr int s_nFirstIpAlarmFlag = 32; // trigger flags 32-95, one per IP alarm-output entry
-constexpr uint32_t s_nExcAudio = 0x02;
-constexpr uint32_t s_nExcUpload = 0x04;
-constexpr uint32_t s_nExcAlarmOut = 0x08;
-constexpr uint32_t s_nExcEmail = 0x10;
+constexpr int s_nOwnAlarmOutputs = 32;        // trigger flags 0-31
+constexpr int s_nFirstIpAlarmFlag = 32;       // trigger flags 32-95, one per IP alarm-output entry
+constexpr unsigned int s_nExcAudioBit = 1;    // 0x02
+constexpr unsigned int s_nExcUploadBit = 2;   // 0x04
+constexpr unsigned int s_nExcAlarmOutBit = 3; // 0x08
+constexpr unsigned int s_nExcEmailBit = 4;    // 0x10
 constexpr int s_nFlagRole = Qt::UserRole;
 constexpr int s_nChannelEnabledRole = Qt::UserRole + 1;
 constexpr int s_nCustomProtocols = 16;
@@ -898,8 +901,6 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         AddAlarmOutRow(QString::fromStdString(name), s_nFirstIpAlarmFlag + entry);
         ++m_iExcIPAlarmOutRows;
     }
-    m_iCurExceptionType = types->count() > 0 ? types->itemData(0).toInt() : 0;
-    ShowExceptionAction(m_iCurExceptionType);
 }
 
 void CDeviceConfig::AddAlarmOutRow(const QString& name, int flag)
@@ -912,55 +913,67 @@ void CDeviceConfig::AddAlarmOutRow(const QString& name, int flag)
     m_pExcAlarmOutModel->appendRow(item);
 }
 
-void CDeviceConfig::ShowExceptionAction(int type)
+std::vector<tagField> CDeviceConfig::ExceptionRows(int type)
 {
-    if (type < 0 || type >= s_nExceptionEntries)
-        return;
-    const DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
-    ui->m_pExceptioncheckBox_Upcenter->setEnabled(type != 2 && type != 3);
-    ui->m_pExceptioncheckBox_Audio->setChecked((handle.excActions & s_nExcAudio) != 0);
-    ui->m_pExceptioncheckBox_Alarmout->setChecked((handle.excActions & s_nExcAlarmOut) != 0);
-    ui->m_pExceptioncheckBox_Upcenter->setChecked((handle.excActions & s_nExcUpload) != 0);
-    ui->m_pExceptioncheckBox_Email->setChecked((handle.excActions & s_nExcEmail) != 0);
-    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
+    auto actions = [type](DEZ_EXCEPTION_V30 & record) -> auto&
     {
-        QStandardItem* item = m_pExcAlarmOutModel->item(row);
-        const int flag = item->data(s_nFlagRole).toInt();
-        item->setCheckState(handle.reserved[flag] != 0 ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void CDeviceConfig::CollectExceptionAction(int type)
-{
-    if (type < 0 || type >= s_nExceptionEntries)
-        return;
-    DEZ_EXCEPTION_HANDLE& handle = m_struExceptionCfg.Working().handles[type];
+        return record.handles[type].excActions;
+    };
     // Only the bits the page shows change; the others stay as the device sent them.
-    uint32_t actions = handle.excActions & ~(s_nExcAudio | s_nExcUpload | s_nExcAlarmOut | s_nExcEmail);
-    if (ui->m_pExceptioncheckBox_Audio->isChecked())
-        actions |= s_nExcAudio;
-    if (ui->m_pExceptioncheckBox_Upcenter->isChecked())
-        actions |= s_nExcUpload;
-    if (ui->m_pExceptioncheckBox_Alarmout->isChecked())
-        actions |= s_nExcAlarmOut;
-    if (ui->m_pExceptioncheckBox_Email->isChecked())
-        actions |= s_nExcEmail;
-    handle.excActions = actions;
-    for (int row = 0; row < m_pExcAlarmOutModel->rowCount(); ++row)
-    {
-        QStandardItem* item = m_pExcAlarmOutModel->item(row);
-        handle.reserved[item->data(s_nFlagRole).toInt()] = item->checkState() == Qt::Checked ? 1 : 0;
-    }
+    const auto bit = [&](QCheckBox* box, unsigned int at)
+    { return Kit::Bit(box, m_struExceptionCfg, actions, at, box->text()); };
+    QCheckBox* upload = ui->m_pExceptioncheckBox_Upcenter;
+    // A disabled "Upload to Center" still shows and keeps its bit.
+    const tagField uploadOffered{nullptr, {}, [upload, type] { upload->setEnabled(type != 2 && type != 3); },
+                                 {},      {}, {}};
+    const tagField outputsEnabled{nullptr, {}, [this] { SetExceptionAlarmOutState(); }, {}, {}, {}};
+    return {uploadOffered,
+            bit(ui->m_pExceptioncheckBox_Audio, s_nExcAudioBit),
+            bit(ui->m_pExceptioncheckBox_Alarmout, s_nExcAlarmOutBit),
+            bit(upload, s_nExcUploadBit),
+            bit(ui->m_pExceptioncheckBox_Email, s_nExcEmailBit),
+            ExceptionOutputsRow(type),
+            outputsEnabled};
 }
 
-void CDeviceConfig::GetExceptionType(int)
+tagField CDeviceConfig::ExceptionOutputsRow(int type)
 {
-    // Before the page is loaded there is nothing shown to collect.
-    if (!IsPageLoaded(PageException))
-        return;
-    CollectExceptionAction(m_iCurExceptionType);
-    m_iCurExceptionType = ui->m_pcomboBox_ExceptionType->currentData().toInt();
-    ShowExceptionAction(m_iCurExceptionType);
+    // Each row of the output table stands for its own trigger flag of the entry.
+    QStandardItemModel* model = m_pExcAlarmOutModel;
+    const CRecordRef<DEZ_EXCEPTION_V30> record = m_struExceptionCfg;
+    auto flags = [ record, type ]() -> auto&
+    {
+        return record.Working().handles[type].reserved;
+    };
+    auto load = [model, flags]
+    {
+        for (int row = 0; row < model->rowCount(); ++row)
+        {
+            QStandardItem* item = model->item(row);
+            item->setCheckState(flags()[item->data(s_nFlagRole).toInt()] != 0 ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    auto store = [model, flags]
+    {
+        for (int row = 0; row < model->rowCount(); ++row)
+        {
+            QStandardItem* item = model->item(row);
+            flags()[item->data(s_nFlagRole).toInt()] = item->checkState() == Qt::Checked ? 1 : 0;
+        }
+    };
+    auto watch = [model](QObject* context, const std::function<void()>& changed)
+    { QObject::connect(model, &QStandardItemModel::itemChanged, context, [changed] { changed(); }); };
+    return {ui->m_pAnalogTreeView, ui->label_139->text(), load, store, {}, watch};
+}
+
+void CDeviceConfig::AddExceptionRows(CConfigPage* page)
+{
+    page->AddRecord(m_struExceptionCfg.Copy());
+    // The check boxes and the output table edit the entry of the type chosen.
+    page->Fields().Add(
+        Kit::ChosenEntryRows(Kit::ChooserByData(ui->m_pcomboBox_ExceptionType, s_nExceptionEntries),
+                             s_nExceptionEntries, [this](int type) { return ExceptionRows(type); })
+            .rows);
 }
 
 void CDeviceConfig::SetExceptionAlarmOutState()

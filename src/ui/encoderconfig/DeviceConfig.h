@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/configkit/DeviceLogin.h"
+#include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
@@ -100,7 +101,6 @@ public slots:
     bool ChangePagetoChannel();
     bool ChangePagetoResourceUsage();
     void UpdateResourceUsage();
-    void GetExceptionType(int index);
     void SetExceptionAlarmOutState();
     void OnEnableDSTChecked(int state);
     void StopNetworkFlowTest();
@@ -140,7 +140,6 @@ public slots:
     void SaveDeviceInfo();
     void CheckSaveState();
     void SetDeviceInfo_General();
-    void SetDeviceInfo_Exception();
     void SetDeviceInfo_Network();
     void SetDeviceInfo_NetworkX7MN();
     void SetDeviceInfo_Alarm();
@@ -317,8 +316,9 @@ private:
     void ShowDeviceInfo_Channel();
     bool GetDeviceConfig_Exception();
     void ShowDeviceInfo_Exception();
-    void ShowExceptionAction(int type);
-    void CollectExceptionAction(int type);
+    void AddExceptionRows(CConfigPage* page);
+    std::vector<tagField> ExceptionRows(int type);
+    tagField ExceptionOutputsRow(int type);
     void AddAlarmOutRow(const QString& name, int flag);
 
     void ShowDeviceInfo_Status();
@@ -549,7 +549,6 @@ private:
     qDizid::EncoderConfig::tagGates m_gates;
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
-    int m_iCurExceptionType = 0;
     int m_iExcAlarmOutRows = 0;
     int m_iExcIPAlarmOutRows = 0;
     bool m_bGuestUserSupported = false;

@@ -109,7 +109,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
         {&Forms::Ui_DeviceConfigExceptionPage::setupUi, &Forms::m_pExceptionInfoLabel,
          QT_TR_NOOP("Configure the device exception triggered actions for each exception type."), nullptr,
          false, &C::InitialExceptionControls, &C::InitialExceptionActions, &C::GetDeviceConfig_Exception,
-         &C::ShowDeviceInfo_Exception},
+         &C::ShowDeviceInfo_Exception, &C::AddExceptionRows},
         {&Forms::Ui_DeviceConfigFilesPage::setupUi, &Forms::m_pFileInfoLabel,
          QT_TR_NOOP("Search and view the record files of a device."), nullptr, false, &C::InitialFileControls,
          &C::ConnectFileSearch, nullptr, &C::ShowDeviceInfo_File},
@@ -327,8 +327,6 @@ void CDeviceConfig::InitialExceptionControls()
 
 void CDeviceConfig::InitialExceptionActions()
 {
-    connect(ui->m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetExceptionType);
     connect(ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
             &CDeviceConfig::SetExceptionAlarmOutState);
 }

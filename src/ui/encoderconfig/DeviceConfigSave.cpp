@@ -165,8 +165,6 @@ void CDeviceConfig::SetDeviceInfo()
 {
     if (IsPageLoaded(PageGeneral))
         SetDeviceInfo_General();
-    if (IsPageLoaded(PageException))
-        SetDeviceInfo_Exception();
     if (IsPageLoaded(PageNetwork))
     {
         SetDeviceInfo_Network();
@@ -218,11 +216,6 @@ void CDeviceConfig::SetDeviceInfo_General()
         DEZ_PlugAndPlay(device) = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0;
     if (software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2)
         StoreItemData(m_pMenuOutputMode.Working().mode, ui->m_pcomboBox_MenuOutPutMode);
-}
-
-void CDeviceConfig::SetDeviceInfo_Exception()
-{
-    CollectExceptionAction(m_iCurExceptionType);
 }
 
 CDeviceConfig::tagSaveJudgement CDeviceConfig::JudgeBeforeWrite()

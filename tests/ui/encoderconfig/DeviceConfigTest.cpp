@@ -635,6 +635,24 @@ TEST_F(CDeviceConfigTest, ExceptionRowsCarryTheirOwnFlags)
     EXPECT_EQ(Ticked(view), (QStringList{"A->2", "D2->1", "D3->2"}));
     EXPECT_TRUE(dialog->IsDirty());
     EXPECT_TRUE(m_sim.records.Writes().empty());
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    EXPECT_TRUE(pages->item(7)->text().endsWith(" *")) << "the page's record differs";
+
+    // Saved from another page, the type still shown keeps what it shows: the box ticked last,
+    // the row ticked before, and the bits the page does not show.
+    Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Email")->setChecked(true);
+    m_sim.records.Link(DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30);
+    pages->setCurrentRow(0);
+    QStringList notices;
+    QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                     [&notices](const QString& text) { notices << text; });
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(notices, QStringList{"Save successful."});
+    const auto written = m_sim.records.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, 0);
+    EXPECT_EQ(written.handles[0].excActions, 0x01u | 0x02u | 0x08u | 0x10u | 0x40u);
+    EXPECT_EQ(written.handles[0].reserved[33], 1);
+    EXPECT_EQ(written.handles[2].excActions, 0x04u);
+    EXPECT_FALSE(pages->item(7)->text().endsWith(" *"));
 }
 
 TEST_F(CDeviceConfigTest, ExceptionTypesByDeviceType)
