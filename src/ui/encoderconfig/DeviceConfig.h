@@ -111,11 +111,6 @@ public slots:
     void SetCard2Hide(bool show);
     // Alarm page
     bool ChangePagetoAlarm();
-    void ShowAlarmInAction(int iAlarmInNo);
-    void ShowAlarmOutAction(int iAlarmOutNo);
-    void GetAlarmIn(int index);
-    void GetAlarmOut(int index);
-    void ShowAuxAlarmSingle();
     // HDD page
     bool ChangePagetoHDD();
     bool GetDeviceConfig_HDD();
@@ -142,8 +137,6 @@ public slots:
     void SetDeviceInfo_General();
     void SetDeviceInfo_Network();
     void SetDeviceInfo_NetworkX7MN();
-    void SetDeviceInfo_Alarm();
-    void SetAuxAlarmSingle();
     void SetDeviceInfo_HDD();
     // HDD page actions and disk formatting.
     void ModifyHDD();
@@ -163,8 +156,6 @@ public slots:
     void OnShowAlarmOutSchedule();
     void SetAlarmInState();
     void ShowAlarmInActionDlg();
-    void OnAlarmTypeChanged(int iIndex);
-    void OnWirelessChanged(int iIndex);
     void OnAlarmState();
     void OnActionSet();
     void OnBtnEditTempAlarm();
@@ -399,8 +390,20 @@ private:
     void FillWirelessAlarms();
     bool AuxAlarmsDeclared() const;
     // The shown input's and output's controls into their working records.
-    void StoreCurrentAlarmIn();
-    void StoreCurrentAlarmOut();
+    void AddAlarmRows(CConfigPage* page);
+    std::vector<tagField> AlarmInRows(int slot);
+    std::vector<tagField> AlarmOutRows(int slot);
+    // shown: the auxiliary kind, or 4 + the wireless alarm.
+    std::vector<tagField> AuxAlarmRows(int shown);
+    // Where an alarm slot is: the device itself, or its IP device's address.
+    QString AlarmSlotSource(int slot, bool input) const;
+    // The first auxiliary entry of a kind; nullptr when the device reports none.
+    static DEZ_AUX_ALARM_ENTRY* AuxEntryOfKind(tagVLKIPC_AUX_ALARMCFG& record, int kind);
+    // The input, output and auxiliary alarm the page shows (-1: none).
+    int CurrentAlarmIn() const;
+    int CurrentAlarmOut() const;
+    int CurrentAuxKind() const;
+    int CurrentAuxWireless() const;
     // Where an alarm input or output is: the device itself, or the address of its IP device.
     QString AlarmSourceText(int ipDeviceId, bool own) const;
     QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
@@ -502,10 +505,9 @@ private:
     std::vector<CRecordRef<DEZ_ALARMINCFG_V30>> m_struAlarmInCfg;
     std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmInHoliday;
     std::vector<CRecordRef<tagDEZ_HOLIDAY_HANDLE>> m_struAlarmOutHoliday;
-    int m_iCurAlarmIn = 0;
-    int m_iCurAlarmOut = 0;
-    int m_iCurAuxChan = 0;
-    int m_iCurAuxAlarmType = 1;
+    std::function<int()> m_chosenAlarmIn;
+    std::function<int()> m_chosenAlarmOut;
+    std::function<int()> m_chosenAux;
     // Names the alarm schedules; made at the page's showing (the device's period limit).
     std::optional<CScheduleTemplateMatcher> m_alarmScheduleMatcher;
     bool m_bHolidayScheduleShown = false; // the holiday takes part in the matching

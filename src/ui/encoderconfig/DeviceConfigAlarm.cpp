@@ -9,7 +9,8 @@
 #include "module/Public/IPAlarmName.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
-#include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 
 #include <cstring>
+
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -32,15 +35,10 @@ constexpr int s_nAuxPir = 1;
 constexpr int s_nAuxWireless = 2;
 constexpr int s_nAuxEmergency = 3;
 constexpr int s_nWirelessAlarms = 8; // what an auxiliary entry holds
+// The auxiliary alarm shown: its kind (PIR 1, emergency 3), or 4 + the wireless alarm chosen.
+constexpr int s_nAuxFirstWireless = 4;
+constexpr int s_nAuxShown = s_nAuxFirstWireless + s_nWirelessAlarms;
 
-// An auxiliary alarm's name as typed (not trimmed) in the device codec, cut to the field.
-template <size_t Width>
-void StoreAuxAlarmName(char (&field)[Width], const QString& text)
-{
-    const std::string bytes = qDizid::ConvertFromUnicodeLimited(text, true, static_cast<int>(Width));
-    std::memset(field, 0, Width);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), Width));
-}
 constexpr int s_nScheduleDays = 7;
 constexpr int s_nScheduleSegments = 8;
 constexpr int s_nHolidayDay = 7;
@@ -115,10 +113,6 @@ void CDeviceConfig::InitialAlarmControls()
     ui->m_pComboboxAlarmInSchedule->setEnabled(false);
     ui->m_pcheckBox_AlarmInEnable->setChecked(false);
     ui->m_pcheckBox_EnableAlarm->setChecked(false);
-    connect(ui->m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmIn);
-    connect(ui->m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmOut);
 }
 
 bool CDeviceConfig::ChangePagetoAlarm()
@@ -201,12 +195,6 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
     if (auxiliary)
         FillWirelessAlarms();
     ui->m_ptabAlarm->setCurrentIndex(0);
-    m_iCurAlarmIn = ui->m_pcomboBox_AlarmIn->count() > 0 ? ui->m_pcomboBox_AlarmIn->itemData(0).toInt() : 0;
-    ShowAlarmInAction(m_iCurAlarmIn);
-    m_iCurAlarmOut =
-        ui->m_pcomboBox_AlarmOut->count() > 0 ? ui->m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
-    ShowAlarmOutAction(m_iCurAlarmOut);
-    EnableAlarmActions();
 }
 
 void CDeviceConfig::FillAlarmLists()
@@ -263,10 +251,7 @@ void CDeviceConfig::FillWirelessAlarms()
     for (int wireless = 0; wireless < count; ++wireless)
         ui->m_pcomboBox_AlarmInput->addItem(tr("Wireless Alarm %1").arg(wireless + 1), wireless);
     ui->m_pcomboBox_AlarmInput->setCurrentIndex(0);
-    m_iCurAuxChan = 0;
-    if (ui->m_pcomboBox_AlarmType->count() > 0)
-        m_iCurAuxAlarmType = ui->m_pcomboBox_AlarmType->itemData(0).toInt();
-    ShowAuxAlarmSingle();
+    ui->m_pcomboBox_AlarmType->setCurrentIndex(0);
 }
 
 QString CDeviceConfig::AlarmSourceText(int ipDeviceId, bool own) const
@@ -288,43 +273,6 @@ QString CDeviceConfig::AlarmSourceText(int ipDeviceId, bool own) const
     return text(device.ipDevDomain, sizeof(device.ipDevDomain));
 }
 
-void CDeviceConfig::ShowAlarmInAction(int iAlarmInNo)
-{
-    if (iAlarmInNo < 0 || iAlarmInNo >= s_nAlarmInSlots)
-        return;
-    ui->m_plineEdit_AlarmInIP->setText(
-        iAlarmInNo < s_nAlarmOwnSlots
-            ? AlarmSourceText(0, true)
-            : AlarmSourceText(m_struIPAlarmInCfg.Working().inputs[iAlarmInNo - s_nAlarmOwnSlots].ipDeviceId,
-                              false));
-    const DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[iAlarmInNo].Working();
-    ui->m_plineEdit_AlarmInName->setText(Dizid::DeviceText::Show(input.name));
-    ui->m_pcomboBox_AlarmInStatus->setCurrentIndex(ui->m_pcomboBox_AlarmInStatus->findData(input.sensorType));
-    ui->m_pcheckBox_AlarmInEnable->setChecked(input.armed != 0);
-    ui->m_pComboboxAlarmInSchedule->setEnabled(input.armed != 0);
-    DEZ_SCHEDTIME days[7][8];
-    std::memcpy(days, input.schedule, sizeof(days));
-    SetScheduleSummary(ui->m_pComboboxAlarmInSchedule,
-                       AlarmScheduleText(days, m_struAlarmInHoliday[iAlarmInNo].Working(), true));
-}
-
-void CDeviceConfig::ShowAlarmOutAction(int iAlarmOutNo)
-{
-    if (iAlarmOutNo < 0 || iAlarmOutNo >= s_nAlarmOutSlots)
-        return;
-    ui->m_plineEdit_AlarmOutIP->setText(
-        iAlarmOutNo < s_nAlarmOwnSlots
-            ? AlarmSourceText(0, true)
-            : AlarmSourceText(
-                  m_struIPAlarmOutCfg.Working().outputs[iAlarmOutNo - s_nAlarmOwnSlots].ipDeviceId, false));
-    const DEZ_ALARMOUTCFG_V30& output = m_struAlarmOutCfg[iAlarmOutNo].Working();
-    ui->m_pcomboBox_AlarmOutDelay->setCurrentIndex(
-        ui->m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(output.delay)));
-    SetScheduleSummary(
-        ui->m_pComboboxAlarmOutSchedule,
-        AlarmScheduleText(output.schedule, m_struAlarmOutHoliday[iAlarmOutNo].Working(), false));
-}
-
 QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
                                          const tagDEZ_HOLIDAY_HANDLE& holiday, bool input)
 {
@@ -343,92 +291,192 @@ QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],
     return m_alarmScheduleMatcher->Text(match % s_nAlarmTemplates);
 }
 
-void CDeviceConfig::StoreCurrentAlarmIn()
+int CDeviceConfig::CurrentAlarmIn() const
 {
-    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nAlarmInSlots)
-        return;
-    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
-    Dizid::DeviceText::Store(input.name, ui->m_plineEdit_AlarmInName->text());
-    if (ui->m_pcomboBox_AlarmInStatus->currentIndex() >= 0)
-        input.sensorType = static_cast<uint8_t>(ui->m_pcomboBox_AlarmInStatus->currentData().toInt());
-    input.armed = ui->m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+    return m_chosenAlarmIn ? m_chosenAlarmIn() : -1;
 }
 
-void CDeviceConfig::StoreCurrentAlarmOut()
+int CDeviceConfig::CurrentAlarmOut() const
 {
-    if (m_iCurAlarmOut >= 0 && m_iCurAlarmOut < s_nAlarmOutSlots &&
-        ui->m_pcomboBox_AlarmOutDelay->currentIndex() >= 0)
-        m_struAlarmOutCfg[m_iCurAlarmOut].Working().delay =
-            static_cast<uint32_t>(ui->m_pcomboBox_AlarmOutDelay->currentData().toInt());
+    return m_chosenAlarmOut ? m_chosenAlarmOut() : -1;
 }
 
-void CDeviceConfig::GetAlarmIn(int index)
+int CDeviceConfig::CurrentAuxKind() const
 {
-    StoreCurrentAlarmIn();
-    m_iCurAlarmIn = ui->m_pcomboBox_AlarmIn->itemData(index).toInt();
-    ShowAlarmInAction(m_iCurAlarmIn);
+    const int shown = m_chosenAux ? m_chosenAux() : -1;
+    return shown >= s_nAuxFirstWireless ? s_nAuxWireless : shown;
 }
 
-void CDeviceConfig::GetAlarmOut(int index)
+int CDeviceConfig::CurrentAuxWireless() const
 {
-    StoreCurrentAlarmOut();
-    m_iCurAlarmOut = ui->m_pcomboBox_AlarmOut->itemData(index).toInt();
-    ShowAlarmOutAction(m_iCurAlarmOut);
+    const int shown = m_chosenAux ? m_chosenAux() : -1;
+    return shown >= s_nAuxFirstWireless ? shown - s_nAuxFirstWireless : -1;
 }
 
-void CDeviceConfig::ShowAuxAlarmSingle()
+void CDeviceConfig::AddAlarmRows(CConfigPage* page)
 {
-    const bool wirelessShown = m_iCurAuxAlarmType == s_nAuxWireless;
-    const bool nameShown = m_iCurAuxAlarmType == s_nAuxPir || wirelessShown;
-    const int wireless = std::min(std::max(m_iCurAuxChan, 0), s_nWirelessAlarms - 1);
-    for (const DEZ_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.Working().entries)
+    for (const auto& record : m_struAlarmInCfg)
+        page->AddRecord(record.Copy());
+    for (const auto& record : m_struAlarmOutCfg)
+        page->AddRecord(record.Copy());
+    for (auto* holidays : {&m_struAlarmInHoliday, &m_struAlarmOutHoliday})
+        for (const auto& record : *holidays)
+            page->AddRecord(record.Copy());
+    page->AddRecord(m_struAuxAlarmCfg.Copy());
+    // Each part edits the input, output or auxiliary alarm chosen in its box.
+    Kit::tagChosenEntryRows inputs =
+        Kit::ChosenEntryRows(Kit::ChooserByData(ui->m_pcomboBox_AlarmIn, s_nAlarmInSlots), s_nAlarmInSlots,
+                             [this](int slot) { return AlarmInRows(slot); });
+    Kit::tagChosenEntryRows outputs =
+        Kit::ChosenEntryRows(Kit::ChooserByData(ui->m_pcomboBox_AlarmOut, s_nAlarmOutSlots), s_nAlarmOutSlots,
+                             [this](int slot) { return AlarmOutRows(slot); });
+    QComboBox* kinds = ui->m_pcomboBox_AlarmType;
+    QComboBox* wireless = ui->m_pcomboBox_AlarmInput;
+    const Kit::tagChooser auxChooser{
+        {kinds, wireless},
+        [kinds, wireless]
+        {
+            const int kind = kinds->currentIndex() >= 0 ? kinds->currentData().toInt() : -1;
+            if (kind != s_nAuxWireless)
+                return kind == s_nAuxPir || kind == s_nAuxEmergency ? kind : -1;
+            const int alarm = wireless->currentIndex() >= 0 ? wireless->currentData().toInt() : -1;
+            return alarm >= 0 && alarm < s_nWirelessAlarms ? s_nAuxFirstWireless + alarm : -1;
+        }};
+    Kit::tagChosenEntryRows aux =
+        Kit::ChosenEntryRows(auxChooser, s_nAuxShown, [this](int shown) { return AuxAlarmRows(shown); });
+    m_chosenAlarmIn = inputs.current;
+    m_chosenAlarmOut = outputs.current;
+    m_chosenAux = aux.current;
+    page->Fields().Add(std::move(inputs.rows)).Add(std::move(outputs.rows)).Add(std::move(aux.rows));
+}
+
+QString CDeviceConfig::AlarmSlotSource(int slot, bool input) const
+{
+    if (slot < s_nAlarmOwnSlots)
+        return AlarmSourceText(0, true);
+    const int entry = slot - s_nAlarmOwnSlots;
+    return AlarmSourceText(input ? m_struIPAlarmInCfg.Working().inputs[entry].ipDeviceId
+                                 : m_struIPAlarmOutCfg.Working().outputs[entry].ipDeviceId,
+                           false);
+}
+
+std::vector<tagField> CDeviceConfig::AlarmInRows(int slot)
+{
+    const CRecordRef<DEZ_ALARMINCFG_V30> record = m_struAlarmInCfg[size_t(slot)];
+    auto source = [this, slot] { ui->m_plineEdit_AlarmInIP->setText(AlarmSlotSource(slot, true)); };
+    // The schedule's name, and what the input's switch offers.
+    auto schedule = [this, slot, record]
     {
-        if (entry.alarmKind != m_iCurAuxAlarmType)
-            continue;
-        if (m_iCurAuxAlarmType == s_nAuxPir)
+        DEZ_SCHEDTIME days[7][8];
+        std::memcpy(days, record.Working().schedule, sizeof(days));
+        SetScheduleSummary(ui->m_pComboboxAlarmInSchedule,
+                           AlarmScheduleText(days, m_struAlarmInHoliday[size_t(slot)].Working(), true));
+        const bool on = ui->m_pcheckBox_AlarmInEnable->isChecked();
+        ui->m_pComboboxAlarmInSchedule->setEnabled(on);
+        ui->m_ppushButton_AlarmInActionSet->setEnabled(on);
+    };
+    return {{nullptr, {}, source, {}, {}, {}},
+            Kit::TrimmedDeviceTextRow(ui->m_plineEdit_AlarmInName, record, &DEZ_ALARMINCFG_V30::name,
+                                      ui->label_124->text()),
+            Kit::DataCombo(ui->m_pcomboBox_AlarmInStatus, record, &DEZ_ALARMINCFG_V30::sensorType,
+                           ui->label_136->text()),
+            Kit::Check(ui->m_pcheckBox_AlarmInEnable, record, &DEZ_ALARMINCFG_V30::armed,
+                       ui->m_pcheckBox_AlarmInEnable->text()),
+            {nullptr, {}, schedule, {}, {}, {}}};
+}
+
+std::vector<tagField> CDeviceConfig::AlarmOutRows(int slot)
+{
+    const CRecordRef<DEZ_ALARMOUTCFG_V30> record = m_struAlarmOutCfg[size_t(slot)];
+    auto source = [this, slot] { ui->m_plineEdit_AlarmOutIP->setText(AlarmSlotSource(slot, false)); };
+    auto schedule = [this, slot, record]
+    {
+        SetScheduleSummary(ui->m_pComboboxAlarmOutSchedule,
+                           AlarmScheduleText(record.Working().schedule,
+                                             m_struAlarmOutHoliday[size_t(slot)].Working(), false));
+    };
+    return {{nullptr, {}, source, {}, {}, {}},
+            Kit::DataCombo(ui->m_pcomboBox_AlarmOutDelay, record, &DEZ_ALARMOUTCFG_V30::delay,
+                           ui->label_129->text()),
+            {nullptr, {}, schedule, {}, {}, {}}};
+}
+
+DEZ_AUX_ALARM_ENTRY* CDeviceConfig::AuxEntryOfKind(tagVLKIPC_AUX_ALARMCFG& record, int kind)
+{
+    for (DEZ_AUX_ALARM_ENTRY& entry : record.entries)
+        if (entry.alarmKind == kind)
+            return &entry;
+    return nullptr;
+}
+
+std::vector<tagField> CDeviceConfig::AuxAlarmRows(int shown)
+{
+    const int kind = shown >= s_nAuxFirstWireless ? s_nAuxWireless : shown;
+    const int alarm = shown - s_nAuxFirstWireless;
+    const CRecordRef<tagVLKIPC_AUX_ALARMCFG> record = m_struAuxAlarmCfg;
+    QLineEdit* name = ui->m_plineEdit_AlarmName;
+    QCheckBox* enable = ui->m_pcheckBox_EnableAlarm;
+    const QString nameLabel = ui->m_plabelAlarmName->text();
+    const tagField nameOnly{name, nameLabel, {}, {}, {}, Kit::WatchSignal(name, &QLineEdit::textChanged)};
+    tagField nameRow = nameOnly;
+    tagField enableRow;
+    if (kind == s_nAuxPir)
+    {
+        nameRow = Kit::DeviceTextRow(
+            name, record, [](tagVLKIPC_AUX_ALARMCFG & r) -> auto& {
+                return AuxEntryOfKind(r, s_nAuxPir)->settings.pir.alarmName;
+            },
+            nameLabel);
+        enableRow = Kit::Check(
+            enable, record, [](tagVLKIPC_AUX_ALARMCFG & r) -> auto& {
+                return AuxEntryOfKind(r, s_nAuxPir)->settings.pir.alarmEnabled;
+            },
+            enable->text());
+    }
+    else if (kind == s_nAuxWireless)
+    {
+        auto wireless = [alarm](tagVLKIPC_AUX_ALARMCFG & r) -> auto&
         {
-            ui->m_plineEdit_AlarmName->setText(Dizid::DeviceText::Show(entry.settings.pir.alarmName));
-            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.pir.alarmEnabled != 0);
-        }
-        else if (wirelessShown)
-        {
-            ui->m_plineEdit_AlarmName->setText(
-                Dizid::DeviceText::Show(entry.settings.wireless[wireless].alarmName));
-            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.wireless[wireless].alarmEnabled != 0);
-        }
-        else if (m_iCurAuxAlarmType == s_nAuxEmergency)
-            ui->m_pcheckBox_EnableAlarm->setChecked(entry.settings.emergency.alarmEnabled != 0);
-        else
-            continue;
-        // The emergency alarm's switch is the device's; it is not changed here.
-        ui->m_pcheckBox_EnableAlarm->setEnabled(m_iCurAuxAlarmType != s_nAuxEmergency);
+            return AuxEntryOfKind(r, s_nAuxWireless)->settings.wireless[alarm];
+        };
+        nameRow = Kit::DeviceTextRow(
+            name, record, [wireless](tagVLKIPC_AUX_ALARMCFG & r) -> auto& { return wireless(r).alarmName; },
+            nameLabel);
+        enableRow = Kit::Check(
+            enable,
+            record, [wireless](tagVLKIPC_AUX_ALARMCFG & r) -> auto& { return wireless(r).alarmEnabled; },
+            enable->text());
+    }
+    else
+    {
+        // The emergency alarm's switch is the device's; it is shown, not changed here.
+        enableRow = {enable,
+                     enable->text(),
+                     [enable, record, kind]
+                     {
+                         const DEZ_AUX_ALARM_ENTRY* entry = AuxEntryOfKind(record.Working(), kind);
+                         enable->setChecked(kind == s_nAuxEmergency &&
+                                            entry->settings.emergency.alarmEnabled != 0);
+                     },
+                     {},
+                     {},
+                     Kit::WatchSignal(enable, &QCheckBox::toggled)};
+    }
+    auto layout = [this, kind]
+    {
+        const bool wirelessShown = kind == s_nAuxWireless;
+        const bool nameShown = kind == s_nAuxPir || wirelessShown;
+        ui->m_pcheckBox_EnableAlarm->setEnabled(kind != s_nAuxEmergency);
         ui->m_plabel_AlarmInput->setVisible(wirelessShown);
         ui->m_pcomboBox_AlarmInput->setVisible(wirelessShown);
         ui->m_plabelAlarmName->setVisible(nameShown);
         ui->m_plineEdit_AlarmName->setVisible(nameShown);
-    }
-}
-
-void CDeviceConfig::SetAuxAlarmSingle()
-{
-    if (m_iCurAuxAlarmType != s_nAuxPir && m_iCurAuxAlarmType != s_nAuxWireless)
-        return;
-    for (DEZ_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.Working().entries)
-    {
-        if (entry.alarmKind != m_iCurAuxAlarmType)
-            continue;
-        const QString name = ui->m_plineEdit_AlarmName->text();
-        const uint8_t enabled = ui->m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
-        if (m_iCurAuxAlarmType == s_nAuxPir)
-        {
-            StoreAuxAlarmName(entry.settings.pir.alarmName, name);
-            entry.settings.pir.alarmEnabled = enabled;
-        }
-        else if (m_iCurAuxChan >= 0 && m_iCurAuxChan < s_nWirelessAlarms)
-        {
-            StoreAuxAlarmName(entry.settings.wireless[m_iCurAuxChan].alarmName, name);
-            entry.settings.wireless[m_iCurAuxChan].alarmEnabled = enabled;
-        }
-        return; // the first entry of the kind shown
-    }
+        EnableAlarmActions();
+    };
+    // A kind the device reports no entry of leaves the fields as they are.
+    auto reported = [record, kind] { return AuxEntryOfKind(record.Working(), kind) != nullptr; };
+    std::vector<tagField> rows;
+    for (tagField row : {nameRow, enableRow, tagField{nullptr, {}, layout, {}, {}, {}}})
+        rows.push_back(Kit::When(reported, std::move(row)));
+    return rows;
 }

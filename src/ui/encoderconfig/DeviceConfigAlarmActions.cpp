@@ -45,15 +45,6 @@ void ShowScheduleName(QComboBox* box, const QString& name)
     box->addItem(name);
     box->setToolTip(name);
 }
-
-// The first auxiliary entry of a kind; nullptr when the device reports none.
-DEZ_AUX_ALARM_ENTRY* AuxEntryOfKind(tagVLKIPC_AUX_ALARMCFG& record, int kind)
-{
-    for (DEZ_AUX_ALARM_ENTRY& entry : record.entries)
-        if (entry.alarmKind == kind)
-            return &entry;
-    return nullptr;
-}
 } // namespace
 
 void CDeviceConfig::InitialAlarmActions()
@@ -65,10 +56,6 @@ void CDeviceConfig::InitialAlarmActions()
     connect(ui->m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this, &CDeviceConfig::SetAlarmInState);
     connect(ui->m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
             &CDeviceConfig::ShowAlarmInActionDlg);
-    connect(ui->m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnAlarmTypeChanged);
-    connect(ui->m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnWirelessChanged);
     connect(ui->m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
     connect(ui->m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
 }
@@ -131,23 +118,25 @@ bool CDeviceConfig::EditAlarmSchedule(WeekSegments& days, DaySegments& holiday, 
 
 void CDeviceConfig::OnShowAlarmInSchedule()
 {
-    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+    const int shown = CurrentAlarmIn();
+    if (shown < 0 || shown >= s_nActionsAlarmInSlots)
         return;
-    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[shown].Working();
     // The input's schedule is kept as bytes: copied through segments and back.
     WeekSegments days;
     std::memcpy(days, input.schedule, sizeof(days));
-    if (EditAlarmSchedule(days, m_struAlarmInHoliday[m_iCurAlarmIn].Working().holidaySegments,
+    if (EditAlarmSchedule(days, m_struAlarmInHoliday[shown].Working().holidaySegments,
                           ui->m_pComboboxAlarmInSchedule))
         std::memcpy(input.schedule, days, sizeof(days));
 }
 
 void CDeviceConfig::OnShowAlarmOutSchedule()
 {
-    if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= s_nActionsAlarmOutSlots)
+    const int shown = CurrentAlarmOut();
+    if (shown < 0 || shown >= s_nActionsAlarmOutSlots)
         return;
-    EditAlarmSchedule(m_struAlarmOutCfg[m_iCurAlarmOut].Working().schedule,
-                      m_struAlarmOutHoliday[m_iCurAlarmOut].Working().holidaySegments,
+    EditAlarmSchedule(m_struAlarmOutCfg[shown].Working().schedule,
+                      m_struAlarmOutHoliday[shown].Working().holidaySegments,
                       ui->m_pComboboxAlarmOutSchedule);
 }
 
@@ -156,11 +145,13 @@ void CDeviceConfig::SetAlarmInState()
     const bool on = ui->m_pcheckBox_AlarmInEnable->isChecked();
     ui->m_pComboboxAlarmInSchedule->setEnabled(on);
     ui->m_ppushButton_AlarmInActionSet->setEnabled(on);
-    if (!on || !IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || m_iCurAlarmIn < 0 ||
-        m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+    const int shown = CurrentAlarmIn();
+    if (!on || !IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || shown < 0 ||
+        shown >= s_nActionsAlarmInSlots)
         return;
-    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[m_iCurAlarmIn].Working();
-    if (input.armed != 0)
+    DEZ_ALARMINCFG_V30& input = m_struAlarmInCfg[shown].Working();
+    // An input the device holds armed keeps its schedule, however often the box is toggled.
+    if (m_struAlarmInCfg[shown].Loaded().armed != 0)
         return;
     // Switched on by the user: the input is handled all day, under the first template's name,
     // holidays included, so that it stays armed all day once a holiday is added.
@@ -170,7 +161,7 @@ void CDeviceConfig::SetAlarmInState()
     SetWholeDays(days);
     std::memcpy(input.schedule, days, sizeof(days));
     if (ActionsAbility().IsSupportHolidaySettings(DeviceType()))
-        SetWholeDay(m_struAlarmInHoliday[m_iCurAlarmIn].Working().holidaySegments);
+        SetWholeDay(m_struAlarmInHoliday[shown].Working().holidaySegments);
 }
 
 bool CDeviceConfig::ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record)
@@ -197,7 +188,8 @@ void CDeviceConfig::CopyAlarmOutputs(DEZ_ALARMOUTCFG_V30 (&outputs)[s_nActionsAl
 
 void CDeviceConfig::ShowAlarmInActionDlg()
 {
-    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= s_nActionsAlarmInSlots)
+    const int shown = CurrentAlarmIn();
+    if (shown < 0 || shown >= s_nActionsAlarmInSlots)
         return;
     auto dialog = std::make_unique<CAlarmAction>(this);
     dialog->SetTitle(tr("Alarm In Action Settings"));
@@ -205,7 +197,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     const bool ftp = m_BasicCapability.supported && software.supported
                          ? software.UploadFTP
                          : ActionsAbility().IsSupportFtpSettings(DeviceType());
-    dialog->m_struAlarmInCfg = m_struAlarmInCfg[m_iCurAlarmIn].Working();
+    dialog->m_struAlarmInCfg = m_struAlarmInCfg[shown].Working();
     dialog->m_struDeviceCfg = m_struDeviceCfgV40.Working();
     dialog->m_bIPParaCfgV40 = m_pIPParaCfgV40.Copy().CanWrite();
     if (dialog->m_bIPParaCfgV40)
@@ -216,33 +208,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     dialog->m_struIPAlarmOutCfg = m_struIPAlarmOutCfg.Working();
     dialog->ShowAlarmActionInfo(ftp);
     if (dialog->exec() == QDialog::Accepted)
-        m_struAlarmInCfg[m_iCurAlarmIn].Working() = dialog->m_struAlarmInCfg;
-}
-
-void CDeviceConfig::OnAlarmTypeChanged(int iIndex)
-{
-    if (!IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || iIndex < 0)
-        return;
-    SetAuxAlarmSingle();
-    m_iCurAuxAlarmType = ui->m_pcomboBox_AlarmType->itemData(iIndex).toInt();
-    ShowAuxAlarmSingle();
-    EnableAlarmActions();
-}
-
-void CDeviceConfig::OnWirelessChanged(int iIndex)
-{
-    if (!IsPageLoaded(qDizid::EncoderConfig::PageAlarm) || iIndex < 0)
-        return;
-    if (AuxEntryOfKind(m_struAuxAlarmCfg.Working(), CAuxAlarmAction::Wireless) == nullptr)
-    {
-        qDebug() << "the device reports no wireless alarms";
-        return;
-    }
-    // The fields show the wireless alarm left only while the wireless kind is shown.
-    if (m_iCurAuxAlarmType == CAuxAlarmAction::Wireless)
-        SetAuxAlarmSingle();
-    m_iCurAuxChan = ui->m_pcomboBox_AlarmInput->itemData(iIndex).toInt();
-    ShowAuxAlarmSingle();
+        m_struAlarmInCfg[shown].Working() = dialog->m_struAlarmInCfg;
 }
 
 void CDeviceConfig::OnAlarmState()
@@ -252,17 +218,19 @@ void CDeviceConfig::OnAlarmState()
 
 void CDeviceConfig::OnActionSet()
 {
-    DEZ_AUX_ALARM_ENTRY* entry = AuxEntryOfKind(m_struAuxAlarmCfg.Working(), m_iCurAuxAlarmType);
-    const bool wireless = m_iCurAuxAlarmType == CAuxAlarmAction::Wireless;
-    if (entry == nullptr || (wireless && (m_iCurAuxChan < 0 || m_iCurAuxChan >= s_nActionsWirelessAlarms)))
+    const int kind = CurrentAuxKind();
+    const int alarm = CurrentAuxWireless();
+    DEZ_AUX_ALARM_ENTRY* entry = AuxEntryOfKind(m_struAuxAlarmCfg.Working(), kind);
+    const bool wireless = kind == CAuxAlarmAction::Wireless;
+    if (entry == nullptr || (wireless && (alarm < 0 || alarm >= s_nActionsWirelessAlarms)))
     {
-        qDebug() << "no auxiliary alarm of kind" << m_iCurAuxAlarmType << "to link";
+        qDebug() << "no auxiliary alarm of kind" << kind << "to link";
         return;
     }
     auto dialog = std::make_unique<CAuxAlarmAction>(this);
     dialog->m_struDeviceCfg = m_struDeviceCfgV40.Working();
     CopyAlarmOutputs(dialog->m_struAlarmOutCfg);
-    switch (m_iCurAuxAlarmType)
+    switch (kind)
     {
     case CAuxAlarmAction::Pir:
         dialog->SetTitle(tr("PIR Alarm Action Settings"));
@@ -270,7 +238,7 @@ void CDeviceConfig::OnActionSet()
         break;
     case CAuxAlarmAction::Wireless:
         dialog->SetTitle(tr("Wireless Alarm Action Settings"));
-        dialog->m_struWirelessAlarm = entry->settings.wireless[m_iCurAuxChan];
+        dialog->m_struWirelessAlarm = entry->settings.wireless[alarm];
         break;
     case CAuxAlarmAction::Emergency:
         dialog->SetTitle(tr("Emergency Alarm Action Settings"));
@@ -279,13 +247,13 @@ void CDeviceConfig::OnActionSet()
     default:
         return;
     }
-    dialog->ShowActionInfo(m_iCurAuxAlarmType);
+    dialog->ShowActionInfo(kind);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    if (m_iCurAuxAlarmType == CAuxAlarmAction::Pir)
+    if (kind == CAuxAlarmAction::Pir)
         entry->settings.pir = dialog->m_struPirAlarm;
     else if (wireless)
-        entry->settings.wireless[m_iCurAuxChan] = dialog->m_struWirelessAlarm;
+        entry->settings.wireless[alarm] = dialog->m_struWirelessAlarm;
     else
         entry->settings.emergency = dialog->m_struEmergencyAlarm;
 }

@@ -98,7 +98,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          QT_TR_NOOP("Configure alarm input/output parameters "),
          QT_TR_NOOP("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."), false,
          &C::InitialAlarmControls, &C::InitialAlarmActions, &C::GetDeviceConfig_Alarm,
-         &C::ShowDeviceInfo_Alarm},
+         &C::ShowDeviceInfo_Alarm, &C::AddAlarmRows},
         {&Forms::Ui_DeviceConfigUserPage::setupUi, &Forms::m_pUserInfoLabel,
          QT_TR_NOOP("Add, modify and delete the user."),
          QT_TR_NOOP("Assign operating permission to each user."), false, &C::InitialUserControls,

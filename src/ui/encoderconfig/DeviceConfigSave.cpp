@@ -170,8 +170,6 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Network();
         SetDeviceInfo_NetworkX7MN();
     }
-    if (IsPageLoaded(PageAlarm))
-        SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))
         SetDeviceInfo_HDD();
     if (IsPageLoaded(PageOther))
@@ -182,14 +180,6 @@ void CDeviceConfig::SetDeviceInfo()
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))
             m_pHost->MadePage(page)->Fields().Store();
-}
-
-void CDeviceConfig::SetDeviceInfo_Alarm()
-{
-    StoreCurrentAlarmIn();
-    StoreCurrentAlarmOut();
-    if (m_AlarmAbility.supported)
-        SetAuxAlarmSingle();
 }
 
 void CDeviceConfig::SetDeviceInfo_HDD()

@@ -5,6 +5,7 @@
 
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +84,12 @@ protected:
         EXPECT_TRUE(dialog->ShowDeviceInfo());
         Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nAlarmRow);
         return dialog;
+    }
+    // The auxiliary alarm kinds the device's first channel declares.
+    void DeclareAuxAlarms(const std::string& kinds)
+    {
+        m_sim.alarmDocument = "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID>" + kinds +
+                              "</channelEntry></AlarmAbility>";
     }
     static std::vector<int> Slots(QComboBox* box)
     {
@@ -167,11 +174,8 @@ TEST_F(CDeviceConfigAlarmTest, ExceptionPageKeepsTheAlarmPagesOutputEdits)
 
 TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmsByType)
 {
-    m_sim.alarmDocument =
-        "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID>"
-        "<wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"12\"/>"
-        "</wirelessAlarm><CallHelpAlarm><enabled opt=\"true\"/></CallHelpAlarm>"
-        "</channelEntry></AlarmAbility>";
+    DeclareAuxAlarms("<wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"12\"/>"
+                     "</wirelessAlarm><CallHelpAlarm><enabled opt=\"true\"/></CallHelpAlarm>");
     tagVLKIPC_AUX_ALARMCFG aux;
     std::memset(&aux, 0, sizeof(aux));
     aux.entries[0].alarmKind = 2;
@@ -271,4 +275,102 @@ TEST_F(CDeviceConfigAlarmTest, InputNameReachesTheDeviceListOnceWrittenAndItsTyp
     const auto stored = m_sim.records.Stored<DEZ_ALARMINCFG_V30>(DEZ_GET_ALARMINCFG_V30, 0);
     EXPECT_STREQ(stored.name, "Back door");
     EXPECT_EQ(stored.sensorType, 0);
+}
+
+// A name with a character the device codec lacks is refused at the field: the box stays on the
+// input and Save writes nothing.  Before, the name was dropped without a word and the save said
+// it succeeded.
+TEST_F(CDeviceConfigAlarmTest, InputNameTheDeviceCannotKeepIsRefusedAtItsField)
+{
+    m_sim.records.Link(DEZ_GET_ALARMINCFG_V30, DEZ_SET_ALARMINCFG_V30);
+    const QString names[] = {QString::fromUtf8("Gate \xF0\x9F\x9A\xAA"), QString::fromUtf8("Fa\xC3\xA7"
+                                                                                           "ade")};
+    for (const QString& typed : names)
+    {
+        SCOPED_TRACE(typed.toStdString());
+        const size_t written = m_sim.records.Writes().size();
+        const QString mended = QString("Garage %1").arg(written);
+        auto dialog = OpenAlarm();
+        dialog->show();
+        QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nAlarmRow);
+        const QString title = entry->text();
+        auto* inputs = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmIn");
+        auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_AlarmInName");
+        name->setText(typed);
+        EXPECT_EQ(entry->text(), title) << "nothing stored yet differs";
+        inputs->setCurrentIndex(1);
+        EXPECT_EQ(inputs->currentIndex(), 0) << "the input with the refused name stays shown";
+        EXPECT_EQ(name->text(), typed);
+
+        QStringList notices;
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [&notices](const QString& text) { notices << text; });
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(0);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(notices.isEmpty()) << notices.join("; ").toStdString();
+        EXPECT_EQ(m_sim.records.Writes().size(), written);
+        EXPECT_TRUE(name->isVisible()) << "its page is shown again";
+        EXPECT_TRUE(CToolTip::isVisible());
+        EXPECT_FALSE(CToolTip::text().isEmpty());
+
+        name->setText(mended);
+        EXPECT_EQ(entry->text(), title + " *");
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(notices, QStringList{"Save successful."});
+        EXPECT_EQ(m_sim.records.Stored<DEZ_ALARMINCFG_V30>(DEZ_GET_ALARMINCFG_V30, 0).name,
+                  mended.toStdString());
+        EXPECT_EQ(entry->text(), title);
+    }
+}
+
+// The other alarms: the name and switch edit the PIR alarm or the wireless alarm chosen, kept
+// while the user moves between them; the emergency alarm's switch is shown, never changed.
+TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmEditsFollowTheChosenAlarm)
+{
+    DeclareAuxAlarms("<PIRAlarm><enabled opt=\"true,false\"/></PIRAlarm>"
+                     "<wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"8\"/>"
+                     "</wirelessAlarm><CallHelpAlarm><enabled opt=\"true\"/></CallHelpAlarm>");
+    tagVLKIPC_AUX_ALARMCFG aux;
+    std::memset(&aux, 0, sizeof(aux));
+    aux.entries[0].alarmKind = 1;
+    SetText(aux.entries[0].settings.pir.alarmName, 32, "Hall");
+    aux.entries[1].alarmKind = 2;
+    SetText(aux.entries[1].settings.wireless[0].alarmName, 32, "Gate sensor");
+    aux.entries[2].alarmKind = 3;
+    aux.entries[2].settings.emergency.alarmEnabled = 1;
+    m_sim.records.Seed(DEZ_GET_AUX_ALARMCFG, 1, aux);
+    m_sim.records.Link(DEZ_GET_AUX_ALARMCFG, DEZ_SET_AUX_ALARMCFG);
+    auto dialog = OpenAlarm();
+    auto* kinds = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmType");
+    auto* wireless = Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInput");
+    auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_AlarmName");
+    auto* enable = Find<QCheckBox>(*dialog, "m_pcheckBox_EnableAlarm");
+    ASSERT_EQ(kinds->currentData().toInt(), 1);
+    EXPECT_EQ(name->text(), "Hall");
+    name->setText("Hall west");
+
+    kinds->setCurrentIndex(kinds->findData(2));
+    EXPECT_EQ(name->text(), "Gate sensor");
+    EXPECT_FALSE(enable->isChecked());
+    enable->setChecked(true);
+    wireless->setCurrentIndex(3);
+    EXPECT_EQ(name->text(), "");
+    name->setText("Shed");
+    kinds->setCurrentIndex(kinds->findData(3));
+    EXPECT_TRUE(enable->isChecked());
+    EXPECT_FALSE(enable->isEnabled());
+    EXPECT_TRUE(name->isHidden());
+    kinds->setCurrentIndex(kinds->findData(2));
+    EXPECT_EQ(name->text(), "Shed") << "the wireless alarm chosen last";
+    wireless->setCurrentIndex(0);
+    EXPECT_EQ(name->text(), "Gate sensor");
+    EXPECT_TRUE(enable->isChecked());
+
+    dialog->ClickSaveBtn();
+    const auto stored = m_sim.records.Stored<tagVLKIPC_AUX_ALARMCFG>(DEZ_GET_AUX_ALARMCFG, 1);
+    EXPECT_STREQ(stored.entries[0].settings.pir.alarmName, "Hall west");
+    EXPECT_EQ(stored.entries[1].settings.wireless[0].alarmEnabled, 1);
+    EXPECT_STREQ(stored.entries[1].settings.wireless[3].alarmName, "Shed");
+    EXPECT_EQ(stored.entries[2].settings.emergency.alarmEnabled, 1);
+    EXPECT_EQ(std::memcmp(&stored.entries[3], &aux.entries[3], sizeof(aux.entries[3])), 0);
 }
