@@ -305,6 +305,9 @@ private:
     void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry);
     bool GetDeviceConfig_Channel();
     void ShowDeviceInfo_Channel();
+    void AddChannelRecords(CConfigPage* page);
+    // The lists and dialogs of the Channels page changed its records: its list entry follows.
+    void MarkChannelsChanged();
     bool GetDeviceConfig_Exception();
     void ShowDeviceInfo_Exception();
     void AddExceptionRows(CConfigPage* page);

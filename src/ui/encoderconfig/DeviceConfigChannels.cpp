@@ -100,6 +100,21 @@ void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, c
     ui->m_pAnalogChannelBtn->setText(enabled ? tr("Disable") : tr("Enable"));
 }
 
+void CDeviceConfig::AddChannelRecords(CConfigPage* page)
+{
+    // The page has no field of its own: its lists and dialogs edit these records, and its list
+    // entry is marked while they differ.
+    page->AddRecord(m_pIPParaCfgV40.Copy());
+    for (const CRecordRef<DEZ_CUSTOM_PROTOCAL>& protocol : m_struCustomProtocol)
+        page->AddRecord(protocol.Copy());
+}
+
+void CDeviceConfig::MarkChannelsChanged()
+{
+    if (CConfigPage* page = m_pHost->MadePage(PageChannels))
+        emit page->SignalChanged();
+}
+
 void CDeviceConfig::SetAnalogChannel()
 {
     const QList<QListWidgetItem*> selected = ui->m_pAnalogView->selectedItems();
@@ -110,6 +125,7 @@ void CDeviceConfig::SetAnalogChannel()
     enabled = enabled != 0 ? 0 : 1;
     item->setData(Qt::DecorationRole, QIcon(QString::fromLatin1(enabled != 0 ? s_pAnalogOn : s_pAnalogOff)));
     ui->m_pAnalogChannelBtn->setText(enabled != 0 ? tr("Disable") : tr("Enable"));
+    MarkChannelsChanged();
 }
 
 void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
@@ -163,6 +179,7 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
         QueueWrite(m_records, {0, DEZ_SET_POE_CHANNEL_ADD_MODE, number, tr("PoE Mode ")}, mode);
     }
     m_pIPParaCfgV40.Working() = dialog.m_struIPParaCfg;
+    MarkChannelsChanged();
     return true;
 }
 
@@ -218,6 +235,7 @@ void CDeviceConfig::DeleteIPC()
             box->removeItem(box->findData(value));
     }
     ui->m_pDigitalView->setCurrentRow(std::max(row - 1, 0));
+    MarkChannelsChanged();
 }
 
 bool CDeviceConfig::CurrentCameraOnline(const QListWidgetItem* item)
@@ -341,6 +359,7 @@ void CDeviceConfig::OnShowCustomProCfg()
         return;
     for (size_t protocol = 0; protocol < count; ++protocol)
         m_struCustomProtocol[protocol].Working() = dialog.CustomPros().protocols[protocol];
+    MarkChannelsChanged();
 }
 
 void CDeviceConfig::ZeroChannelSet()

@@ -752,6 +752,32 @@ TEST_F(CDeviceConfigTest, ChannelListsNumberBySlotAndSkipUnusableSlots)
     EXPECT_TRUE(m_sim.records.Writes().empty());
 }
 
+// The Channels page has no field of its own; what its lists change marks its entry, and a
+// change undone leaves nothing differing.
+TEST_F(CDeviceConfigTest, ChannelsEntryMarkedWhileItsRecordsDiffer)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
+    Seed(device);
+    auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    pages->setCurrentRow(2);
+    const QString title = pages->item(2)->text();
+    auto* analog = Find<QListWidget>(*dialog, "m_pAnalogView");
+    analog->item(1)->setSelected(true);
+    auto* toggle = Find<QPushButton>(*dialog, "m_pAnalogChannelBtn");
+    ASSERT_TRUE(toggle->isEnabled());
+    toggle->click();
+    EXPECT_EQ(pages->item(2)->text(), title + " *");
+    toggle->click();
+    EXPECT_EQ(pages->item(2)->text(), title);
+    EXPECT_FALSE(dialog->IsDirty());
+}
+
 TEST_F(CDeviceConfigTest, ChannelCountsStayInsideTheRecord)
 {
     DEZ_DEVICECFG_V40 device = DeviceRecord(194);
