@@ -712,6 +712,14 @@ void SetSlot(tagDEZ_IPPARACFG_V40& record, int slot, uint8_t kind, uint8_t devic
     else if (kind == DEZ_SOURCE_KIND_VTDDNS)
         std::strcpy(mode.vtDdns.server, address);
 }
+
+// A channel record of a device without IP channels, every analog channel off.
+std::unique_ptr<tagDEZ_IPPARACFG_V40> NoIpChannels()
+{
+    auto record = std::make_unique<tagDEZ_IPPARACFG_V40>();
+    std::memset(record.get(), 0, sizeof(*record));
+    return record;
+}
 } // namespace
 
 TEST_F(CDeviceConfigTest, ChannelListsNumberBySlotAndSkipUnusableSlots)
@@ -759,9 +767,7 @@ TEST_F(CDeviceConfigTest, ChannelsEntryMarkedWhileItsRecordsDiffer)
     DEZ_DEVICECFG_V40 device = DeviceRecord(194);
     device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
     Seed(device);
-    auto ipParams = std::make_unique<tagDEZ_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *ipParams);
+    m_sim.records.Seed(DEZ_GET_IPPARACFG_V40, 0, *NoIpChannels());
     auto dialog = Open();
     ASSERT_TRUE(m_bShown);
     auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
