@@ -306,8 +306,9 @@ private:
     bool GetDeviceConfig_Channel();
     void ShowDeviceInfo_Channel();
     void AddChannelRecords(CConfigPage* page);
-    // The lists and dialogs of the Channels page changed its records: its list entry follows.
-    void MarkChannelsChanged();
+    void AddUserRecords(CConfigPage* page);
+    // A list or dialog of a page without fields changed its records: its list entry follows.
+    void MarkPageChanged(int page);
     bool GetDeviceConfig_Exception();
     void ShowDeviceInfo_Exception();
     void AddExceptionRows(CConfigPage* page);

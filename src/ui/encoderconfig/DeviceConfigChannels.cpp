@@ -109,10 +109,10 @@ void CDeviceConfig::AddChannelRecords(CConfigPage* page)
         page->AddRecord(protocol.Copy());
 }
 
-void CDeviceConfig::MarkChannelsChanged()
+void CDeviceConfig::MarkPageChanged(int page)
 {
-    if (CConfigPage* page = m_pHost->MadePage(PageChannels))
-        emit page->SignalChanged();
+    if (CConfigPage* made = m_pHost->MadePage(page))
+        emit made->SignalChanged();
 }
 
 void CDeviceConfig::SetAnalogChannel()
@@ -125,7 +125,7 @@ void CDeviceConfig::SetAnalogChannel()
     enabled = enabled != 0 ? 0 : 1;
     item->setData(Qt::DecorationRole, QIcon(QString::fromLatin1(enabled != 0 ? s_pAnalogOn : s_pAnalogOff)));
     ui->m_pAnalogChannelBtn->setText(enabled != 0 ? tr("Disable") : tr("Enable"));
-    MarkChannelsChanged();
+    MarkPageChanged(PageChannels);
 }
 
 void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
@@ -179,7 +179,7 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
         QueueWrite(m_records, {0, DEZ_SET_POE_CHANNEL_ADD_MODE, number, tr("PoE Mode ")}, mode);
     }
     m_pIPParaCfgV40.Working() = dialog.m_struIPParaCfg;
-    MarkChannelsChanged();
+    MarkPageChanged(PageChannels);
     return true;
 }
 
@@ -235,7 +235,7 @@ void CDeviceConfig::DeleteIPC()
             box->removeItem(box->findData(value));
     }
     ui->m_pDigitalView->setCurrentRow(std::max(row - 1, 0));
-    MarkChannelsChanged();
+    MarkPageChanged(PageChannels);
 }
 
 bool CDeviceConfig::CurrentCameraOnline(const QListWidgetItem* item)
@@ -359,7 +359,7 @@ void CDeviceConfig::OnShowCustomProCfg()
         return;
     for (size_t protocol = 0; protocol < count; ++protocol)
         m_struCustomProtocol[protocol].Working() = dialog.CustomPros().protocols[protocol];
-    MarkChannelsChanged();
+    MarkPageChanged(PageChannels);
 }
 
 void CDeviceConfig::ZeroChannelSet()

@@ -103,7 +103,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
         {&Forms::Ui_DeviceConfigUserPage::setupUi, &Forms::m_pUserInfoLabel,
          QT_TR_NOOP("Add, modify and delete the user."),
          QT_TR_NOOP("Assign operating permission to each user."), false, &C::InitialUserControls,
-         &C::InitialUserActions, nullptr, &C::ShowDeviceInfo_User},
+         &C::InitialUserActions, nullptr, &C::ShowDeviceInfo_User, &C::AddUserRecords},
         {&Forms::Ui_DeviceConfigHddPage::setupUi, &Forms::m_pHddInfoLabel,
          QT_TR_NOOP("Configure HDD parameters."), nullptr, false, &C::InitialDiskControls,
          &C::InitialDiskActions, &C::GetDeviceConfig_HDD, &C::ShowHddPage},

@@ -5,6 +5,7 @@
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/RemoteUserRules.h"
@@ -47,7 +48,8 @@ int CDeviceConfig::FindUserEntry(const QString& name) const
 {
     // The name whole: one longer than the field names no account, rather than the one its first
     // bytes name.
-    const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(name, sizeof(DEZ_USER_INFO_V30{}.name));
+    const qDizid::DeviceText::tagEncoded encoded =
+        qDizid::DeviceText::Encode(name, sizeof(DEZ_USER_INFO_V30{}.name));
     if (!encoded.Ok())
         return -1;
     const std::string wanted = encoded.bytes.toStdString();
@@ -86,6 +88,12 @@ void CDeviceConfig::PrepareUserDialog(CRemoteUser& dialog, int mode, int entry)
     dialog.hasIpChannels31 = ReadOlderIpChannels(dialog.ipChannels31);
 }
 
+void CDeviceConfig::AddUserRecords(CConfigPage* page)
+{
+    // The account table is edited through its dialogs; the page's entry is marked while it differs.
+    page->AddRecord(m_struUserCfg.Copy());
+}
+
 void CDeviceConfig::AddRemoteUser()
 {
     if (!m_struUserCfg.Copy().CanWrite())
@@ -107,6 +115,7 @@ void CDeviceConfig::AddRemoteUser()
     // built-in accounts' fixed levels; one without a level is shown as a guest, whatever its entry.
     const int level = users.users[target].level;
     AddUserRow(target, level == s_nUserLevelUnset ? s_nUserLevelGuest : level);
+    MarkPageChanged(qDizid::EncoderConfig::PageUser);
 }
 
 void CDeviceConfig::ModifyRemoteUser()
@@ -128,6 +137,7 @@ void CDeviceConfig::ModifyRemoteUser()
         return;
     user = dialog.editedUser;
     SetUserRowTexts(cell.row(), entry, user.level);
+    MarkPageChanged(qDizid::EncoderConfig::PageUser);
 }
 
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
@@ -152,6 +162,7 @@ void CDeviceConfig::DeleteRemoteUser()
     std::memset(&user, 0, sizeof(user));
     std::strncpy(user.boundAddress.ipv4, "0.0.0.0", sizeof(user.boundAddress.ipv4));
     m_pUserModel->removeRow(cell.row());
+    MarkPageChanged(qDizid::EncoderConfig::PageUser);
 }
 
 void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)

@@ -283,13 +283,19 @@ TEST_F(CDeviceConfigUsersTest, RemoveIsOfferedAndRefusedByAccount)
         ASSERT_TRUE(no.Answered());
     }
     EXPECT_EQ(RowOf(*dialog, "op"), 3) << "not confirmed: kept";
+    QListWidgetItem* entry =
+        Find<QListWidget>(*dialog, "m_pListWidget")->item(qDizid::EncoderConfig::PageUser);
+    const QString title = entry->text();
+    EXPECT_FALSE(title.endsWith(" *"));
     {
         const auto yes = DizidTest::AnswerQuestion(true);
         Find<QPushButton>(*dialog, "m_pUserRemoveBtn")->click();
         ASSERT_TRUE(yes.Answered());
     }
     EXPECT_EQ(Table(*dialog)->model()->rowCount(), 4);
+    EXPECT_EQ(entry->text(), title + " *") << "the account table differs";
     Find<QPushButton>(*dialog, "m_pSaveBtn")->click();
+    EXPECT_EQ(entry->text(), title);
     const DEZ_USER_V30 stored = StoredAccounts();
     DEZ_USER_INFO_V30 cleared;
     std::memset(&cleared, 0, sizeof(cleared));
