@@ -242,11 +242,11 @@ void CDeviceConfig::OnShowIPCConfig()
                          device >= 0 ? QString::number(record.ipDevices[device].ipDevPort) : QString(),
                          selected.first()->text());
     dialog.ShowIPCInfo();
-    if (dialog.exec() != QDialog::Accepted || !dialog.m_bNetCfgChanged)
+    if (dialog.exec() != QDialog::Accepted || !dialog.IsChanged())
         return;
     QueueWrite(m_records, {0, DEZ_SET_IPC_NETCFG, m_iStartDChan + channel, IpChannelText(channel)},
-               dialog.m_struIPCNetCfg);
-    PutCameraAddress(record, device, dialog.m_struIPCNetCfg);
+               dialog.NetCfg());
+    PutCameraAddress(record, device, dialog.NetCfg());
     OnRefreshCamera();
 }
 

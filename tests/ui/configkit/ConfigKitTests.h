@@ -74,6 +74,7 @@ private slots:
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();
+    void refusalThatLeavesTheFocusStillShowsItsTab();
     void trimmedTextAndSecretRows();
     void checkChainRefusesAtTheFieldItNames();
 };

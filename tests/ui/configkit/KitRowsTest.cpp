@@ -280,6 +280,32 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
     QCOMPARE(dialog.focusWidget(), general);
 }
 
+// A refusal that leaves the focus where it was still opens the field's tab.
+void CKitRowsTest::refusalThatLeavesTheFocusStillShowsItsTab()
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* typing = new QLineEdit(&dialog);
+    auto* tabs = new QTabWidget(&dialog);
+    auto* address = new QLineEdit;
+    tabs->addTab(new QWidget, "First");
+    tabs->addTab(address, "Second");
+    layout->addWidget(typing);
+    layout->addWidget(tabs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typing->setFocus();
+
+    Kit::ShowRefusal(tagInvalidField{address, "Address", "IP address is not correct."}, false);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(dialog.focusWidget(), typing);
+
+    tabs->setCurrentIndex(0);
+    Kit::ShowRefusal(tagInvalidField{address, "Address", "IP address is not correct."}, true);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(dialog.focusWidget(), address);
+}
+
 // Typed text is stored without the blanks around it, whole or refused, and text left as shown is
 // no change; a secret loads empty, an empty entry keeps the stored bytes, a typed one replaces them;
 // a port typed as text.

@@ -213,29 +213,46 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
 void CChannelDialogsTest::networkDialogAcceptsUnchangedAndRefusesLowPorts()
 {
     CIPCConfig unchanged(nullptr);
-    unchanged.GetNetAndName("10.0.0.5", "80", "IP Camera 01");
+    unchanged.GetNetAndName("10.0.0.5", "8000", "IP Camera 01");
     unchanged.ShowIPCInfo();
     QCOMPARE(Line(&unchanged, "m_plineEdit_IPChannel_1")->text(), QString("IP Camera 01"));
+    // The same values typed otherwise store the same bytes: nothing to send.
+    Line(&unchanged, "m_plineEdit_IP")->setText(" 10.0.0.5 ");
+    Line(&unchanged, "m_plineEdit_Port")->setText("08000");
     unchanged.SlotSettings();
     QCOMPARE(unchanged.result(), int(QDialog::Accepted));
-    QVERIFY(!unchanged.m_bNetCfgChanged);
+    QVERIFY(!unchanged.IsChanged());
 
     CIPCConfig changed(nullptr);
     changed.GetNetAndName("10.0.0.5", "8000", "IP Camera 01");
     changed.ShowIPCInfo();
     changed.show();
-    Line(&changed, "m_plineEdit_Port")->setText("1999");
+    QVERIFY(QTest::qWaitForWindowExposed(&changed));
+    QLineEdit* port = Line(&changed, "m_plineEdit_Port");
+    QLineEdit* address = Line(&changed, "m_plineEdit_IP");
+    port->setText("1999");
     changed.SlotSettings();
     QVERIFY(changed.isVisible());
-    QVERIFY(!changed.m_bNetCfgChanged);
-    Line(&changed, "m_plineEdit_Port")->setText("2000");
-    Line(&changed, "m_plineEdit_IP")->setText(" 10.0.0.6 ");
+    QVERIFY(!changed.IsChanged());
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(port));
+    // A malformed address is refused without taking the focus from where it is.
+    address->setText("10.0.0.256");
+    changed.SlotSettings();
+    QVERIFY(changed.isVisible());
+    QVERIFY(!changed.IsChanged());
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(port));
+    address->setText("");
+    changed.SlotSettings();
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(address));
+
+    port->setText("2000");
+    address->setText(" 10.0.0.6 ");
     changed.SlotSettings();
     QCOMPARE(changed.result(), int(QDialog::Accepted));
-    QVERIFY(changed.m_bNetCfgChanged);
-    QCOMPARE(QString(changed.m_struIPCNetCfg.ipv4Address), QString("10.0.0.6"));
-    const uint16_t port = changed.m_struIPCNetCfg.port; // a packed record: copied, never referenced
-    QCOMPARE(port, uint16_t(2000));
+    QVERIFY(changed.IsChanged());
+    QCOMPARE(QString(changed.NetCfg().ipv4Address), QString("10.0.0.6"));
+    const uint16_t stored = changed.NetCfg().port; // a packed record: copied, never referenced
+    QCOMPARE(stored, uint16_t(2000));
 }
 
 void CChannelDialogsTest::passwordDialogHandsBackOldAndNew()
