@@ -60,6 +60,9 @@ private slots:
     void modifyOpensTheStoredMethodWithoutThePassword();
     void addingModeIsReadOnceInTheBackground();
     void confirmRefusesADuplicateThenWritesTheRecord();
+    void entryTheWriteWouldReshapeKeepsItsBytesUntilEdited();
+    void refusalsShowAtTheirField_data();
+    void refusalsShowAtTheirField();
     void networkDialogAcceptsUnchangedAndRefusesLowPorts();
     void passwordDialogHandsBackOldAndNew();
     void passwordThatDoesNotFitIsRefusedAtItsField_data();
@@ -109,7 +112,9 @@ void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
 {
     DizidTest::CFakeConfigSdk fake;
     CIPCParameter dialog(nullptr, Bind(fake));
-    DizidTest::PutDirect(dialog.m_struIPParaCfg, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
+    dialog.SetIpParaCfg(*lent);
     dialog.m_bModify = true;
     dialog.m_iChannelIndex = 2;
     dialog.m_wDevType = 2202;
@@ -126,11 +131,11 @@ void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
     QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentData().toInt(), 3);
     QCOMPARE(dialog.m_iIPDevIndex, 5);
 
-    // Confirming unchanged rewrites the same values and keeps the stored password.
-    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
+    // Confirming unchanged keeps every byte, the stored password too.
     dialog.SlotSettings();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+    QVERIFY(!dialog.IsChanged());
 }
 
 void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
@@ -186,7 +191,9 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
 {
     DizidTest::CFakeConfigSdk fake;
     CIPCParameter dialog(nullptr, Bind(fake));
-    DizidTest::PutDirect(dialog.m_struIPParaCfg, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    dialog.SetIpParaCfg(*lent);
     dialog.m_wDevType = 2202;
     dialog.m_byIPChanNum = 4;
     SetProtocols(dialog.m_struProtoList);
@@ -194,20 +201,97 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
     dialog.show();
     QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 02"));
     Line(&dialog, "m_plineEditAddr")->setText("10.0.0.5");
-    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
 
     Combo(&dialog, "m_pcomboBoxManufacturer")->setCurrentIndex(1); // another protocol: another camera
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_iChannelIndex, 1);
-    QCOMPARE(dialog.m_struIPParaCfg.ipChanSources[1].direct.srcDevIndex, uint8_t(2));
-    const DEZ_IPDEVINFO entry = dialog.m_struIPParaCfg.ipDevices[1];
+    QVERIFY(dialog.IsChanged());
+    QCOMPARE(dialog.IpParaCfg().ipChanSources[1].direct.srcDevIndex, uint8_t(2));
+    const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[1];
     QCOMPARE(entry.ipDevProtocol, uint8_t(3));
     QCOMPARE(QString(entry.ipDevPassword), QString("47290"));
     QVERIFY(fake.Writes().empty());
+}
+
+// A stored camera whose entry differs from what a write makes of it (a protocol the list lacks,
+// no address text beside its domain, bytes behind the user name's end) is kept byte for byte by
+// a Confirm of the fields as shown; an edit rewrites the entry but keeps the unlisted protocol.
+void CChannelDialogsTest::entryTheWriteWouldReshapeKeepsItsBytesUntilEdited()
+{
+    DizidTest::CFakeConfigSdk fake;
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 1, 4, {"", "cam.example", 8000, 2, 9});
+    std::memcpy(lent->ipDevices[4].ipDevUserName, "admin\0old", 9);
+    CIPCParameter dialog(nullptr, Bind(fake));
+    dialog.SetIpParaCfg(*lent);
+    dialog.m_bModify = true;
+    dialog.m_iChannelIndex = 1;
+    dialog.m_wDevType = 2202;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentIndex(), -1);
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+
+    Line(&dialog, "m_plineEditPort")->setText("8001");
+    dialog.SlotSettings();
+    QVERIFY(dialog.IsChanged());
+    const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[4];
+    QCOMPARE(entry.ipDevPort, uint16_t(8001));
+    QCOMPARE(entry.ipDevProtocol, uint8_t(9));
+    QCOMPARE(QString(entry.ipDevDomain), QString("cam.example"));
+}
+
+void CChannelDialogsTest::refusalsShowAtTheirField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("focused"); // where the focus is after the refusal
+    QTest::newRow("address") << "m_plineEditAddr" << "" << 0 << "m_plineEditAddr";
+    QTest::newRow("port") << "m_plineEditPort" << "" << 0 << "m_plineEditPort";
+    QTest::newRow("user name") << "m_plineEditName" << "ad'min" << 0 << "m_plineEditName";
+    QTest::newRow("channel") << "m_plineEditChannelNO" << "65" << 0 << "m_plineEditChannelNO";
+    QTest::newRow("password past its bytes")
+        << "m_plineEditPass" << QString(9, QChar(0x4E2D)) << 0 << "m_plineEditPass";
+    // The dynamic DNS's empty device domain is refused without taking the focus.
+    QTest::newRow("device domain") << "lineEditDevDomain" << "" << 3 << "m_pcomboBoxMode";
+}
+
+// Each refusal focuses its field and leaves the record as lent.
+void CChannelDialogsTest::refusalsShowAtTheirField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(QString, focused);
+    DizidTest::CFakeConfigSdk fake;
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    CIPCParameter dialog(nullptr, Bind(fake));
+    dialog.SetIpParaCfg(*lent);
+    dialog.m_bModify = true;
+    dialog.m_iChannelIndex = 0;
+    dialog.m_wDevType = method == 0 ? 2202 : 2301;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* methods = Combo(&dialog, "m_pcomboBoxMode");
+    methods->setCurrentIndex(methods->findData(method));
+    methods->setFocus();
+    Line(&dialog, field.toLatin1().constData())->setText(text);
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), Field<QWidget>(&dialog, focused.toLatin1().constData()));
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
 }
 
 void CChannelDialogsTest::networkDialogAcceptsUnchangedAndRefusesLowPorts()

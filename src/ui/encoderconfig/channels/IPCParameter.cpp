@@ -2,6 +2,8 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -63,37 +65,82 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
             &CIPCParameter::OnChannelChanged);
     connect(m_pUi->m_pcomboBoxNICType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CIPCParameter::OnNICTypeChanged);
+    BindFields();
+}
+
+void CIPCParameter::BindFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    // The checks' chain names its fields in the order of IpChannelField.
+    const std::pair<IpChannelField, QString> named[] = {
+        {IpChannelField::Address, tr("Address")},        {IpChannelField::Port, tr("Port")},
+        {IpChannelField::UserName, tr("User Name")},     {IpChannelField::Password, tr("Password")},
+        {IpChannelField::ChannelNo, tr("Channel No.")},  {IpChannelField::Serial, tr("Serial")},
+        {IpChannelField::DeviceDomain, tr("Device Domain")}, {IpChannelField::DeviceName, tr("Device Name")}};
+    std::vector<std::pair<QWidget*, QString>> chain;
+    for (const auto& [field, label] : named)
+        chain.emplace_back(FieldWidget(field), label);
+    auto checks = [this]() -> std::optional<Kit::tagRefusalAt>
+    {
+        const auto refusal = CIpChannelLogic::Check(Form());
+        m_bRefusalTakesFocus = !refusal || refusal->focus;
+        if (!refusal)
+            return std::nullopt;
+        return Kit::tagRefusalAt{int(refusal->field), refusal->text};
+    };
+    // Where the camera's fields go depends on the adding method and on the entry a new camera
+    // takes: one row stores them all.  Its widget is the form, whose signals nothing uses.
+    const tagField camera{GetSetUpUiWidget(), tr("IP Camera"), [this] { ShowStored(); },
+                          [this] { StoreCamera(); }, {}, {}};
+    m_fields.Add(Kit::CheckChain(chain, checks)).Add(camera);
 }
 
 CIPCParameter::~CIPCParameter() = default;
 
 void CIPCParameter::ShowIPCParameterInfo()
 {
-    if (!m_bModify)
-        m_pUi->m_plineEditPass->setText(m_defaults.factoryPassword);
     FillMethods();
     FillProtocols();
     if (!m_bModify)
-    {
         FillChannels();
+    m_fields.Load();
+}
+
+void CIPCParameter::ShowStored()
+{
+    if (!m_bModify)
+    {
+        m_pUi->m_plineEditPass->setText(m_defaults.factoryPassword);
         m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(0);
+        m_shownForm = Form();
         return;
     }
-    m_iIPDevIndex = CIpChannelLogic::DeviceOfChannel(m_struIPParaCfg, m_iChannelIndex);
+    m_iIPDevIndex = CIpChannelLogic::DeviceOfChannel(Lent(), m_iChannelIndex);
     m_pUi->m_pcomboBoxChannel->setEnabled(false);
     m_pUi->m_pcomboBoxChannel->addItem(ChannelText(m_iChannelIndex), m_iChannelIndex);
     const auto stored =
-        CIpChannelLogic::StoredForm(m_struIPParaCfg, m_iChannelIndex, Form(), m_wDevType == s_nPcNvrType);
+        CIpChannelLogic::StoredForm(Lent(), m_iChannelIndex, Form(), m_wDevType == s_nPcNvrType);
     if (stored)
     {
+        // The method's list is no row: its signal shows the method's rows.
         m_pUi->m_pcomboBoxMode->setCurrentIndex(m_pUi->m_pcomboBoxMode->findData(int(stored->method)));
         ShowForm(*stored);
     }
     if (m_wDevType != s_nPcNvrType && m_iIPDevIndex >= 0)
     {
-        const int protocol = m_struIPParaCfg.ipDevices[m_iIPDevIndex].ipDevProtocol;
+        const int protocol = Lent().ipDevices[m_iIPDevIndex].ipDevProtocol;
         m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(m_pUi->m_pcomboBoxManufacturer->findData(protocol));
     }
+    m_shownForm = Form();
+}
+
+void CIPCParameter::StoreCamera()
+{
+    m_writeRefusal.clear();
+    // Fields left as shown change nothing: the stored entry keeps its own bytes.
+    if (m_bModify && Form() == m_shownForm)
+        return;
+    CIpChannelLogic::Write(m_copy.Working<tagDEZ_IPPARACFG_V40>(), Form(), Target(), &m_writeRefusal);
 }
 
 void CIPCParameter::FillMethods()
@@ -123,7 +170,7 @@ void CIPCParameter::FillProtocols()
 void CIPCParameter::FillChannels()
 {
     m_pUi->m_pcomboBoxChannel->setEnabled(true);
-    for (int channel : CIpChannelLogic::FreeChannels(m_struIPParaCfg, m_byIPChanNum))
+    for (int channel : CIpChannelLogic::FreeChannels(Lent(), m_byIPChanNum))
         m_pUi->m_pcomboBoxChannel->addItem(ChannelText(channel), channel);
 }
 
@@ -140,7 +187,9 @@ tagIpChannelForm CIPCParameter::Form() const
     form.deviceName = m_pUi->lineEditDeviceName->text();
     form.serial = m_pUi->lineEditSerial->text();
     form.deviceDomain = m_pUi->lineEditDevDomain->text();
-    form.protocol = m_pUi->m_pcomboBoxManufacturer->currentData().toInt() & 0xFF;
+    // No protocol chosen (a stored type the list lacks): the stored type stays.
+    const QComboBox* protocols = m_pUi->m_pcomboBoxManufacturer;
+    form.protocol = protocols->currentIndex() < 0 ? -1 : protocols->currentData().toInt() & 0xFF;
     return form;
 }
 
@@ -164,7 +213,7 @@ void CIPCParameter::ModeChange()
     const int length = CIpChannelLogic::FieldLength(method);
     const bool direct = method == AddChannelMode::IpAddress || method == AddChannelMode::DomainName;
     (direct ? m_pUi->m_plineEditAddr : m_pUi->lineEditServer)->setMaxLength(length);
-    ShowForm(CIpChannelLogic::SwitchMethod(m_struIPParaCfg, m_iChannelIndex, m_bModify, Form(), method,
+    ShowForm(CIpChannelLogic::SwitchMethod(Lent(), m_iChannelIndex, m_bModify, Form(), method,
                                            m_defaults));
 }
 
@@ -295,37 +344,32 @@ CIpChannelLogic::tagTarget CIPCParameter::Target() const
 
 void CIPCParameter::SlotSettings()
 {
-    const tagIpChannelForm form = Form();
-    if (const auto refusal = CIpChannelLogic::Check(form))
-    {
-        QWidget* field = FieldWidget(refusal->field);
-        if (refusal->focus)
-            field->setFocus();
-        return ShowTip(field, refusal->text);
-    }
     if (!m_bModify)
         m_iChannelIndex =
             m_pUi->m_pcomboBoxChannel->count() > 0 ? m_pUi->m_pcomboBoxChannel->currentData().toInt() : -1;
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert(); // every refusal leaves the record as lent
+        return qDizid::ConfigKit::ShowRefusal(*refused, m_bRefusalTakesFocus);
+    }
+    if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(Lent(), Form(), Target()))
+        return RefuseEntry(CIpChannelLogic::DuplicateText());
+    if (!m_writeRefusal.isEmpty())
+        return RefuseEntry(m_writeRefusal);
+    ApplyAddingMode();
+    accept();
+}
+
+void CIPCParameter::RefuseEntry(const QString& text)
+{
+    m_copy.Revert();
     // Refusals of the whole entry are said over this modal dialog, at the camera's address (or
     // the Confirm key where the adding method hides it), as well as in the corner notice.
     QWidget* address = FieldWidget(IpChannelField::Address);
     if (!address->isVisible())
         address = ConfirmButton();
-    if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(m_struIPParaCfg, form, Target()))
-    {
-        ShowTip(address, CIpChannelLogic::DuplicateText());
-        return qDizid::NoticeToast(CIpChannelLogic::DuplicateText(), this);
-    }
-    tagDEZ_IPPARACFG_V40 written = m_struIPParaCfg;
-    QString refusal;
-    if (!CIpChannelLogic::Write(written, form, Target(), &refusal))
-    {
-        ShowTip(address, refusal);
-        return qDizid::NoticeToast(refusal, this);
-    }
-    m_struIPParaCfg = written;
-    ApplyAddingMode();
-    accept();
+    ShowTip(address, text);
+    qDizid::NoticeToast(text, this);
 }
 
 void CIPCParameter::ApplyAddingMode()

@@ -1,13 +1,17 @@
 // The dialog that puts an IP camera on one of a recorder's IP channels or changes the camera of
-// a configured one.  It edits a copy of the recorder's IP channel record that the opener copies
-// back when exec() returns 1; nothing reaches the recorder from here except the read of a
-// channel's adding mode, which runs in the background.  UI thread.
+// a configured one.  It edits a record copy of the recorder's IP channel record that the opener
+// lends it and copies back when exec() returns 1: the fields' checks are a chain of a field
+// table, and the camera's fields are stored as one row, as the adding method decides where they
+// go.  A Confirm with the fields as shown changes no byte.  Nothing reaches the recorder from here
+// except the read of a channel's adding mode, which runs in the background.  UI thread.
 #pragma once
 
 #include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/channels/IpChannelLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -35,8 +39,14 @@ public:
     // Shows the rows of a method.
     void DisplayMode(AddChannelMode mode);
 
+    // The recorder's IP channel record, lent before ShowIPCParameterInfo.
+    void SetIpParaCfg(const tagDEZ_IPPARACFG_V40& record) { m_copy.SetLoaded(&record, sizeof record); }
+    // The record as written by the last Confirm (as lent until one is accepted).
+    const tagDEZ_IPPARACFG_V40& IpParaCfg() const { return m_copy.Working<tagDEZ_IPPARACFG_V40>(); }
+    // The last Confirm changed bytes of the record.
+    bool IsChanged() const { return m_copy.IsDirty(); }
+
     // Inputs, set by the opener before ShowIPCParameterInfo; results read when exec() returns 1.
-    tagDEZ_IPPARACFG_V40 m_struIPParaCfg{};
     uint8_t m_byIPChanNum = 0;
     tagDEZ_IPC_PROTO_LIST m_struProtoList{};
     const std::map<int, Dizid::DynChannelAbility>* m_pDynChanAbility = nullptr;
@@ -60,6 +70,11 @@ public slots:
 private:
     Dizid::tagIpChannelForm Form() const;
     void ShowForm(const Dizid::tagIpChannelForm& form);
+    const tagDEZ_IPPARACFG_V40& Lent() const { return m_copy.Loaded<tagDEZ_IPPARACFG_V40>(); }
+    void BindFields();
+    void ShowStored();
+    void StoreCamera();
+    void RefuseEntry(const QString& text);
     void FillMethods();
     void FillProtocols();
     void FillChannels();
@@ -78,4 +93,9 @@ private:
     CCallRunner* m_pRunner;
     std::map<int, tagDEZ_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
     tagDEZ_POE_CHANNEL_ADD_MODE m_ownPoeAddMode{};
+    CRecordCopy m_copy{{0, 0, 0, tr("IPC Parameters")}, sizeof(tagDEZ_IPPARACFG_V40)};
+    CFieldTable m_fields;
+    Dizid::tagIpChannelForm m_shownForm; // the camera's fields as the dialog opened them
+    QString m_writeRefusal;              // why the last store could not write the entry
+    bool m_bRefusalTakesFocus = true;
 };

@@ -121,7 +121,7 @@ bool DirectDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
             continue;
         if (record.ipChanSources[channel].direct.srcDevChannel != Number(form.channelNo))
             continue;
-        if (target.modify || entry.ipDevProtocol == static_cast<uint8_t>(form.protocol))
+        if (target.modify || entry.ipDevProtocol == static_cast<uint8_t>(std::max(form.protocol, 0)))
             return true;
     }
     return false;
@@ -178,7 +178,8 @@ void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int
 {
     DEZ_IPDEVINFO& entry = record.ipDevices[device];
     entry.ipDevEnable = 1;
-    entry.ipDevProtocol = static_cast<uint8_t>(form.protocol);
+    if (form.protocol >= 0 || adding)
+        entry.ipDevProtocol = static_cast<uint8_t>(std::max(form.protocol, 0));
     Store(entry.ipDevUserName, form.userName);
     if (adding)
         Store(entry.ipDevPassword, form.password);
