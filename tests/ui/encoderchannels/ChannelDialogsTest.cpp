@@ -49,6 +49,17 @@ void SetProtocols(tagDEZ_IPC_PROTO_LIST& list)
     std::memcpy(&list.protocols[0], &own, sizeof own);
     std::memcpy(&list.protocols[1], &other, sizeof other);
 }
+// Opens the dialog on a configured channel of a lent record.
+void OpenModify(CIPCParameter& dialog, const tagDEZ_IPPARACFG_V40& lent, int channel, int deviceType = 2202)
+{
+    dialog.SetIpParaCfg(lent);
+    dialog.m_bModify = true;
+    dialog.m_iChannelIndex = channel;
+    dialog.m_wDevType = deviceType;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+}
 } // namespace
 
 class CChannelDialogsTest : public QObject
@@ -114,13 +125,7 @@ void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
     CIPCParameter dialog(nullptr, Bind(fake));
     const auto lent = DizidTest::EmptyIpChannels();
     DizidTest::PutDirect(*lent, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
-    dialog.SetIpParaCfg(*lent);
-    dialog.m_bModify = true;
-    dialog.m_iChannelIndex = 2;
-    dialog.m_wDevType = 2202;
-    dialog.m_byIPChanNum = 4;
-    SetProtocols(dialog.m_struProtoList);
-    dialog.ShowIPCParameterInfo();
+    OpenModify(dialog, *lent, 2);
     QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 03"));
     QVERIFY(!Combo(&dialog, "m_pcomboBoxChannel")->isEnabled());
     QCOMPARE(Combo(&dialog, "m_pcomboBoxMode")->currentData().toInt(), 1);
@@ -227,13 +232,7 @@ void CChannelDialogsTest::entryTheWriteWouldReshapeKeepsItsBytesUntilEdited()
     DizidTest::PutDirect(*lent, 1, 4, {"", "cam.example", 8000, 2, 9});
     std::memcpy(lent->ipDevices[4].ipDevUserName, "admin\0old", 9);
     CIPCParameter dialog(nullptr, Bind(fake));
-    dialog.SetIpParaCfg(*lent);
-    dialog.m_bModify = true;
-    dialog.m_iChannelIndex = 1;
-    dialog.m_wDevType = 2202;
-    dialog.m_byIPChanNum = 4;
-    SetProtocols(dialog.m_struProtoList);
-    dialog.ShowIPCParameterInfo();
+    OpenModify(dialog, *lent, 1);
     QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentIndex(), -1);
     dialog.SlotSettings();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -275,13 +274,7 @@ void CChannelDialogsTest::refusalsShowAtTheirField()
     const auto lent = DizidTest::EmptyIpChannels();
     DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
     CIPCParameter dialog(nullptr, Bind(fake));
-    dialog.SetIpParaCfg(*lent);
-    dialog.m_bModify = true;
-    dialog.m_iChannelIndex = 0;
-    dialog.m_wDevType = method == 0 ? 2202 : 2301;
-    dialog.m_byIPChanNum = 4;
-    SetProtocols(dialog.m_struProtoList);
-    dialog.ShowIPCParameterInfo();
+    OpenModify(dialog, *lent, 0, method == 0 ? 2202 : 2301);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QComboBox* methods = Combo(&dialog, "m_pcomboBoxMode");
