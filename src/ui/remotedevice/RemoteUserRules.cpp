@@ -41,7 +41,8 @@ bool IsNameTaken(const QString& name, const DEZ_USER_V30& table, int entry)
 tagUserRefusal CheckName(const QString& name, const DEZ_USER_V30& table, int entry, bool checkDuplicate)
 {
     if (name.isEmpty())
-        return RefuseUserText(UserField::Name, QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot be empty."));
+        return RefuseUserText(UserField::Name,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot be empty."));
     if (name.contains(s_apostrophe))
         return RefuseUserText(
             UserField::Name,
@@ -72,10 +73,11 @@ tagUserRefusal CheckPasswords(const tagUserTexts& texts)
 tagUserRefusal CheckAddresses(const QString& ip, const QString& mac)
 {
     if (!ip.isEmpty() && ip != s_strNoAddress && !ParseIp4(ip))
-        return RefuseUserText(UserField::Address, QT_TRANSLATE_NOOP("CRemoteUser", "IP address is not correct."),
-                              false);
+        return RefuseUserText(UserField::Address,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "IP address is not correct."), false);
     if (!mac.isEmpty() && mac != s_strNoMac && !ParseMacAddress(mac))
-        return RefuseUserText(UserField::Mac, QT_TRANSLATE_NOOP("CRemoteUser", "MAC address is not correct."));
+        return RefuseUserText(UserField::Mac,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "MAC address is not correct."));
     return {};
 }
 } // namespace

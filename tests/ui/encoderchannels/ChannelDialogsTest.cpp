@@ -253,14 +253,19 @@ void CChannelDialogsTest::refusalsShowAtTheirField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("focused"); // where the focus is after the refusal
-    QTest::newRow("address") << "m_plineEditAddr" << "" << 0 << "m_plineEditAddr";
-    QTest::newRow("port") << "m_plineEditPort" << "" << 0 << "m_plineEditPort";
-    QTest::newRow("user name") << "m_plineEditName" << "ad'min" << 0 << "m_plineEditName";
-    QTest::newRow("channel") << "m_plineEditChannelNO" << "65" << 0 << "m_plineEditChannelNO";
+    QTest::newRow("address") << "m_plineEditAddr"
+                             << "" << 0 << "m_plineEditAddr";
+    QTest::newRow("port") << "m_plineEditPort"
+                          << "" << 0 << "m_plineEditPort";
+    QTest::newRow("user name") << "m_plineEditName"
+                               << "ad'min" << 0 << "m_plineEditName";
+    QTest::newRow("channel") << "m_plineEditChannelNO"
+                             << "65" << 0 << "m_plineEditChannelNO";
     QTest::newRow("password past its bytes")
         << "m_plineEditPass" << QString(9, QChar(0x4E2D)) << 0 << "m_plineEditPass";
     // The dynamic DNS's empty device domain is refused without taking the focus.
-    QTest::newRow("device domain") << "lineEditDevDomain" << "" << 3 << "m_pcomboBoxMode";
+    QTest::newRow("device domain") << "lineEditDevDomain"
+                                   << "" << 3 << "m_pcomboBoxMode";
 }
 
 // Each refusal focuses its field and leaves the record as lent.

@@ -175,9 +175,8 @@ void CRemoteUserTest::userTextChecks_data()
     QTest::newRow("duplicate unchecked") << QStringList{"admin", "", "", "", ""} << false << ok << ok;
     QTest::newRow("apostrophe password") << QStringList{"u", "a'b", "a'b", "", ""} << true << "password"
                                          << "Password cannot contain the following symbol (').";
-    QTest::newRow("apostrophe verify only")
-        << QStringList{"u", "ab", "a'b", "", ""} << true << "verify"
-        << "Password cannot contain the following symbol (').";
+    QTest::newRow("apostrophe verify only") << QStringList{"u", "ab", "a'b", "", ""} << true << "verify"
+                                            << "Password cannot contain the following symbol (').";
     QTest::newRow("mismatch") << QStringList{"u", "ab", "abc", "", ""} << true << "verify"
                               << "The password you typed do not match.";
     QTest::newRow("bad address") << QStringList{"u", "", "", "10.0.0", ""} << true << "address"

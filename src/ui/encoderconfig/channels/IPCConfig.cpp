@@ -29,7 +29,8 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     QLineEdit* address = ui.m_plineEdit_IP;
     QLineEdit* port = ui.m_plineEdit_Port;
     // The channel's name as the opener's list shows it: shown, never stored.
-    const tagField nameRow{name, tr("IP Channel Name"), [this, name] { name->setText(m_strName); }, {}, {}, {}};
+    const tagField nameRow{name, tr("IP Channel Name"), [this, name] { name->setText(m_strName); }, {}, {},
+                           {}};
     // The port as the opener gave its text; stored as a number, 0 for text that is none.
     const tagField portRow{port,
                            tr("Port"),
@@ -41,7 +42,8 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     {
         const auto refusal = CIpCameraLogic::CheckNet({m_strIP, m_strPort, address->text(), port->text()});
         m_bRefusalTakesFocus = !refusal || refusal->focus;
-        return refusal ? std::optional<Kit::tagRefusalAt>({int(refusal->field), refusal->text}) : std::nullopt;
+        return refusal ? std::optional<Kit::tagRefusalAt>({int(refusal->field), refusal->text})
+                       : std::nullopt;
     };
     m_fields.Add(Kit::CheckChain({{address, tr("IP Address")}, {port, tr("Port")}}, checks))
         .Add(nameRow)

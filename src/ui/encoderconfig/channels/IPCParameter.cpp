@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using Dizid::CIpChannelLogic;
 using Dizid::IpChannelField;
 using Dizid::tagIpChannelForm;
@@ -44,6 +46,7 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
 {
     m_defaults = Dizid::tagIpChannelDefaults::FromSettings();
     m_pUi->setupUi(GetSetUpUiWidget());
+    BindFields();
     setFixedSize(340, 360);
     SetShowCloseBtn(true);
     m_pPoeAddMode = &m_ownPoeAddMode;
@@ -65,33 +68,45 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
             &CIPCParameter::OnChannelChanged);
     connect(m_pUi->m_pcomboBoxNICType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CIPCParameter::OnNICTypeChanged);
-    BindFields();
 }
 
 void CIPCParameter::BindFields()
 {
     namespace Kit = qDizid::ConfigKit;
-    // The checks' chain names its fields in the order of IpChannelField.
-    const std::pair<IpChannelField, QString> named[] = {
-        {IpChannelField::Address, tr("Address")},        {IpChannelField::Port, tr("Port")},
-        {IpChannelField::UserName, tr("User Name")},     {IpChannelField::Password, tr("Password")},
-        {IpChannelField::ChannelNo, tr("Channel No.")},  {IpChannelField::Serial, tr("Serial")},
-        {IpChannelField::DeviceDomain, tr("Device Domain")}, {IpChannelField::DeviceName, tr("Device Name")}};
+    using Values = tagIpChannelForm;
+    auto& ui = *m_pUi;
+    m_textFields = {
+        {IpChannelField::Address, ui.m_plineEditAddr, &Values::address, tr("Address")},
+        {std::nullopt, ui.lineEditServer, &Values::server, tr("Server Address")},
+        {IpChannelField::Port, ui.m_plineEditPort, &Values::port, tr("Port")},
+        {IpChannelField::UserName, ui.m_plineEditName, &Values::userName, tr("User Name")},
+        {IpChannelField::Password, ui.m_plineEditPass, &Values::password, tr("Password")},
+        {IpChannelField::ChannelNo, ui.m_plineEditChannelNO, &Values::channelNo, tr("Channel No.")},
+        {IpChannelField::DeviceName, ui.lineEditDeviceName, &Values::deviceName, tr("Device Name")},
+        {IpChannelField::Serial, ui.lineEditSerial, &Values::serial, tr("Serial")},
+        {IpChannelField::DeviceDomain, ui.lineEditDevDomain, &Values::deviceDomain, tr("Device Domain")}};
     std::vector<std::pair<QWidget*, QString>> chain;
-    for (const auto& [field, label] : named)
-        chain.emplace_back(FieldWidget(field), label);
-    auto checks = [this]() -> std::optional<Kit::tagRefusalAt>
+    std::vector<IpChannelField> chained;
+    for (const tagTextField& text : m_textFields)
+    {
+        if (!text.field)
+            continue;
+        chain.emplace_back(text.edit, text.label);
+        chained.push_back(*text.field);
+    }
+    auto checks = [this, chained]() -> std::optional<Kit::tagRefusalAt>
     {
         const auto refusal = CIpChannelLogic::Check(Form());
         m_bRefusalTakesFocus = !refusal || refusal->focus;
         if (!refusal)
             return std::nullopt;
-        return Kit::tagRefusalAt{int(refusal->field), refusal->text};
+        const auto at = std::find(chained.begin(), chained.end(), refusal->field);
+        return Kit::tagRefusalAt{int(at - chained.begin()), refusal->text};
     };
     // Where the camera's fields go depends on the adding method and on the entry a new camera
     // takes: one row stores them all.  Its widget is the form, whose signals nothing uses.
-    const tagField camera{GetSetUpUiWidget(), tr("IP Camera"), [this] { ShowStored(); },
-                          [this] { StoreCamera(); }, {}, {}};
+    const tagField camera{
+        GetSetUpUiWidget(), tr("IP Camera"), [this] { ShowStored(); }, [this] { StoreCamera(); }, {}, {}};
     m_fields.Add(Kit::CheckChain(chain, checks)).Add(camera);
 }
 
@@ -178,15 +193,8 @@ tagIpChannelForm CIPCParameter::Form() const
 {
     tagIpChannelForm form;
     form.method = AddChannelMode(m_pUi->m_pcomboBoxMode->currentData().toInt());
-    form.address = m_pUi->m_plineEditAddr->text();
-    form.server = m_pUi->lineEditServer->text();
-    form.port = m_pUi->m_plineEditPort->text();
-    form.userName = m_pUi->m_plineEditName->text();
-    form.password = m_pUi->m_plineEditPass->text();
-    form.channelNo = m_pUi->m_plineEditChannelNO->text();
-    form.deviceName = m_pUi->lineEditDeviceName->text();
-    form.serial = m_pUi->lineEditSerial->text();
-    form.deviceDomain = m_pUi->lineEditDevDomain->text();
+    for (const tagTextField& text : m_textFields)
+        form.*text.text = text.edit->text();
     // No protocol chosen (a stored type the list lacks): the stored type stays.
     const QComboBox* protocols = m_pUi->m_pcomboBoxManufacturer;
     form.protocol = protocols->currentIndex() < 0 ? -1 : protocols->currentData().toInt() & 0xFF;
@@ -195,15 +203,8 @@ tagIpChannelForm CIPCParameter::Form() const
 
 void CIPCParameter::ShowForm(const tagIpChannelForm& form)
 {
-    m_pUi->m_plineEditAddr->setText(form.address);
-    m_pUi->lineEditServer->setText(form.server);
-    m_pUi->m_plineEditPort->setText(form.port);
-    m_pUi->m_plineEditName->setText(form.userName);
-    m_pUi->m_plineEditPass->setText(form.password);
-    m_pUi->m_plineEditChannelNO->setText(form.channelNo);
-    m_pUi->lineEditDeviceName->setText(form.deviceName);
-    m_pUi->lineEditSerial->setText(form.serial);
-    m_pUi->lineEditDevDomain->setText(form.deviceDomain);
+    for (const tagTextField& text : m_textFields)
+        text.edit->setText(form.*text.text);
 }
 
 void CIPCParameter::ModeChange()
@@ -213,8 +214,7 @@ void CIPCParameter::ModeChange()
     const int length = CIpChannelLogic::FieldLength(method);
     const bool direct = method == AddChannelMode::IpAddress || method == AddChannelMode::DomainName;
     (direct ? m_pUi->m_plineEditAddr : m_pUi->lineEditServer)->setMaxLength(length);
-    ShowForm(CIpChannelLogic::SwitchMethod(Lent(), m_iChannelIndex, m_bModify, Form(), method,
-                                           m_defaults));
+    ShowForm(CIpChannelLogic::SwitchMethod(Lent(), m_iChannelIndex, m_bModify, Form(), method, m_defaults));
 }
 
 void CIPCParameter::SetRowShown(QWidget* label, QWidget* field, bool shown)
@@ -305,25 +305,9 @@ void CIPCParameter::SetDirectFieldsEnabled(bool enabled)
 
 QWidget* CIPCParameter::FieldWidget(IpChannelField field) const
 {
-    switch (field)
-    {
-    case IpChannelField::Address:
-        return m_pUi->m_plineEditAddr;
-    case IpChannelField::Port:
-        return m_pUi->m_plineEditPort;
-    case IpChannelField::UserName:
-        return m_pUi->m_plineEditName;
-    case IpChannelField::Password:
-        return m_pUi->m_plineEditPass;
-    case IpChannelField::ChannelNo:
-        return m_pUi->m_plineEditChannelNO;
-    case IpChannelField::Serial:
-        return m_pUi->lineEditSerial;
-    case IpChannelField::DeviceDomain:
-        return m_pUi->lineEditDevDomain;
-    case IpChannelField::DeviceName:
-        return m_pUi->lineEditDeviceName;
-    }
+    for (const tagTextField& text : m_textFields)
+        if (text.field == field)
+            return text.edit;
     return m_pUi->m_plineEditAddr;
 }
 

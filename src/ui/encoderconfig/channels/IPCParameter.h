@@ -17,12 +17,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace DizidUiForMac
 {
 class Ui_IPCParameter;
 }
 class CCallRunner;
+class QLineEdit;
 class QWidget;
 
 class CIPCParameter : public CBaseDialog
@@ -88,7 +91,18 @@ private:
     Dizid::CIpChannelLogic::tagTarget Target() const;
     void ApplyAddingMode();
 
+    // A text field of the form: the name its refusals give it (none for the server), its line and
+    // its member of the form's values.
+    struct tagTextField
+    {
+        std::optional<Dizid::IpChannelField> field;
+        QLineEdit* edit = nullptr;
+        QString Dizid::tagIpChannelForm::*text = nullptr;
+        QString label;
+    };
+
     std::unique_ptr<DizidUiForMac::Ui_IPCParameter> m_pUi;
+    std::vector<tagTextField> m_textFields; // the checks' chain, Form and ShowForm read it
     tagConfigSdk m_sdk;
     CCallRunner* m_pRunner;
     std::map<int, tagDEZ_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;

@@ -426,9 +426,11 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
                                    tr("Password cannot contain the following symbol (').")};
     // Stored whole or refused here: a cut name or password would fail at the camera.
     const DEZ_IPDEVINFO* entry = nullptr;
-    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName); !refusal.isEmpty())
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName);
+        !refusal.isEmpty())
         return tagIpChannelRefusal{IpChannelField::UserName, refusal};
-    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password); !refusal.isEmpty())
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password);
+        !refusal.isEmpty())
         return tagIpChannelRefusal{IpChannelField::Password, refusal};
     if (channel.isEmpty())
         return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. cannot be empty.")};
@@ -452,7 +454,8 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     }
     if (form.method == AddChannelMode::VtDdns)
     {
-        if (const QString refusal = DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
+        if (const QString refusal =
+                DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceDomain, refusal, false};
     }

@@ -47,19 +47,21 @@ void CRemoteControlSet::BindFields()
     { return CRemoteControlLogic::Delay(presets->currentData().toInt(), custom->text()); };
     const auto arming = [type] { return type->currentData().toInt() == Dizid::RemoteArm; };
     // Only arming takes a delay: a disarm sends none, whatever the delay fields show.
-    const tagField delayRow{presets,
-                            tr("Delay Time"),
-                            [arm, presets] { presets->setCurrentIndex(presets->findData(int(arm.Working().armDelay))); },
-                            [arm, arming, delay] { arm.Working().armDelay = uint16_t(arming() ? delay().value_or(0) : 0); },
-                            {},
-                            Kit::WatchSignal(presets, qOverload<int>(&QComboBox::currentIndexChanged))};
-    m_armFields.Add(Kit::Rule(custom, tr("Delay Time"),
-                              [arming, delay]
-                              { return arming() && !delay() ? CRemoteControlLogic::DelayRefusal() : QString(); }))
+    const tagField delayRow{
+        presets,
+        tr("Delay Time"),
+        [arm, presets] { presets->setCurrentIndex(presets->findData(int(arm.Working().armDelay))); },
+        [arm, arming, delay] { arm.Working().armDelay = uint16_t(arming() ? delay().value_or(0) : 0); },
+        {},
+        Kit::WatchSignal(presets, qOverload<int>(&QComboBox::currentIndexChanged))};
+    m_armFields
+        .Add(Kit::Rule(custom, tr("Delay Time"),
+                       [arming, delay]
+                       { return arming() && !delay() ? CRemoteControlLogic::DelayRefusal() : QString(); }))
         .Add(delayRow);
-    m_detectorFields.Add(
-        Kit::DataCombo(m_pUi->m_pcomboBoxStudy, detector, &tagDEZ_WIRELESS_ALARM_STUDY_PARAM::detectorIndex,
-                       tr("Wireless Magnetic Door Detector")));
+    m_detectorFields.Add(Kit::DataCombo(m_pUi->m_pcomboBoxStudy, detector,
+                                        &tagDEZ_WIRELESS_ALARM_STUDY_PARAM::detectorIndex,
+                                        tr("Wireless Magnetic Door Detector")));
     m_armFields.Load();
     m_detectorFields.Load();
 }
