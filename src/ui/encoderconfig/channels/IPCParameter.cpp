@@ -77,7 +77,7 @@ void CIPCParameter::BindFields()
     auto& ui = *m_pUi;
     m_textFields = {
         {IpChannelField::Address, ui.m_plineEditAddr, &Values::address, tr("Address")},
-        {std::nullopt, ui.lineEditServer, &Values::server, tr("Server Address")},
+        {IpChannelField::Server, ui.lineEditServer, &Values::server, tr("Server Address")},
         {IpChannelField::Port, ui.m_plineEditPort, &Values::port, tr("Port")},
         {IpChannelField::UserName, ui.m_plineEditName, &Values::userName, tr("User Name")},
         {IpChannelField::Password, ui.m_plineEditPass, &Values::password, tr("Password")},
@@ -89,10 +89,8 @@ void CIPCParameter::BindFields()
     std::vector<IpChannelField> chained;
     for (const tagTextField& text : m_textFields)
     {
-        if (!text.field)
-            continue;
         chain.emplace_back(text.edit, text.label);
-        chained.push_back(*text.field);
+        chained.push_back(text.field);
     }
     auto checks = [this, chained]() -> std::optional<Kit::tagRefusalAt>
     {

@@ -17,7 +17,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace DizidUiForMac
@@ -91,11 +90,11 @@ private:
     Dizid::CIpChannelLogic::tagTarget Target() const;
     void ApplyAddingMode();
 
-    // A text field of the form: the name its refusals give it (none for the server), its line and
-    // its member of the form's values.
+    // A text field of the form: the name its refusals give it, its line and its member of the
+    // form's values.
     struct tagTextField
     {
-        std::optional<Dizid::IpChannelField> field;
+        Dizid::IpChannelField field = Dizid::IpChannelField::Address;
         QLineEdit* edit = nullptr;
         QString Dizid::tagIpChannelForm::*text = nullptr;
         QString label;

@@ -432,6 +432,13 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password);
         !refusal.isEmpty())
         return tagIpChannelRefusal{IpChannelField::Password, refusal};
+    // A domain that does not fit would leave the stored one in place while the dialog says done.
+    if (form.method == AddChannelMode::DomainName)
+    {
+        if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevDomain>(address);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Address, refusal};
+    }
     if (channel.isEmpty())
         return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. cannot be empty.")};
     if (Number(channel) == 0 || Number(channel) > 64)
@@ -445,6 +452,10 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     const DEZ_STREAM_MODE* source = nullptr;
     if (form.method == AddChannelMode::IpServer)
     {
+        if (const QString refusal =
+                DeviceText::Refusal<sizeof source->ipServer.serverAddress.ipv4>(form.server);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Server, refusal};
         if (const QString refusal = DeviceText::Refusal<sizeof source->ipServer.deviceName>(form.deviceName);
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceName, refusal};
@@ -454,6 +465,9 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     }
     if (form.method == AddChannelMode::VtDdns)
     {
+        if (const QString refusal = DeviceText::Refusal<sizeof source->vtDdns.server>(form.server);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Server, refusal};
         if (const QString refusal =
                 DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
             !refusal.isEmpty())

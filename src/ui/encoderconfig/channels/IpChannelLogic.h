@@ -65,6 +65,7 @@ enum class IpChannelField
     Serial,
     DeviceDomain,
     DeviceName,
+    Server,
 };
 
 struct tagIpChannelRefusal
