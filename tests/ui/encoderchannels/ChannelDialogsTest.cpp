@@ -190,6 +190,13 @@ void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.m_bPoeModeChanged);
     QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
+
+    // A channel confirmed with its mode as read has no adding mode to write.
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(1);
+    QCOMPARE(modes->currentData().toInt(), 1);
+    dialog.SlotSettings();
+    QVERIFY(!dialog.m_bPoeModeChanged);
+    QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
 }
 
 void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()

@@ -105,7 +105,21 @@ void CIPCParameter::BindFields()
     // takes: one row stores them all.  Its widget is the form, whose signals nothing uses.
     const tagField camera{
         GetSetUpUiWidget(), tr("IP Camera"), [this] { ShowStored(); }, [this] { StoreCamera(); }, {}, {}};
-    m_fields.Add(Kit::CheckChain(chain, checks)).Add(camera);
+    // The chosen channel's adding mode: shown when a channel is chosen (SelectAddingMode), stored
+    // into that channel's record.  No widget: the channel's choice fills the list while loading.
+    QComboBox* modes = ui.m_pcomboBoxNICType;
+    const tagField addingMode{nullptr,
+                              tr("NIC Type"),
+                              {},
+                              [this, modes]
+                              {
+                                  if (CRecordCopy* chosen = ChosenAddingMode())
+                                      chosen->Working<tagDEZ_POE_CHANNEL_ADD_MODE>().mode =
+                                          static_cast<uint8_t>(modes->currentData().toInt());
+                              },
+                              {},
+                              {}};
+    m_fields.Add(Kit::CheckChain(chain, checks)).Add(camera).Add(addingMode);
 }
 
 CIPCParameter::~CIPCParameter() = default;
@@ -253,7 +267,7 @@ void CIPCParameter::OnChannelChanged(int iIndex)
     for (int mode : CIpChannelLogic::AddingModes(m_pDynChanAbility->at(number).chanNICConfig.NICType.opt))
         modes->addItem(mode == 0 ? tr("Plug-and-Play") : tr("Manual"), mode);
     SetRowShown(m_pUi->m_plabelNICType, modes, true);
-    if (m_mapPoeAddMode.count(number) == 0)
+    if (m_addingModes.count(number) == 0)
         FetchAddingMode(number);
     SelectAddingMode(number);
 }
@@ -261,14 +275,14 @@ void CIPCParameter::OnChannelChanged(int iIndex)
 void CIPCParameter::FetchAddingMode(int number)
 {
     // A zero record stands until the answer arrives, so each channel is read once.
-    m_mapPoeAddMode[number] = tagDEZ_POE_CHANNEL_ADD_MODE{};
+    AddingModeCopy(number);
     const tagConfigSdk sdk = m_sdk;
     const int user = m_lUserID;
     m_pRunner->Start<tagDEZ_POE_CHANNEL_ADD_MODE>(
         [sdk, user, number](const tagBatchControl&) { return ReadAddingMode(sdk, user, number); },
         [this, number](tagDEZ_POE_CHANNEL_ADD_MODE record)
         {
-            m_mapPoeAddMode[number] = record;
+            AddingModeCopy(number).SetLoaded(&record, sizeof record);
             const int current = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
             if (current == number && m_pUi->m_pcomboBoxNICType->isVisibleTo(this))
                 SelectAddingMode(number);
@@ -277,7 +291,7 @@ void CIPCParameter::FetchAddingMode(int number)
 
 void CIPCParameter::SelectAddingMode(int number)
 {
-    m_pPoeAddMode = &m_mapPoeAddMode[number];
+    m_pPoeAddMode = &AddingModeCopy(number).Working<tagDEZ_POE_CHANNEL_ADD_MODE>();
     const int index = m_pUi->m_pcomboBoxNICType->findData(int(m_pPoeAddMode->mode));
     if (index >= 0)
         m_pUi->m_pcomboBoxNICType->setCurrentIndex(index);
@@ -331,7 +345,7 @@ void CIPCParameter::SlotSettings()
             m_pUi->m_pcomboBoxChannel->count() > 0 ? m_pUi->m_pcomboBoxChannel->currentData().toInt() : -1;
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        m_copy.Revert(); // every refusal leaves the record as lent
+        RevertRecords();
         return qDizid::ConfigKit::ShowRefusal(*refused, m_bRefusalTakesFocus);
     }
     if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(Lent(), Form(), Target()))
@@ -342,9 +356,17 @@ void CIPCParameter::SlotSettings()
     accept();
 }
 
+void CIPCParameter::RevertRecords()
+{
+    // Every refusal leaves the records as lent, the adding mode too.
+    m_copy.Revert();
+    if (CRecordCopy* chosen = ChosenAddingMode())
+        chosen->Revert();
+}
+
 void CIPCParameter::RefuseEntry(const QString& text)
 {
-    m_copy.Revert();
+    RevertRecords();
     // Refusals of the whole entry are said over this modal dialog, at the camera's address (or
     // the Confirm key where the adding method hides it), as well as in the corner notice.
     QWidget* address = FieldWidget(IpChannelField::Address);
@@ -354,14 +376,30 @@ void CIPCParameter::RefuseEntry(const QString& text)
     qDizid::NoticeToast(text, this);
 }
 
+CRecordCopy& CIPCParameter::AddingModeCopy(int number)
+{
+    std::unique_ptr<CRecordCopy>& copy = m_addingModes[number];
+    if (!copy)
+    {
+        copy = std::make_unique<CRecordCopy>(
+            tagRecordKey{0, DEZ_SET_POE_CHANNEL_ADD_MODE, number, tr("PoE Mode ")},
+            sizeof(tagDEZ_POE_CHANNEL_ADD_MODE));
+        const tagDEZ_POE_CHANNEL_ADD_MODE none{};
+        copy->SetLoaded(&none, sizeof none);
+    }
+    return *copy;
+}
+
+CRecordCopy* CIPCParameter::ChosenAddingMode()
+{
+    const int number = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
+    if (!ChannelOffersModes(number) || m_pUi->m_pcomboBoxNICType->currentIndex() < 0)
+        return nullptr;
+    return &AddingModeCopy(number);
+}
+
 void CIPCParameter::ApplyAddingMode()
 {
-    const int number = m_iStartChan + m_iChannelIndex;
-    if (!ChannelOffersModes(number) || m_pUi->m_pcomboBoxNICType->currentIndex() < 0)
-        return;
-    const int mode = m_pUi->m_pcomboBoxNICType->currentData().toInt();
-    if (mode == m_pPoeAddMode->mode)
-        return;
-    m_bPoeModeChanged = true;
-    m_pPoeAddMode->mode = static_cast<uint8_t>(mode);
+    CRecordCopy* chosen = ChosenAddingMode();
+    m_bPoeModeChanged = chosen != nullptr && chosen->IsDirty();
 }

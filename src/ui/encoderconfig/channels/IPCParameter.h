@@ -77,6 +77,7 @@ private:
     void ShowStored();
     void StoreCamera();
     void RefuseEntry(const QString& text);
+    void RevertRecords();
     void FillMethods();
     void FillProtocols();
     void FillChannels();
@@ -84,6 +85,8 @@ private:
     bool ChannelOffersModes(int number) const;
     void FetchAddingMode(int number);
     void SelectAddingMode(int number);
+    CRecordCopy& AddingModeCopy(int number);
+    CRecordCopy* ChosenAddingMode();
     void SetDirectFieldsEnabled(bool enabled);
     QWidget* FieldWidget(Dizid::IpChannelField field) const;
     void ShowTip(QWidget* field, const QString& text);
@@ -104,7 +107,8 @@ private:
     std::vector<tagTextField> m_textFields; // the checks' chain, Form and ShowForm read it
     tagConfigSdk m_sdk;
     CCallRunner* m_pRunner;
-    std::map<int, tagDEZ_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
+    // Each channel's adding-mode record, read once; the choice is stored into the chosen channel's.
+    std::map<int, std::unique_ptr<CRecordCopy>> m_addingModes;
     tagDEZ_POE_CHANNEL_ADD_MODE m_ownPoeAddMode{};
     CRecordCopy m_copy{{0, 0, 0, tr("IPC Parameters")}, sizeof(tagDEZ_IPPARACFG_V40)};
     CFieldTable m_fields;
