@@ -20,8 +20,8 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrFixture.h"
-#include "ui_NVRWndConfig.h"
 
 namespace
 {

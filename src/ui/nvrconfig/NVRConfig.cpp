@@ -27,6 +27,7 @@
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"
 #include "ui/nvrconfig/NvrConfigChecks.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrScheduleWeek.h"
 #include "ui/remotedevice/NvrChannels.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
@@ -38,7 +39,6 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
-#include "ui_NVRWndConfig.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -177,6 +177,14 @@ void AppendRow(QTableWidget* table, const QStringList& texts)
     }
 }
 
+// A search's span: today from its first to its last second.
+void SetDayEdits(QDateTimeEdit* start, QDateTimeEdit* stop)
+{
+    const QDate today = QDate::currentDate();
+    start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
 void ScrollToLastRow(QTableWidget* table)
 {
     if (table->rowCount() > 0)
@@ -264,7 +272,7 @@ tagNvrActions tagNvrActions::Device()
 CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions, tagFileSearchCalls fileCalls,
                        tagLogSearchCalls logCalls)
     : CBaseDialog(parent, false, false, false, false, true), m_sdk(std::move(sdk)),
-      m_actions(std::move(actions)), m_pUi(std::make_unique<DizidUiForMac::Ui_NVRWndConfig>()),
+      m_actions(std::move(actions)), m_pUi(std::make_unique<DizidUiForMac::tagNvrConfigForms>()),
       m_pRunner(new CCallRunner(this)),
       m_deviceCfg(m_records.Add<DEZ_DEVICECFG_V40>(
           {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, -1, tr("General")})),
@@ -298,12 +306,11 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
     m_netAdvance.alarmHostPort = qDizid::s_nDefaultAlarmHostPort;
-    m_pUi->setupUi(GetSetUpUiWidget());
+    m_pUi->Ui_NvrConfigShell::setupUi(GetSetUpUiWidget());
     PaintFormBackground();
     setFixedSize(s_nWidth, s_nHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
-    InitialControls();
     Connect();
     SetUpPages();
 }
@@ -324,144 +331,17 @@ void CNVRConfig::PaintFormBackground()
     palette.setColor(QPalette::Window, QColor(204, 204, 204));
     form->setPalette(palette);
     form->setAutoFillBackground(true);
-    // The pages' lighter grey, and the channel list drawn on it rather than on white.
+    // The pages' lighter grey.
     qDizid::FillFormBackground(m_pUi->m_pStackedWidget);
-    QListWidget* channels = m_pUi->m_pDigitalView;
-    QPalette listPalette = channels->palette();
-    listPalette.setColor(QPalette::Base, m_pUi->m_pStackedWidget->palette().color(QPalette::Window));
-    channels->setPalette(listPalette);
-}
-
-void CNVRConfig::InitialControls()
-{
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber,
-             ui.m_plineEdit_DeviceNumber, ui.m_plineEdit_MAC, ui.m_pcomboBox_NICType, ui.m_pDigitalRemBtn,
-             ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox, ui.m_pLogStartDateTimeEdit,
-             ui.m_pLogStopDateTimeEdit})
-        widget->setEnabled(false);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute, ui.label_8,
-             ui.m_plineEdit_HDDNumber, ui.m_pcheckBox_ObtainAuto})
-        widget->hide();
-    ui.m_plineEdit_DeviceNumber->setValidator(new QIntValidator(1, 255, this));
-    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    ui.m_plineEdit_DevicePort->setValidator(new QIntValidator(0, 65535, this));
-    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
-    // No cap by characters: the name is held to the field's bytes in the device codec at Save.
-    for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
-        edit->setMaxLength(15);
-
-    FillCombo(ui.m_pcomboBox_RecordReplace, {{tr("No"), 0}, {tr("Yes"), 1}});
-    ui.m_pComboBoxSchedule->clear();
-    ui.m_pComboBoxSchedule->addItem(tr("Custom"));
-    ui.m_pComboBoxSchedule->setToolTip(ui.m_pComboBoxSchedule->currentText());
-    FillCombo(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1},
-                                       {tr("10M Full-Dup"), 2},
-                                       {tr("100M Half-Dup"), 3},
-                                       {tr("100M Full-Dup"), 4},
-                                       {tr("10M/100M/1000M Auto"), 5},
-                                       {tr("1000M Full-Dup"), 6}});
-    FillCombo(ui.m_pcomboBox_ExceptionType, {{tr("Network Broken"), 2}, {tr("Illegal Access"), 4}});
-    FillCombo(ui.m_pQueryModecomboBox,
-              {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2}, {tr("By Type and Time"), 3}});
-    InitMainLogType();
-    ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
-    FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
-    // The groups of a channel run over several lines.
-    ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
-    ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.m_pHDDProgressBar->setRange(0, 100);
-    ui.m_pHDDProgressBar->setValue(0);
-
-    SetHeaders(ui.m_pHDDTreeView,
-               {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"),
-                tr("Type")},
-               {65, 75, 80, 95, 80, 75});
-    // A disk's status and kind are shown whole: their columns take the room the row leaves.
-    qDizid::FitColumns(ui.m_pHDDTreeView->horizontalHeader(), 5,
-                       {{4, Translated(s_szDiskStates, std::size(s_szDiskStates))},
-                        {5, Translated(s_szDiskKinds, std::size(s_szDiskKinds))}});
-    SetHeaders(ui.m_pUserTreeView,
-               {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")}, {100});
-    SetHeaders(
-        ui.m_pFileTableView,
-        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")},
-        {50, 180, 50, 130, 130, 50, 50});
-    ui.m_pFileTableView->setColumnHidden(5, true);
-    const QStringList fileTimes{QStringLiteral("0000-00-00 00:00:00")};
-    qDizid::FitColumns(ui.m_pFileTableView->horizontalHeader(), 1, {{3, fileTimes}, {4, fileTimes}});
-    SetHeaders(ui.m_pLogTreeView,
-               {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
-                tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")},
-               {80, 120, 80, 120, 80, 80, 80, 80, 480});
-    qDizid::FitColumns(ui.m_pLogTreeView->horizontalHeader(), 8,
-                       {{1, {QStringLiteral("0000-00-00 00:00:00")}}});
-    const QDate today = QDate::currentDate();
-    for (QDateTimeEdit* start : {ui.m_pFileStartDateTimeEdit, ui.m_pLogStartDateTimeEdit})
-        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    for (QDateTimeEdit* stop : {ui.m_pFileStopDateTimeEdit, ui.m_pLogStopDateTimeEdit})
-        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    SetDescriptions();
-}
-
-void CNVRConfig::SetDescriptions()
-{
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
-    ui.m_pStatusInfoLabel->setText(
-        Description(tr("Display device information, "), tr("including device type, channel number, etc.")));
-    ui.m_pGeneralInfoLabel->setText(Description(tr("Configure general parameters of device "),
-                                                tr("(e.g., device name, device number, etc.).")));
-    ui.m_pChannelInfoLabel->setText(Description(tr("Configure channel parameters of a device "),
-                                                tr("(e.g., add/delete IP camera, etc.).")));
-    ui.m_pScheduleInfoLabel->setText(Description(tr("Configure record schedule."), QString()));
-    ui.m_pNetworkInfoLabel->setText(
-        Description(tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")));
-    ui.m_pUserInfoLabel->setText(
-        Description(tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")));
-    ui.m_pHddInfoLabel->setText(Description(tr("Configure HDD parameters."), QString()));
-    ui.m_pExceptionInfoLabel->setText(Description(
-        tr("Configure the device exception triggered actions for each exception type."), QString()));
-    ui.m_pFileInfoLabel->setText(Description(tr("Search the record files of a device."), QString()));
-    ui.m_pLogInfoLabel->setText(Description(tr("Search and view logs."), QString()));
 }
 
 void CNVRConfig::Connect()
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
     connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
-    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
-    connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
-    connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
-    connect(ui.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
-    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
-    connect(ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CNVRConfig::QueryModeChange);
-    connect(ui.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CNVRConfig::MainTypeChange);
-    connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
-    connect(ui.m_pComboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CNVRConfig::GetChannelSchedule);
-    connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
-    connect(ui.m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
-    connect(ui.m_pFileTableView, &QTableWidget::cellClicked, this,
-            [this](int row, int column)
-            { OnRecordFileListClick(m_pUi->m_pFileTableView->model()->index(row, column)); });
-    connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
-            &CNVRConfig::SlotDigitalSelectionChanged);
-    connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
-    connect(ui.m_pUserModifyBtn, &QPushButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
-    connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
-    connect(ui.m_pUserTreeView, &QTableWidget::cellDoubleClicked, this, &CNVRConfig::OnDoubleClicked);
-    connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
-    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
-    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
-    connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CNVRConfig::GetExceptionType);
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -527,14 +407,15 @@ bool CNVRConfig::ShowDeviceInfo()
     if (!m_deviceCfg.Copy().CanWrite())
         return false;
     ShowDeviceInfo_Status();
-    InitMainLogType(); // the major types the device type offers
+    if (m_pUi->m_pMainTypecomboBox != nullptr)
+        InitMainLogType(); // the major types the device type offers
     return true;
 }
 
 void CNVRConfig::ShowDeviceInfo_Status()
 {
     const DEZ_DEVICECFG_V40& device = m_deviceCfg.Working();
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     const Dizid::CDeviceCfgBusiness service;
     ui.m_plineEdit_DeviceType->setText(qDizid::DeviceText::Read(device.devTypeName));
     ui.m_plineEdit_ChannelNumber->setText(QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG]));
@@ -554,14 +435,14 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
 
 void CNVRConfig::SetUpPages()
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     std::vector<tagPageRow> rows;
     for (int row = 0; row < PageCount; ++row)
     {
-        m_formPages[size_t(row)] = ui.m_pStackedWidget->widget(row);
-        // The form's entries give the titles and pictures.
+        // The shell's entries give the titles and pictures.
         const QListWidgetItem* item = ui.m_pListWidget->item(row);
-        tagPageRow page{row, item->text(), 0, [this, row](QWidget*) { return MakePage(row); }, item->icon()};
+        tagPageRow page{row, item->text(), 0, [this, row](QWidget* parent) { return MakePage(row, parent); },
+                        item->icon()};
         if (row != Status && row != Log)
             page.read = [this, row](CConfigPage*) { return ReadPage(row); };
         rows.push_back(std::move(page));
@@ -572,23 +453,61 @@ void CNVRConfig::SetUpPages()
     m_pHost->ShowPage(Status);
 }
 
-CConfigPage* CNVRConfig::MakePage(int row)
+// Each page: its form, its description, its controls (filled, gated and connected); a field
+// table page adds its rows, which the host loads after each read.
+struct CNVRConfig::tagPageForm
 {
-    QStackedWidget* stack = m_pUi->m_pStackedWidget;
-    QWidget* form = m_formPages[size_t(row)];
-    auto* page = new CConfigPage(stack);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    {
-        // The page takes the form's place in the stack, the form inside it.
-        const QSignalBlocker quiet(stack);
-        const int index = stack->indexOf(form);
-        stack->removeWidget(form);
-        layout->addWidget(form);
-        form->show();
-        stack->insertWidget(index, page);
-    }
+    void (DizidUiForMac::tagNvrConfigForms::*setup)(QWidget*);
+    QLabel* DizidUiForMac::tagNvrConfigForms::*description;
+    const char* first;
+    const char* second;
+    void (CNVRConfig::*controls)();
+    void (CNVRConfig::*rows)(CConfigPage&);
+};
+
+const CNVRConfig::tagPageForm& CNVRConfig::PageForm(int row)
+{
+    using Forms = DizidUiForMac::tagNvrConfigForms;
+    using C = CNVRConfig;
+    static const tagPageForm forms[PageCount] = {
+        {&Forms::Ui_NvrConfigStatusPage::setupUi, &Forms::m_pStatusInfoLabel,
+         QT_TR_NOOP("Display device information, "),
+         QT_TR_NOOP("including device type, channel number, etc."), &C::InitialStatusControls, nullptr},
+        {&Forms::Ui_NvrConfigGeneralPage::setupUi, &Forms::m_pGeneralInfoLabel,
+         QT_TR_NOOP("Configure general parameters of device "),
+         QT_TR_NOOP("(e.g., device name, device number, etc.)."), &C::InitialGeneralControls,
+         &C::AddGeneralFields},
+        {&Forms::Ui_NvrConfigChannelsPage::setupUi, &Forms::m_pChannelInfoLabel,
+         QT_TR_NOOP("Configure channel parameters of a device "),
+         QT_TR_NOOP("(e.g., add/delete IP camera, etc.)."), &C::InitialChannelControls, nullptr},
+        {&Forms::Ui_NvrConfigSchedulePage::setupUi, &Forms::m_pScheduleInfoLabel,
+         QT_TR_NOOP("Configure record schedule."), nullptr, &C::InitialScheduleControls, nullptr},
+        {&Forms::Ui_NvrConfigNetworkPage::setupUi, &Forms::m_pNetworkInfoLabel,
+         QT_TR_NOOP("Configure network parameters "), QT_TR_NOOP("(e.g., IP address, port, etc.)."),
+         &C::InitialNetworkControls, &C::AddNetworkFields},
+        {&Forms::Ui_NvrConfigUserPage::setupUi, &Forms::m_pUserInfoLabel,
+         QT_TR_NOOP("Add, modify and delete the user."),
+         QT_TR_NOOP("Assign operating permission to each user."), &C::InitialUserControls, nullptr},
+        {&Forms::Ui_NvrConfigHddPage::setupUi, &Forms::m_pHddInfoLabel,
+         QT_TR_NOOP("Configure HDD parameters."), nullptr, &C::InitialHddControls, nullptr},
+        {&Forms::Ui_NvrConfigExceptionPage::setupUi, &Forms::m_pExceptionInfoLabel,
+         QT_TR_NOOP("Configure the device exception triggered actions for each exception type."), nullptr,
+         &C::InitialExceptionControls, &C::AddExceptionFields},
+        {&Forms::Ui_NvrConfigFilesPage::setupUi, &Forms::m_pFileInfoLabel,
+         QT_TR_NOOP("Search the record files of a device."), nullptr, &C::InitialFileControls, nullptr},
+        {&Forms::Ui_NvrConfigLogPage::setupUi, &Forms::m_pLogInfoLabel, QT_TR_NOOP("Search and view logs."),
+         nullptr, &C::InitialLogControls, nullptr}};
+    return forms[row];
+}
+
+CConfigPage* CNVRConfig::MakePage(int row, QWidget* parent)
+{
+    const tagPageForm& form = PageForm(row);
+    auto* page = new CConfigPage(parent);
+    (m_pUi.get()->*form.setup)(page);
+    (m_pUi.get()->*form.description)
+        ->setText(Description(tr(form.first), form.second == nullptr ? QString() : tr(form.second)));
+    (this->*form.controls)();
     if (row == Schedule)
     {
         for (const CRecordRef<DEZ_RECORD_V30>& schedule : m_recordCfg)
@@ -599,18 +518,169 @@ CConfigPage* CNVRConfig::MakePage(int row)
         for (CRecordCopy* record : PageRecords(row))
             page->AddRecord(*record);
     }
-    if (row == General)
-        AddGeneralFields(*page);
-    else if (row == Network)
-        AddNetworkFields(*page);
-    else if (row == Exception)
-        AddExceptionFields(*page);
+    if (form.rows != nullptr)
+        (this->*form.rows)(*page);
+    page->KeepKeysLast({m_pUi->m_pRebootBtn, m_pUi->m_pDefaultBtn, m_pUi->m_pSaveBtn});
     return page;
+}
+
+void CNVRConfig::InitialStatusControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber})
+        widget->setEnabled(false);
+    ui.label_8->hide();
+    ui.m_plineEdit_HDDNumber->hide();
+}
+
+void CNVRConfig::InitialGeneralControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.m_plineEdit_DeviceNumber->setEnabled(false);
+    ui.label_3->hide();
+    ui.m_pcomboBox_RecordReplace->hide();
+    ui.m_plineEdit_DeviceNumber->setValidator(new QIntValidator(1, 255, this));
+    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    // No cap by characters: the name is held to the field's bytes in the device codec at Save.
+    FillCombo(ui.m_pcomboBox_RecordReplace, {{tr("No"), 0}, {tr("Yes"), 1}});
+}
+
+void CNVRConfig::InitialChannelControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.m_pDigitalRemBtn->setEnabled(false);
+    // The channel list drawn on the pages' grey rather than on white.
+    QListWidget* channels = ui.m_pDigitalView;
+    QPalette listPalette = channels->palette();
+    listPalette.setColor(QPalette::Base, ui.m_pStackedWidget->palette().color(QPalette::Window));
+    channels->setPalette(listPalette);
+    // The groups of a channel run over several lines.
+    ui.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
+    ui.m_pIpcInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(ui.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(ui.m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
+    connect(ui.m_pDigitalView, &QListWidget::itemSelectionChanged, this,
+            &CNVRConfig::SlotDigitalSelectionChanged);
+}
+
+void CNVRConfig::InitialScheduleControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.m_pComboBoxSchedule->clear();
+    ui.m_pComboBoxSchedule->addItem(tr("Custom"));
+    ui.m_pComboBoxSchedule->setToolTip(ui.m_pComboBoxSchedule->currentText());
+    connect(ui.m_pComboBoxChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetChannelSchedule);
+    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
+    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+}
+
+void CNVRConfig::InitialNetworkControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.m_plineEdit_MAC->setEnabled(false);
+    ui.m_pcomboBox_NICType->setEnabled(false);
+    ui.m_pcheckBox_ObtainAuto->hide();
+    ui.m_plineEdit_DevicePort->setValidator(new QIntValidator(0, 65535, this));
+    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
+    for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
+        edit->setMaxLength(15);
+    FillCombo(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1},
+                                       {tr("10M Full-Dup"), 2},
+                                       {tr("100M Half-Dup"), 3},
+                                       {tr("100M Full-Dup"), 4},
+                                       {tr("10M/100M/1000M Auto"), 5},
+                                       {tr("1000M Full-Dup"), 6}});
+    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
+    connect(ui.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
+    connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+}
+
+void CNVRConfig::InitialUserControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    SetHeaders(ui.m_pUserTreeView,
+               {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")}, {100});
+    connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
+    connect(ui.m_pUserModifyBtn, &QPushButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
+    connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QTableWidget::cellDoubleClicked, this, &CNVRConfig::OnDoubleClicked);
+    connect(ui.m_pUserTreeView, &QTableWidget::itemSelectionChanged, this, &CNVRConfig::OnSelectionChanged);
+}
+
+void CNVRConfig::InitialHddControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.m_pHDDProgressBar->setRange(0, 100);
+    ui.m_pHDDProgressBar->setValue(0);
+    SetHeaders(ui.m_pHDDTreeView,
+               {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"),
+                tr("Type")},
+               {65, 75, 80, 95, 80, 75});
+    // A disk's status and kind are shown whole: their columns take the room the row leaves.
+    qDizid::FitColumns(ui.m_pHDDTreeView->horizontalHeader(), 5,
+                       {{4, Translated(s_szDiskStates, std::size(s_szDiskStates))},
+                        {5, Translated(s_szDiskKinds, std::size(s_szDiskKinds))}});
+    connect(ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
+}
+
+void CNVRConfig::InitialExceptionControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    FillCombo(ui.m_pcomboBox_ExceptionType, {{tr("Network Broken"), 2}, {tr("Illegal Access"), 4}});
+    connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetExceptionType);
+}
+
+void CNVRConfig::InitialFileControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    ui.label_20->hide();
+    ui.m_pcomboBoxAttribute->hide();
+    FillCombo(ui.m_pcomboBoxAttribute, {{tr("All"), 0}, {tr("Unlocked"), 1}, {tr("Locked"), 2}});
+    SetHeaders(
+        ui.m_pFileTableView,
+        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")},
+        {50, 180, 50, 130, 130, 50, 50});
+    ui.m_pFileTableView->setColumnHidden(5, true);
+    const QStringList fileTimes{QStringLiteral("0000-00-00 00:00:00")};
+    qDizid::FitColumns(ui.m_pFileTableView->horizontalHeader(), 1, {{3, fileTimes}, {4, fileTimes}});
+    SetDayEdits(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit);
+    connect(ui.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(ui.m_pFileTableView, &QTableWidget::cellClicked, this,
+            [this](int row, int column)
+            { OnRecordFileListClick(m_pUi->m_pFileTableView->model()->index(row, column)); });
+}
+
+void CNVRConfig::InitialLogControls()
+{
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
+                                         ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
+        widget->setEnabled(false);
+    FillCombo(ui.m_pQueryModecomboBox,
+              {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2}, {tr("By Type and Time"), 3}});
+    InitMainLogType();
+    ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
+    SetHeaders(ui.m_pLogTreeView,
+               {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
+                tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")},
+               {80, 120, 80, 120, 80, 80, 80, 80, 480});
+    qDizid::FitColumns(ui.m_pLogTreeView->horizontalHeader(), 8,
+                       {{1, {QStringLiteral("0000-00-00 00:00:00")}}});
+    SetDayEdits(ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit);
+    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
+    connect(ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::MainTypeChange);
 }
 
 void CNVRConfig::AddGeneralFields(CConfigPage& page)
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     // The number is checked before the name: a name the device cannot keep is refused at the
     // field, never cut.
     page.Fields()
@@ -624,7 +694,7 @@ void CNVRConfig::AddGeneralFields(CConfigPage& page)
 
 void CNVRConfig::AddNetworkFields(CConfigPage& page)
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     const auto address = [](DEZ_IP_PAIR DEZ_NETCFG_V30::*pair)
     {
         return [pair](DEZ_NETCFG_V30 & net) -> auto&
@@ -678,7 +748,7 @@ void CNVRConfig::AddNetworkFields(CConfigPage& page)
 
 void CNVRConfig::AddExceptionFields(CConfigPage& page)
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     // The boxes show the actions of the exception type chosen.
     const auto actions = [this](DEZ_EXCEPTION_V30& record) -> uint32_t&
     { return record.handles[m_iCurExceptionType].excActions; };
@@ -700,6 +770,11 @@ bool CNVRConfig::PageNeedsRead(int row) const
 {
     const std::vector<CRecordCopy*> records = PageRecords(row);
     return !records.empty() && !records.front()->CanWrite();
+}
+
+QWidget* CNVRConfig::PageWidget(int page) const
+{
+    return m_pHost->MadePage(page);
 }
 
 bool CNVRConfig::IsPageLoaded(int page) const
@@ -765,7 +840,7 @@ void CNVRConfig::ShowReadFailure(int row)
         if (!names.contains(name))
             names << name;
     }
-    QWidget* page = m_formPages[size_t(row)];
+    QWidget* page = m_pHost->MadePage(row);
     QLabel*& label = m_readFailureLabels[size_t(row)];
     if (names.isEmpty())
     {
@@ -834,13 +909,13 @@ QString CNVRConfig::ReadFailureText(int page) const
 
 void CNVRConfig::LoadPage(int row)
 {
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     switch (row)
     {
     case General:
         if (!m_deviceCfg.Copy().CanWrite())
             LoadRecords({&m_deviceCfg.Copy()});
-        ui.page_1->setEnabled(m_deviceCfg.Copy().CanWrite());
+        m_pHost->MadePage(General)->setEnabled(m_deviceCfg.Copy().CanWrite());
         return ShowDeviceInfo_General();
     case Channels:
         if (!m_ipChanCfg.Copy().CanWrite())
@@ -874,7 +949,7 @@ void CNVRConfig::LoadPage(int row)
         if (!m_ipChanCfg.Copy().CanWrite())
             LoadRecords({&m_olderIpChanCfg.Copy()});
         LoadRecords(Unread({&m_userCfg.Copy()}));
-        ui.page_5->setEnabled(m_userCfg.Copy().CanWrite());
+        m_pHost->MadePage(User)->setEnabled(m_userCfg.Copy().CanWrite());
         return ShowDeviceInfo_User();
     case HDD:
         LoadRecords(Unread({&m_hdCfg.Copy(), &m_hdGroupCfg.Copy()}));
@@ -1090,8 +1165,8 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
 
 int CNVRConfig::CurrentScheduleIndex() const
 {
-    QComboBox* cameras = m_pUi->m_pComboBoxChannel;
-    const int index = cameras->currentIndex() < 0 ? 0 : cameras->currentData().toInt();
+    QComboBox* cameras = m_pUi->m_pComboBoxChannel; // null until the Schedule page is made
+    const int index = cameras == nullptr || cameras->currentIndex() < 0 ? 0 : cameras->currentData().toInt();
     return index >= 0 && index < s_nScheduleChannels ? index : 0;
 }
 
@@ -1557,7 +1632,7 @@ void CNVRConfig::QueryRemoteLog()
     // One search at a time: no handle is opened while the worker runs.
     if (m_pLogThread->isRunning())
         return Notice(tr("A log search is still running."), false);
-    DizidUiForMac::Ui_NVRWndConfig& ui = *m_pUi;
+    DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     ui.m_pLogTreeView->setRowCount(0);
     const int mode = ui.m_pQueryModecomboBox->currentData().toInt();
     const int major = ui.m_pMainTypecomboBox->currentData().toInt();

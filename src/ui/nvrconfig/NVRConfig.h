@@ -37,7 +37,7 @@ class ScheduleWidget;
 
 namespace DizidUiForMac
 {
-class Ui_NVRWndConfig;
+struct tagNvrConfigForms;
 }
 
 // The NVR's own calls beside its records.
@@ -101,7 +101,10 @@ public:
     // link); by default the NVR found by m_iUserID.
     void SetLogin(CDeviceLogin login) { m_pLogin = std::make_unique<CDeviceLogin>(std::move(login)); }
 
-    DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
+    // The shell's and the made pages' widgets; a page's stay null until it is first shown.
+    DizidUiForMac::tagNvrConfigForms* Form() const { return m_pUi.get(); }
+    // The page as the stack holds it; nullptr before its first showing.
+    QWidget* PageWidget(int page) const;
     // Made, and its own record read.
     bool IsPageLoaded(int page) const;
     // What the page says of its records the device did not give (empty when it gave them all).
@@ -187,12 +190,22 @@ protected:
 
 private:
     void PaintFormBackground();
-    void InitialControls();
-    void SetDescriptions();
     void Connect();
     void SetUpPages();
-    // The page made at its first showing: the form's page inside it, its records and fields.
-    CConfigPage* MakePage(int row);
+    // The page made at its first showing from its own form: its controls, records and fields.
+    CConfigPage* MakePage(int row, QWidget* parent);
+    struct tagPageForm;
+    static const tagPageForm& PageForm(int row);
+    void InitialStatusControls();
+    void InitialGeneralControls();
+    void InitialChannelControls();
+    void InitialScheduleControls();
+    void InitialNetworkControls();
+    void InitialUserControls();
+    void InitialHddControls();
+    void InitialExceptionControls();
+    void InitialFileControls();
+    void InitialLogControls();
     void AddGeneralFields(CConfigPage& page);
     void AddNetworkFields(CConfigPage& page);
     void AddExceptionFields(CConfigPage& page);
@@ -251,7 +264,7 @@ private:
     tagConfigSdk m_sdk;
     tagNvrActions m_actions;
     tagNvrIdentity m_identity;
-    std::unique_ptr<DizidUiForMac::Ui_NVRWndConfig> m_pUi;
+    std::unique_ptr<DizidUiForMac::tagNvrConfigForms> m_pUi;
     CCallRunner* m_pRunner;
 
     // In the order Save writes them.
@@ -274,8 +287,6 @@ private:
     int m_iCurScheduleChannel = -1;
     int m_iCurExceptionType = 0;
     CPageHost* m_pHost = nullptr;
-    // The form's pages, each inside the page the host makes for it.
-    std::array<QWidget*, PageCount> m_formPages{};
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
     // Pages shown with a failed read since the last save: Save names them as not saved.
