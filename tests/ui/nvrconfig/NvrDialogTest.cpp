@@ -159,6 +159,12 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
     open.Visit(CNVRConfig::Network);
     QVERIFY(!open.Ui().m_pcheckBox_ObtainAuto->isVisible());
     QCOMPARE(open.Ui().m_pStackedWidget->count(), 3);
+    // A page made late still comes before the dialog's keys in the tab chain.
+    QWidget* page = open.dialog.PageWidget(CNVRConfig::Network);
+    QWidget* last = page;
+    while (page->isAncestorOf(last->nextInFocusChain()))
+        last = last->nextInFocusChain();
+    QCOMPARE(last->nextInFocusChain(), open.Ui().m_pRebootBtn);
 }
 
 // A device that refuses the newer device parameters but answers the older ones opens with an
