@@ -66,8 +66,8 @@ void CNVRConfig::SetUpPages()
     m_pHost->ShowPage(Status);
 }
 
-// Each page: its form, its description, its controls (filled, gated and connected); a field
-// table page adds its rows, which the host loads after each read.
+// Each page: its form, its description, its controls (filled and connected); a field table
+// page adds its rows, which the host loads after each read.
 struct CNVRConfig::tagPageForm
 {
     void (DizidUiForMac::tagNvrConfigForms::*setup)(QWidget*);
