@@ -17,3 +17,15 @@ bool CConfigPage::IsDirty()
     }
     return false;
 }
+
+void CConfigPage::KeepKeysLast(std::initializer_list<QWidget*> keys)
+{
+    QWidget* last = this;
+    while (isAncestorOf(last->nextInFocusChain()))
+        last = last->nextInFocusChain();
+    for (QWidget* key : keys)
+    {
+        QWidget::setTabOrder(last, key);
+        last = key;
+    }
+}

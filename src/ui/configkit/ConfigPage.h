@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class CRecordCopy;
@@ -24,6 +25,10 @@ public:
 
     // Stores the fields and asks the records.
     bool IsDirty();
+
+    // A page made after its dialog joins the end of the tab chain: the dialog's keys, in order,
+    // follow the page's last widget again.
+    void KeepKeysLast(std::initializer_list<QWidget*> keys);
 
 signals:
     // The user changed a field (never while the table loads).

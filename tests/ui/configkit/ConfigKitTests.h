@@ -33,6 +33,7 @@ private slots:
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();
     void aPageTheFactoryPlacedKeepsItsPlace();
+    void aPageMadeLateKeepsTheKeysLastInTheTabChain();
 };
 
 class CCallRunnerTest : public QObject

@@ -369,3 +369,28 @@ void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
     QCOMPARE(made, 2);
     QCOMPARE(list->currentRow(), 0);
 }
+
+// The dialog's keys exist before a page is made; the page's fields come before them in the tab
+// chain, as in a dialog whose pages are built with it.
+void CPageHostTest::aPageMadeLateKeepsTheKeysLastInTheTabChain()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* save = new QPushButton("Save", &device.dialog);
+    auto* close = new QPushButton("Close", &device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    host.SetPages({{1, "Network", 0,
+                    [&](QWidget* parent)
+                    {
+                        CConfigPage* page = PortPage(parent, network, &made);
+                        page->KeepKeysLast({save, close});
+                        return page;
+                    }}});
+    QWidget* port = host.ShowPage(1)->findChild<QWidget*>("port");
+    QCOMPARE(port->nextInFocusChain(), save);
+    QCOMPARE(save->nextInFocusChain(), close);
+}
