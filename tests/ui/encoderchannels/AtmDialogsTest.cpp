@@ -10,6 +10,7 @@
 #include "ui/encoderconfig/channels/PacketSet.h"
 #include "ui/encoderconfig/channels/TransactionSet.h"
 #include "ui/encoderconfig/channels/TriggerSet.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TreeView.h"
 
 #include <cstddef>
@@ -85,6 +86,11 @@ private slots:
     void transactionDialogKeepsEveryPageItVisited();
     void transactionPageChangeRefusedByACheck();
     void triggerDialogStoresListedChannelsAndDelay();
+    void packetConfirmAsShownKeepsEveryByteButOddFlags();
+    void packetRefusalsShowAtTheirField_data();
+    void packetRefusalsShowAtTheirField();
+    void packetFilterEditsWhileOffAreDropped();
+    void triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay();
 };
 
 void CAtmDialogsTest::packetDialogChangesOnlyItsBlock()
@@ -195,6 +201,174 @@ void CAtmDialogsTest::triggerDialogStoresListedChannelsAndDelay()
     QCOMPARE(record->trigger.triggerChannels[4], before->trigger.triggerChannels[4]);
     const uint32_t seconds = record->trigger.delayTime;
     QCOMPARE(seconds, uint32_t(3600));
+}
+
+namespace
+{
+// The packet block of DeviceRecord with HEX identifiers and the filter on, bytes past each
+// text's end and in the reserved fields set.
+DEZ_ATM_PACKET_ID PacketBlock()
+{
+    DEZ_ATM_PACKET_ID block = DeviceRecord()->packetId;
+    block.startIdType = 1;
+    block.stopIdType = 0;
+    block.filterEnabled = 1;
+    block.filterType = 1;
+    block.filterPosition = 255;
+    std::memcpy(block.startId, "0aFF\0", 5);
+    std::memcpy(block.stopId, "END\0", 4);
+    std::memcpy(block.filterText, "AB\0", 3);
+    return block;
+}
+
+void Confirm(QWidget* dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Return);
+}
+} // namespace
+
+void CAtmDialogsTest::packetConfirmAsShownKeepsEveryByteButOddFlags()
+{
+    const DEZ_ATM_PACKET_ID block = PacketBlock();
+    {
+        CPacketSet dialog(nullptr);
+        dialog.m_struPacketId = block;
+        dialog.SetPacketInfo();
+        dialog.show();
+        Confirm(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(std::memcmp(&dialog.m_struPacketId, &block, sizeof block), 0);
+    }
+    // A flag the device keeps as 2 shows off and comes back 0; the rest as it was.
+    DEZ_ATM_PACKET_ID odd = block;
+    odd.startIdType = 2;
+    odd.filterEnabled = 2;
+    CPacketSet dialog(nullptr);
+    dialog.m_struPacketId = odd;
+    dialog.SetPacketInfo();
+    dialog.show();
+    QVERIFY(Field<QRadioButton>(&dialog, "m_pradio_ASCII_StartID")->isChecked());
+    QVERIFY(!Field<QLineEdit>(&dialog, "m_plineEdit_Filter")->isEnabled());
+    QCOMPARE(Field<QLineEdit>(&dialog, "m_plineEdit_Filter")->text(), QString("AB"));
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    DEZ_ATM_PACKET_ID expected = odd;
+    expected.startIdType = 0;
+    expected.filterEnabled = 0;
+    QCOMPARE(std::memcmp(&dialog.m_struPacketId, &expected, sizeof expected), 0);
+}
+
+void CAtmDialogsTest::packetRefusalsShowAtTheirField_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("stopHex");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("reason");
+    const QString even = "Hex must be even number, please input again.";
+    const QString digit = "Please input valid hex digit.";
+    QTest::newRow("start odd") << "abc"
+                               << "G" << true << "x"
+                               << ""
+                               << "m_plineEdit_Start_ID" << even;
+    QTest::newRow("start blank inside") << "0a 1"
+                                        << "" << false << ""
+                                        << "1"
+                                        << "m_plineEdit_Start_ID" << digit;
+    QTest::newRow("stop bad digit") << " 0a "
+                                    << "G1" << true << "x"
+                                    << ""
+                                    << "m_plineEdit_Stop_ID" << digit;
+    QTest::newRow("position before filter") << ""
+                                            << "END" << false << "x"
+                                            << ""
+                                            << "m_plineEdit_Position"
+                                            << "Position cannot be empty.";
+    QTest::newRow("filter odd") << ""
+                                << "END" << false << "abc"
+                                << "7"
+                                << "m_plineEdit_Filter" << even;
+}
+
+void CAtmDialogsTest::packetRefusalsShowAtTheirField()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(bool, stopHex);
+    QFETCH(QString, filter);
+    QFETCH(QString, position);
+    QFETCH(QString, field);
+    QFETCH(QString, reason);
+    const DEZ_ATM_PACKET_ID block = PacketBlock();
+    CPacketSet dialog(nullptr);
+    dialog.m_struPacketId = block;
+    dialog.SetPacketInfo();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Field<QLineEdit>(&dialog, "m_plineEdit_Start_ID")->setText(start);
+    Field<QRadioButton>(&dialog, stopHex ? "m_pradio_HEX_StopID" : "m_pradio_ASCII_StopID")->setChecked(true);
+    Field<QLineEdit>(&dialog, "m_plineEdit_Stop_ID")->setText(stop);
+    Field<QLineEdit>(&dialog, "m_plineEdit_Filter")->setText(filter);
+    Field<QLineEdit>(&dialog, "m_plineEdit_Position")->setText(position);
+    Confirm(&dialog);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(CToolTip::text(), reason);
+    QCOMPARE(dialog.focusWidget(), Field<QWidget>(&dialog, qPrintable(field)));
+    CToolTip::HideTipImmediately();
+    QCOMPARE(std::memcmp(&dialog.m_struPacketId, &block, sizeof block), 0);
+}
+
+void CAtmDialogsTest::packetFilterEditsWhileOffAreDropped()
+{
+    const DEZ_ATM_PACKET_ID block = PacketBlock();
+    CPacketSet dialog(nullptr);
+    dialog.m_struPacketId = block;
+    dialog.SetPacketInfo();
+    dialog.show();
+    Field<QCheckBox>(&dialog, "m_pcheckBox_Filter")->setChecked(false);
+    Field<QLineEdit>(&dialog, "m_plineEdit_Filter")->setText("odd");
+    Field<QLineEdit>(&dialog, "m_plineEdit_Position")->setText("");
+    Field<QRadioButton>(&dialog, "m_pradio_ASCII_Filter")->setChecked(true);
+    Field<QLineEdit>(&dialog, "m_plineEdit_Stop_ID")->setText(" STOP ");
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const DEZ_ATM_PACKET_ID& stored = dialog.m_struPacketId;
+    QCOMPARE(stored.filterEnabled, uint8_t(0));
+    QCOMPARE(stored.filterType, uint8_t(1));
+    QCOMPARE(stored.filterPosition, uint8_t(255));
+    QCOMPARE(QByteArray(stored.filterText, 16), QByteArray(block.filterText, 16));
+    QCOMPARE(QByteArray(stored.stopId, 12), QByteArray("STOP\0\0\0\0\0\0\0\0", 12));
+}
+
+void CAtmDialogsTest::triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay()
+{
+    DEZ_ATM_TRIGGER block = DeviceRecord()->trigger;
+    for (int index = 0; index < 64; ++index)
+        block.triggerChannels[index] = index % 3 == 0 ? 1 : 0;
+    block.delayEnabled = 1;
+    block.delayTime = 120;
+    CTriggerSet dialog(nullptr);
+    dialog.m_struTrigger = block;
+    dialog.m_iChannelCount = 8;
+    dialog.m_iStartChannelNumber = 1;
+    dialog.SetInitInfo();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* delay = Field<QLineEdit>(&dialog, "m_plineEdit_TimeDelay");
+    QCOMPARE(delay->text(), QString("120"));
+    delay->clear();
+    Confirm(&dialog);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(CToolTip::text(), QString("Time delay cannot be empty."));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(delay));
+    CToolTip::HideTipImmediately();
+    QCOMPARE(std::memcmp(&dialog.m_struTrigger, &block, sizeof block), 0);
+    delay->setText("120");
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(std::memcmp(&dialog.m_struTrigger, &block, sizeof block), 0);
 }
 
 DIZID_QTEST_MAIN(CAtmDialogsTest)
