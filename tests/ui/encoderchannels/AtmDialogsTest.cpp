@@ -69,6 +69,14 @@ void CopyIn(CTransactionSet& dialog, const tagDEZ_ATM_FRAMEFORMAT_V30& record)
     dialog.m_struSerialNumber = record.serialNumber;
 }
 
+// The slice lent as the opener lends it, and the dialog shown.
+void Show(CTransactionSet& dialog, const tagDEZ_ATM_FRAMEFORMAT_V30& record)
+{
+    CopyIn(dialog, record);
+    dialog.SetInitInfo();
+    dialog.show();
+}
+
 void CopyOut(const CTransactionSet& dialog, tagDEZ_ATM_FRAMEFORMAT_V30& record)
 {
     record.cardNumber = dialog.m_struCardNumber;
@@ -91,6 +99,9 @@ private slots:
     void packetRefusalsShowAtTheirField();
     void packetFilterEditsWhileOffAreDropped();
     void triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay();
+    void transactionConfirmAsShownOnEveryPageChangesNoByte();
+    void transactionKindsOutOfRangeComeBackNormalised();
+    void transactionRefusalsShowAtTheirField();
 };
 
 void CAtmDialogsTest::packetDialogChangesOnlyItsBlock()
@@ -121,9 +132,7 @@ void CAtmDialogsTest::transactionDialogKeepsEveryPageItVisited()
     const auto device = DeviceRecord();
     auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
     CTransactionSet dialog(nullptr);
-    CopyIn(dialog, *record);
-    dialog.SetInitInfo();
-    dialog.show();
+    Show(dialog, *record);
     auto* main = Field<QComboBox>(&dialog, "m_pcomboBoxMainType");
     auto* sub = Field<QComboBox>(&dialog, "m_pcomboBoxSubType");
     QVERIFY(!sub->isEnabled());
@@ -154,9 +163,7 @@ void CAtmDialogsTest::transactionPageChangeRefusedByACheck()
 {
     const auto device = DeviceRecord();
     CTransactionSet dialog(nullptr);
-    CopyIn(dialog, *device);
-    dialog.SetInitInfo();
-    dialog.show();
+    Show(dialog, *device);
     auto* main = Field<QComboBox>(&dialog, "m_pcomboBoxMainType");
     main->setCurrentIndex(1);
     Field<QRadioButton>(&dialog, "m_pradioHEXAction")->setChecked(true);
@@ -369,6 +376,81 @@ void CAtmDialogsTest::triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay(
     Confirm(&dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(std::memcmp(&dialog.m_struTrigger, &block, sizeof block), 0);
+}
+
+void CAtmDialogsTest::transactionConfirmAsShownOnEveryPageChangesNoByte()
+{
+    const auto device = DeviceRecord();
+    CTransactionSet dialog(nullptr);
+    Show(dialog, *device);
+    auto* main = Field<QComboBox>(&dialog, "m_pcomboBoxMainType");
+    auto* sub = Field<QComboBox>(&dialog, "m_pcomboBoxSubType");
+    main->setCurrentIndex(1);
+    for (int action = 1; action < sub->count(); ++action)
+        sub->setCurrentIndex(action);
+    QCOMPARE(sub->currentIndex(), 9);
+    main->setCurrentIndex(2);
+    main->setCurrentIndex(3);
+    QCOMPARE(main->currentIndex(), 3);
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
+    CopyOut(dialog, *record);
+    QCOMPARE(std::memcmp(record.get(), device.get(), sizeof *device), 0);
+}
+
+void CAtmDialogsTest::transactionKindsOutOfRangeComeBackNormalised()
+{
+    const auto device = DeviceRecord();
+    device->cardNumber.locationKind = 0;
+    device->cardNumber.tokenType = 2;
+    std::memcpy(device->cardNumber.tokenValue, "0A\0", 3);
+    device->tradeAmount.locationKind = 5;
+    device->tradeAmount.lengthKind = 7;
+    device->tradeAmount.overlayKind = 3;
+    CTransactionSet dialog(nullptr);
+    Show(dialog, *device);
+    QVERIFY(Field<QRadioButton>(&dialog, "m_pradioHEXToken")->isChecked());
+    Field<QComboBox>(&dialog, "m_pcomboBoxMainType")->setCurrentIndex(2);
+    QVERIFY(Field<QRadioButton>(&dialog, "m_pradioFixedOffset")->isChecked());
+    QVERIFY(Field<QRadioButton>(&dialog, "m_pradioAuto")->isChecked());
+    QVERIFY2(Field<QRadioButton>(&dialog, "m_pradioNone")->isChecked(),
+             "a description's overlay is custom only for 1");
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
+    CopyOut(dialog, *record);
+    auto expected = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
+    expected->cardNumber.tokenType = 1;
+    expected->tradeAmount.locationKind = 1;
+    expected->tradeAmount.lengthKind = 2;
+    expected->tradeAmount.overlayKind = 0;
+    QCOMPARE(std::memcmp(record.get(), expected.get(), sizeof *expected), 0);
+}
+
+void CAtmDialogsTest::transactionRefusalsShowAtTheirField()
+{
+    const auto device = DeviceRecord();
+    CTransactionSet dialog(nullptr);
+    Show(dialog, *device);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* x = Field<QLineEdit>(&dialog, "m_plineEditX");
+    x->clear();
+    Confirm(&dialog);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(CToolTip::text(), QString("X-axis cannot be empty."));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(x));
+    x->setText("7");
+    Field<QRadioButton>(&dialog, "m_pradioVariable")->click();
+    Field<QRadioButton>(&dialog, "m_pradioASCIITermination")->click();
+    Field<QLineEdit>(&dialog, "m_plineEditMin")->setText("9");
+    Confirm(&dialog);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(CToolTip::text(), QString("Variable max value should not be less than min value."));
+    QCOMPARE(dialog.focusWidget(), Field<QWidget>(&dialog, "m_plineEditMax"));
+    CToolTip::HideTipImmediately();
+    // Nothing of the refused page reached the slice.
+    QCOMPARE(std::memcmp(&dialog.m_struCardNumber, &device->cardNumber, sizeof device->cardNumber), 0);
 }
 
 DIZID_QTEST_MAIN(CAtmDialogsTest)

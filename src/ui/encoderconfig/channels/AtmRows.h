@@ -12,23 +12,53 @@ namespace Dizid
 namespace AtmRows
 {
 
-// A flag that is on when the member is 1: on checked for it, off (may be null: a check box)
-// checked otherwise.
+// Which values of a flag show it on.
+enum class OnWhen
+{
+    One,
+    NonZero,
+};
+
+// A flag: on checked while it shows on, off (may be null: a check box) otherwise; stored as 1 or 0.
 template <class Record, class Access>
-tagField OneFlag(QAbstractButton* on, QAbstractButton* off, CRecordRef<Record> record, Access access,
-                 const QString& label)
+tagField Flag(QAbstractButton* on, QAbstractButton* off, CRecordRef<Record> record, Access access,
+              const QString& label, OnWhen shown)
 {
     namespace Kit = qDizid::ConfigKit;
     using Field = std::remove_reference_t<decltype(Kit::Member(record, access))>;
     auto load = [=]
     {
-        const bool set = Kit::AsNumber(Kit::Member(record, access)) == 1;
+        const long long value = Kit::AsNumber(Kit::Member(record, access));
+        const bool set = shown == OnWhen::One ? value == 1 : value != 0;
         on->setChecked(set);
         if (off != nullptr)
             off->setChecked(!set);
     };
     auto store = [=] { Kit::Member(record, access) = static_cast<Field>(on->isChecked() ? 1 : 0); };
     return {on, label, load, store, {}, Kit::WatchSignal(on, &QAbstractButton::toggled)};
+}
+
+// A flag that is on when the member is 1.
+template <class Record, class Access>
+tagField OneFlag(QAbstractButton* on, QAbstractButton* off, CRecordRef<Record> record, Access access,
+                 const QString& label)
+{
+    return Flag(on, off, record, access, label, OnWhen::One);
+}
+
+// A number typed as decimal text (the field's validator keeps it in range), stored as typed; an
+// empty text stores 0, the dialog's checks refuse it where a number is needed.
+template <class Record, class Access>
+tagField NumberText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label)
+{
+    namespace Kit = qDizid::ConfigKit;
+    using Field = std::remove_reference_t<decltype(Kit::Member(record, access))>;
+    return {edit,
+            label,
+            [=] { edit->setText(QString::number(Kit::AsNumber(Kit::Member(record, access)))); },
+            [=] { Kit::Member(record, access) = static_cast<Field>(edit->text().trimmed().toUInt()); },
+            {},
+            Kit::WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
 // A field shown whatever applies says, but stored and checked only while it applies: a part of
