@@ -13,6 +13,7 @@
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TreeView.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -61,6 +62,16 @@ bool SameOutside(const tagDEZ_ATM_FRAMEFORMAT_V30& a, const tagDEZ_ATM_FRAMEFORM
     return std::memcmp(x, y, first) == 0 && std::memcmp(x + last, y + last, sizeof a - last) == 0;
 }
 
+// The offset of the first byte in which two records differ; -1 when they are the same.
+template <class Record>
+long FirstDifference(const Record& a, const Record& b)
+{
+    const auto* x = reinterpret_cast<const uint8_t*>(&a);
+    const auto* y = reinterpret_cast<const uint8_t*>(&b);
+    const auto at = std::mismatch(x, x + sizeof a, y);
+    return at.first == x + sizeof a ? -1 : long(at.first - x);
+}
+
 void CopyIn(CTransactionSet& dialog, const tagDEZ_ATM_FRAMEFORMAT_V30& record)
 {
     dialog.m_struCardNumber = record.cardNumber;
@@ -73,6 +84,16 @@ void CopyIn(CTransactionSet& dialog, const tagDEZ_ATM_FRAMEFORMAT_V30& record)
 void Show(CTransactionSet& dialog, const tagDEZ_ATM_FRAMEFORMAT_V30& record)
 {
     CopyIn(dialog, record);
+    dialog.SetInitInfo();
+    dialog.show();
+}
+
+// The trigger block lent for a device of the given analog channels, numbered from 1.
+void Show(CTriggerSet& dialog, const DEZ_ATM_TRIGGER& block, int channels)
+{
+    dialog.m_struTrigger = block;
+    dialog.m_iChannelCount = channels;
+    dialog.m_iStartChannelNumber = 1;
     dialog.SetInitInfo();
     dialog.show();
 }
@@ -102,6 +123,8 @@ private slots:
     void transactionConfirmAsShownOnEveryPageChangesNoByte();
     void transactionKindsOutOfRangeComeBackNormalised();
     void transactionRefusalsShowAtTheirField();
+    void transactionStoresOnlyTheChosenKinds();
+    void triggerDelayEditedWhileOffIsDropped();
 };
 
 void CAtmDialogsTest::packetDialogChangesOnlyItsBlock()
@@ -183,11 +206,7 @@ void CAtmDialogsTest::triggerDialogStoresListedChannelsAndDelay()
     record->trigger.triggerChannels[1] = 2;
     const auto before = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*record);
     CTriggerSet dialog(nullptr);
-    dialog.m_struTrigger = record->trigger;
-    dialog.m_iChannelCount = 4;
-    dialog.m_iStartChannelNumber = 1;
-    dialog.SetInitInfo();
-    dialog.show();
+    Show(dialog, record->trigger, 4);
     auto* list = Field<CTreeView>(&dialog, "m_pChannelTreeView");
     QCOMPARE(list->GetRowCount(), 4);
     QCOMPARE(list->GetText(3, 0), QString("Analog 04"));
@@ -212,8 +231,8 @@ void CAtmDialogsTest::triggerDialogStoresListedChannelsAndDelay()
 
 namespace
 {
-// The packet block of DeviceRecord with HEX identifiers and the filter on, bytes past each
-// text's end and in the reserved fields set.
+// The packet block of DeviceRecord with a HEX start identifier, a stop identifier filling its
+// field and the filter on, bytes past each text's end and in the reserved fields set.
 DEZ_ATM_PACKET_ID PacketBlock()
 {
     DEZ_ATM_PACKET_ID block = DeviceRecord()->packetId;
@@ -223,7 +242,7 @@ DEZ_ATM_PACKET_ID PacketBlock()
     block.filterType = 1;
     block.filterPosition = 255;
     std::memcpy(block.startId, "0aFF\0", 5);
-    std::memcpy(block.stopId, "END\0", 4);
+    std::memcpy(block.stopId, "ABCDEFGHIJKL", 12); // full width, no terminator
     std::memcpy(block.filterText, "AB\0", 3);
     return block;
 }
@@ -244,7 +263,7 @@ void CAtmDialogsTest::packetConfirmAsShownKeepsEveryByteButOddFlags()
         dialog.show();
         Confirm(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(std::memcmp(&dialog.m_struPacketId, &block, sizeof block), 0);
+        QCOMPARE(FirstDifference(dialog.m_struPacketId, block), -1L);
     }
     // A flag the device keeps as 2 shows off and comes back 0; the rest as it was.
     DEZ_ATM_PACKET_ID odd = block;
@@ -262,7 +281,7 @@ void CAtmDialogsTest::packetConfirmAsShownKeepsEveryByteButOddFlags()
     DEZ_ATM_PACKET_ID expected = odd;
     expected.startIdType = 0;
     expected.filterEnabled = 0;
-    QCOMPARE(std::memcmp(&dialog.m_struPacketId, &expected, sizeof expected), 0);
+    QCOMPARE(FirstDifference(dialog.m_struPacketId, expected), -1L);
 }
 
 void CAtmDialogsTest::packetRefusalsShowAtTheirField_data()
@@ -324,7 +343,7 @@ void CAtmDialogsTest::packetRefusalsShowAtTheirField()
     QCOMPARE(CToolTip::text(), reason);
     QCOMPARE(dialog.focusWidget(), Field<QWidget>(&dialog, qPrintable(field)));
     CToolTip::HideTipImmediately();
-    QCOMPARE(std::memcmp(&dialog.m_struPacketId, &block, sizeof block), 0);
+    QCOMPARE(FirstDifference(dialog.m_struPacketId, block), -1L);
 }
 
 void CAtmDialogsTest::packetFilterEditsWhileOffAreDropped()
@@ -357,11 +376,7 @@ void CAtmDialogsTest::triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay(
     block.delayEnabled = 1;
     block.delayTime = 120;
     CTriggerSet dialog(nullptr);
-    dialog.m_struTrigger = block;
-    dialog.m_iChannelCount = 8;
-    dialog.m_iStartChannelNumber = 1;
-    dialog.SetInitInfo();
-    dialog.show();
+    Show(dialog, block, 8);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* delay = Field<QLineEdit>(&dialog, "m_plineEdit_TimeDelay");
     QCOMPARE(delay->text(), QString("120"));
@@ -371,11 +386,11 @@ void CAtmDialogsTest::triggerConfirmAsShownKeepsEveryByteAndRefusesAnEmptyDelay(
     QCOMPARE(CToolTip::text(), QString("Time delay cannot be empty."));
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(delay));
     CToolTip::HideTipImmediately();
-    QCOMPARE(std::memcmp(&dialog.m_struTrigger, &block, sizeof block), 0);
+    QCOMPARE(FirstDifference(dialog.m_struTrigger, block), -1L);
     delay->setText("120");
     Confirm(&dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(std::memcmp(&dialog.m_struTrigger, &block, sizeof block), 0);
+    QCOMPARE(FirstDifference(dialog.m_struTrigger, block), -1L);
 }
 
 void CAtmDialogsTest::transactionConfirmAsShownOnEveryPageChangesNoByte()
@@ -396,7 +411,7 @@ void CAtmDialogsTest::transactionConfirmAsShownOnEveryPageChangesNoByte()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
     CopyOut(dialog, *record);
-    QCOMPARE(std::memcmp(record.get(), device.get(), sizeof *device), 0);
+    QCOMPARE(FirstDifference(*record, *device), -1L);
 }
 
 void CAtmDialogsTest::transactionKindsOutOfRangeComeBackNormalised()
@@ -408,6 +423,10 @@ void CAtmDialogsTest::transactionKindsOutOfRangeComeBackNormalised()
     device->tradeAmount.locationKind = 5;
     device->tradeAmount.lengthKind = 7;
     device->tradeAmount.overlayKind = 3;
+    tagDEZ_ATM_PACKAGE_ACTION& inCard = device->tradeActions[0];
+    inCard.actionCodeType = 3;
+    inCard.overlayKind = 2;
+    std::memcpy(inCard.actionCode, "0123456789AB", 12); // full width, no terminator
     CTransactionSet dialog(nullptr);
     Show(dialog, *device);
     QVERIFY(Field<QRadioButton>(&dialog, "m_pradioHEXToken")->isChecked());
@@ -416,6 +435,10 @@ void CAtmDialogsTest::transactionKindsOutOfRangeComeBackNormalised()
     QVERIFY(Field<QRadioButton>(&dialog, "m_pradioAuto")->isChecked());
     QVERIFY2(Field<QRadioButton>(&dialog, "m_pradioNone")->isChecked(),
              "a description's overlay is custom only for 1");
+    Field<QComboBox>(&dialog, "m_pcomboBoxMainType")->setCurrentIndex(1);
+    QCOMPARE(Field<QLineEdit>(&dialog, "m_plineEditActionCode")->text(), QString("0123456789AB"));
+    QVERIFY(Field<QRadioButton>(&dialog, "m_pradioHEXAction")->isChecked());
+    QVERIFY2(Field<QRadioButton>(&dialog, "m_pradioCustom")->isChecked(), "a trade action's for any but 0");
     Confirm(&dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     auto record = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>(*device);
@@ -425,7 +448,9 @@ void CAtmDialogsTest::transactionKindsOutOfRangeComeBackNormalised()
     expected->tradeAmount.locationKind = 1;
     expected->tradeAmount.lengthKind = 2;
     expected->tradeAmount.overlayKind = 0;
-    QCOMPARE(std::memcmp(record.get(), expected.get(), sizeof *expected), 0);
+    expected->tradeActions[0].actionCodeType = 1;
+    expected->tradeActions[0].overlayKind = 1;
+    QCOMPARE(FirstDifference(*record, *expected), -1L);
 }
 
 void CAtmDialogsTest::transactionRefusalsShowAtTheirField()
@@ -451,6 +476,55 @@ void CAtmDialogsTest::transactionRefusalsShowAtTheirField()
     CToolTip::HideTipImmediately();
     // Nothing of the refused page reached the slice.
     QCOMPARE(std::memcmp(&dialog.m_struCardNumber, &device->cardNumber, sizeof device->cardNumber), 0);
+}
+
+void CAtmDialogsTest::transactionStoresOnlyTheChosenKinds()
+{
+    const auto device = DeviceRecord(); // the card number at a fixed offset, of a fixed length
+    CTransactionSet dialog(nullptr);
+    Show(dialog, *device);
+    Field<QRadioButton>(&dialog, "m_pradioTokenOffset")->click();
+    Field<QRadioButton>(&dialog, "m_pradioASCIIToken")->click();
+    Field<QLineEdit>(&dialog, "m_plineEditTokenValue")->setText(" CARD ");
+    Field<QLineEdit>(&dialog, "m_plineEditMultiplier")->setText("3");
+    Field<QLineEdit>(&dialog, "m_plineEditExtraLen")->setText("4");
+    Field<QRadioButton>(&dialog, "m_pradioVariable")->click();
+    Field<QRadioButton>(&dialog, "m_pradioASCIITermination")->click();
+    Field<QLineEdit>(&dialog, "m_plineEditTermination")->setText("E");
+    Field<QLineEdit>(&dialog, "m_plineEditMax")->setText("5");
+    Field<QLineEdit>(&dialog, "m_plineEditFixed")->setText("31"); // the kind not chosen
+    Confirm(&dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const tagDEZ_ATM_PACKAGE_OTHERS& card = dialog.m_struCardNumber;
+    const tagDEZ_ATM_PACKAGE_OTHERS& before = device->cardNumber;
+    QCOMPARE(card.locationKind, uint8_t(0));
+    QCOMPARE(card.tokenType, uint8_t(0));
+    QCOMPARE(QByteArray(card.tokenValue, 12), QByteArray("CARD\0\0\0\0\0\0\0\0", 12));
+    QCOMPARE(card.multiplier, uint8_t(3));
+    QCOMPARE(card.extraCharLength, uint8_t(4));
+    QCOMPARE(uint32_t(card.fixedOffset), uint32_t(before.fixedOffset));
+    QCOMPARE(card.lengthKind, uint8_t(0));
+    QCOMPARE(uint32_t(card.minLength), 1u);
+    QCOMPARE(uint32_t(card.maxLength), 5u);
+    QCOMPARE(card.terminationType, uint8_t(0));
+    QCOMPARE(QByteArray(card.terminationChars, 2), QByteArray("E\0", 2));
+    QCOMPARE(uint32_t(card.fixedLength), 8u);
+    QCOMPARE(uint32_t(card.autoPosition), uint32_t(before.autoPosition));
+}
+
+void CAtmDialogsTest::triggerDelayEditedWhileOffIsDropped()
+{
+    DEZ_ATM_TRIGGER block = DeviceRecord()->trigger;
+    block.delayEnabled = 1;
+    block.delayTime = 30;
+    CTriggerSet dialog(nullptr);
+    Show(dialog, block, 2);
+    Field<QLineEdit>(&dialog, "m_plineEdit_TimeDelay")->setText("99");
+    Field<QCheckBox>(&dialog, "m_pcheckBox_TimeDelay")->setChecked(false);
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_struTrigger.delayEnabled, uint8_t(0));
+    QCOMPARE(uint32_t(dialog.m_struTrigger.delayTime), 30u);
 }
 
 DIZID_QTEST_MAIN(CAtmDialogsTest)

@@ -3,9 +3,12 @@
 // back as 0 or 1.  UI thread.
 #pragma once
 
-#include "ui/configkit/Fields.h"
+#include "ui/configkit/FormRows.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
 
 namespace Dizid
 {
@@ -69,6 +72,31 @@ inline tagField StoredWhile(std::function<bool()> applies, tagField field)
     field.store = guarded.store;
     field.check = guarded.check;
     return field;
+}
+
+// A text row whose field is shown whole: the validator that limits typing (to fewer bytes than
+// the field holds) would cut a text the device filled to the field's width when it is set, and a
+// Confirm would then store it cut.
+inline tagField ShownWhole(tagField row)
+{
+    auto* edit = qobject_cast<QLineEdit*>(row.widget);
+    if (edit == nullptr || !row.load)
+        return row;
+    row.load = [edit, load = row.load]
+    {
+        const QPointer<const QValidator> validator = edit->validator();
+        edit->setValidator(nullptr);
+        load();
+        edit->setValidator(validator);
+    };
+    return row;
+}
+
+// A device text of an ATM record: TrimmedDeviceText shown whole.
+template <class Record, class Access>
+tagField AtmText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label)
+{
+    return ShownWhole(qDizid::ConfigKit::TrimmedDeviceText(edit, record, access, label));
 }
 
 } // namespace AtmRows

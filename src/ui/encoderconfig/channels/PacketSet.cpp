@@ -60,16 +60,16 @@ void CPacketSet::AddRows()
     m_fields
         .Add(OneFlag(ui.m_pradio_HEX_StartID, ui.m_pradio_ASCII_StartID, block,
                      &DEZ_ATM_PACKET_ID::startIdType, start))
-        .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_Start_ID, block, &DEZ_ATM_PACKET_ID::startId, start))
+        .Add(Dizid::AtmRows::AtmText(ui.m_plineEdit_Start_ID, block, &DEZ_ATM_PACKET_ID::startId, start))
         .Add(OneFlag(ui.m_pradio_HEX_StopID, ui.m_pradio_ASCII_StopID, block, &DEZ_ATM_PACKET_ID::stopIdType,
                      stop))
-        .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_Stop_ID, block, &DEZ_ATM_PACKET_ID::stopId, stop))
+        .Add(Dizid::AtmRows::AtmText(ui.m_plineEdit_Stop_ID, block, &DEZ_ATM_PACKET_ID::stopId, stop))
         .Add(OneFlag(ui.m_pcheckBox_Filter, nullptr, block, &DEZ_ATM_PACKET_ID::filterEnabled, tr("Enable")))
         .Add(Dizid::AtmRows::StoredWhile(filterOn, OneFlag(ui.m_pradio_HEX_Filter, ui.m_pradio_ASCII_Filter,
                                                            block, &DEZ_ATM_PACKET_ID::filterType, filter)))
         .Add(Dizid::AtmRows::StoredWhile(
             filterOn,
-            Kit::TrimmedDeviceText(ui.m_plineEdit_Filter, block, &DEZ_ATM_PACKET_ID::filterText, filter)))
+            Dizid::AtmRows::AtmText(ui.m_plineEdit_Filter, block, &DEZ_ATM_PACKET_ID::filterText, filter)))
         .Add(Dizid::AtmRows::StoredWhile(filterOn, Kit::Number(ui.m_plineEdit_Position, block,
                                                                &DEZ_ATM_PACKET_ID::filterPosition, position,
                                                                0, 255, tr("Position range is 0 to 255."))));

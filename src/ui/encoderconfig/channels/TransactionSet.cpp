@@ -103,6 +103,8 @@ CTransactionSet::CTransactionSet(QWidget* parent)
     connect(m_pLocationGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLocation);
     connect(m_pLengthGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLength);
     connect(m_pOverlayGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickOverlay);
+    // Until a trade action is shown its code's type reads HEX, as the form always showed it.
+    m_pUi->m_pradioHEXAction->setChecked(true);
     AddRows();
 }
 
@@ -151,7 +153,7 @@ void CTransactionSet::AddRows()
                                      slice, [=](tagSlice & s) -> auto& { return action(s).actionCodeType; },
                                      code, OnWhen::NonZero)))
         .Add(Kit::When(onAction,
-                       Kit::TrimmedDeviceText(
+                       Dizid::AtmRows::AtmText(
                            ui.m_plineEditActionCode,
                            slice, [=](tagSlice & s) -> auto& { return action(s).actionCode; }, code)));
 }
@@ -177,7 +179,7 @@ void CTransactionSet::AddLocationRows(Of of, std::function<bool()> shown)
                                    ui.m_pradioHEXToken, ui.m_pradioASCIIToken,
                                    slice, [=](tagSlice & s) -> auto& { return of(s).tokenType; }, token,
                                    OnWhen::NonZero)),
-        StoredWhile(kindIs(0), Kit::TrimmedDeviceText(
+        StoredWhile(kindIs(0), Dizid::AtmRows::AtmText(
                                    ui.m_plineEditTokenValue,
                                    slice, [=](tagSlice & s) -> auto& { return of(s).tokenValue; }, token)),
         StoredWhile(kindIs(0),
@@ -223,7 +225,7 @@ void CTransactionSet::AddLengthRows(std::function<bool()> shown)
                                   slice, [=](tagSlice & s) -> auto& { return of(s).terminationType; },
                                   termination, OnWhen::NonZero)),
         StoredWhile(variable,
-                    Kit::TrimmedDeviceText(
+                    Dizid::AtmRows::AtmText(
                         ui.m_plineEditTermination,
                         slice, [=](tagSlice & s) -> auto& { return of(s).terminationChars; }, termination)),
         StoredWhile(automatic, NumberText(
@@ -255,7 +257,7 @@ void CTransactionSet::AddOverlayRows(Of of, std::function<bool()> shown, bool on
         StoredWhile(custom, NumberText(
                                 ui.m_plineEditY, slice, [=](tagSlice & s) -> auto& { return of(s).overlayY; },
                                 tr("Y-axis"))),
-        Kit::TrimmedDeviceText(
+        Dizid::AtmRows::AtmText(
             ui.m_plineEditDisplay, slice, [=](tagSlice & s) -> auto& { return of(s).displayPrefix; },
             tr("Display Prefix"))};
     for (const tagField& row : rows)
