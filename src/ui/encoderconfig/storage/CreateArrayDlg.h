@@ -1,7 +1,7 @@
 // The array creation dialog: a name, a level (and an initialisation type where the device's
 // capability offers one), ticked free disks and the capacity the device computes for them;
-// Confirm creates the array and the dialog stays open, its disks re-read, for the next one.
-// It ends through Cancel or the close button.  The capacity is computed on the call runner's
+// Confirm creates the array and closes the dialog (the RAID dialog then reads its disks again);
+// a refused creation keeps it open as it was.  The capacity is computed on the call runner's
 // pool (the latest request wins); the creation runs under the busy dialog.  The typed fields are
 // rows of a field table on a copy of the creation request, checked there in the dialog's order
 // and sent as stored.  UI thread only.
