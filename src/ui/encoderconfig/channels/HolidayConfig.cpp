@@ -68,11 +68,6 @@ tagField DateRow(QDateEdit* edit, CRecordRef<tagHoliday> holiday, bool start, co
     return {edit, label, load, store, {}, Kit::WatchSignal(edit, &QDateEdit::dateChanged)};
 }
 
-template <class Access>
-tagField DayRow(QComboBox* combo, CRecordRef<tagHoliday> holiday, Access access, const QString& label)
-{
-    return Kit::DataCombo(combo, holiday, access, label);
-}
 } // namespace
 
 CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* parent)
@@ -141,33 +136,33 @@ void CHolidayConfig::AddRows()
         return h.holidayDates.byWeek;
     };
     const std::vector<tagField> spans[] = {
-        {DayRow(
+        {Kit::DataCombo(
              ui.m_pStartMonthComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startMonth; }, start),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pStartDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startDay; },
              start),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pEndMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endMonth; },
              end),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pEndDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endDay; }, end)},
-        {DayRow(
+        {Kit::DataCombo(
              ui.m_pStartWeekMonthComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startMonth; }, start),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pStartIndexComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekOfMonth; }, start),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pStartWeekComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekday; }, start),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pEndWeekMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endMonth; },
              end),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pEndIndexComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekOfMonth; }, end),
-         DayRow(
+         Kit::DataCombo(
              ui.m_pEndWeekComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekday; },
              end)},
         {DateRow(ui.m_pStartDateEdit, holiday, true, start),
