@@ -139,7 +139,6 @@ public slots:
     void SetDeviceInfo();
     void SaveDeviceInfo();
     void CheckSaveState();
-    void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
     void SetDeviceInfo_Network();
     void SetDeviceInfo_NetworkX7MN();
@@ -303,6 +302,10 @@ private:
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
+    // The General page's fields as rows of its field table; the controls the device offers.
+    void AddGeneralRows(CConfigPage* page);
+    bool HasIpcPlug() const;
+    bool HasMenuOutputChoice() const;
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
     void SetUserRowTexts(int row, int entry, int priority);

@@ -85,7 +85,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
         {&Forms::Ui_DeviceConfigGeneralPage::setupUi, &Forms::m_pGeneralInfoLabel,
          QT_TR_NOOP("Configure general parameters of device "),
          QT_TR_NOOP("(e.g., device name, device number, etc.)."), true, &C::InitialGeneralControls, nullptr,
-         &C::GetDeviceConfig_General, &C::ShowDeviceInfo_General},
+         &C::GetDeviceConfig_General, &C::ShowDeviceInfo_General, &C::AddGeneralRows},
         {&Forms::Ui_DeviceConfigChannelsPage::setupUi, &Forms::m_pChannelInfoLabel,
          QT_TR_NOOP("Configure channel parameters of a device "),
          QT_TR_NOOP("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."), true,

@@ -93,7 +93,6 @@ bool CDeviceConfig::HasRemoteParameterRight() const
 qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
 {
     qDizid::tagDeviceConfigFields fields;
-    fields.generalLoaded = IsPageLoaded(PageGeneral);
     fields.networkLoaded = IsPageLoaded(PageNetwork);
     fields.atmLoaded = IsPageLoaded(PageATM);
     fields.otherLoaded = IsPageLoaded(PageOther);
@@ -163,8 +162,6 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    if (IsPageLoaded(PageGeneral))
-        SetDeviceInfo_General();
     if (IsPageLoaded(PageException))
         SetDeviceInfo_Exception();
     if (IsPageLoaded(PageNetwork))
@@ -198,26 +195,6 @@ void CDeviceConfig::SetDeviceInfo_HDD()
 {
     if (!HiddenOnItsPage(ui->m_pcomboBox_StorageMode, GetSetUpUiWidget()))
         StoreItemData(DEZ_StorageMode(m_struDeviceCfgV40.Working()), ui->m_pcomboBox_StorageMode);
-}
-
-void CDeviceConfig::SetDeviceInfo_General()
-{
-    DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    // The check before the save refused a name the field cannot hold, so this stores it whole.
-    qDizid::DeviceText::Write(ui->m_plineEdit_DeviceName->text().trimmed(), device.devName);
-    device.devNumber = ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
-    StoreItemData(device.devOverwrite, ui->m_pcomboBox_RecordReplace);
-    StoreItemData(m_struScaleCfg.Working().mainScale, ui->m_pcomboBox_MainScale);
-    StoreItemData(m_struScaleCfg.Working().auxScale, ui->m_pcomboBox_SubScale);
-    const auto& ability = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
-    if (ability.IsSupportSynchronous(DeviceType()))
-        m_struSynchronousIPC.Working().enabled =
-            ui->m_pcheckBox_SynchronousIPC->checkState() == Qt::Checked ? 1 : 0;
-    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
-    if (m_BasicCapability.supported && software.IPCPlug)
-        DEZ_PlugAndPlay(device) = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0;
-    if (software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2)
-        StoreItemData(m_pMenuOutputMode.Working().mode, ui->m_pcomboBox_MenuOutPutMode);
 }
 
 void CDeviceConfig::SetDeviceInfo_Exception()

@@ -71,6 +71,7 @@ private slots:
     void untouchedTextKeepsTheFieldsBytes();
     void choicesByItemData();
     void aFieldTheDeviceLacksKeepsItsMember();
+    void onOffKeepsACodeItCannotShow();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();

@@ -23,12 +23,10 @@ constexpr uint16_t s_nCheckIpCameraType = 31;
 tagDeviceConfigFields ValidFields()
 {
     tagDeviceConfigFields fields;
-    fields.generalLoaded = fields.networkLoaded = fields.atmLoaded = fields.otherLoaded = true;
+    fields.networkLoaded = fields.atmLoaded = fields.otherLoaded = true;
     fields.deviceType = s_nCheckDvrType;
     fields.rtspSupport = true;
-    fields.texts = {{"m_plineEdit_DeviceNumber", "1"},
-                    {"m_plineEdit_DeviceName", "Embedded Net DVR"},
-                    {"m_plineEdit_IPAddress", "192.168.1.64"},
+    fields.texts = {{"m_plineEdit_IPAddress", "192.168.1.64"},
                     {"m_plineEdit_DevicePort", "8000"},
                     {"m_plineEdit_Mask", "255.255.255.0"},
                     {"m_plineEdit_Gateway", "192.168.1.1"},
@@ -84,16 +82,8 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
     };
     const std::vector<tagCheckCase> cases = {
         {"all valid", [](tagDeviceConfigFields&) {}, 0},
-        {"empty device number", Type("m_plineEdit_DeviceNumber", ""), 1, "Device No. range is 1-255."},
-        {"letter in device number", Type("m_plineEdit_DeviceNumber", "1a"), 1},
-        {"device number 255 with blanks", Type("m_plineEdit_DeviceNumber", " 255 "), 0},
-        {"device number 256", Type("m_plineEdit_DeviceNumber", "256"), 1},
-        {"device name of blanks", Type("m_plineEdit_DeviceName", "  "), 16, "Device name cannot be empty."},
-        {"device name of 32 bytes", Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz012345"), 0},
-        {"device name past its 32 bytes, refused not cut",
-         Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz0123456"), 16},
-        {"first failure wins",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x")}), 1},
+        {"first failure wins", all({Type("m_plineEdit_DevicePort", "1"), Type("m_plineEdit_IPAddress", "x")}),
+         2},
         {"no address on a recorder", Type("m_plineEdit_IPAddress", "0.0.0.0"), 2,
          "IP address is not correct."},
         {"no address on an IP camera",
@@ -171,11 +161,10 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
          15, "The month of DST start time and end time are the same. Operation failed."},
         {"DST off: months not compared", [](auto& f) { f.dstEndMonth = f.dstStartMonth; }, 0},
         {"pages never shown are not checked",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x"),
-              Type("m_plineEdit_IP", "x"),
+         all({Type("m_plineEdit_IPAddress", "x"), Type("m_plineEdit_IP", "x"),
               [](auto& f)
               {
-                  f.generalLoaded = f.networkLoaded = f.atmLoaded = false;
+                  f.networkLoaded = f.atmLoaded = false;
                   f.dstEnabled = true;
                   f.dstEndMonth = f.dstStartMonth;
                   f.otherLoaded = false;
@@ -198,14 +187,8 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
 TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
 {
     tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
-    tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
-    EXPECT_EQ(refusal.field, "m_plineEdit_DeviceNumber");
-    EXPECT_EQ(refusal.page, 1);
-
-    fields = ValidFields();
     fields.texts["m_plineEdit_MTU"] = "1";
-    refusal = CheckDeviceConfigFields(fields);
+    tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
     EXPECT_EQ(refusal.field, "m_plineEdit_MTU");
     EXPECT_EQ(refusal.page, 3);
 
@@ -225,13 +208,13 @@ TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
 
 TEST(DeviceConfigCheck, OnePageAtATimeInTheSaveOrder)
 {
-    // A number refused on General and an address refused on ATM: each page answers for its own.
+    // An address refused on Network and one refused on ATM: each page answers for its own.
     tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
+    fields.texts["m_plineEdit_IPAddress"] = "x";
     fields.texts["m_plineEdit_IP"] = "x";
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 1);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 2);
     EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 14);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 0);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 0);
 
     // General, Network, ATM, Other first; every page once.
     const std::vector<int>& order = DeviceConfigCheckOrder();

@@ -15,7 +15,7 @@ namespace qDizid
 
 struct tagDeviceConfigFields
 {
-    bool generalLoaded = false, networkLoaded = false, atmLoaded = false, otherLoaded = false;
+    bool networkLoaded = false, atmLoaded = false, otherLoaded = false;
     uint16_t deviceType = 0;
     bool ipv6Login = false, rtspSupport = false;
     int rtspLoadResult = 0;
