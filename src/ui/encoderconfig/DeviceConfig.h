@@ -173,7 +173,6 @@ public slots:
     void OnClickPacketSet();
     void OnClickTransactionSet();
     void OnClickChannelSet();
-    void SetDeviceInfo_Other();
     void SetDeviceInfo_ATM();
     // User page: the actions on the working user table.
     void AddRemoteUser();
@@ -203,6 +202,8 @@ public slots:
     bool ChangePagetoOther();
     bool GetDeviceConfig_Other();
     void ShowDeviceInfo_Other();
+    // The page's fields as rows of its field table; the serial rows follow the port chosen.
+    void AddOtherRows(CConfigPage* page);
     void ShowRS232Info(int iCOM);
     void COMChange();
     void COMWorkModeChange();
@@ -370,7 +371,6 @@ private:
     // Alarm page actions.
     void InitialAlarmActions();
     void InitialAtmActions();
-    void StoreCurrentRS232();
     void EnableAlarmActions();
     // Whether the device has any holiday enabled (asked now; false when it does not answer).
     bool AnyHolidayEnabled();

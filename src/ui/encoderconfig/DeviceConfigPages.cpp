@@ -120,7 +120,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          QT_TR_NOOP("Holiday settings."), nullptr, false, nullptr, nullptr, &C::LoadHolidayPage, nullptr},
         {&Forms::Ui_DeviceConfigOtherPage::setupUi, &Forms::m_pOtherInfoLabel,
          QT_TR_NOOP("Configure other parameters. "), nullptr, false, &C::InitialOtherControls,
-         &C::InitialUpgradeFile, &C::GetDeviceConfig_Other, &C::ShowDeviceInfo_Other},
+         &C::InitialUpgradeFile, &C::GetDeviceConfig_Other, &C::ShowDeviceInfo_Other, &C::AddOtherRows},
         {&Forms::Ui_DeviceConfigZeroChannelPage::setupUi, &Forms::m_pZeroInfoLabel,
          QT_TR_NOOP("Zero channel settings."), nullptr, false, &C::InitialZeroControls,
          &C::InitialZeroActions, &C::GetDeviceConfig_Zero, nullptr, &C::AddZeroRows},

@@ -95,7 +95,6 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
     qDizid::tagDeviceConfigFields fields;
     fields.networkLoaded = IsPageLoaded(PageNetwork);
     fields.atmLoaded = IsPageLoaded(PageATM);
-    fields.otherLoaded = IsPageLoaded(PageOther);
     fields.deviceType = static_cast<uint16_t>(DeviceType());
     fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
     fields.ipv6Login = IsIpv6Login();
@@ -109,12 +108,6 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
     }
     if (fields.atmLoaded)
         fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
-    if (fields.otherLoaded)
-    {
-        fields.dstEnabled = ui->m_pChkBoxEnableDST->isChecked();
-        fields.dstStartMonth = ui->m_pStartMonthComboBox->currentIndex();
-        fields.dstEndMonth = ui->m_pEndMonthComboBox->currentIndex();
-    }
     return fields;
 }
 
@@ -135,7 +128,11 @@ bool CDeviceConfig::CheckValueValid()
         if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
         {
             ShowPage(page);
-            qDizid::ConfigKit::ShowRefusal(*invalid);
+            // The daylight-saving months are refused over their tab, as a notice.
+            if (page == PageOther && invalid->widget == ui->m_pTabWidgetOther)
+                ShowRefusal({15, QString(), invalid->reason, PageOther});
+            else
+                qDizid::ConfigKit::ShowRefusal(*invalid);
             return false;
         }
     }
@@ -173,8 +170,6 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))
         SetDeviceInfo_HDD();
-    if (IsPageLoaded(PageOther))
-        SetDeviceInfo_Other();
     if (IsPageLoaded(PageATM))
         SetDeviceInfo_ATM();
     // The pages on field tables store through their rows.

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,16 @@ std::unique_ptr<tagDEZ_ATM_PROTOCOL> AtmSaveProtocols()
     return protocols;
 }
 
+DEZ_ZONEANDDST DaylightSaving()
+{
+    DEZ_ZONEANDDST zone;
+    std::memset(&zone, 0, sizeof(zone));
+    zone.dstEnabled = 1;
+    zone.dstBias = 60;
+    zone.dstStart = {2, 4, 0, 2, 17};
+    zone.dstEnd = {9, 4, 0, 3, 45};
+    return zone;
+}
 class CDeviceConfigAtmOtherSaveTest : public ::testing::Test
 {
 protected:
@@ -131,12 +142,7 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSavesTheChangedDaylightSavingTime)
     std::memset(&ports, 0, sizeof(ports));
     ports.ports[0] = {9, 3, 1, 2, 1, 1};
     m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
-    DEZ_ZONEANDDST zone;
-    std::memset(&zone, 0, sizeof(zone));
-    zone.dstEnabled = 1;
-    zone.dstBias = 60;
-    zone.dstStart = {2, 4, 0, 2, 17};
-    zone.dstEnd = {9, 4, 0, 3, 45};
+    DEZ_ZONEANDDST zone = DaylightSaving();
     m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
     m_sim.records.Link(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST);
     m_sim.records.Link(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30);
@@ -151,4 +157,70 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSavesTheChangedDaylightSavingTime)
     const DEZ_ZONEANDDST stored = m_sim.records.Stored<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, 0);
     EXPECT_EQ(std::memcmp(&stored, &zone, sizeof(stored)), 0);
     EXPECT_EQ(m_notices.last(), "Save successful.");
+}
+
+// Equal months are refused over the daylight-saving tab as a notice, whichever page Save was
+// pressed on; with daylight saving off the months are not compared and the switch alone is stored.
+TEST_F(CDeviceConfigAtmOtherSaveTest, OtherDaylightSavingMonthsRefusedAsANotice)
+{
+    DEZ_ZONEANDDST zone = DaylightSaving();
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
+    m_sim.records.Link(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST);
+    auto dialog = OpenPage(PageOther);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    auto* tabs = Find<QTabWidget>(*dialog, "m_pTabWidgetOther");
+    tabs->setCurrentIndex(0);
+    Find<QComboBox>(*dialog, "m_pEndMonthComboBox")->setCurrentIndex(2);
+    list->setCurrentRow(PageStatus);
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+    EXPECT_EQ(m_notices,
+              QStringList{"The month of DST start time and end time are the same. Operation failed."});
+    EXPECT_EQ(list->currentRow(), PageOther);
+    EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+
+    m_notices.clear();
+    Find<QCheckBox>(*dialog, "m_pChkBoxEnableDST")->setChecked(false);
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.value(0), "Save successful.");
+    zone.dstEnabled = 0;
+    zone.dstEnd.month = 2;
+    const DEZ_ZONEANDDST stored = m_sim.records.Stored<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, 0);
+    EXPECT_EQ(std::memcmp(&stored, &zone, sizeof(stored)), 0);
+}
+
+// The serial rows follow the port chosen: each port keeps its own edits, the entry is marked
+// while they differ from the device's, and one save writes both.
+TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSerialRowsFollowTheChosenPort)
+{
+    DEZ_RS232CFG_V30 ports;
+    std::memset(&ports, 0, sizeof(ports));
+    ports.ports[0] = {9, 3, 0, 0, 0, 1};
+    ports.ports[1] = {5, 2, 1, 1, 0, 2};
+    m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
+    m_sim.records.Link(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30);
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, DaylightSaving());
+    auto dialog = OpenPage(PageOther);
+    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(PageOther);
+    const QString title = entry->text();
+    auto* port = Find<QComboBox>(*dialog, "m_pcomboBox_COM");
+    auto* rate = Find<QComboBox>(*dialog, "m_pcomboBox_bps");
+    auto* parity = Find<QComboBox>(*dialog, "m_pcomboBox_Parity");
+    ASSERT_EQ(rate->currentData().toInt(), 9);
+    rate->setCurrentIndex(rate->findData(12));
+    EXPECT_EQ(entry->text(), title + " *");
+    port->setCurrentIndex(1);
+    EXPECT_EQ(rate->currentData().toInt(), 5) << "the second port's own rate";
+    EXPECT_EQ(parity->currentData().toInt(), 1);
+    parity->setCurrentIndex(parity->findData(2));
+    port->setCurrentIndex(0);
+    EXPECT_EQ(rate->currentData().toInt(), 12) << "the first port's edit kept";
+    EXPECT_EQ(parity->currentData().toInt(), 0);
+    dialog->ClickSaveBtn();
+    ASSERT_EQ(m_sim.records.Writes().size(), 1u);
+    ports.ports[0].baudRate = 12;
+    ports.ports[1].parity = 2;
+    const DEZ_RS232CFG_V30 stored = m_sim.records.Stored<DEZ_RS232CFG_V30>(DEZ_GET_RS232CFG_V30, 0);
+    EXPECT_EQ(std::memcmp(&stored, &ports, sizeof(stored)), 0);
+    EXPECT_EQ(entry->text(), title);
 }

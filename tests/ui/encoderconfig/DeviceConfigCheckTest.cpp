@@ -23,7 +23,7 @@ constexpr uint16_t s_nCheckIpCameraType = 31;
 tagDeviceConfigFields ValidFields()
 {
     tagDeviceConfigFields fields;
-    fields.networkLoaded = fields.atmLoaded = fields.otherLoaded = true;
+    fields.networkLoaded = fields.atmLoaded = true;
     fields.deviceType = s_nCheckDvrType;
     fields.rtspSupport = true;
     fields.texts = {{"m_plineEdit_IPAddress", "192.168.1.64"},
@@ -41,8 +41,6 @@ tagDeviceConfigFields ValidFields()
                     {"m_plineEdit_MTU_6", "x"}};
     fields.hidden = {"m_plineEdit_IPAddress_6", "m_plineEdit_Mask_6", "m_plineEdit_Gateway_6",
                      "m_plineEdit_MTU_6"};
-    fields.dstStartMonth = 2;
-    fields.dstEndMonth = 9;
     return fields;
 }
 
@@ -152,23 +150,9 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
         {"ATM address", Type("m_plineEdit_IP", "10.0.0"), 14, "IP address is not correct."},
         {"ATM multicast address", Type("m_plineEdit_IP", "224.1.1.1"), 0},
         {"ATM address by port", all({Type("m_plineEdit_IP", "x"), [](auto& f) { f.atmInputMode = 1; }}), 0},
-        {"DST months equal",
-         [](auto& f)
-         {
-             f.dstEnabled = true;
-             f.dstEndMonth = f.dstStartMonth;
-         },
-         15, "The month of DST start time and end time are the same. Operation failed."},
-        {"DST off: months not compared", [](auto& f) { f.dstEndMonth = f.dstStartMonth; }, 0},
         {"pages never shown are not checked",
          all({Type("m_plineEdit_IPAddress", "x"), Type("m_plineEdit_IP", "x"),
-              [](auto& f)
-              {
-                  f.networkLoaded = f.atmLoaded = false;
-                  f.dstEnabled = true;
-                  f.dstEndMonth = f.dstStartMonth;
-                  f.otherLoaded = false;
-              }}),
+              [](auto& f) { f.networkLoaded = f.atmLoaded = false; }}),
          0},
     };
     for (const tagCheckCase& c : cases)
@@ -195,13 +179,6 @@ TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
     fields = ValidFields();
     fields.texts["m_plineEdit_IP"] = "1";
     EXPECT_EQ(CheckDeviceConfigFields(fields).page, 14);
-
-    fields = ValidFields();
-    fields.dstEnabled = true;
-    fields.dstEndMonth = fields.dstStartMonth;
-    refusal = CheckDeviceConfigFields(fields);
-    EXPECT_TRUE(refusal.field.isEmpty());
-    EXPECT_EQ(refusal.page, 11);
 
     EXPECT_EQ(CheckDeviceConfigFields(ValidFields()).page, -1);
 }

@@ -206,13 +206,6 @@ std::vector<tagFieldCheck> FieldChecks()
              return Refuse(qDizid::ParseIp4(text) || qDizid::ParseIpv6(text) || text == s_strNoAddress,
                            "IP address is not correct.");
          }});
-    checks.push_back({15, PageOther, QString(), [](const Fields& f) { return f.otherLoaded && f.dstEnabled; },
-                      [](const Fields& f)
-                      {
-                          return Refuse(
-                              f.dstStartMonth != f.dstEndMonth,
-                              "The month of DST start time and end time are the same. Operation failed.");
-                      }});
     return checks;
 }
 } // namespace
