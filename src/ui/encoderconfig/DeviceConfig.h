@@ -173,7 +173,6 @@ public slots:
     void OnClickPacketSet();
     void OnClickTransactionSet();
     void OnClickChannelSet();
-    void SetDeviceInfo_ATM();
     // User page: the actions on the working user table.
     void AddRemoteUser();
     void ModifyRemoteUser();
@@ -214,6 +213,8 @@ public slots:
     void OnSetATMEnable();
     void OnInputModeChanged(int iIndex);
     void SetATMType(int iIndex);
+    // The page's fields as rows of its field table: with ATM input off only its switch is stored.
+    void AddAtmRows(CConfigPage* page);
     // Channels page actions and the zero channel's window order
     void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SetAnalogChannel();

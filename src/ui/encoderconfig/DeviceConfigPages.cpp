@@ -129,7 +129,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          &C::StartResourceUsage},
         {&Forms::Ui_DeviceConfigAtmPage::setupUi, &Forms::m_pATMInfoLabel,
          QT_TR_NOOP("Configure ATM parameters."), nullptr, false, &C::InitialAtmControls, nullptr,
-         &C::GetDeviceConfig_ATM, &C::ShowDeviceInfo_ATM}};
+         &C::GetDeviceConfig_ATM, &C::ShowDeviceInfo_ATM, &C::AddAtmRows}};
     return forms[page];
 }
 

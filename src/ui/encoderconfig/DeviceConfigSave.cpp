@@ -94,7 +94,6 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
 {
     qDizid::tagDeviceConfigFields fields;
     fields.networkLoaded = IsPageLoaded(PageNetwork);
-    fields.atmLoaded = IsPageLoaded(PageATM);
     fields.deviceType = static_cast<uint16_t>(DeviceType());
     fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
     fields.ipv6Login = IsIpv6Login();
@@ -106,8 +105,6 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
         if (HiddenOnItsPage(edit, form))
             fields.hidden.insert(edit->objectName());
     }
-    if (fields.atmLoaded)
-        fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
     return fields;
 }
 
@@ -170,8 +167,6 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))
         SetDeviceInfo_HDD();
-    if (IsPageLoaded(PageATM))
-        SetDeviceInfo_ATM();
     // The pages on field tables store through their rows.
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))

@@ -7,9 +7,11 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "ui/encoderconfig/channels/TriggerSet.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -223,4 +225,129 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSerialRowsFollowTheChosenPort)
     const DEZ_RS232CFG_V30 stored = m_sim.records.Stored<DEZ_RS232CFG_V30>(DEZ_GET_RS232CFG_V30, 0);
     EXPECT_EQ(std::memcmp(&stored, &ports, sizeof(stored)), 0);
     EXPECT_EQ(entry->text(), title);
+}
+
+namespace
+{
+std::unique_ptr<tagDEZ_ATM_FRAMEFORMAT_V30> AtmFormat(uint8_t enabled)
+{
+    auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+    std::memset(format.get(), 0, sizeof(*format));
+    format->enabled = enabled;
+    format->inputMode = 0;
+    format->protocolType = 1;
+    format->atmPort = 7000;
+    SetText(format->atmAddress, sizeof(format->atmAddress), "10.0.0.9");
+    return format;
+}
+} // namespace
+
+// The address is checked in its own mode, with ATM input on or off; what passes is stored as
+// typed, whichever page Save was pressed on.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmAddressCheckedInItsMode)
+{
+    const struct
+    {
+        const char* what;
+        bool enabled;
+        int mode;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"three numbers", true, 0, "10.0.0", true},
+        {"three numbers with ATM input off", false, 0, "10.0.0", true},
+        {"empty", true, 0, "", true},
+        {"multicast", true, 0, "224.1.1.1", false},
+        {"no address", true, 0, "0.0.0.0", false},
+        {"IPv6", true, 0, "fe80::9", false},
+        {"the port's mode", true, 1, nullptr, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_notices.clear();
+        // Seeded again: each case starts from the device's record.
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *AtmFormat(1));
+        m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord,
+                           tagEncoderDeviceCalls::s_nAtmFrameRecord);
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+        auto dialog = OpenPage(PageATM);
+        dialog->show();
+        auto* address = Find<QLineEdit>(*dialog, "m_plineEdit_IP");
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(c.mode);
+        if (c.typed != nullptr)
+            address->setText(c.typed);
+        Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->setChecked(c.enabled);
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageStatus);
+        const size_t writes = m_sim.records.Writes().size();
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        if (c.refused)
+        {
+            EXPECT_EQ(m_sim.records.Writes().size(), writes);
+            EXPECT_EQ(Find<QListWidget>(*dialog, "m_pListWidget")->currentRow(), PageATM);
+            // A field disabled with ATM input off cannot take the focus.
+            if (c.enabled)
+            {
+                EXPECT_EQ(dialog->focusWidget(), address);
+            }
+            EXPECT_EQ(CToolTip::text(), "IP address is not correct.");
+            continue;
+        }
+        ASSERT_EQ(m_sim.records.Writes().size(), writes + 1);
+        const auto stored =
+            m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0);
+        EXPECT_EQ(stored.inputMode, c.mode);
+        if (c.typed != nullptr)
+        {
+            EXPECT_STREQ(stored.atmAddress, c.typed);
+        }
+    }
+}
+
+// With ATM input off only the switch is stored; in a mode without address or port both keep the
+// device's values; a switch code the page cannot show is kept while the box is left alone.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmStoresWhatItsModeOwns)
+{
+    const auto open = [this](uint8_t enabled)
+    {
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *AtmFormat(enabled));
+        m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord,
+                           tagEncoderDeviceCalls::s_nAtmFrameRecord);
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+        return OpenPage(PageATM);
+    };
+    const auto stored = [this]
+    { return m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0); };
+    {
+        auto dialog = open(2);
+        EXPECT_FALSE(Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->isChecked());
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(m_sim.records.Writes().empty()) << "a code shown as off was overwritten";
+    }
+    {
+        auto dialog = open(1);
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_Port")->setText("7100");
+        Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->setChecked(false);
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        auto expected = AtmFormat(0);
+        const auto written = stored();
+        EXPECT_EQ(std::memcmp(&written, expected.get(), sizeof(written)), 0) << "the switch alone changed";
+    }
+    {
+        auto dialog = open(1);
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(2);
+        auto* types = Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type");
+        ASSERT_GT(types->count(), 0);
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        auto expected = AtmFormat(1);
+        expected->inputMode = 2;
+        expected->protocolType = static_cast<uint32_t>(types->itemData(0).toInt());
+        const auto written = stored();
+        EXPECT_EQ(std::memcmp(&written, expected.get(), sizeof(written)), 0)
+            << "the address and port keep the device's values";
+    }
 }

@@ -23,7 +23,7 @@ constexpr uint16_t s_nCheckIpCameraType = 31;
 tagDeviceConfigFields ValidFields()
 {
     tagDeviceConfigFields fields;
-    fields.networkLoaded = fields.atmLoaded = true;
+    fields.networkLoaded = true;
     fields.deviceType = s_nCheckDvrType;
     fields.rtspSupport = true;
     fields.texts = {{"m_plineEdit_IPAddress", "192.168.1.64"},
@@ -34,7 +34,6 @@ tagDeviceConfigFields ValidFields()
                     {"m_plineEdit_HttpPort", "80"},
                     {"m_plineEdit_RtspPort", "554"},
                     {"m_plineEdit_MTU", "1500"},
-                    {"m_plineEdit_IP", "10.0.0.5"},
                     {"m_plineEdit_IPAddress_6", "x"},
                     {"m_plineEdit_Mask_6", "x"},
                     {"m_plineEdit_Gateway_6", "x"},
@@ -147,13 +146,8 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
         {"hidden MTU",
          all({Type("m_plineEdit_MTU", "1"), [](auto& f) { f.hidden.insert("m_plineEdit_MTU"); }}), 0},
         {"second card MTU", all({SecondCard, Type("m_plineEdit_MTU_6", "9677")}), 13},
-        {"ATM address", Type("m_plineEdit_IP", "10.0.0"), 14, "IP address is not correct."},
-        {"ATM multicast address", Type("m_plineEdit_IP", "224.1.1.1"), 0},
-        {"ATM address by port", all({Type("m_plineEdit_IP", "x"), [](auto& f) { f.atmInputMode = 1; }}), 0},
         {"pages never shown are not checked",
-         all({Type("m_plineEdit_IPAddress", "x"), Type("m_plineEdit_IP", "x"),
-              [](auto& f) { f.networkLoaded = f.atmLoaded = false; }}),
-         0},
+         all({Type("m_plineEdit_IPAddress", "x"), [](auto& f) { f.networkLoaded = false; }}), 0},
     };
     for (const tagCheckCase& c : cases)
     {
@@ -176,21 +170,16 @@ TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
     EXPECT_EQ(refusal.field, "m_plineEdit_MTU");
     EXPECT_EQ(refusal.page, 3);
 
-    fields = ValidFields();
-    fields.texts["m_plineEdit_IP"] = "1";
-    EXPECT_EQ(CheckDeviceConfigFields(fields).page, 14);
-
     EXPECT_EQ(CheckDeviceConfigFields(ValidFields()).page, -1);
 }
 
 TEST(DeviceConfigCheck, OnePageAtATimeInTheSaveOrder)
 {
-    // An address refused on Network and one refused on ATM: each page answers for its own.
+    // An address refused on Network: the other pages have none of its checks.
     tagDeviceConfigFields fields = ValidFields();
     fields.texts["m_plineEdit_IPAddress"] = "x";
-    fields.texts["m_plineEdit_IP"] = "x";
     EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 2);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 14);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 0);
     EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 0);
 
     // General, Network, ATM, Other first; every page once.

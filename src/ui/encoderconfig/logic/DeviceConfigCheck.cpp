@@ -193,20 +193,7 @@ std::vector<tagFieldCheck> NetworkChecks()
 
 std::vector<tagFieldCheck> FieldChecks()
 {
-    using Fields = qDizid::tagDeviceConfigFields;
-    const QString atmAddress = QStringLiteral("m_plineEdit_IP");
-    std::vector<tagFieldCheck> checks;
-    for (tagFieldCheck& check : NetworkChecks())
-        checks.push_back(std::move(check));
-    checks.push_back(
-        {14, PageATM, atmAddress, [](const Fields& f) { return f.atmLoaded && f.atmInputMode == 0; },
-         [atmAddress](const Fields& f)
-         {
-             const QString text = CFieldReader(f).Text(atmAddress);
-             return Refuse(qDizid::ParseIp4(text) || qDizid::ParseIpv6(text) || text == s_strNoAddress,
-                           "IP address is not correct.");
-         }});
-    return checks;
+    return NetworkChecks();
 }
 } // namespace
 

@@ -15,13 +15,12 @@ namespace qDizid
 
 struct tagDeviceConfigFields
 {
-    bool networkLoaded = false, atmLoaded = false;
+    bool networkLoaded = false;
     uint16_t deviceType = 0;
     bool ipv6Login = false, rtspSupport = false;
     int rtspLoadResult = 0;
     QMap<QString, QString> texts; /* text as typed, by object name */
     QSet<QString> hidden;         /* object names */
-    int atmInputMode = 0;
 };
 
 struct tagDeviceConfigRefusal
