@@ -120,6 +120,9 @@ public slots:
     bool ChangePagetoHDD();
     bool GetDeviceConfig_HDD();
     void ShowHDDStorageMode();
+    // The storage mode as a row of the page's field table, while the device offers a mode.
+    void AddHddRows(CConfigPage* page);
+    bool StorageModeOffered() const;
     void ShowDeviceInfo_HDD();
     void OnShowStorageMode(int iIndex);
     // Holiday page
@@ -144,7 +147,6 @@ public slots:
     void SetDeviceInfo_NetworkX7MN();
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
-    void SetDeviceInfo_HDD();
     // HDD page actions and disk formatting.
     void ModifyHDD();
     void ShowHDDGroupDlg();

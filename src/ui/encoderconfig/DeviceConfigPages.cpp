@@ -105,7 +105,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          &C::InitialUserActions, nullptr, &C::ShowDeviceInfo_User},
         {&Forms::Ui_DeviceConfigHddPage::setupUi, &Forms::m_pHddInfoLabel,
          QT_TR_NOOP("Configure HDD parameters."), nullptr, false, &C::InitialDiskControls,
-         &C::InitialDiskActions, &C::GetDeviceConfig_HDD, &C::ShowHddPage},
+         &C::InitialDiskActions, &C::GetDeviceConfig_HDD, &C::ShowHddPage, &C::AddHddRows},
         {&Forms::Ui_DeviceConfigExceptionPage::setupUi, &Forms::m_pExceptionInfoLabel,
          QT_TR_NOOP("Configure the device exception triggered actions for each exception type."), nullptr,
          false, &C::InitialExceptionControls, &C::InitialExceptionActions, &C::GetDeviceConfig_Exception,

@@ -48,14 +48,6 @@ bool HiddenOnItsPage(const QWidget* widget, const QWidget* form)
             return true;
     return false;
 }
-
-// A combo box's current item data, when it has a current item.
-template <class Field>
-void StoreItemData(Field& field, const QComboBox* box)
-{
-    if (box->currentIndex() >= 0)
-        field = static_cast<Field>(box->currentData().toLongLong());
-}
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -165,8 +157,6 @@ void CDeviceConfig::SetDeviceInfo()
     }
     if (IsPageLoaded(PageAlarm))
         SetDeviceInfo_Alarm();
-    if (IsPageLoaded(PageHDD))
-        SetDeviceInfo_HDD();
     // The pages on field tables store through their rows.
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))
@@ -179,12 +169,6 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
     StoreCurrentAlarmOut();
     if (m_AlarmAbility.supported)
         SetAuxAlarmSingle();
-}
-
-void CDeviceConfig::SetDeviceInfo_HDD()
-{
-    if (!HiddenOnItsPage(ui->m_pcomboBox_StorageMode, GetSetUpUiWidget()))
-        StoreItemData(DEZ_StorageMode(m_struDeviceCfgV40.Working()), ui->m_pcomboBox_StorageMode);
 }
 
 void CDeviceConfig::SetDeviceInfo_Exception()

@@ -215,3 +215,18 @@ TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)
     ASSERT_EQ(m_sim.records.Writes().size(), 2u);
     EXPECT_EQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).reserved1[4], StorageQuota);
 }
+
+// The storage mode is a field of the page: its entry is marked while the mode differs from the
+// device's.
+TEST_F(CDeviceConfigHddTest, StorageModeMarksTheEntryWhileItDiffers)
+{
+    auto dialog = OpenHdd(194);
+    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nHddRow);
+    const QString title = entry->text();
+    auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
+    modes->setCurrentIndex(modes->findData(StorageQuota));
+    EXPECT_EQ(entry->text(), title + " *");
+    modes->setCurrentIndex(modes->findData(StorageGroups));
+    EXPECT_EQ(entry->text(), title);
+    EXPECT_FALSE(dialog->IsDirty());
+}
