@@ -45,6 +45,31 @@ std::function<void()> StoredWhile(std::function<bool()> applies, std::function<v
     };
 }
 
+// The address or the port: shown only while the record's mode is its own, empty otherwise.
+tagField ShownIn(CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, int wanted, tagField row)
+{
+    auto* edit = static_cast<QLineEdit*>(row.widget);
+    row.load = [format, wanted, load = row.load, edit]
+    {
+        if (format.Working().inputMode == wanted)
+            load();
+        else
+            edit->clear();
+    };
+    return row;
+}
+
+// The port box takes digits up to 65535 alone; an empty box stores 0.
+tagField PortRow(QLineEdit* edit, CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, const QString& label)
+{
+    return {edit,
+            label,
+            [format, edit] { edit->setText(QString::number(format.Working().atmPort)); },
+            [format, edit] { format.Working().atmPort = static_cast<uint16_t>(edit->text().toUInt()); },
+            {},
+            Kit::WatchSignal(edit, &QLineEdit::textChanged)};
+}
+
 // The input mode a box index stands for: none selected counts as the last mode.
 int AtmInputMode(int index)
 {
@@ -155,53 +180,27 @@ void CDeviceConfig::AddAtmRows(CConfigPage* page)
     const auto enabled = [enable] { return enable->isChecked(); };
     const auto inMode = [enable, mode](int wanted)
     { return [enable, mode, wanted] { return enable->isChecked() && mode->currentIndex() == wanted; }; };
-    // The address and the port show only in their own mode.
-    const auto shownIn = [format](int wanted, tagField row)
-    {
-        const std::function<void()> load = row.load;
-        auto* edit = static_cast<QLineEdit*>(row.widget);
-        row.load = [format, wanted, load, edit]
-        {
-            if (format.Working().inputMode == wanted)
-                load();
-            else
-                edit->clear();
-        };
-        return row;
-    };
-    tagField address =
-        shownIn(s_nAtmModeNetIntercept, Kit::Text(ui->m_plineEdit_IP, format,
-                                                  &tagDEZ_ATM_FRAMEFORMAT_V30::atmAddress, tr("IP Address")));
+    tagField address = ShownIn(format, s_nAtmModeNetIntercept,
+                               Kit::Text(ui->m_plineEdit_IP, format, &Format::atmAddress, tr("IP Address")));
     address.store = StoredWhile(inMode(s_nAtmModeNetIntercept), address.store, format, &Format::atmAddress);
     // Checked in its mode whether ATM input is on or not.
-    address.check = [this, check = address.check]
+    address.check = [mode, edit = ui->m_plineEdit_IP, check = address.check]
     {
-        if (ui->m_pcomboBox_InputMode->currentIndex() != s_nAtmModeNetIntercept)
+        if (mode->currentIndex() != s_nAtmModeNetIntercept)
             return QString();
-        const QString text = ui->m_plineEdit_IP->text().trimmed();
+        const QString text = edit->text().trimmed();
         if (!qDizid::ParseIp4(text) && !qDizid::ParseIpv6(text) && text != QLatin1String("0.0.0.0"))
             return tr("IP address is not correct.");
         return check();
     };
-    // The port box takes digits up to 65535 alone; an empty box stores 0.
-    QLineEdit* portEdit = ui->m_plineEdit_Port;
-    tagField port = shownIn(
-        s_nAtmModeIpNetwork,
-        {portEdit,
-         tr("Port"),
-         [format, portEdit] { portEdit->setText(QString::number(format.Working().atmPort)); },
-         [format, portEdit] { format.Working().atmPort = static_cast<uint16_t>(portEdit->text().toUInt()); },
-         {},
-         Kit::WatchSignal(portEdit, &QLineEdit::textChanged)});
+    tagField port = ShownIn(format, s_nAtmModeIpNetwork, PortRow(ui->m_plineEdit_Port, format, tr("Port")));
     port.store = StoredWhile(inMode(s_nAtmModeIpNetwork), port.store, format, &Format::atmPort);
-    tagField inputMode =
-        Kit::Combo(mode, format, &tagDEZ_ATM_FRAMEFORMAT_V30::inputMode, {0, 1, 2, 3}, tr("Input Mode"));
+    tagField inputMode = Kit::Combo(mode, format, &Format::inputMode, {0, 1, 2, 3}, tr("Input Mode"));
     inputMode.store = StoredWhile(enabled, inputMode.store, format, &Format::inputMode);
-    tagField type = Kit::DataCombo(ui->m_pcomboBox_ATM_Type, format,
-                                   &tagDEZ_ATM_FRAMEFORMAT_V30::protocolType, tr("ATM Type"));
+    tagField type = Kit::DataCombo(ui->m_pcomboBox_ATM_Type, format, &Format::protocolType, tr("ATM Type"));
     type.store = StoredWhile(enabled, type.store, format, &Format::protocolType);
     page->Fields()
-        .Add(Kit::OnOff(enable, format, &tagDEZ_ATM_FRAMEFORMAT_V30::enabled, tr("Enable ATM")))
+        .Add(Kit::OnOff(enable, format, &Format::enabled, tr("Enable ATM")))
         .Add(inputMode)
         .Add(address)
         .Add(port)
