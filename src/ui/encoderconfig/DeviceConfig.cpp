@@ -28,6 +28,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -640,9 +641,20 @@ void CDeviceConfig::ShowMenuOutputMode()
             box->addItem(tr(texts[i]), items[i].second);
 }
 
+size_t CDeviceConfig::DeviceByteOffset(uint8_t& (*byte)(DEZ_DEVICECFG_V40&))
+{
+    DEZ_DEVICECFG_V40 record{};
+    return static_cast<size_t>(&byte(record) - reinterpret_cast<uint8_t*>(&record));
+}
+
 void CDeviceConfig::AddGeneralRows(CConfigPage* page)
 {
-    page->AddRecord(m_struDeviceCfgV40.Copy());
+    // The device parameters' other bytes belong to other pages (the HDD page's storage mode).
+    using Device = DEZ_DEVICECFG_V40;
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), offsetof(Device, devName),
+                        offsetof(Device, devOverwrite) + sizeof(Device::devOverwrite) -
+                            offsetof(Device, devName));
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), DeviceByteOffset(DEZ_PlugAndPlay), 1);
     page->AddRecord(m_struScaleCfg.Copy());
     page->AddRecord(m_struSynchronousIPC.Copy());
     page->AddRecord(m_pMenuOutputMode.Copy());

@@ -310,6 +310,8 @@ private:
     void AddGeneralRows(CConfigPage* page);
     bool HasIpcPlug() const;
     bool HasMenuOutputChoice() const;
+    // Where a named byte of the device parameters lies (DEZ_PlugAndPlay, DEZ_StorageMode).
+    static size_t DeviceByteOffset(uint8_t& (*byte)(DEZ_DEVICECFG_V40&));
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
     void SetUserRowTexts(int row, int entry, int priority);

@@ -246,7 +246,7 @@ bool CDeviceConfig::StorageModeOffered() const
 
 void CDeviceConfig::AddHddRows(CConfigPage* page)
 {
-    page->AddRecord(m_struDeviceCfgV40.Copy());
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), DeviceByteOffset(DEZ_StorageMode), 1);
     page->Fields().Add(
         Kit::When([this] { return StorageModeOffered(); },
                   Kit::DataCombo(

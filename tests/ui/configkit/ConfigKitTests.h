@@ -29,6 +29,7 @@ private slots:
     void saveReportWithOneFailingRecord_data();
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
+    void pagesOfASharedRecordMarkTheirOwnPart();
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();

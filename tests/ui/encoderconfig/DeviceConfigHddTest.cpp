@@ -217,15 +217,20 @@ TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)
 }
 
 // The storage mode is a field of the page: its entry is marked while the mode differs from the
-// device's.
+// device's; the General page, which edits other bytes of the same record, is not.
 TEST_F(CDeviceConfigHddTest, StorageModeMarksTheEntryWhileItDiffers)
 {
     auto dialog = OpenHdd(194);
-    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nHddRow);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    list->setCurrentRow(1);
+    const QString general = list->item(1)->text();
+    list->setCurrentRow(s_nHddRow);
+    QListWidgetItem* entry = list->item(s_nHddRow);
     const QString title = entry->text();
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
     modes->setCurrentIndex(modes->findData(StorageQuota));
     EXPECT_EQ(entry->text(), title + " *");
+    EXPECT_EQ(list->item(1)->text(), general);
     modes->setCurrentIndex(modes->findData(StorageGroups));
     EXPECT_EQ(entry->text(), title);
     EXPECT_FALSE(dialog->IsDirty());
