@@ -22,6 +22,9 @@ public:
     // The records the page's fields write into.
     void AddRecord(CRecordCopy& record) { m_records.push_back(&record); }
     const std::vector<CRecordCopy*>& Records() const { return m_records; }
+    // A part of a record that several pages edit: this page counts as changed only while these
+    // size bytes from offset differ.
+    void AddRecordPart(CRecordCopy& record, size_t offset, size_t size);
 
     // Stores the fields and asks the records.
     bool IsDirty();
@@ -37,4 +40,11 @@ signals:
 private:
     CFieldTable m_fields;
     std::vector<CRecordCopy*> m_records;
+    struct tagRecordPart
+    {
+        const CRecordCopy* record;
+        size_t offset;
+        size_t size;
+    };
+    std::vector<tagRecordPart> m_parts;
 };

@@ -29,6 +29,7 @@ private slots:
     void saveReportWithOneFailingRecord_data();
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
+    void pagesOfASharedRecordMarkTheirOwnPart();
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();
@@ -72,6 +73,7 @@ private slots:
     void untouchedTextKeepsTheFieldsBytes();
     void choicesByItemData();
     void aFieldTheDeviceLacksKeepsItsMember();
+    void onOffKeepsACodeItCannotShow();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();

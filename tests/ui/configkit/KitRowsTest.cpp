@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -175,6 +176,37 @@ void CKitRowsTest::aFieldTheDeviceLacksKeepsItsMember()
     nic.setCurrentIndex(1);
     table.Store();
     QCOMPARE(loaded.Working().byNic, uint8_t(6));
+}
+
+// Only 1 is on; a code the box cannot show stays until the user changes the box.
+void CKitRowsTest::onOffKeepsACodeItCannotShow()
+{
+    const struct
+    {
+        uint8_t loaded;
+        bool shown;
+        bool toggled;
+        uint8_t stored;
+    } cases[] = {{0, false, false, 0}, {1, true, false, 1},  {1, true, true, 0},
+                 {0, false, true, 1},  {2, false, false, 2}, {2, false, true, 1}};
+    for (const auto& c : cases)
+    {
+        tagNetLoaded loaded;
+        tagNetRecord sample = loaded.Working();
+        sample.byNic = c.loaded;
+        loaded.copy.SetLoaded(&sample, sizeof(sample));
+        QCheckBox box;
+        box.setChecked(!c.shown);
+        CFieldTable table;
+        table.Add(Kit::OnOff(&box, loaded.record, &tagNetRecord::byNic, "On"));
+        table.Load();
+        QCOMPARE(box.isChecked(), c.shown);
+        if (c.toggled)
+            box.toggle();
+        table.Store();
+        QCOMPARE(loaded.Working().byNic, c.stored);
+        QCOMPARE(loaded.copy.IsDirty(), c.stored != c.loaded);
+    }
 }
 
 void CKitRowsTest::addressWithMask_data()
