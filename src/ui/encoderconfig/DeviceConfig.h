@@ -84,7 +84,7 @@ public:
     // The device's type as read by the first load (0 before).
     int DeviceType() const;
     // Some loaded record was edited (what closing asks about and a save would write).
-    bool IsDirty() const { return m_records.IsDirty(); }
+    bool IsDirty() const { return m_records.IsDirty() || HolidaysChanged(); }
     // The resource figures as shown: value / 1024 Mbps with two decimals.
     static QString UsageText(uint32_t value);
 
@@ -316,6 +316,8 @@ private:
     void ShowDeviceInfo_Channel();
     void AddChannelRecords(CConfigPage* page);
     void AddUserRecords(CConfigPage* page);
+    // The Holiday page's table (kept by its model) differs from the device's.
+    bool HolidaysChanged() const;
     // A list or dialog of a page without fields changed its records: its list entry follows.
     void MarkPageChanged(int page);
     bool GetDeviceConfig_Exception();

@@ -5,6 +5,7 @@
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
 #include "ui/encoderconfig/channels/HolidayTempModel.h"
 
@@ -22,6 +23,9 @@ bool CDeviceConfig::LoadHolidayPage()
     ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
     ui->m_pHolidayTreeView->setRootIsDecorated(false);
     connect(ui->m_pHolidayTreeView, &QTreeView::clicked, this, &CDeviceConfig::OnSlotClickAction);
+    // The table is the page's record: its list entry is marked while the table differs.
+    if (CConfigPage* page = m_pHost->MadePage(qDizid::EncoderConfig::PageHoliday))
+        page->AddRecord(m_pHolidayModel->Record());
     // The model reads the table off the UI thread; its columns appear with the rows.
     m_pHolidayModel->Load(*m_pRunner,
                           [this](bool)
@@ -47,7 +51,13 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
     if (m_pHolidayModel == nullptr || !index.isValid() || index.column() != s_nHolidayEditColumn)
         return;
     CHolidayConfig editor(m_pHolidayModel, index.row(), this);
-    editor.exec();
+    if (editor.exec() == QDialog::Accepted)
+        MarkPageChanged(qDizid::EncoderConfig::PageHoliday);
+}
+
+bool CDeviceConfig::HolidaysChanged() const
+{
+    return m_pHolidayModel != nullptr && m_pHolidayModel->Record().IsDirty();
 }
 
 void CDeviceConfig::SaveHolidayTable()

@@ -413,7 +413,7 @@ QString CDeviceConfig::WithName(const QString& text) const
 bool CDeviceConfig::MayClose()
 {
     SetDeviceInfo();
-    if (!m_records.IsDirty())
+    if (!IsDirty())
         return true;
     // Edits that cannot be saved now (the device is away) are still the user's to throw away.
     const bool saveable = m_login.IsPresent() && m_calls.loginName && m_calls.loginName(UserId());

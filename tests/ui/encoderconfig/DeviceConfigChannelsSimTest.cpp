@@ -521,8 +521,11 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     ASSERT_TRUE(DizidTest::PumpUntil(
         [table] { return table->model() != nullptr && table->model()->rowCount() == 32; }));
     bool stayed = true;
+    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nHolidayPage);
+    const QString title = entry->text();
     EditHoliday(*dialog, 0, "New Year", 1, 2, &stayed);
     EXPECT_FALSE(stayed);
+    EXPECT_EQ(entry->text(), title + " *") << "the table differs";
     {
         const tagToasts toasts;
         QString tip;
@@ -534,6 +537,7 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     dialog->ClickSaveBtn();
     EXPECT_EQ(m_notices.last(), "Save successful.");
     EXPECT_EQ(Written("dvr194"), std::vector<unsigned long long>{DEZ_SET_HOLIDAY_PARAM_CFG});
+    EXPECT_EQ(entry->text(), title);
     {
         const auto stored = Stored<tagDEZ_HOLIDAY_PARAM_CFG>("dvr194", DEZ_GET_HOLIDAY_PARAM_CFG, 0);
         EXPECT_EQ(FieldString(stored->holidayEntries[0].holidayName, 32), "New Year");
@@ -556,7 +560,16 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     EXPECT_EQ(Written("dvr194"), std::vector<unsigned long long>{DEZ_SET_HOLIDAY_PARAM_CFG});
     const auto stored = Stored<tagDEZ_HOLIDAY_PARAM_CFG>("dvr194", DEZ_GET_HOLIDAY_PARAM_CFG, 0);
     EXPECT_EQ(FieldString(stored->holidayEntries[2].holidayName, 32), "Spring");
-    dialog->OnClose();
+
+    // A holiday edited and not saved is asked about before the dialog closes (it was dropped
+    // without a word); "no" closes without writing it.
+    EditHoliday(*dialog, 3, "Summer", 20, 21, &stayed);
+    {
+        const auto no = DizidTest::AnswerQuestion(false);
+        dialog->OnClose();
+        EXPECT_TRUE(no.Answered());
+    }
+    EXPECT_TRUE(Written("dvr194").empty());
 }
 
 TEST_F(CDeviceConfigChannelsSimTest, RemoteControlCommandsReachARecorderAndAreRefusedWhereUnsupported)

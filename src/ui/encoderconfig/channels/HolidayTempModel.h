@@ -29,6 +29,9 @@ public:
     // Reads the device's table on the runner's pool; done(true) once the rows show it.
     void Load(CCallRunner& runner, std::function<void(bool)> done = {});
     bool IsLoaded() const { return m_table.CanWrite(); }
+    // The table's copies, for the page that shows it (its changed mark, the close question).
+    const CRecordCopy& Record() const { return m_table; }
+    CRecordCopy& Record() { return m_table; }
 
     void Reload();
     tagDEZ_HOLIDAY_PARAM* GetHolidayParm(int index);
