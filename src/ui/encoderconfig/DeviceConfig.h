@@ -44,6 +44,7 @@ struct tagDeviceConfigForms;
 }
 class CCallRunner;
 class CConfigPage;
+class CFieldTable;
 class CPageHost;
 class CPicturePlayWnd;
 class CTableView;
@@ -141,8 +142,6 @@ public slots:
     void CheckSaveState();
     void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
-    void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkX7MN();
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
     void SetDeviceInfo_HDD();
@@ -333,15 +332,22 @@ private:
     qDizid::EncoderConfig::tagNetworkInput NetworkInput() const;
     bool GetDeviceConfig_Network();
     void ShowDeviceInfo_Network();
-    void ShowNetworkAddresses();
-    void ShowNetworkWorkMode();
+    void ShowWorkModeView(int mode);
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+    // The page's fields as rows of its field table (DeviceConfigNetworkRows.cpp).
+    void AddNetworkRows(CConfigPage* page);
+    void AddNetworkAddressRows(CFieldTable& fields);
+    void AddNetworkServiceRows(CFieldTable& fields);
+    void AddNetworkCardRows(CFieldTable& fields);
+    void SelectLoadedWorkMode();
+    void StoreWorkMode();
+    // The work mode chosen shows the second card's column: its fields are checked and stored.
+    bool SecondCardShown() const;
     // Saving the Network page.
     bool IsMultiCardDevice() const;
-    void SetBondedCard(int mode);
-    void SetSeparateCards();
+    void ForgetOtherModeEdits(int mode);
     // The work mode a save writes; -1 on a device with one card.
     int NetworkWorkMode() const;
     bool NetworkSaveNeedsReboot() const;
@@ -493,6 +499,11 @@ private:
     bool m_bUPnPFetched = false;
     int m_iNetWorkModeLoaded = 0;        // the "Mode:" box's index as the page showed it
     bool m_bNetWorkModesOffered = false; // the device's gates show the "Mode:" box
+    int m_iNetShownMode = -1;            // the record the fields show: -1 the network record, else a mode
+    bool m_bNetKeepWorkMode = false;     // the fields reload for a mode the user chose
+    bool m_bNetIpv6Login = false;        // the page was read over IPv6: its addresses are shown only
+    bool m_bNetMtuShown = true;          // the device's gates leave the first card's MTU
+    bool m_bNetRtspPortShown = false;    // the RTSP port is filled in
 
     // Alarm page: slots 0-31 are the device's own inputs and outputs, 32 + k those of IP
     // alarm entry k.

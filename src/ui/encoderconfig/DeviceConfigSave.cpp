@@ -94,20 +94,10 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
 {
     qDizid::tagDeviceConfigFields fields;
     fields.generalLoaded = IsPageLoaded(PageGeneral);
-    fields.networkLoaded = IsPageLoaded(PageNetwork);
     fields.atmLoaded = IsPageLoaded(PageATM);
     fields.otherLoaded = IsPageLoaded(PageOther);
-    fields.deviceType = static_cast<uint16_t>(DeviceType());
-    fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
-    fields.ipv6Login = IsIpv6Login();
-    fields.rtspLoadResult = static_cast<int>(m_struRtspCfg.Copy().ReadError());
-    QWidget* form = GetSetUpUiWidget();
-    for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
-    {
+    for (const QLineEdit* edit : GetSetUpUiWidget()->findChildren<QLineEdit*>())
         fields.texts.insert(edit->objectName(), edit->text());
-        if (HiddenOnItsPage(edit, form))
-            fields.hidden.insert(edit->objectName());
-    }
     if (fields.atmLoaded)
         fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
     if (fields.otherLoaded)
@@ -152,8 +142,6 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
         ui->m_pTabWidgetOther->setCurrentIndex(ui->m_pTabWidgetOther->count() - 1);
         return Notice(refusal.message, true);
     }
-    if (refusal.page == PageNetwork)
-        ui->tabWidget->setCurrentIndex(0);
     QWidget* field = Named(refusal.field);
     if (field == nullptr)
         return;
@@ -167,11 +155,6 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_General();
     if (IsPageLoaded(PageException))
         SetDeviceInfo_Exception();
-    if (IsPageLoaded(PageNetwork))
-    {
-        SetDeviceInfo_Network();
-        SetDeviceInfo_NetworkX7MN();
-    }
     if (IsPageLoaded(PageAlarm))
         SetDeviceInfo_Alarm();
     if (IsPageLoaded(PageHDD))

@@ -16,33 +16,15 @@ using namespace qDizid::EncoderSave;
 
 namespace
 {
-constexpr uint16_t s_nCheckDvrType = 194;
-constexpr uint16_t s_nCheckIpCameraType = 31;
 
-// Every loaded page valid; the second card's column hidden.
+// Every loaded page valid.
 tagDeviceConfigFields ValidFields()
 {
     tagDeviceConfigFields fields;
-    fields.generalLoaded = fields.networkLoaded = fields.atmLoaded = fields.otherLoaded = true;
-    fields.deviceType = s_nCheckDvrType;
-    fields.rtspSupport = true;
+    fields.generalLoaded = fields.atmLoaded = fields.otherLoaded = true;
     fields.texts = {{"m_plineEdit_DeviceNumber", "1"},
                     {"m_plineEdit_DeviceName", "Embedded Net DVR"},
-                    {"m_plineEdit_IPAddress", "192.168.1.64"},
-                    {"m_plineEdit_DevicePort", "8000"},
-                    {"m_plineEdit_Mask", "255.255.255.0"},
-                    {"m_plineEdit_Gateway", "192.168.1.1"},
-                    {"m_plineEdit_Multicast", ""},
-                    {"m_plineEdit_HttpPort", "80"},
-                    {"m_plineEdit_RtspPort", "554"},
-                    {"m_plineEdit_MTU", "1500"},
-                    {"m_plineEdit_IP", "10.0.0.5"},
-                    {"m_plineEdit_IPAddress_6", "x"},
-                    {"m_plineEdit_Mask_6", "x"},
-                    {"m_plineEdit_Gateway_6", "x"},
-                    {"m_plineEdit_MTU_6", "x"}};
-    fields.hidden = {"m_plineEdit_IPAddress_6", "m_plineEdit_Mask_6", "m_plineEdit_Gateway_6",
-                     "m_plineEdit_MTU_6"};
+                    {"m_plineEdit_IP", "10.0.0.5"}};
     fields.dstStartMonth = 2;
     fields.dstEndMonth = 9;
     return fields;
@@ -62,14 +44,6 @@ struct tagCheckCase
     const char* message = nullptr;
 };
 
-void SecondCard(tagDeviceConfigFields& f)
-{
-    f.hidden.clear();
-    f.texts["m_plineEdit_IPAddress_6"] = "192.168.2.64";
-    f.texts["m_plineEdit_Mask_6"] = "255.255.255.0";
-    f.texts["m_plineEdit_Gateway_6"] = "192.168.2.1";
-    f.texts["m_plineEdit_MTU_6"] = "1500";
-}
 } // namespace
 
 TEST(DeviceConfigCheck, FieldsAsTyped)
@@ -93,72 +67,7 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
         {"device name past its 32 bytes, refused not cut",
          Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz0123456"), 16},
         {"first failure wins",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x")}), 1},
-        {"no address on a recorder", Type("m_plineEdit_IPAddress", "0.0.0.0"), 2,
-         "IP address is not correct."},
-        {"no address on an IP camera",
-         all({Type("m_plineEdit_IPAddress", "0.0.0.0"),
-              [](auto& f) { f.deviceType = s_nCheckIpCameraType; }}),
-         0},
-        {"multicast as device address", Type("m_plineEdit_IPAddress", "224.1.1.1"), 2},
-        {"IPv6 device address",
-         all({Type("m_plineEdit_IPAddress", "fe80::64"), [](auto& f) { f.ipv6Login = true; }}), 0},
-        {"second card checked when shown", all({SecondCard, Type("m_plineEdit_IPAddress_6", "300.1.1.1")}),
-         3},
-        {"second card passes beside no first address",
-         all({SecondCard, Type("m_plineEdit_IPAddress_6", "300.1.1.1"),
-              Type("m_plineEdit_IPAddress", "0.0.0.0"),
-              [](auto& f) { f.deviceType = s_nCheckIpCameraType; }}),
-         0},
-        {"device port 1999", Type("m_plineEdit_DevicePort", "1999"), 4, "Device port range is 2000-65535."},
-        {"device port 2000", Type("m_plineEdit_DevicePort", "2000"), 0},
-        {"device port 65535", Type("m_plineEdit_DevicePort", "65535"), 0},
-        {"device port 65536", Type("m_plineEdit_DevicePort", "65536"), 4},
-        {"empty mask", Type("m_plineEdit_Mask", ""), 5, "Subnet mask address cannot be empty."},
-        {"broken mask", Type("m_plineEdit_Mask", "255.0.255.0"), 5, "Subnet mask address is not correct."},
-        {"no mask", Type("m_plineEdit_Mask", "0.0.0.0"), 0},
-        {"second card mask", all({SecondCard, Type("m_plineEdit_Mask_6", "")}), 6},
-        {"IPv6 log-in skips mask and gateway",
-         all({Type("m_plineEdit_Mask", ""), Type("m_plineEdit_Gateway", "bad"), SecondCard,
-              Type("m_plineEdit_Mask_6", "1"), Type("m_plineEdit_Gateway_6", ""),
-              [](auto& f) { f.ipv6Login = true; }}),
-         0},
-        {"empty gateway", Type("m_plineEdit_Gateway", ""), 7, "Default gateway cannot be empty."},
-        {"IPv6 gateway beside an IPv4 address", Type("m_plineEdit_Gateway", "fe80::1"), 7,
-         "Default gateway is not correct."},
-        {"IPv6 gateway beside an IPv6 address",
-         all({Type("m_plineEdit_Gateway", "fe80::1"), Type("m_plineEdit_IPAddress", "fe80::64")}), 0},
-        {"garbage gateway beside an IPv6 address",
-         all({Type("m_plineEdit_Gateway", "gateway"), Type("m_plineEdit_IPAddress", "fe80::64")}), 7},
-        {"second card gateway", all({SecondCard, Type("m_plineEdit_Gateway_6", "1.2.3")}), 8},
-        {"IPv4 multicast", Type("m_plineEdit_Multicast", "239.1.1.1"), 0},
-        {"IPv6 multicast", Type("m_plineEdit_Multicast", "ff02::1"), 0},
-        {"unicast as multicast", Type("m_plineEdit_Multicast", "192.168.1.1"), 9,
-         "Multicast address is not correct."},
-        {"HTTP port 0", Type("m_plineEdit_HttpPort", "0"), 10, "Http port range is 1-65535."},
-        {"RTSP 555", Type("m_plineEdit_RtspPort", "555"), 11, "Rtsp port range should be 554 or 1024-65535."},
-        {"RTSP 1023", Type("m_plineEdit_RtspPort", "1023"), 11},
-        {"RTSP 1024", Type("m_plineEdit_RtspPort", "1024"), 0},
-        {"RTSP 65536", Type("m_plineEdit_RtspPort", "65536"), 11},
-        {"RTSP not the device's to change",
-         all({Type("m_plineEdit_RtspPort", "555"), [](auto& f) { f.rtspLoadResult = 23; }}), 0},
-        {"RTSP not declared: not checked",
-         all({Type("m_plineEdit_RtspPort", "555"), [](auto& f) { f.rtspSupport = false; }}), 0},
-        {"RTSP not declared, read refused: checked",
-         all({Type("m_plineEdit_RtspPort", "555"),
-              [](auto& f)
-              {
-                  f.rtspSupport = false;
-                  f.rtspLoadResult = 2;
-              }}),
-         11},
-        {"MTU 499", all({Type("m_plineEdit_MTU", "499")}), 12, "MTU ranges from 500 to 9676."},
-        {"MTU 500", Type("m_plineEdit_MTU", "500"), 0},
-        {"MTU 9676", Type("m_plineEdit_MTU", "9676"), 0},
-        {"MTU 9677", Type("m_plineEdit_MTU", "9677"), 12},
-        {"hidden MTU",
-         all({Type("m_plineEdit_MTU", "1"), [](auto& f) { f.hidden.insert("m_plineEdit_MTU"); }}), 0},
-        {"second card MTU", all({SecondCard, Type("m_plineEdit_MTU_6", "9677")}), 13},
+         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_DeviceName", "")}), 1},
         {"ATM address", Type("m_plineEdit_IP", "10.0.0"), 14, "IP address is not correct."},
         {"ATM multicast address", Type("m_plineEdit_IP", "224.1.1.1"), 0},
         {"ATM address by port", all({Type("m_plineEdit_IP", "x"), [](auto& f) { f.atmInputMode = 1; }}), 0},
@@ -171,11 +80,10 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
          15, "The month of DST start time and end time are the same. Operation failed."},
         {"DST off: months not compared", [](auto& f) { f.dstEndMonth = f.dstStartMonth; }, 0},
         {"pages never shown are not checked",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x"),
-              Type("m_plineEdit_IP", "x"),
+         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IP", "x"),
               [](auto& f)
               {
-                  f.generalLoaded = f.networkLoaded = f.atmLoaded = false;
+                  f.generalLoaded = f.atmLoaded = false;
                   f.dstEnabled = true;
                   f.dstEndMonth = f.dstStartMonth;
                   f.otherLoaded = false;
@@ -202,12 +110,6 @@ TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
     tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
     EXPECT_EQ(refusal.field, "m_plineEdit_DeviceNumber");
     EXPECT_EQ(refusal.page, 1);
-
-    fields = ValidFields();
-    fields.texts["m_plineEdit_MTU"] = "1";
-    refusal = CheckDeviceConfigFields(fields);
-    EXPECT_EQ(refusal.field, "m_plineEdit_MTU");
-    EXPECT_EQ(refusal.page, 3);
 
     fields = ValidFields();
     fields.texts["m_plineEdit_IP"] = "1";

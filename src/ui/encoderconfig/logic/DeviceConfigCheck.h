@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QMap>
-#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -15,12 +14,8 @@ namespace qDizid
 
 struct tagDeviceConfigFields
 {
-    bool generalLoaded = false, networkLoaded = false, atmLoaded = false, otherLoaded = false;
-    uint16_t deviceType = 0;
-    bool ipv6Login = false, rtspSupport = false;
-    int rtspLoadResult = 0;
+    bool generalLoaded = false, atmLoaded = false, otherLoaded = false;
     QMap<QString, QString> texts; /* text as typed, by object name */
-    QSet<QString> hidden;         /* object names */
     int atmInputMode = 0;
     bool dstEnabled = false;
     int dstStartMonth = 0, dstEndMonth = 0;
