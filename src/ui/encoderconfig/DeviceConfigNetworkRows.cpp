@@ -30,6 +30,7 @@ constexpr int s_nRowSeparate = 2;
 constexpr int s_nRowNicTypeAuto = 4; // the item "10M/100M/1000M Auto"
 constexpr uint8_t s_nRowDhcpNotOffered = 0xFF;
 constexpr int s_nRowSecondCard = 1;
+constexpr int s_nRowAddressBytes = 16; // an IPv4 address text
 
 bool NetRowBonded(int mode)
 {
@@ -223,6 +224,23 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
         };
         return NetRow(edit, load, store, std::move(check));
     };
+    // The field keeps 16 bytes: a longer address (IPv6 typed over an IPv4 log-in) is refused at
+    // the field with its own text, never cut.
+    auto fitting = [this](QLineEdit* edit, std::function<bool()> applies, std::function<QString()> check,
+                          const QString& refusal) -> std::function<QString()>
+    {
+        return [=]
+        {
+            if (!applies())
+                return QString();
+            const QString refused = check();
+            if (!refused.isEmpty() || m_bNetIpv6Login)
+                return refused;
+            return NetRowTyped(edit).toLatin1().size() > s_nRowAddressBytes ? refusal : QString();
+        };
+    };
+    const QString wrongAddress = tr("IP address is not correct.");
+    const QString wrongGateway = tr("Default gateway is not correct.");
     QLineEdit* ip = ui->m_plineEdit_IPAddress;
     QLineEdit* ip2 = ui->m_plineEdit_IPAddress_6;
     QLineEdit* mask = ui->m_plineEdit_Mask;
@@ -234,11 +252,15 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
     // In the order of the page's checks: the addresses, the device port, the masks, the gateways.
     fields
         .Add(address(0, ip, &DEZ_NETCFG_V30::netIpAddress, &DEZ_BONDING_ENTRY::address,
-                     &DEZ_MULTI_CARD::address, [=] { return FirstAddressRefusal(ip->text(), ipCamera()); }))
-        .Add(address(
-            s_nRowSecondCard, ip2, &DEZ_NETCFG_V30::netIpAddress, &DEZ_BONDING_ENTRY::address,
-            &DEZ_MULTI_CARD::address,
-            [=] { return SecondCardShown() ? SecondAddressRefusal(ip2->text(), ip->text()) : QString(); }))
+                     &DEZ_MULTI_CARD::address,
+                     fitting(
+                         ip, [] { return true; }, [=] { return FirstAddressRefusal(ip->text(), ipCamera()); },
+                         wrongAddress)))
+        .Add(address(s_nRowSecondCard, ip2, &DEZ_NETCFG_V30::netIpAddress, &DEZ_BONDING_ENTRY::address,
+                     &DEZ_MULTI_CARD::address,
+                     fitting(
+                         ip2, [this] { return SecondCardShown(); },
+                         [=] { return SecondAddressRefusal(ip2->text(), ip->text()); }, wrongAddress)))
         .Add(NetRow(
             ui->m_plineEdit_DevicePort,
             [this]
@@ -268,18 +290,16 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
                      &DEZ_MULTI_CARD::mask,
                      [=]
                      { return ipv4Text(mask2, SecondCardShown()) ? MaskRefusal(mask2->text()) : QString(); }))
-        .Add(address(
-            0, gateway, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway, &DEZ_MULTI_CARD::gateway,
-            [=]
-            { return ipv4Text(gateway, true) ? GatewayRefusal(gateway->text(), ip->text()) : QString(); }))
+        .Add(address(0, gateway, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway,
+                     &DEZ_MULTI_CARD::gateway,
+                     fitting(
+                         gateway, [=] { return ipv4Text(gateway, true); },
+                         [=] { return GatewayRefusal(gateway->text(), ip->text()); }, wrongGateway)))
         .Add(address(s_nRowSecondCard, gateway2, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway,
                      &DEZ_MULTI_CARD::gateway,
-                     [=]
-                     {
-                         return ipv4Text(gateway2, SecondCardShown())
-                                    ? GatewayRefusal(gateway2->text(), ip2->text())
-                                    : QString();
-                     }));
+                     fitting(
+                         gateway2, [=] { return ipv4Text(gateway2, SecondCardShown()); },
+                         [=] { return GatewayRefusal(gateway2->text(), ip2->text()); }, wrongGateway)));
 }
 
 // The multicast address, the HTTP and RTSP ports and the MTUs, in the order of their checks.

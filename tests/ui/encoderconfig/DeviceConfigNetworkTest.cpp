@@ -580,3 +580,37 @@ TEST_F(CDeviceConfigNetworkSaveTest, EditsOfTheModeLeftAreNotWritten)
     EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU_6"), "1401");
     EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "192.168.1.11");
 }
+
+// An address the device's 16-byte field cannot hold is refused at its field, never cut: an IPv6
+// address typed over an IPv4 log-in once reached the device as its first 16 characters.
+TEST_F(CDeviceConfigNetworkSaveTest, AnAddressPastItsFieldIsRefusedNotCut)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    auto dialog = OpenNetwork();
+    dialog->show();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"m_plineEdit_IPAddress", "fd00::1234:5678:9abc", "IP address is not correct."},
+        {"m_plineEdit_Gateway", "fd00::1234:5678:9abc", "Default gateway is not correct."},
+    };
+    // An IPv6 gateway needs an IPv6 address beside it; one that fits the field is stored as typed.
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("fd00::7");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        auto* field = Find<QLineEdit>(*dialog, c.field);
+        const QString before = field->text();
+        field->setText(c.typed);
+        EXPECT_FALSE(SaveAskingReboot(*dialog)) << "saved";
+        EXPECT_TRUE(m_sim.records.Writes().empty());
+        EXPECT_EQ(dialog->focusWidget(), field);
+        EXPECT_EQ(CToolTip::text(), c.refusal);
+        field->setText(before);
+    }
+    SaveAskingReboot(*dialog);
+    EXPECT_STREQ(m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0).netIpAddress.ipv4, "fd00::7");
+}
