@@ -674,6 +674,8 @@ private:
 
     // Network page: the service buttons and the records only their dialogs touch.
     void ConnectNetworkServices();
+    // The page's list entry after a service dialog closed: marked while its records differ.
+    void MarkNetworkPage();
     // Shows the refusal of a service whose read answered "not supported"; true when refused.
     bool RefuseService(qDizid::EncoderConfig::ENetworkService service, const CRecordCopy& record);
     // Reads records again before a dialog shows them (alsoOnWorker runs in the same batch); false
