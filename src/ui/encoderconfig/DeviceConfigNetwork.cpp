@@ -4,8 +4,6 @@
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
-#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
-#include "module/Public/Singleton.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/widgets/base/Helper.h"
@@ -14,11 +12,8 @@
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <cstring>
 
 using namespace qDizid::EncoderConfig;
 
