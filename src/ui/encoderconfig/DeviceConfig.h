@@ -121,6 +121,9 @@ public slots:
     bool ChangePagetoHDD();
     bool GetDeviceConfig_HDD();
     void ShowHDDStorageMode();
+    // The storage mode as a row of the page's field table, while the device offers a mode.
+    void AddHddRows(CConfigPage* page);
+    bool StorageModeOffered() const;
     void ShowDeviceInfo_HDD();
     void OnShowStorageMode(int iIndex);
     // Holiday page
@@ -140,11 +143,9 @@ public slots:
     void SetDeviceInfo();
     void SaveDeviceInfo();
     void CheckSaveState();
-    void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
-    void SetDeviceInfo_HDD();
     // HDD page actions and disk formatting.
     void ModifyHDD();
     void ShowHDDGroupDlg();
@@ -173,8 +174,6 @@ public slots:
     void OnClickPacketSet();
     void OnClickTransactionSet();
     void OnClickChannelSet();
-    void SetDeviceInfo_Other();
-    void SetDeviceInfo_ATM();
     // User page: the actions on the working user table.
     void AddRemoteUser();
     void ModifyRemoteUser();
@@ -203,6 +202,8 @@ public slots:
     bool ChangePagetoOther();
     bool GetDeviceConfig_Other();
     void ShowDeviceInfo_Other();
+    // The page's fields as rows of its field table; the serial rows follow the port chosen.
+    void AddOtherRows(CConfigPage* page);
     void ShowRS232Info(int iCOM);
     void COMChange();
     void COMWorkModeChange();
@@ -213,6 +214,8 @@ public slots:
     void OnSetATMEnable();
     void OnInputModeChanged(int iIndex);
     void SetATMType(int iIndex);
+    // The page's fields as rows of its field table: with ATM input off only its switch is stored.
+    void AddAtmRows(CConfigPage* page);
     // Channels page actions and the zero channel's window order
     void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SetAnalogChannel();
@@ -302,6 +305,12 @@ private:
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
+    // The General page's fields as rows of its field table; the controls the device offers.
+    void AddGeneralRows(CConfigPage* page);
+    bool HasIpcPlug() const;
+    bool HasMenuOutputChoice() const;
+    // Where a named byte of the device parameters lies (DEZ_PlugAndPlay, DEZ_StorageMode).
+    static size_t DeviceByteOffset(uint8_t& (*byte)(DEZ_DEVICECFG_V40&));
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
     void SetUserRowTexts(int row, int entry, int priority);
@@ -373,7 +382,6 @@ private:
     // Alarm page actions.
     void InitialAlarmActions();
     void InitialAtmActions();
-    void StoreCurrentRS232();
     void EnableAlarmActions();
     // Whether the device has any holiday enabled (asked now; false when it does not answer).
     bool AnyHolidayEnabled();
@@ -426,7 +434,6 @@ private:
     // What closing asks about unsaved changes; false keeps the dialog open.
     bool MayClose();
     bool IsPageLoaded(int page) const;
-    qDizid::tagDeviceConfigFields CollectFields();
     void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
     bool HasRemoteParameterRight() const;
     // What a save decides besides the records, judged before they are written.

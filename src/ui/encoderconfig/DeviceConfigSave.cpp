@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <cstring>
@@ -38,24 +37,6 @@ constexpr int s_nSeparateCardsMode = 2;
 
 // "Remote Parameter Settings" among a device account's remote rights.
 constexpr int s_nSaveRemoteParameterRight = 3;
-
-// Hidden by its own page (a device gate, a work mode), whichever page and tab are shown now: the
-// page stacks hide the pages they do not show, and that hiding does not count.
-bool HiddenOnItsPage(const QWidget* widget, const QWidget* form)
-{
-    for (const QWidget* at = widget; at != nullptr && at != form; at = at->parentWidget())
-        if (at->isHidden() && qobject_cast<const QStackedWidget*>(at->parentWidget()) == nullptr)
-            return true;
-    return false;
-}
-
-// A combo box's current item data, when it has a current item.
-template <class Field>
-void StoreItemData(Field& field, const QComboBox* box)
-{
-    if (box->currentIndex() >= 0)
-        field = static_cast<Field>(box->currentData().toLongLong());
-}
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -90,43 +71,21 @@ bool CDeviceConfig::HasRemoteParameterRight() const
     return true;
 }
 
-qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
-{
-    qDizid::tagDeviceConfigFields fields;
-    fields.generalLoaded = IsPageLoaded(PageGeneral);
-    fields.atmLoaded = IsPageLoaded(PageATM);
-    fields.otherLoaded = IsPageLoaded(PageOther);
-    for (const QLineEdit* edit : GetSetUpUiWidget()->findChildren<QLineEdit*>())
-        fields.texts.insert(edit->objectName(), edit->text());
-    if (fields.atmLoaded)
-        fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
-    if (fields.otherLoaded)
-    {
-        fields.dstEnabled = ui->m_pChkBoxEnableDST->isChecked();
-        fields.dstStartMonth = ui->m_pStartMonthComboBox->currentIndex();
-        fields.dstEndMonth = ui->m_pEndMonthComboBox->currentIndex();
-    }
-    return fields;
-}
-
 bool CDeviceConfig::CheckValueValid()
 {
-    // Page by page: the checks still made from the typed texts, then the page's field table.
-    const qDizid::tagDeviceConfigFields fields = CollectFields();
+    // Page by page, each through its field table.
     for (int page : qDizid::DeviceConfigCheckOrder())
     {
         if (!IsPageLoaded(page))
             continue;
-        const qDizid::tagDeviceConfigRefusal refusal = qDizid::CheckDeviceConfigFields(fields, page);
-        if (refusal.row != 0)
-        {
-            ShowRefusal(refusal);
-            return false;
-        }
         if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
         {
             ShowPage(page);
-            qDizid::ConfigKit::ShowRefusal(*invalid);
+            // The daylight-saving months are refused over their tab, as a notice.
+            if (page == PageOther && invalid->widget == ui->m_pTabWidgetOther)
+                ShowRefusal({15, QString(), invalid->reason, PageOther});
+            else
+                qDizid::ConfigKit::ShowRefusal(*invalid);
             return false;
         }
     }
@@ -151,18 +110,10 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    if (IsPageLoaded(PageGeneral))
-        SetDeviceInfo_General();
     if (IsPageLoaded(PageException))
         SetDeviceInfo_Exception();
     if (IsPageLoaded(PageAlarm))
         SetDeviceInfo_Alarm();
-    if (IsPageLoaded(PageHDD))
-        SetDeviceInfo_HDD();
-    if (IsPageLoaded(PageOther))
-        SetDeviceInfo_Other();
-    if (IsPageLoaded(PageATM))
-        SetDeviceInfo_ATM();
     // The pages on field tables store through their rows.
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))
@@ -175,32 +126,6 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
     StoreCurrentAlarmOut();
     if (m_AlarmAbility.supported)
         SetAuxAlarmSingle();
-}
-
-void CDeviceConfig::SetDeviceInfo_HDD()
-{
-    if (!HiddenOnItsPage(ui->m_pcomboBox_StorageMode, GetSetUpUiWidget()))
-        StoreItemData(DEZ_StorageMode(m_struDeviceCfgV40.Working()), ui->m_pcomboBox_StorageMode);
-}
-
-void CDeviceConfig::SetDeviceInfo_General()
-{
-    DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    // The check before the save refused a name the field cannot hold, so this stores it whole.
-    qDizid::DeviceText::Write(ui->m_plineEdit_DeviceName->text().trimmed(), device.devName);
-    device.devNumber = ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
-    StoreItemData(device.devOverwrite, ui->m_pcomboBox_RecordReplace);
-    StoreItemData(m_struScaleCfg.Working().mainScale, ui->m_pcomboBox_MainScale);
-    StoreItemData(m_struScaleCfg.Working().auxScale, ui->m_pcomboBox_SubScale);
-    const auto& ability = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
-    if (ability.IsSupportSynchronous(DeviceType()))
-        m_struSynchronousIPC.Working().enabled =
-            ui->m_pcheckBox_SynchronousIPC->checkState() == Qt::Checked ? 1 : 0;
-    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
-    if (m_BasicCapability.supported && software.IPCPlug)
-        DEZ_PlugAndPlay(device) = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0;
-    if (software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2)
-        StoreItemData(m_pMenuOutputMode.Working().mode, ui->m_pcomboBox_MenuOutPutMode);
 }
 
 void CDeviceConfig::SetDeviceInfo_Exception()

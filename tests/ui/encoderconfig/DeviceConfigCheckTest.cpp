@@ -1,4 +1,4 @@
-// The field checks before a save, and the failed-save report, as tables of cases.
+// The order of the checks before a save, and the failed-save report, as tables of cases.
 #include "ui/encoderconfig/logic/DeviceConfigCheck.h"
 #include "ui/encoderconfig/logic/SaveRecordTable.h"
 
@@ -9,132 +9,11 @@
 #include <set>
 #include <vector>
 
-#include <functional>
-
 using namespace qDizid;
 using namespace qDizid::EncoderSave;
 
-namespace
+TEST(DeviceConfigCheck, PagesInTheSaveOrder)
 {
-
-// Every loaded page valid.
-tagDeviceConfigFields ValidFields()
-{
-    tagDeviceConfigFields fields;
-    fields.generalLoaded = fields.atmLoaded = fields.otherLoaded = true;
-    fields.texts = {{"m_plineEdit_DeviceNumber", "1"},
-                    {"m_plineEdit_DeviceName", "Embedded Net DVR"},
-                    {"m_plineEdit_IP", "10.0.0.5"}};
-    fields.dstStartMonth = 2;
-    fields.dstEndMonth = 9;
-    return fields;
-}
-
-std::function<void(tagDeviceConfigFields&)> Type(const char* name, const char* text)
-{
-    return [name, text](tagDeviceConfigFields& f)
-    { f.texts[QString::fromLatin1(name)] = QString::fromLatin1(text); };
-}
-
-struct tagCheckCase
-{
-    const char* what;
-    std::function<void(tagDeviceConfigFields&)> change;
-    int row; // 0: passes
-    const char* message = nullptr;
-};
-
-} // namespace
-
-TEST(DeviceConfigCheck, FieldsAsTyped)
-{
-    const auto all = [](std::vector<std::function<void(tagDeviceConfigFields&)>> changes)
-    {
-        return [changes](tagDeviceConfigFields& f)
-        {
-            for (const auto& change : changes)
-                change(f);
-        };
-    };
-    const std::vector<tagCheckCase> cases = {
-        {"all valid", [](tagDeviceConfigFields&) {}, 0},
-        {"empty device number", Type("m_plineEdit_DeviceNumber", ""), 1, "Device No. range is 1-255."},
-        {"letter in device number", Type("m_plineEdit_DeviceNumber", "1a"), 1},
-        {"device number 255 with blanks", Type("m_plineEdit_DeviceNumber", " 255 "), 0},
-        {"device number 256", Type("m_plineEdit_DeviceNumber", "256"), 1},
-        {"device name of blanks", Type("m_plineEdit_DeviceName", "  "), 16, "Device name cannot be empty."},
-        {"device name of 32 bytes", Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz012345"), 0},
-        {"device name past its 32 bytes, refused not cut",
-         Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz0123456"), 16},
-        {"first failure wins",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_DeviceName", "")}), 1},
-        {"ATM address", Type("m_plineEdit_IP", "10.0.0"), 14, "IP address is not correct."},
-        {"ATM multicast address", Type("m_plineEdit_IP", "224.1.1.1"), 0},
-        {"ATM address by port", all({Type("m_plineEdit_IP", "x"), [](auto& f) { f.atmInputMode = 1; }}), 0},
-        {"DST months equal",
-         [](auto& f)
-         {
-             f.dstEnabled = true;
-             f.dstEndMonth = f.dstStartMonth;
-         },
-         15, "The month of DST start time and end time are the same. Operation failed."},
-        {"DST off: months not compared", [](auto& f) { f.dstEndMonth = f.dstStartMonth; }, 0},
-        {"pages never shown are not checked",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IP", "x"),
-              [](auto& f)
-              {
-                  f.generalLoaded = f.atmLoaded = false;
-                  f.dstEnabled = true;
-                  f.dstEndMonth = f.dstStartMonth;
-                  f.otherLoaded = false;
-              }}),
-         0},
-    };
-    for (const tagCheckCase& c : cases)
-    {
-        tagDeviceConfigFields fields = ValidFields();
-        c.change(fields);
-        const tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
-        EXPECT_EQ(refusal.row, c.row) << c.what << ": " << refusal.message.toStdString();
-        if (c.message != nullptr)
-        {
-            EXPECT_EQ(refusal.message, QString::fromLatin1(c.message)) << c.what;
-        }
-    }
-}
-
-TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
-{
-    tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
-    tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
-    EXPECT_EQ(refusal.field, "m_plineEdit_DeviceNumber");
-    EXPECT_EQ(refusal.page, 1);
-
-    fields = ValidFields();
-    fields.texts["m_plineEdit_IP"] = "1";
-    EXPECT_EQ(CheckDeviceConfigFields(fields).page, 14);
-
-    fields = ValidFields();
-    fields.dstEnabled = true;
-    fields.dstEndMonth = fields.dstStartMonth;
-    refusal = CheckDeviceConfigFields(fields);
-    EXPECT_TRUE(refusal.field.isEmpty());
-    EXPECT_EQ(refusal.page, 11);
-
-    EXPECT_EQ(CheckDeviceConfigFields(ValidFields()).page, -1);
-}
-
-TEST(DeviceConfigCheck, OnePageAtATimeInTheSaveOrder)
-{
-    // A number refused on General and an address refused on ATM: each page answers for its own.
-    tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
-    fields.texts["m_plineEdit_IP"] = "x";
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 1);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 14);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 0);
-
     // General, Network, ATM, Other first; every page once.
     const std::vector<int>& order = DeviceConfigCheckOrder();
     ASSERT_GE(order.size(), 4u);

@@ -1,25 +1,15 @@
-// The checks of the typed-in fields before the encoder configuration dialog saves: a pure function
-// of the loaded pages' texts, so a table of cases tests it without a form.  Only the pages that
-// were shown (loaded) are checked; the first refused field ends the check.
+// The order in which the encoder configuration dialog checks its pages before a save, and the
+// refusal a page shows outside its field table (the daylight-saving months, as a notice).  Every
+// page's fields are checked by its field table; only the pages that were shown (loaded) are
+// checked, and the first refused field ends the check.
 #pragma once
 
-#include <QMap>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 namespace qDizid
 {
-
-struct tagDeviceConfigFields
-{
-    bool generalLoaded = false, atmLoaded = false, otherLoaded = false;
-    QMap<QString, QString> texts; /* text as typed, by object name */
-    int atmInputMode = 0;
-    bool dstEnabled = false;
-    int dstStartMonth = 0, dstEndMonth = 0;
-};
 
 struct tagDeviceConfigRefusal
 {
@@ -29,9 +19,6 @@ struct tagDeviceConfigRefusal
     int page = -1;
 };
 
-tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&);
-// The checks of one page only, in their order.
-tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&, int page);
 // The pages in the order their fields are checked before a save; the pages not named here follow
 // in list order.
 const std::vector<int>& DeviceConfigCheckOrder();
