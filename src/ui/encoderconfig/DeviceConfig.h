@@ -45,6 +45,7 @@ struct tagDeviceConfigForms;
 }
 class CCallRunner;
 class CConfigPage;
+class CFieldTable;
 class CPageHost;
 class CPicturePlayWnd;
 class CTableView;
@@ -137,8 +138,6 @@ public slots:
     void SetDeviceInfo();
     void SaveDeviceInfo();
     void CheckSaveState();
-    void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkX7MN();
     // HDD page actions and disk formatting.
     void ModifyHDD();
     void ShowHDDGroupDlg();
@@ -339,15 +338,22 @@ private:
     qDizid::EncoderConfig::tagNetworkInput NetworkInput() const;
     bool GetDeviceConfig_Network();
     void ShowDeviceInfo_Network();
-    void ShowNetworkAddresses();
-    void ShowNetworkWorkMode();
+    void ShowWorkModeView(int mode);
     void ShowBondedCard(int mode);
     void ShowSeparateCards();
     bool IsIpv6Login() const;
+    // The page's fields as rows of its field table (DeviceConfigNetworkRows.cpp).
+    void AddNetworkRows(CConfigPage* page);
+    void AddNetworkAddressRows(CFieldTable& fields);
+    void AddNetworkServiceRows(CFieldTable& fields);
+    void AddNetworkCardRows(CFieldTable& fields);
+    void SelectLoadedWorkMode();
+    void StoreWorkMode();
+    // The work mode chosen shows the second card's column: its fields are checked and stored.
+    bool SecondCardShown() const;
     // Saving the Network page.
     bool IsMultiCardDevice() const;
-    void SetBondedCard(int mode);
-    void SetSeparateCards();
+    void ForgetOtherModeEdits(int mode);
     // The work mode a save writes; -1 on a device with one card.
     int NetworkWorkMode() const;
     bool NetworkSaveNeedsReboot() const;
@@ -437,7 +443,6 @@ private:
     // What closing asks about unsaved changes; false keeps the dialog open.
     bool MayClose();
     bool IsPageLoaded(int page) const;
-    qDizid::tagDeviceConfigFields CollectFields();
     void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
     bool HasRemoteParameterRight() const;
     // What a save decides besides the records, judged before they are written.
@@ -510,6 +515,11 @@ private:
     bool m_bUPnPFetched = false;
     int m_iNetWorkModeLoaded = 0;        // the "Mode:" box's index as the page showed it
     bool m_bNetWorkModesOffered = false; // the device's gates show the "Mode:" box
+    int m_iNetShownMode = -1;            // the record the fields show: -1 the network record, else a mode
+    bool m_bNetKeepWorkMode = false;     // the fields reload for a mode the user chose
+    bool m_bNetIpv6Login = false;        // the page was read over IPv6: its addresses are shown only
+    bool m_bNetMtuShown = true;          // the device's gates leave the first card's MTU
+    bool m_bNetRtspPortShown = false;    // the RTSP port is filled in
 
     // Alarm page: slots 0-31 are the device's own inputs and outputs, 32 + k those of IP
     // alarm entry k.
@@ -678,6 +688,8 @@ private:
 
     // Network page: the service buttons and the records only their dialogs touch.
     void ConnectNetworkServices();
+    // The page's list entry after a service dialog closed: marked while its records differ.
+    void MarkNetworkPage();
     // Shows the refusal of a service whose read answered "not supported"; true when refused.
     bool RefuseService(qDizid::EncoderConfig::ENetworkService service, const CRecordCopy& record);
     // Reads records again before a dialog shows them (alsoOnWorker runs in the same batch); false

@@ -94,7 +94,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
         {&Forms::Ui_DeviceConfigNetworkPage::setupUi, &Forms::m_pNetworkInfoLabel,
          QT_TR_NOOP("Configure network parameters "), QT_TR_NOOP("(e.g., IP address, port, etc.)."), false,
          &C::InitialNetworkControls, &C::ConnectNetworkServices, &C::GetDeviceConfig_Network,
-         &C::ShowDeviceInfo_Network},
+         &C::ShowDeviceInfo_Network, &C::AddNetworkRows},
         {&Forms::Ui_DeviceConfigAlarmPage::setupUi, &Forms::m_pAlarmInfoLabel,
          QT_TR_NOOP("Configure alarm input/output parameters "),
          QT_TR_NOOP("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."), false,

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <cstring>
@@ -38,16 +37,6 @@ constexpr int s_nSeparateCardsMode = 2;
 
 // "Remote Parameter Settings" among a device account's remote rights.
 constexpr int s_nSaveRemoteParameterRight = 3;
-
-// Hidden by its own page (a device gate, a work mode), whichever page and tab are shown now: the
-// page stacks hide the pages they do not show, and that hiding does not count.
-bool HiddenOnItsPage(const QWidget* widget, const QWidget* form)
-{
-    for (const QWidget* at = widget; at != nullptr && at != form; at = at->parentWidget())
-        if (at->isHidden() && qobject_cast<const QStackedWidget*>(at->parentWidget()) == nullptr)
-            return true;
-    return false;
-}
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -82,38 +71,13 @@ bool CDeviceConfig::HasRemoteParameterRight() const
     return true;
 }
 
-qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
-{
-    qDizid::tagDeviceConfigFields fields;
-    fields.networkLoaded = IsPageLoaded(PageNetwork);
-    fields.deviceType = static_cast<uint16_t>(DeviceType());
-    fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
-    fields.ipv6Login = IsIpv6Login();
-    fields.rtspLoadResult = static_cast<int>(m_struRtspCfg.Copy().ReadError());
-    QWidget* form = GetSetUpUiWidget();
-    for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
-    {
-        fields.texts.insert(edit->objectName(), edit->text());
-        if (HiddenOnItsPage(edit, form))
-            fields.hidden.insert(edit->objectName());
-    }
-    return fields;
-}
-
 bool CDeviceConfig::CheckValueValid()
 {
-    // Page by page: the checks still made from the typed texts, then the page's field table.
-    const qDizid::tagDeviceConfigFields fields = CollectFields();
+    // Page by page, each through its field table.
     for (int page : qDizid::DeviceConfigCheckOrder())
     {
         if (!IsPageLoaded(page))
             continue;
-        const qDizid::tagDeviceConfigRefusal refusal = qDizid::CheckDeviceConfigFields(fields, page);
-        if (refusal.row != 0)
-        {
-            ShowRefusal(refusal);
-            return false;
-        }
         if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
         {
             ShowPage(page);
@@ -137,8 +101,6 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
         ui->m_pTabWidgetOther->setCurrentIndex(ui->m_pTabWidgetOther->count() - 1);
         return Notice(refusal.message, true);
     }
-    if (refusal.page == PageNetwork)
-        ui->tabWidget->setCurrentIndex(0);
     QWidget* field = Named(refusal.field);
     if (field == nullptr)
         return;
@@ -148,11 +110,6 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    if (IsPageLoaded(PageNetwork))
-    {
-        SetDeviceInfo_Network();
-        SetDeviceInfo_NetworkX7MN();
-    }
     // The pages on field tables store through their rows.
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))

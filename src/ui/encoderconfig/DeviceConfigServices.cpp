@@ -12,6 +12,8 @@
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/network/BonjourCfg.h"
 #include "ui/encoderconfig/network/EmailSettings.h"
 #include "ui/encoderconfig/network/FtpSettings.h"
@@ -90,12 +92,20 @@ void CDeviceConfig::ConnectNetworkServices()
         {ui->m_pBtnSOCKS, &CDeviceConfig::OnShowSocksDlg},
         {ui->m_pBtnHTTPS, &CDeviceConfig::OnShowHTTPSDlg},
     };
-    // Offered from here on; the page's gates hide the rows of services the device lacks.
+    // Offered from here on; the page's gates hide the rows of services the device lacks.  A
+    // dialog edits the page's records: once it closes, the page's list entry follows them.
     for (const auto& [button, slot] : buttons)
     {
         button->setEnabled(true);
         connect(button, &QPushButton::clicked, this, slot);
+        connect(button, &QPushButton::clicked, this, &CDeviceConfig::MarkNetworkPage);
     }
+}
+
+void CDeviceConfig::MarkNetworkPage()
+{
+    if (CConfigPage* page = m_pHost->MadePage(PageNetwork))
+        emit page->SignalChanged();
 }
 
 bool CDeviceConfig::RefuseService(ENetworkService service, const CRecordCopy& record)

@@ -4,13 +4,18 @@
 
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace EncoderTest;
 
@@ -224,7 +229,9 @@ TEST_F(CDeviceConfigNetworkTest, SeparateCardsShowAColumnEach)
     EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "172.16.0.9");
     EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentText(), "10M/100M/1000M Auto");
     EXPECT_FALSE(Box(*dialog, "m_pcomboBox_NICType")->isEnabled());
-    EXPECT_FALSE(dialog->IsDirty()) << "switching modes changes no record";
+    // The mode chosen is a change of the bonding record: the page's entry is marked.
+    EXPECT_TRUE(dialog->IsDirty());
+    EXPECT_TRUE(Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nNetworkRow)->text().endsWith(" *"));
 }
 
 TEST_F(CDeviceConfigNetworkTest, OneCardAndUnknownCardType)
@@ -420,4 +427,190 @@ TEST_F(CDeviceConfigNetworkSaveTest, SeparateCardsWriteTheMultiCardRecordOnly)
     EXPECT_EQ(bonded.bond.workMode, 1);
     EXPECT_FALSE(SaveAskingReboot(*dialog)) << "the mode written is the mode loaded now";
     EXPECT_EQ(m_sim.records.Writes().size(), 3u);
+}
+
+// Every field of the page refused in the order of its checks, each at its field on the page's
+// first tab whichever page and tab Save was pressed on; once all are mended the save lands.
+TEST_F(CDeviceConfigNetworkSaveTest, RefusalsComeInTheirOrderAtTheirField)
+{
+    tagDEZ_NETWORK_BONDING bonding = BondingRecord(false, 0, 0);
+    bonding.flag = 1;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+    // A refused read of the RTSP record checks its port, though the device declared nothing.
+    m_sim.records.Fail(tagEncoderDeviceCalls::s_nRtspRecord, DEZ_ERR_NO_PRIVILEGE);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2) << "both cards shown";
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+        const char* mended;
+    } chain[] = {
+        {"m_plineEdit_IPAddress", "x", "IP address is not correct.", "192.168.1.11"},
+        {"m_plineEdit_IPAddress_6", "300.1.1.1", "IP address is not correct.", "192.168.1.12"},
+        {"m_plineEdit_DevicePort", "1999", "Device port range is 2000-65535.", "8001"},
+        {"m_plineEdit_Mask", "", "Subnet mask address cannot be empty.", "255.255.0.0"},
+        {"m_plineEdit_Mask_6", "255.0.255.0", "Subnet mask address is not correct.", "0.0.0.0"},
+        {"m_plineEdit_Gateway", "", "Default gateway cannot be empty.", "192.168.1.254"},
+        {"m_plineEdit_Gateway_6", "bad", "Default gateway is not correct.", "192.168.1.254"},
+        {"m_plineEdit_Multicast", "192.168.1.1", "Multicast address is not correct.", "ff0e::2"},
+        {"m_plineEdit_HttpPort", "0", "Http port range is 1-65535.", "81"},
+        {"m_plineEdit_RtspPort", "555", "Rtsp port range should be 554 or 1024-65535.", "554"},
+        {"m_plineEdit_MTU", "499", "MTU ranges from 500 to 9676.", "1400"},
+        {"m_plineEdit_MTU_6", "9677", "MTU ranges from 500 to 9676.", "1300"},
+    };
+    for (const auto& link : chain)
+        Find<QLineEdit>(*dialog, link.field)->setText(link.typed);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    auto* tabs = Find<QTabWidget>(*dialog, "tabWidget");
+    for (const auto& link : chain)
+    {
+        SCOPED_TRACE(link.field);
+        list->setCurrentRow(0);
+        tabs->setCurrentIndex(1);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(m_sim.records.Writes().empty());
+        EXPECT_EQ(list->currentRow(), s_nNetworkRow);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        auto* field = Find<QLineEdit>(*dialog, link.field);
+        // The MTUs this software version leaves disabled take no focus.
+        if (field->isEnabled())
+            EXPECT_EQ(dialog->focusWidget(), field);
+        EXPECT_EQ(CToolTip::text(), link.refusal);
+        field->setText(link.mended);
+    }
+    list->setCurrentRow(0);
+    SaveAskingReboot(*dialog);
+    const DEZ_NETCFG_MULTI multi = m_sim.records.Stored<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, 0);
+    EXPECT_EQ(multi.cards[1].mtu, 1300);
+    EXPECT_STREQ(multi.cards[1].mask.ipv4, "0.0.0.0");
+    EXPECT_STREQ(multi.cards[0].address.ipv4, "192.168.1.11");
+}
+
+// A field the device's gates or the work mode leave out is neither checked nor written.
+TEST_F(CDeviceConfigNetworkSaveTest, FieldsTheDeviceLacksAreNeitherCheckedNorWritten)
+{
+    const auto stored = [this] { return m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0); };
+    const auto storedMulti = [this]
+    { return m_sim.records.Stored<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, 0); };
+    const struct
+    {
+        const char* what;
+        std::function<void(tagDeviceStandIns&)> device;
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::function<void()> kept;
+    } cases[] = {
+        {"the second card beside a bonded one",
+         [](tagDeviceStandIns& sim)
+         { sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, BondingRecord(true, 1, 1)); },
+         {{"m_plineEdit_IPAddress_6", "x"},
+          {"m_plineEdit_Mask_6", "x"},
+          {"m_plineEdit_Gateway_6", "x"},
+          {"m_plineEdit_MTU_6", "1"}},
+         [&]
+         {
+             const DEZ_NETCFG_MULTI multi = storedMulti();
+             const DEZ_NETCFG_MULTI seeded = MultiRecord(2);
+             EXPECT_EQ(std::memcmp(&multi, &seeded, sizeof(multi)), 0);
+         }},
+        {"the second card of a record with one",
+         [](tagDeviceStandIns& sim) { sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(1)); },
+         {{"m_plineEdit_IPAddress_6", "x"}, {"m_plineEdit_MTU_6", "1"}},
+         [&] { EXPECT_EQ(storedMulti().cards[1].mtu, MultiRecord(1).cards[1].mtu); }},
+        {"the MTU a type-200 server does not show",
+         [](tagDeviceStandIns& sim) { sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(200)); },
+         {{"m_plineEdit_MTU", "1"}},
+         [&] { EXPECT_EQ(stored().netMtu, NetworkRecord().netMtu); }},
+        {"masks and gateways over an IPv6 log-in",
+         [](tagDeviceStandIns& sim)
+         {
+             sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+             sim.loginAddress = std::string("fd00::7");
+         },
+         {{"m_plineEdit_Mask", ""}, {"m_plineEdit_Gateway", "x"}},
+         [&]
+         {
+             EXPECT_STREQ(stored().netMask.ipv4, "255.255.255.0");
+             EXPECT_STREQ(stored().netGateway.ipv4, "10.0.0.1");
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.device(m_sim);
+        auto dialog = OpenNetwork();
+        dialog->show();
+        for (const auto& [field, text] : c.typed)
+            Find<QLineEdit>(*dialog, field)->setText(text);
+        Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort")->setText("8090");
+        const size_t before = m_sim.records.Writes().size();
+        SaveAskingReboot(*dialog);
+        EXPECT_GT(m_sim.records.Writes().size(), before) << "refused: " << CToolTip::text().toStdString();
+        // The single-card record is not sent while the cards are apart.
+        EXPECT_TRUE(stored().netHttpPort == 8090 || storedMulti().httpPort == 8090);
+        c.kept();
+    }
+}
+
+// Edits typed for the cards apart are not written once the user chose a bonded mode instead.
+TEST_F(CDeviceConfigNetworkSaveTest, EditsOfTheModeLeftAreNotWritten)
+{
+    tagDEZ_NETWORK_BONDING bonding = BondingRecord(false, 0, 0);
+    bonding.flag = 1;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    Find<QLineEdit>(*dialog, "m_plineEdit_MTU_6")->setText("1300");
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("192.168.1.77");
+    EXPECT_TRUE(dialog->IsDirty());
+    Box(*dialog, "m_pNetWorkModeComboBox")->setCurrentIndex(1);
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "172.16.0.9") << "the bonded address shows";
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("172.16.0.10");
+    EXPECT_TRUE(SaveAskingReboot(*dialog)) << "a new work mode";
+    const auto writes = WrittenCommands();
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), DEZ_SET_NETCFG_MULTI), 0);
+    const auto bonded = m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
+    EXPECT_STREQ(bonded.bond.address.ipv4, "172.16.0.10");
+    EXPECT_EQ(bonded.bond.workMode, 1);
+    // Back to the cards apart: they show as the device holds them.
+    Box(*dialog, "m_pNetWorkModeComboBox")->setCurrentIndex(2);
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_MTU_6"), "1401");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "192.168.1.11");
+}
+
+// An address the device's 16-byte field cannot hold is refused at its field, never cut: an IPv6
+// address typed over an IPv4 log-in once reached the device as its first 16 characters.
+TEST_F(CDeviceConfigNetworkSaveTest, AnAddressPastItsFieldIsRefusedNotCut)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    auto dialog = OpenNetwork();
+    dialog->show();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"m_plineEdit_IPAddress", "fd00::1234:5678:9abc", "IP address is not correct."},
+        {"m_plineEdit_Gateway", "fd00::1234:5678:9abc", "Default gateway is not correct."},
+    };
+    // An IPv6 gateway needs an IPv6 address beside it; one that fits the field is stored as typed.
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("fd00::7");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        auto* field = Find<QLineEdit>(*dialog, c.field);
+        const QString before = field->text();
+        field->setText(c.typed);
+        EXPECT_FALSE(SaveAskingReboot(*dialog)) << "saved";
+        EXPECT_TRUE(m_sim.records.Writes().empty());
+        EXPECT_EQ(dialog->focusWidget(), field);
+        EXPECT_EQ(CToolTip::text(), c.refusal);
+        field->setText(before);
+    }
+    SaveAskingReboot(*dialog);
+    EXPECT_STREQ(m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0).netIpAddress.ipv4, "fd00::7");
 }

@@ -1,5 +1,5 @@
-// The Network page's save rules as tables: how a typed multicast address lands in its pair, and
-// which changes of the interface records need the device restarted.
+// The Network page's save rules as tables: the refusals of its typed fields, how a typed multicast
+// address lands in its pair, and which changes of the interface records need the device restarted.
 #include "ui/encoderconfig/logic/NetworkSaveRules.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +208,79 @@ TEST(NetworkSaveRules, ChangedWorkModeRestartsOnlyAMultiCardDevice)
     input.mode = -1;
     input.modeLoaded = 0;
     EXPECT_FALSE(NetworkChangeNeedsReboot(input));
+}
+
+TEST(NetworkSaveRules, FieldRefusalsWithTheirTexts)
+{
+    const QString address = QStringLiteral("IP address is not correct.");
+    const QString maskEmpty = QStringLiteral("Subnet mask address cannot be empty.");
+    const QString maskWrong = QStringLiteral("Subnet mask address is not correct.");
+    const QString gatewayEmpty = QStringLiteral("Default gateway cannot be empty.");
+    const QString gatewayWrong = QStringLiteral("Default gateway is not correct.");
+    const QString devicePort = QStringLiteral("Device port range is 2000-65535.");
+    const QString http = QStringLiteral("Http port range is 1-65535.");
+    const QString rtsp = QStringLiteral("Rtsp port range should be 554 or 1024-65535.");
+    const QString mtu = QStringLiteral("MTU ranges from 500 to 9676.");
+    const struct
+    {
+        const char* what;
+        QString refusal;
+        QString expected; // empty: accepted
+    } cases[] = {
+        {"IPv4 address with blanks", FirstAddressRefusal(" 192.168.1.64 ", false), {}},
+        {"IPv6 address", FirstAddressRefusal("fe80::64", false), {}},
+        {"no address on a recorder", FirstAddressRefusal("0.0.0.0", false), address},
+        {"no address on an IP camera", FirstAddressRefusal("0.0.0.0", true), {}},
+        {"multicast as device address", FirstAddressRefusal("224.1.1.1", false), address},
+        {"empty address", FirstAddressRefusal("", false), address},
+        {"second card address", SecondAddressRefusal("300.1.1.1", "192.168.1.64"), address},
+        {"second card beside no first address", SecondAddressRefusal("300.1.1.1", "0.0.0.0"), {}},
+        {"empty mask", MaskRefusal(" "), maskEmpty},
+        {"broken mask", MaskRefusal("255.0.255.0"), maskWrong},
+        {"mask", MaskRefusal("255.255.255.0"), {}},
+        {"empty gateway", GatewayRefusal("", "192.168.1.64"), gatewayEmpty},
+        {"IPv6 gateway beside an IPv4 address", GatewayRefusal("fe80::1", "192.168.1.64"), gatewayWrong},
+        {"IPv6 gateway beside an IPv6 address", GatewayRefusal("fe80::1", "fe80::64"), {}},
+        {"garbage gateway beside an IPv6 address", GatewayRefusal("gateway", "fe80::64"), gatewayWrong},
+        {"IPv4 multicast", MulticastRefusal("239.1.1.1"), {}},
+        {"IPv6 multicast", MulticastRefusal("ff02::1"), {}},
+        {"unicast as multicast", MulticastRefusal("192.168.1.1"), "Multicast address is not correct."},
+        {"device port 1999", DevicePortRefusal("1999"), devicePort},
+        {"device port 2000", DevicePortRefusal("2000"), {}},
+        {"device port 65535 with blanks", DevicePortRefusal(" 65535 "), {}},
+        {"device port 65536", DevicePortRefusal("65536"), devicePort},
+        {"HTTP port 0", HttpPortRefusal("0"), http},
+        {"HTTP port of letters", HttpPortRefusal("http"), http},
+        {"HTTP port 1", HttpPortRefusal("1"), {}},
+        {"RTSP 554", RtspPortRefusal("554"), {}},
+        {"RTSP 555", RtspPortRefusal("555"), rtsp},
+        {"RTSP 1023", RtspPortRefusal("1023"), rtsp},
+        {"RTSP 1024", RtspPortRefusal("1024"), {}},
+        {"RTSP 65536", RtspPortRefusal("65536"), rtsp},
+        {"MTU 499", MtuRefusal("499"), mtu},
+        {"MTU 500", MtuRefusal("500"), {}},
+        {"MTU 9676", MtuRefusal("9676"), {}},
+        {"MTU 9677", MtuRefusal("9677"), mtu},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.refusal, c.expected) << c.what;
+}
+
+TEST(NetworkSaveRules, RtspPortCheckedByDeclarationAndReadResult)
+{
+    const struct
+    {
+        bool declared;
+        unsigned int readResult;
+        bool checked;
+    } cases[] = {
+        {true, 0, true},
+        {true, DEZ_ERR_NO_RIGHT, false},    // not the device's to change
+        {true, DEZ_ERR_UNSUPPORTED, false}, // the same
+        {true, DEZ_ERR_NO_PRIVILEGE, true},
+        {false, 0, false},
+        {false, DEZ_ERR_NO_PRIVILEGE, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RtspPortChecked(c.declared, c.readResult), c.checked) << c.declared << " " << c.readResult;
 }

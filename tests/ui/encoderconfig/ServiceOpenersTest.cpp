@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -279,4 +280,41 @@ TEST_F(CServiceOpenersTest, WifiDialogShowsTheWpsStateOfNow)
     ASSERT_TRUE(shown.Answered());
     EXPECT_TRUE(wpsShown);
     EXPECT_FALSE(dialog->IsDirty()) << "what the device holds is loaded, not an edit";
+}
+
+// A service dialog edits the page's records: the page's list entry is marked once a confirmed
+// dialog changed them, and not after one cancelled.
+TEST_F(CServiceOpenersTest, AConfirmedServiceDialogMarksThePage)
+{
+    // Cards apart as a client wrote them: the page as loaded is no change.
+    tagDEZ_NETWORK_BONDING bonding;
+    std::memset(&bonding, 0, sizeof(bonding));
+    bonding.flag = 1;
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+    auto dialog = OpenNetwork();
+    auto* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(s_nServicesNetworkRow);
+    auto* button = Find<QPushButton>(*dialog, "pPPOEBtn");
+    {
+        const auto cancelled = DizidTest::OnDialog<CPPPOESettings>(
+            [](CPPPOESettings* shown)
+            {
+                shown->findChild<QCheckBox*>("m_pcheckBox_Enable")->setChecked(true);
+                shown->reject();
+            });
+        button->click();
+        ASSERT_TRUE(cancelled.Answered());
+    }
+    EXPECT_FALSE(entry->text().endsWith(" *")) << entry->text().toStdString();
+    const auto confirmed = DizidTest::OnDialog<CPPPOESettings>(
+        [](CPPPOESettings* shown)
+        {
+            shown->findChild<QCheckBox*>("m_pcheckBox_Enable")->setChecked(true);
+            shown->findChild<QLineEdit*>("m_plineEdit_User")->setText("dial-user");
+            shown->findChild<QLineEdit*>("m_plineEdit_Password")->setText("dial-pass");
+            shown->findChild<QLineEdit*>("m_plineEdit_ConfirmPassword")->setText("dial-pass");
+            shown->SlotSettings();
+        });
+    button->click();
+    ASSERT_TRUE(confirmed.Answered());
+    EXPECT_TRUE(entry->text().endsWith(" *")) << entry->text().toStdString();
 }

@@ -1,27 +1,15 @@
-// The checks of the typed-in fields before the encoder configuration dialog saves: a pure function
-// of the loaded pages' texts, so a table of cases tests it without a form.  Only the pages that
-// were shown (loaded) are checked; the first refused field ends the check.
+// The order in which the encoder configuration dialog checks its pages before a save, and the
+// refusal a page shows outside its field table (the daylight-saving months, as a notice).  Every
+// page's fields are checked by its field table; only the pages that were shown (loaded) are
+// checked, and the first refused field ends the check.
 #pragma once
 
-#include <QMap>
-#include <QSet>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 namespace qDizid
 {
-
-struct tagDeviceConfigFields
-{
-    bool networkLoaded = false;
-    uint16_t deviceType = 0;
-    bool ipv6Login = false, rtspSupport = false;
-    int rtspLoadResult = 0;
-    QMap<QString, QString> texts; /* text as typed, by object name */
-    QSet<QString> hidden;         /* object names */
-};
 
 struct tagDeviceConfigRefusal
 {
@@ -31,9 +19,6 @@ struct tagDeviceConfigRefusal
     int page = -1;
 };
 
-tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&);
-// The checks of one page only, in their order.
-tagDeviceConfigRefusal CheckDeviceConfigFields(const tagDeviceConfigFields&, int page);
 // The pages in the order their fields are checked before a save; the pages not named here follow
 // in list order.
 const std::vector<int>& DeviceConfigCheckOrder();

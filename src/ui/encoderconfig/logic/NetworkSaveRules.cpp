@@ -2,6 +2,8 @@
 
 #include "ui/widgets/views/input/AddressCheck.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -109,6 +111,91 @@ bool FlaggedFieldDiffers(const tagNetworkRebootInput& in)
            (in.dhcpChangeNeedsReboot && dhcp);
 }
 } // namespace
+
+namespace
+{
+const QString s_strNoAddress = QStringLiteral("0.0.0.0");
+
+QString Refuse(bool accepted, const char* message)
+{
+    return accepted ? QString() : QCoreApplication::translate("CDeviceConfig", message);
+}
+
+bool IsAddress(const QString& text)
+{
+    return qDizid::IsAvailableIpv4(text) || qDizid::ParseIpv6(text);
+}
+
+// Base 10; a text that is no number reads as 0.
+bool InRange(const QString& text, long long low, long long high)
+{
+    const long long value = text.trimmed().toLongLong();
+    return value >= low && value <= high;
+}
+} // namespace
+
+QString FirstAddressRefusal(const QString& text, bool ipCamera)
+{
+    const QString typed = text.trimmed();
+    return Refuse(IsAddress(typed) || (ipCamera && typed == s_strNoAddress), "IP address is not correct.");
+}
+
+QString SecondAddressRefusal(const QString& text, const QString& firstAddress)
+{
+    return Refuse(IsAddress(text.trimmed()) || firstAddress.trimmed() == s_strNoAddress,
+                  "IP address is not correct.");
+}
+
+QString MaskRefusal(const QString& text)
+{
+    const QString mask = text.trimmed();
+    if (mask.isEmpty())
+        return Refuse(false, "Subnet mask address cannot be empty.");
+    return Refuse(qDizid::IsNetMask(mask), "Subnet mask address is not correct.");
+}
+
+QString GatewayRefusal(const QString& gateway, const QString& address)
+{
+    const QString typed = gateway.trimmed();
+    if (typed.isEmpty())
+        return Refuse(false, "Default gateway cannot be empty.");
+    return Refuse(qDizid::IsAvailableIpv4(typed) ||
+                      (qDizid::ParseIpv6(typed) && qDizid::ParseIpv6(address.trimmed())),
+                  "Default gateway is not correct.");
+}
+
+QString MulticastRefusal(const QString& text)
+{
+    return Refuse(qDizid::IsMulticast(text.trimmed()), "Multicast address is not correct.");
+}
+
+QString DevicePortRefusal(const QString& text)
+{
+    return Refuse(InRange(text, 2000, 65535), "Device port range is 2000-65535.");
+}
+
+QString HttpPortRefusal(const QString& text)
+{
+    return Refuse(InRange(text, 1, 65535), "Http port range is 1-65535.");
+}
+
+QString RtspPortRefusal(const QString& text)
+{
+    return Refuse(text.trimmed().toLongLong() == 554 || InRange(text, 1024, 65535),
+                  "Rtsp port range should be 554 or 1024-65535.");
+}
+
+QString MtuRefusal(const QString& text)
+{
+    return Refuse(InRange(text, 500, 9676), "MTU ranges from 500 to 9676.");
+}
+
+bool RtspPortChecked(bool rtspDeclared, unsigned int readResult)
+{
+    if (rtspDeclared)
+        return readResult != DEZ_ERR_NO_RIGHT && readResult != DEZ_ERR_UNSUPPORTED;
+    return readResult == DEZ_ERR_NO_PRIVILEGE;
+}
 
 void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed)
 {

@@ -1,6 +1,6 @@
-// What the Network page's save decides from its records alone: how a typed multicast address
-// lands in an address pair, and whether the written interface records need the device
-// restarted.  Pure, so tests check them as tables.
+// What the Network page's save decides from its records and texts alone: the refusals of its
+// typed addresses and ports, how a typed multicast address lands in an address pair, and whether
+// the written interface records need the device restarted.  Pure, so tests check them as tables.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -40,6 +40,24 @@ struct tagNetworkRebootInput
     const DEZ_NETCFG_MULTI* multiWorking = nullptr;
     const DEZ_NETCFG_MULTI* multiLoaded = nullptr;
 };
+
+// The refusals of the page's fields, empty when the trimmed text is accepted (the texts are the
+// dialog's own).  The first card's address: an IPv4 or IPv6 address, or "0.0.0.0" on an IP camera.
+QString FirstAddressRefusal(const QString& text, bool ipCamera);
+// The second card's address: an address, or anything while the first card has none ("0.0.0.0").
+QString SecondAddressRefusal(const QString& text, const QString& firstAddress);
+// A mask; the caller skips the check of a mask "0.0.0.0".
+QString MaskRefusal(const QString& text);
+// An IPv4 gateway, or an IPv6 one beside an IPv6 address.
+QString GatewayRefusal(const QString& gateway, const QString& address);
+QString MulticastRefusal(const QString& text);
+QString DevicePortRefusal(const QString& text);
+QString HttpPortRefusal(const QString& text);
+QString RtspPortRefusal(const QString& text);
+QString MtuRefusal(const QString& text);
+// Whether the RTSP port is checked, by the device's RTSP declaration and the result of reading
+// the RTSP record: a port that is not the device's to change is not.
+bool RtspPortChecked(bool rtspDeclared, unsigned int readResult);
 
 // Whether writing the interface records (as working differs from loaded) needs a restart.
 bool NetworkChangeNeedsReboot(const tagNetworkRebootInput& input);
