@@ -362,6 +362,11 @@ TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmEditsFollowTheChosenAlarm)
     EXPECT_TRUE(name->isHidden());
     kinds->setCurrentIndex(kinds->findData(2));
     EXPECT_EQ(name->text(), "Shed") << "the wireless alarm chosen last";
+    // A name the device codec cannot hold keeps the wireless alarm shown (it was stored cut).
+    name->setText(QString::fromUtf8("Gate \xF0\x9F\x9A\xAA"));
+    wireless->setCurrentIndex(0);
+    EXPECT_EQ(wireless->currentIndex(), 3);
+    name->setText("Shed");
     wireless->setCurrentIndex(0);
     EXPECT_EQ(name->text(), "Gate sensor");
     EXPECT_TRUE(enable->isChecked());
