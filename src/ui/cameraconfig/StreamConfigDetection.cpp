@@ -128,45 +128,6 @@ void CStreamConfig::InitDetectionPages()
                              .Copy();
         m_detection[size_t(kind)] = std::move(page);
     }
-    tagDetectionPage& motion = *m_detection[size_t(Detection::Motion)];
-    motion.enable = ui.m_pcheckBox_Motion;
-    motion.scheduleLabel = ui.label_22;
-    motion.schedule = ui.m_pcomboBox_MotionSchedule;
-    motion.actionsLabel = ui.label_74;
-    motion.audio = ui.m_pcheckBox_Motion_Audio;
-    motion.email = ui.m_pcheckBox_Motion_Email;
-    motion.center = ui.m_pcheckBox_Motion_Upcenter;
-    motion.monitor = ui.m_pcheckBox_Motion_Monitor;
-    motion.pictureFtp = ui.m_pPicToFtpMotionCheck;
-    motion.alarmOut = ui.m_pcheckBox_Motion_Alarmout;
-    motion.alarmTable = ui.m_ptableWidget_Motion_Alarmout;
-    motion.recordLabel = ui.label_75;
-    motion.recordTable = ui.m_ptableWidget_Motion_Record;
-    motion.save = ui.m_pbtnMotionSave;
-    tagDetectionPage& cover = *m_detection[size_t(Detection::Tampering)];
-    cover.enable = ui.m_pcheckBox_Cover;
-    cover.scheduleLabel = ui.label_20;
-    cover.schedule = ui.m_pcomboBox_CoverSchedule;
-    cover.actionsLabel = ui.label_72;
-    cover.audio = ui.m_pcheckBox_Cover_Audio;
-    cover.email = ui.m_pcheckBox_Cover_Email;
-    cover.center = ui.m_pcheckBox_Cover_Upcenter;
-    cover.monitor = ui.m_pcheckBox_Cover_Monitor;
-    cover.alarmOut = ui.m_pcheckBox_Cover_Alarmout;
-    cover.alarmTable = ui.m_ptableWidget_Cover_Alarmout;
-    cover.save = ui.m_pbtnCoverSave;
-    tagDetectionPage& loss = *m_detection[size_t(Detection::VideoLoss)];
-    loss.enable = ui.m_pcheckBox_VideoLoss;
-    loss.scheduleLabel = ui.label_23;
-    loss.schedule = ui.m_pcomboBox_VideoLossSchedule;
-    loss.actionsLabel = ui.label_73;
-    loss.audio = ui.m_pcheckBox_VideoLoss_Audio;
-    loss.email = ui.m_pcheckBox_VideoLoss_Email;
-    loss.center = ui.m_pcheckBox_VideoLoss_Upcenter;
-    loss.monitor = ui.m_pcheckBox_VideoLoss_Monitor;
-    loss.alarmOut = ui.m_pcheckBox_VideoLoss_Alarmout;
-    loss.alarmTable = ui.m_ptableWidget_VideoLoss_Alarmout;
-    loss.save = ui.m_pbtnVideoLossSave;
     // A drawing button whose picture is not installed gets a drawn one instead of nothing.
     const std::pair<QToolButton*, int> tools[] = {
         {ui.m_pbtnWhole, 0}, {ui.m_pbtnDelete, 1}, {ui.m_pbtnDeleteAll, 2}};
@@ -190,24 +151,61 @@ CStreamConfig::tagDetectionPage* CStreamConfig::DetectionPage(int page) const
 
 void CStreamConfig::ConnectDetectionControls()
 {
-    for (auto& detection : m_detection)
-    {
-        tagDetectionPage* page = detection.get();
-        const int number = page->Traits().page;
-        connect(page->enable, &QCheckBox::stateChanged, this,
-                [this, number] { OnDetectionCheckChanged(number); });
-        connect(page->alarmOut, &QCheckBox::stateChanged, this,
-                [page] { page->alarmTable->setEnabled(page->alarmOut->isChecked()); });
-        connect(page->schedule, &CScheduleComBoBox::ShowDialog, this,
-                [this, number] { OnShowDetectionTemp(number); });
-        connect(page->save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
-    }
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     connect(ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this,
             &CStreamConfig::OnSliderSensitivityValueChanged);
     connect(ui.m_pbtnWhole, &QToolButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
     connect(ui.m_pbtnDelete, &QToolButton::clicked, this, &CStreamConfig::OnBtnDelet);
     connect(ui.m_pbtnDeleteAll, &QToolButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+}
+
+void CStreamConfig::InitDetectionPage(int number)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    tagDetectionPage& page = *DetectionPage(number);
+    switch (page.kind)
+    {
+    case Detection::Motion:
+        page.TakeWidgets({ui.m_pcheckBox_Motion, ui.label_22, ui.m_pcomboBox_MotionSchedule, ui.label_74,
+                          ui.m_pcheckBox_Motion_Audio, ui.m_pcheckBox_Motion_Email,
+                          ui.m_pcheckBox_Motion_Upcenter, ui.m_pcheckBox_Motion_Monitor,
+                          ui.m_pcheckBox_Motion_Alarmout, ui.m_ptableWidget_Motion_Alarmout,
+                          ui.m_pbtnMotionSave});
+        page.pictureFtp = ui.m_pPicToFtpMotionCheck;
+        page.recordLabel = ui.label_75;
+        page.recordTable = ui.m_ptableWidget_Motion_Record;
+        ui.m_pMotionInfoLabel->setText(IntroText(tr("Configure motion detection parameters "),
+                                                 tr("(e.g., arming schedule, alarm triggered actions, "
+                                                    "detecting area, etc.).")));
+        break;
+    case Detection::Tampering:
+        page.TakeWidgets({ui.m_pcheckBox_Cover, ui.label_20, ui.m_pcomboBox_CoverSchedule, ui.label_72,
+                          ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email, ui.m_pcheckBox_Cover_Upcenter,
+                          ui.m_pcheckBox_Cover_Monitor, ui.m_pcheckBox_Cover_Alarmout,
+                          ui.m_ptableWidget_Cover_Alarmout, ui.m_pbtnCoverSave});
+        ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
+                                                    tr("(e.g., arming schedule, alarm triggered actions, "
+                                                       "detecting area, etc.).")));
+        break;
+    case Detection::VideoLoss:
+    default:
+        page.TakeWidgets({ui.m_pcheckBox_VideoLoss, ui.label_23, ui.m_pcomboBox_VideoLossSchedule, ui.label_73,
+                          ui.m_pcheckBox_VideoLoss_Audio, ui.m_pcheckBox_VideoLoss_Email,
+                          ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
+                          ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout,
+                          ui.m_pbtnVideoLossSave});
+        ui.m_pVideoLossInfoLabel->setText(
+            IntroText(tr("Configure video loss detection parameters "),
+                      tr("(e.g., arming time, alarm triggered actions, etc.).")));
+        break;
+    }
+    InitDetectionControls(page);
+    tagDetectionPage* shown = &page;
+    connect(page.enable, &QCheckBox::stateChanged, this, [this, number] { OnDetectionCheckChanged(number); });
+    connect(page.alarmOut, &QCheckBox::stateChanged, this,
+            [shown] { shown->alarmTable->setEnabled(shown->alarmOut->isChecked()); });
+    connect(page.schedule, &CScheduleComBoBox::ShowDialog, this, [this, number] { OnShowDetectionTemp(number); });
+    connect(page.save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
 }
 
 void CStreamConfig::OnBtnSaveMotion()

@@ -44,9 +44,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
-#include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -265,7 +266,13 @@ struct tagFixture
     void Open(QToolButton* button)
     {
         button->click();
-        QCOMPARE(page->Form().stackedWidget->currentIndex() + 1, page->CurrentPage());
+        // Pages join the stack as they are first shown: the shown one is the chosen page's.
+        const DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const std::array<QWidget*, 9> pages = {ui.pagePicture,   ui.pageQuality, ui.pageSchedule,
+                                               ui.pageDisplay,   ui.pageMotion,  ui.pageCover,
+                                               ui.pageVideoLoss, ui.pagePTZ,     ui.pageConnection};
+        QVERIFY(pages[size_t(page->CurrentPage() - 1)] != nullptr);
+        QCOMPARE(ui.stackedWidget->currentWidget(), pages[size_t(page->CurrentPage() - 1)]);
     }
 
     int Reads(unsigned int command) const
