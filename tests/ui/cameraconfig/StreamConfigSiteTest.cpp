@@ -1327,7 +1327,7 @@ void CStreamConfigSiteTest::StalledDeviceShowsTheBusyDialogWhileThePageReads()
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     QVERIFY(page->IsConfigurable());
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
-    ui.m_lineEdit_CameraName->clear();
+    QVERIFY(ui.pageDisplay == nullptr); // built, with an empty name, at the click below
     QVERIFY(m_pSim->Stall(device.name, 1500));
     int ticksWhileHeld = 0;
     bool released = false;
