@@ -169,7 +169,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     InitDetectionPages();
     ConnectControls();
     InitPageHost();
-    for (int page : {PagePicture, PageMotion, PageTampering, PageVideoLoss})
+    for (int page : {PagePicture})
         MakePage(page);
     SetStreamConfigEnable(false);
     if (CGroupModel* groups = GroupModel())
