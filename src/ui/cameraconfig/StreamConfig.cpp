@@ -169,8 +169,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     InitDetectionPages();
     ConnectControls();
     InitPageHost();
-    for (int page : {PagePicture})
-        MakePage(page);
+    // Shows the Picture page, which is built now: the preview's states reach its sliders.
     SetStreamConfigEnable(false);
     if (CGroupModel* groups = GroupModel())
         m_pUi->m_pGroupStreamCmb->SetGroupModel(groups);

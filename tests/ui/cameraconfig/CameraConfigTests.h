@@ -24,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void GatesDecideWhatIsOffered();
+    void PagesAreBuiltAndReadWhenFirstShown();
     void DisplayWritesOnlyTheEditedBytes();
     void UnreadOverlaysAreNeitherWrittenNorLogged();
     void PtzReadsOncePerCameraAndSavesTheAddress();

@@ -56,6 +56,7 @@
 #include <memory>
 #include <set>
 #include <thread>
+#include <tuple>
 
 using namespace qDizid::CameraConfig;
 using DizidTest::CFakeConfigSdk;
@@ -349,6 +350,42 @@ void CStreamConfigTest::GatesDecideWhatIsOffered()
     // A camera shown without the preview right says why its preview stays dark; a camera of the
     // client's own computer is not previewed and not asked.
     QCOMPARE(f.site.previewRefused, (std::vector<int>{13, s_nCamera}));
+}
+
+// A page is built, its lists filled and its records read when it is first shown; shown again it
+// is neither built nor read again, and a page never shown is never built.
+void CStreamConfigTest::PagesAreBuiltAndReadWhenFirstShown()
+{
+    using Ui = DizidUiForMac::Ui_CStreamConfigClass;
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(f.Ui().pagePicture != nullptr);
+    QCOMPARE(f.Ui().stackedWidget->count(), 1);
+    const std::tuple<QToolButton* Ui::*, CConfigPage* Ui::*, unsigned int> shown[] = {
+        {&Ui::btnOSD, &Ui::pageDisplay, DEZ_GET_PICCFG_V30},
+        {&Ui::btnPTZ, &Ui::pagePTZ, DEZ_GET_DECODERCFG_V30}};
+    for (const auto& [button, made, command] : shown)
+    {
+        QVERIFY(f.Ui().*made == nullptr);
+        QCOMPARE(f.Reads(command), 0);
+        f.Open(f.Ui().*button);
+        QVERIFY(f.Ui().*made != nullptr);
+        QCOMPARE(f.Reads(command), 1);
+    }
+    QCOMPARE(f.Ui().m_pcomboBox_PTZ_bps->count(), 15);
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
+    QCOMPARE(f.Ui().m_lineEdit_CameraName->text(), s_strName);
+
+    CConfigPage* ptz = f.Ui().pagePTZ;
+    f.Open(f.Ui().btnOSD);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Ui().pagePTZ, ptz);
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 1);
+    QCOMPARE(f.Reads(DEZ_GET_PICCFG_V30), 1);
+    for (CConfigPage* Ui::*never : {&Ui::pageQuality, &Ui::pageSchedule, &Ui::pageMotion, &Ui::pageCover,
+                                    &Ui::pageVideoLoss, &Ui::pageConnection})
+        QVERIFY(f.Ui().*never == nullptr);
+    QCOMPARE(f.Ui().stackedWidget->count(), 3);
 }
 
 void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
