@@ -344,7 +344,7 @@ private:
     void OnDetectionCheckChanged(int page);
     void OnShowDetectionTemp(int page);
     void StoreDetectionPage(int page);
-    void StoreMotionArea(DEZ_MOTION_V30& motion, bool on);
+    void StoreMotionArea(DEZ_MOTION_V30& motion);
     void StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity);
     bool DetectionChanged(int page);
     void RevertDetectionPage(int page);

@@ -13,6 +13,8 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
@@ -30,7 +32,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace qDizid::CameraConfig;
 
@@ -83,6 +87,55 @@ QIcon DrawnToolIcon(int tool)
         painter.drawLine(14, 6, 6, 14);
     }
     return QIcon(picture);
+}
+
+unsigned int BitOf(uint32_t mask)
+{
+    unsigned int bit = 0;
+    while (bit < 31 && (mask & (1u << bit)) == 0)
+        ++bit;
+    return bit;
+}
+
+// The page's switch and linkage checks as rows over its block: the switch of Motion and Video
+// Loss is its flag; the linkage checks are their bits of the word, the others kept.  The picture
+// to FTP bit is only the page's where the device offers it, and the monitor bit is cleared where
+// the device hides the monitor check (unless the page keeps it there).
+template <class Block, class Page>
+void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/, const std::function<int()>& deviceType)
+{
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<Block> block(*page.block);
+    const Detection kind = page.kind;
+    const auto linkage = [kind](Block& bytes) -> uint32_t& { return *ViewOf(kind, &bytes).linkage; };
+    if constexpr (std::is_same_v<Block, DEZ_HIDEALARM_V30>)
+    {
+        // On while its sensitivity is above 0: the tool bar's sensitivity stores it.
+        QCheckBox* enable = page.enable;
+        fields.Add({enable, enable->text(), [enable, block] { enable->setChecked(block.Working().sensitivity != 0); },
+                    {}, {}, Kit::WatchSignal(enable, &QCheckBox::toggled)});
+    }
+    else
+        fields.Add(Kit::Check(page.enable, block, &Block::enabled, page.enable->text()));
+    const std::pair<QCheckBox*, uint32_t> checks[] = {{page.audio, DEZ_LINK_AUDIO},
+                                                      {page.email, DEZ_LINK_EMAIL},
+                                                      {page.center, DEZ_LINK_CENTER},
+                                                      {page.alarmOut, DEZ_LINK_ALARMOUT}};
+    for (const auto& [box, mask] : checks)
+        fields.Add(Kit::Bit(box, block, linkage, BitOf(mask), box->text()));
+    tagField monitor = Kit::Bit(page.monitor, block, linkage, BitOf(DEZ_LINK_MONITOR), page.monitor->text());
+    if (!page.Traits().monitorKeptOnPcNvr)
+        monitor.store = [store = monitor.store, block, linkage, deviceType]
+        {
+            store();
+            if (deviceType() == s_nDetectionPcNvr)
+                linkage(block.Working()) &= ~uint32_t(DEZ_LINK_MONITOR);
+        };
+    fields.Add(monitor);
+    if (page.pictureFtp != nullptr)
+        fields.Add(Kit::When([deviceType] { return DetectionAbilities().IsSupportSnapshotLinkage(deviceType()); },
+                             Kit::Bit(page.pictureFtp, block, linkage, BitOf(DEZ_LINK_PICTURE_FTP),
+                                      page.pictureFtp->text())));
 }
 
 // The block's copy, at its own record's size.
@@ -200,6 +253,23 @@ void CStreamConfig::InitDetectionPage(int number)
         break;
     }
     InitDetectionControls(page);
+    CConfigPage* form = StackPage(number);
+    form->AddRecord(*page.block);
+    form->AddRecord(*page.holiday);
+    const std::function<int()> deviceType = [this] { return DeviceType(); };
+    switch (page.kind)
+    {
+    case Detection::Motion:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_MOTION_V30*>(nullptr), deviceType);
+        break;
+    case Detection::Tampering:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_HIDEALARM_V30*>(nullptr), deviceType);
+        break;
+    case Detection::VideoLoss:
+    default:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_VILOST_V30*>(nullptr), deviceType);
+        break;
+    }
     tagDetectionPage* shown = &page;
     connect(page.enable, &QCheckBox::stateChanged, this, [this, number] { OnDetectionCheckChanged(number); });
     connect(page.alarmOut, &QCheckBox::stateChanged, this,
@@ -320,7 +390,15 @@ void CStreamConfig::ShowDetectionPage(int page)
     if (detection == nullptr)
         return;
     const int type = DeviceType();
-    detection->enable->setChecked(StoredEnable(detection->kind, detection->block->WorkingBytes()));
+    detection->monitor->setVisible(type != s_nDetectionPcNvr);
+    if (detection->pictureFtp != nullptr)
+    {
+        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
+        detection->pictureFtp->setVisible(offered);
+        if (!offered)
+            detection->pictureFtp->setChecked(false);
+    }
+    StackPage(page)->Fields().Load();
     OnDetectionCheckChanged(page);
 
     const bool holidays = HolidaysEnabled();
@@ -330,20 +408,6 @@ void CStreamConfig::ShowDetectionPage(int page)
     ShowTemplateName(detection->schedule,
                      editor->GetTempTextByIndex(match < 0 ? match : match % s_nDetectionTemplates));
 
-    const tagDetectionView view = detection->View();
-    const tagLinkage linkage = LinkageChecks(*view.linkage);
-    detection->audio->setChecked(linkage.audio);
-    detection->email->setChecked(linkage.email);
-    detection->center->setChecked(linkage.center);
-    detection->monitor->setChecked(linkage.monitor);
-    detection->alarmOut->setChecked(linkage.alarmOut);
-    detection->monitor->setVisible(type != s_nDetectionPcNvr);
-    if (detection->pictureFtp != nullptr)
-    {
-        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
-        detection->pictureFtp->setVisible(offered);
-        detection->pictureFtp->setChecked(offered && linkage.pictureFtp);
-    }
     FillDetectionTables(*detection);
 }
 
@@ -459,33 +523,17 @@ void CStreamConfig::StoreDetectionPage(int page)
     tagDetectionPage* detection = DetectionPage(page);
     if (detection == nullptr)
         return;
+    // The switch and the linkage checks are the page's rows; the drawn area, the sensitivity and
+    // the two tables are stored here.
+    StackPage(page)->Fields().Store();
     const bool on = detection->enable->isChecked();
     const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();
     void* bytes = detection->block->WorkingBytes();
-    switch (detection->kind)
-    {
-    case Detection::Motion:
-        StoreMotionArea(*static_cast<DEZ_MOTION_V30*>(bytes), on);
-        break;
-    case Detection::Tampering:
+    if (detection->kind == Detection::Motion)
+        StoreMotionArea(*static_cast<DEZ_MOTION_V30*>(bytes));
+    else if (detection->kind == Detection::Tampering)
         StoreTamperArea(*static_cast<DEZ_HIDEALARM_V30*>(bytes), on ? std::clamp(sensitivity, 1, 3) : 0);
-        break;
-    case Detection::VideoLoss:
-        static_cast<DEZ_VILOST_V30*>(bytes)->enabled = on ? 1 : 0;
-        break;
-    }
     const tagDetectionView view = detection->View();
-    tagLinkage linkage;
-    linkage.audio = detection->audio->isChecked();
-    linkage.email = detection->email->isChecked();
-    linkage.center = detection->center->isChecked();
-    linkage.alarmOut = detection->alarmOut->isChecked();
-    const bool pcNvr = DeviceType() == s_nDetectionPcNvr;
-    linkage.monitor = detection->monitor->isChecked() && (!pcNvr || detection->Traits().monitorKeptOnPcNvr);
-    const bool ftp =
-        detection->pictureFtp != nullptr && DetectionAbilities().IsSupportSnapshotLinkage(DeviceType());
-    linkage.pictureFtp = ftp && detection->pictureFtp->isChecked();
-    *view.linkage = LinkageWord(linkage, ftp, *view.linkage);
     const std::vector<bool> checks = TableChecks(detection->alarmTable);
     GatherByFlag(detection->alarmRows, checks, view.alarmOut, detection->Traits().clearsUnlistedFlags);
     if (detection->recordTable == nullptr)
@@ -497,10 +545,9 @@ void CStreamConfig::StoreDetectionPage(int page)
         motion.recordChannelFlags[detection->recordRows[row].flag] = records[row] ? 1 : 0;
 }
 
-// The motion switch, its sensitivity and, while the preview plays, its grid.
-void CStreamConfig::StoreMotionArea(DEZ_MOTION_V30& motion, bool on)
+// The motion sensitivity and, while the preview plays, its grid.
+void CStreamConfig::StoreMotionArea(DEZ_MOTION_V30& motion)
 {
-    motion.enabled = on ? 1 : 0;
     if (m_nCurrentPage == PageMotion)
     {
         const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();

@@ -52,6 +52,7 @@ private slots:
     void SnapshotSizesAreAskedWhileTheWindowPaints();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
+    void HiddenMonitorCheckClearsItsBitWhereThePageSaysSo();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
     void DrawingToolsWorkOnThePlayingPreview();
 };

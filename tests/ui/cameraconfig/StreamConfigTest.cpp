@@ -1413,11 +1413,11 @@ namespace
 
 // A device with four alarm outputs and two analogue cameras, and a camera whose picture record
 // carries the three detection blocks.
-void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture)
+void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture, uint16_t deviceType = 194)
 {
     DEZ_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    device.devType = 194;
+    device.devType = deviceType;
     device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
     device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
     f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
@@ -1464,6 +1464,17 @@ void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
     QCOMPARE(ui.m_ptableWidget_Motion_Record->GetText(1, 0), QStringLiteral("Camera02"));
     QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Record, 1));
     QVERIFY(ui.m_pSlider_Sensitivity->isHidden()); // detection off: no drawing tools
+
+    // The linkage checks are the page's rows over its block: the page counts as changed while
+    // the block differs, not once a box was touched.
+    QVERIFY(!ui.pageMotion->IsDirty());
+    for (QCheckBox* box : {ui.m_pcheckBox_Motion_Email, ui.m_pcheckBox_Motion_Upcenter})
+    {
+        box->setChecked(true);
+        QVERIFY(ui.pageMotion->IsDirty());
+        box->setChecked(false);
+        QVERIFY(!ui.pageMotion->IsDirty());
+    }
 
     // Unchanged: nothing written, no log.
     ui.m_pbtnMotionSave->click();
@@ -1550,6 +1561,31 @@ void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()
     written = WrittenPicture(f, 1);
     QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 606}, {s_nCamera, 607}}));
+}
+
+// The 2301 hides the monitor check: Motion and Tampering clear its bit, Video Loss keeps it, so
+// only their pages count as changed as soon as they are shown.
+void CStreamConfigTest::HiddenMonitorCheckClearsItsBitWhereThePageSaysSo()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    reinterpret_cast<DEZ_MOTION_V30*>(picture.motion)->linkageFlags = DEZ_LINK_MONITOR;
+    reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering)->linkageFlags = DEZ_LINK_MONITOR;
+    reinterpret_cast<DEZ_VILOST_V30*>(picture.videoLoss)->linkageFlags = DEZ_LINK_MONITOR;
+    using Ui = DizidUiForMac::Ui_CStreamConfigClass;
+    const std::tuple<QToolButton* Ui::*, CConfigPage* Ui::*, QCheckBox* Ui::*, bool> pages[] = {
+        {&Ui::btnMotion, &Ui::pageMotion, &Ui::m_pcheckBox_Motion_Monitor, true},
+        {&Ui::btnCover, &Ui::pageCover, &Ui::m_pcheckBox_Cover_Monitor, true},
+        {&Ui::btnVideoLoss, &Ui::pageVideoLoss, &Ui::m_pcheckBox_VideoLoss_Monitor, false}};
+    for (const auto& [button, page, monitor, cleared] : pages)
+    {
+        SeedDetectionDevice(f, picture, 2301); // a page of its own: leaving a changed page asks
+        QVERIFY((f.Ui().*button)->isEnabled());
+        f.Open(f.Ui().*button);
+        QVERIFY((f.Ui().*monitor)->isHidden());
+        QCOMPARE((f.Ui().*page)->IsDirty(), cleared);
+    }
 }
 
 void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
