@@ -371,7 +371,7 @@ private:
     int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
     QToolButton* m_pSelectedBtn = nullptr;
     CPageHost* m_pHost = nullptr;
-    qDizid::CameraConfig::tagGate m_gate; // of the camera shown, for pages built later
+    qDizid::CameraConfig::tagGate m_gate;   // of the camera shown, for pages built later
     std::array<QString, 10> m_readFailures; // per page, the records not read and why
     bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
     bool m_bLeavingPage = false;            // a save asked for on leaving the page

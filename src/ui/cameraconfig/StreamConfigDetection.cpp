@@ -102,7 +102,8 @@ unsigned int BitOf(uint32_t mask)
 // to FTP bit is only the page's where the device offers it, and the monitor bit is cleared where
 // the device hides the monitor check (unless the page keeps it there).
 template <class Block, class Page>
-void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/, const std::function<int()>& deviceType)
+void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/,
+                      const std::function<int()>& deviceType)
 {
     namespace Kit = qDizid::ConfigKit;
     const CRecordRef<Block> block(*page.block);
@@ -112,8 +113,12 @@ void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/, co
     {
         // On while its sensitivity is above 0: the tool bar's sensitivity stores it.
         QCheckBox* enable = page.enable;
-        fields.Add({enable, enable->text(), [enable, block] { enable->setChecked(block.Working().sensitivity != 0); },
-                    {}, {}, Kit::WatchSignal(enable, &QCheckBox::toggled)});
+        fields.Add({enable,
+                    enable->text(),
+                    [enable, block] { enable->setChecked(block.Working().sensitivity != 0); },
+                    {},
+                    {},
+                    Kit::WatchSignal(enable, &QCheckBox::toggled)});
     }
     else
         fields.Add(Kit::Check(page.enable, block, &Block::enabled, page.enable->text()));
@@ -133,9 +138,9 @@ void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/, co
         };
     fields.Add(monitor);
     if (page.pictureFtp != nullptr)
-        fields.Add(Kit::When([deviceType] { return DetectionAbilities().IsSupportSnapshotLinkage(deviceType()); },
-                             Kit::Bit(page.pictureFtp, block, linkage, BitOf(DEZ_LINK_PICTURE_FTP),
-                                      page.pictureFtp->text())));
+        fields.Add(Kit::When(
+            [deviceType] { return DetectionAbilities().IsSupportSnapshotLinkage(deviceType()); },
+            Kit::Bit(page.pictureFtp, block, linkage, BitOf(DEZ_LINK_PICTURE_FTP), page.pictureFtp->text())));
 }
 
 // The block's copy, at its own record's size.
@@ -233,17 +238,18 @@ void CStreamConfig::InitDetectionPage(int number)
         break;
     case Detection::Tampering:
         page.TakeWidgets({ui.m_pcheckBox_Cover, ui.label_20, ui.m_pcomboBox_CoverSchedule, ui.label_72,
-                          ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email, ui.m_pcheckBox_Cover_Upcenter,
-                          ui.m_pcheckBox_Cover_Monitor, ui.m_pcheckBox_Cover_Alarmout,
-                          ui.m_ptableWidget_Cover_Alarmout, ui.m_pbtnCoverSave});
+                          ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email,
+                          ui.m_pcheckBox_Cover_Upcenter, ui.m_pcheckBox_Cover_Monitor,
+                          ui.m_pcheckBox_Cover_Alarmout, ui.m_ptableWidget_Cover_Alarmout,
+                          ui.m_pbtnCoverSave});
         ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
                                                     tr("(e.g., arming schedule, alarm triggered actions, "
                                                        "detecting area, etc.).")));
         break;
     case Detection::VideoLoss:
     default:
-        page.TakeWidgets({ui.m_pcheckBox_VideoLoss, ui.label_23, ui.m_pcomboBox_VideoLossSchedule, ui.label_73,
-                          ui.m_pcheckBox_VideoLoss_Audio, ui.m_pcheckBox_VideoLoss_Email,
+        page.TakeWidgets({ui.m_pcheckBox_VideoLoss, ui.label_23, ui.m_pcomboBox_VideoLossSchedule,
+                          ui.label_73, ui.m_pcheckBox_VideoLoss_Audio, ui.m_pcheckBox_VideoLoss_Email,
                           ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
                           ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout,
                           ui.m_pbtnVideoLossSave});
@@ -274,7 +280,8 @@ void CStreamConfig::InitDetectionPage(int number)
     connect(page.enable, &QCheckBox::stateChanged, this, [this, number] { OnDetectionCheckChanged(number); });
     connect(page.alarmOut, &QCheckBox::stateChanged, this,
             [shown] { shown->alarmTable->setEnabled(shown->alarmOut->isChecked()); });
-    connect(page.schedule, &CScheduleComBoBox::ShowDialog, this, [this, number] { OnShowDetectionTemp(number); });
+    connect(page.schedule, &CScheduleComBoBox::ShowDialog, this,
+            [this, number] { OnShowDetectionTemp(number); });
     connect(page.save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
 }
 

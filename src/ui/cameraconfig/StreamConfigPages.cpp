@@ -244,7 +244,8 @@ void CStreamConfig::BindDisplayFields()
             const uint16_t show = item->checkState() == Qt::Checked ? 1 : 0;
             if (item->text() != DeviceText(line.text, sizeof(line.text)))
             {
-                line.length = uint16_t(StoreDeviceText(item->text(), line.text, sizeof(line.text), s_nOverlayBytes));
+                line.length =
+                    uint16_t(StoreDeviceText(item->text(), line.text, sizeof(line.text), s_nOverlayBytes));
                 if (line.length == 0 && overlays.Loaded().lines[row].length != 0)
                     line.x = line.y = 0;
             }

@@ -100,8 +100,8 @@ void CStreamConfig::SetPictureRowVisible(int type, bool visible)
 
 void CStreamConfig::InitPicturePage()
 {
-    for (CSlider* slider :
-         {m_pUi->m_pSlider_Brightness, m_pUi->m_pSlider_Contrast, m_pUi->m_pSlider_Saturation, m_pUi->m_pSlider_Hue})
+    for (CSlider* slider : {m_pUi->m_pSlider_Brightness, m_pUi->m_pSlider_Contrast,
+                            m_pUi->m_pSlider_Saturation, m_pUi->m_pSlider_Hue})
     {
         slider->setRange(s_nSliderMin, s_nSliderMax);
         slider->SetShowToolTip(true);

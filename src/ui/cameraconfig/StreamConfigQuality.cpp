@@ -122,9 +122,9 @@ void CStreamConfig::InitSchedulePage()
 // but its enable box disabled until its record shows.
 void CStreamConfig::InitDetectionControls(tagDetectionPage& page)
 {
-    std::vector<QWidget*> rest = {page.scheduleLabel, page.actionsLabel, page.schedule, page.audio,
-                                  page.email,         page.center,       page.monitor,  page.alarmOut,
-                                  page.alarmTable};
+    std::vector<QWidget*> rest = {page.scheduleLabel, page.actionsLabel, page.schedule,
+                                  page.audio,         page.email,        page.center,
+                                  page.monitor,       page.alarmOut,     page.alarmTable};
     for (QWidget* extra : {static_cast<QWidget*>(page.pictureFtp), static_cast<QWidget*>(page.recordLabel),
                            static_cast<QWidget*>(page.recordTable)})
     {

@@ -361,8 +361,9 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     ui.m_pbtnScheduleSave->click();
     // Each page's Save is built with its page, at the click on its button.
     using Ui = DizidUiForMac::Ui_CStreamConfigClass;
-    for (const std::pair<QToolButton*, CPushButton* Ui::*>& detection :
-         {std::make_pair(ui.btnMotion, &Ui::m_pbtnMotionSave), std::make_pair(ui.btnCover, &Ui::m_pbtnCoverSave),
+    for (const std::pair<QToolButton*, CPushButton * Ui::*>& detection :
+         {std::make_pair(ui.btnMotion, &Ui::m_pbtnMotionSave),
+          std::make_pair(ui.btnCover, &Ui::m_pbtnCoverSave),
           std::make_pair(ui.btnVideoLoss, &Ui::m_pbtnVideoLossSave)})
     {
         detection.first->click();

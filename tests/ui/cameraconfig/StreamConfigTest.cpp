@@ -361,7 +361,7 @@ void CStreamConfigTest::PagesAreBuiltAndReadWhenFirstShown()
     f.page->SelectCamera(s_nCamera);
     QVERIFY(f.Ui().pagePicture != nullptr);
     QCOMPARE(f.Ui().stackedWidget->count(), 1);
-    const std::tuple<QToolButton* Ui::*, CConfigPage* Ui::*, unsigned int> shown[] = {
+    const std::tuple<QToolButton * Ui::*, CConfigPage * Ui::*, unsigned int> shown[] = {
         {&Ui::btnOSD, &Ui::pageDisplay, DEZ_GET_PICCFG_V30},
         {&Ui::btnPTZ, &Ui::pagePTZ, DEZ_GET_DECODERCFG_V30}};
     for (const auto& [button, made, command] : shown)
@@ -1574,7 +1574,7 @@ void CStreamConfigTest::HiddenMonitorCheckClearsItsBitWhereThePageSaysSo()
     reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering)->linkageFlags = DEZ_LINK_MONITOR;
     reinterpret_cast<DEZ_VILOST_V30*>(picture.videoLoss)->linkageFlags = DEZ_LINK_MONITOR;
     using Ui = DizidUiForMac::Ui_CStreamConfigClass;
-    const std::tuple<QToolButton* Ui::*, CConfigPage* Ui::*, QCheckBox* Ui::*, bool> pages[] = {
+    const std::tuple<QToolButton * Ui::*, CConfigPage * Ui::*, QCheckBox * Ui::*, bool> pages[] = {
         {&Ui::btnMotion, &Ui::pageMotion, &Ui::m_pcheckBox_Motion_Monitor, true},
         {&Ui::btnCover, &Ui::pageCover, &Ui::m_pcheckBox_Cover_Monitor, true},
         {&Ui::btnVideoLoss, &Ui::pageVideoLoss, &Ui::m_pcheckBox_VideoLoss_Monitor, false}};
