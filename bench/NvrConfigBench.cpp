@@ -4,6 +4,7 @@
 // the log, pauses under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,8 +20,8 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrFixture.h"
-#include "ui_NVRWndConfig.h"
 
 namespace
 {
@@ -63,14 +64,19 @@ void BM_OpenAndVisitPages(benchmark::State& state)
     DizidTest::CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 202, 1, 32);
     qint64 longest = 0;
+    double constructMs = 0; // the slowest construction: one lump on the UI thread
     for (auto _ : state)
     {
         NvrTest::tagRebootLog log;
         longest = std::max(longest, DizidBench::LongestUiPause(
                                         [&]
                                         {
+                                            QElapsedTimer clock;
+                                            clock.start();
                                             CNVRConfig dialog(nullptr, KitTest::Bind(fake), log.Actions(),
                                                               NvrTest::FileCalls(log));
+                                            constructMs =
+                                                std::max(constructMs, double(clock.nsecsElapsed()) / 1e6);
                                             dialog.m_iUserID = NvrTest::s_nUser;
                                             dialog.ShowDeviceInfo();
                                             dialog.show();
@@ -83,6 +89,7 @@ void BM_OpenAndVisitPages(benchmark::State& state)
                                                 state.SkipWithError("a page did not load");
                                         }));
     }
+    state.counters["construct_ms"] = constructMs;
     state.counters["longest_ui_pause_ms"] = static_cast<double>(longest);
 }
 BENCHMARK(BM_OpenAndVisitPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

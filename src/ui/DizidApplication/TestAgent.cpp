@@ -137,12 +137,15 @@ bool SetText(QWidget* widget, const QString& text)
     return true;
 }
 
-// The widget itself when it is an item view, else the first item view inside it (a page or
+// The widget itself when it is an item view, a combo box's list (made on asking: a box built
+// after its window was styled has none yet), else the first item view inside it (a page or
 // frame that holds its list).
 QAbstractItemView* ViewOf(QWidget* widget)
 {
     if (auto* view = qobject_cast<QAbstractItemView*>(widget))
         return view;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->view();
     return widget->findChild<QAbstractItemView*>();
 }
 

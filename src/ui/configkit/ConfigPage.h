@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class CRecordCopy;
@@ -21,9 +22,16 @@ public:
     // The records the page's fields write into.
     void AddRecord(CRecordCopy& record) { m_records.push_back(&record); }
     const std::vector<CRecordCopy*>& Records() const { return m_records; }
+    // A part of a record that several pages edit: this page counts as changed only while these
+    // size bytes from offset differ.
+    void AddRecordPart(CRecordCopy& record, size_t offset, size_t size);
 
     // Stores the fields and asks the records.
     bool IsDirty();
+
+    // A page made after its dialog joins the end of the tab chain: the dialog's keys, in order,
+    // follow the page's last widget again.
+    void KeepKeysLast(std::initializer_list<QWidget*> keys);
 
 signals:
     // The user changed a field (never while the table loads).
@@ -32,4 +40,11 @@ signals:
 private:
     CFieldTable m_fields;
     std::vector<CRecordCopy*> m_records;
+    struct tagRecordPart
+    {
+        const CRecordCopy* record;
+        size_t offset;
+        size_t size;
+    };
+    std::vector<tagRecordPart> m_parts;
 };

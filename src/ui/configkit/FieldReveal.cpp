@@ -67,5 +67,19 @@ void ShowRefusal(const tagInvalidField& refused)
     ShowRefusal(refused.widget, refused.reason);
 }
 
+void ShowRefusal(const tagInvalidField& refused, bool takeFocus)
+{
+    if (refused.widget == nullptr)
+        return;
+    QWidget* const focused = refused.widget->window()->focusWidget();
+    ShowRefusal(refused);
+    if (takeFocus)
+        return;
+    if (focused != nullptr)
+        focused->setFocus();
+    else
+        refused.widget->clearFocus();
+}
+
 } // namespace ConfigKit
 } // namespace qDizid

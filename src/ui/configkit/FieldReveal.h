@@ -19,6 +19,8 @@ bool RevealField(QWidget* field);
 // RevealField, then the reason in a tool tip at the field.
 void ShowRefusal(QWidget* field, const QString& reason);
 void ShowRefusal(const tagInvalidField& refused);
+// ShowRefusal; without takeFocus the focus goes back where it was (the field's page still shows).
+void ShowRefusal(const tagInvalidField& refused, bool takeFocus);
 
 // For dialogs without a field table: stores the text of edit in a device field, or shows the
 // refusal at edit and leaves the field; false when refused.

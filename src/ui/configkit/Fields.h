@@ -317,6 +317,27 @@ tagField Check(QCheckBox* box, CRecordRef<Record> record, Access access, const Q
             WatchSignal(box, &QCheckBox::toggled)};
 }
 
+// On (1) or off (0) as the device counts them: only 1 shows checked.  Any other code shows off
+// and is kept while the box stays as loaded, so a code the page cannot show is never overwritten
+// unasked; a box the user changes stores 1 or 0.
+template <class Record, class Access>
+tagField OnOff(QCheckBox* box, CRecordRef<Record> record, Access access, const QString& label)
+{
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    auto store = [=]
+    {
+        auto& field = Member(record, access);
+        Field loaded;
+        std::memcpy(&loaded, LoadedBytesOf(record, field), sizeof(loaded));
+        if (box->isChecked() == (AsNumber(loaded) == 1))
+            field = loaded;
+        else
+            field = static_cast<Field>(box->isChecked() ? 1 : 0);
+    };
+    return {box,   label, [=] { box->setChecked(AsNumber(Member(record, access)) == 1); },
+            store, {},    WatchSignal(box, &QCheckBox::toggled)};
+}
+
 // One bit of a member; the other bits are kept.
 template <class Record, class Access>
 tagField Bit(QCheckBox* box, CRecordRef<Record> record, Access access, unsigned int bit, const QString& label)

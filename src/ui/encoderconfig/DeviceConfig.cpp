@@ -7,7 +7,9 @@
 #include "module/Public/IPAlarmName.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
@@ -26,12 +28,15 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
 
 using namespace qDizid::EncoderConfig;
+
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -589,30 +594,28 @@ bool CDeviceConfig::GetDeviceConfig_General()
     return LoadPageRecords(PageWidget(PageGeneral), records);
 }
 
+// The page's controls as this device offers them; the values come with the rows.
 void CDeviceConfig::ShowDeviceInfo_General()
 {
-    const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    ui->m_plineEdit_DeviceName->setText(qDizid::DeviceText::Read(device.devName));
-    ui->m_plineEdit_DeviceNumber->setText(QString::number(device.devNumber));
-    ui->m_pcomboBox_RecordReplace->setCurrentIndex(
-        ui->m_pcomboBox_RecordReplace->findData(device.devOverwrite));
     const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
-    const bool ipcPlug = m_BasicCapability.supported && software.IPCPlug;
-    ui->m_pcheckBox_IPCPlug->setVisible(ipcPlug);
-    const uint8_t plugAndPlay = DEZ_PlugAndPlay(device);
-    if (ipcPlug && plugAndPlay <= 1)
-        ui->m_pcheckBox_IPCPlug->setChecked(plugAndPlay == 1);
+    ui->m_pcheckBox_IPCPlug->setVisible(HasIpcPlug());
     if (m_BasicCapability.supported && software.supported && !software.VideoOutScaleConfig)
         for (QWidget* scale :
              {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->m_pcomboBox_MainScale),
               static_cast<QWidget*>(ui->label_6), static_cast<QWidget*>(ui->m_pcomboBox_SubScale)})
             scale->setVisible(false);
-    const DEZ_SCALECFG& scale = m_struScaleCfg.Working();
-    ui->m_pcomboBox_MainScale->setCurrentIndex(ui->m_pcomboBox_MainScale->findData(scale.mainScale));
-    ui->m_pcomboBox_SubScale->setCurrentIndex(ui->m_pcomboBox_SubScale->findData(scale.auxScale));
-    if (Ability().IsSupportSynchronous(DeviceType()))
-        ui->m_pcheckBox_SynchronousIPC->setChecked(m_struSynchronousIPC.Working().enabled == 1);
     ShowMenuOutputMode();
+}
+
+bool CDeviceConfig::HasIpcPlug() const
+{
+    return m_BasicCapability.supported && m_BasicCapability.SoftwareCapability.IPCPlug;
+}
+
+bool CDeviceConfig::HasMenuOutputChoice() const
+{
+    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
+    return software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2;
 }
 
 void CDeviceConfig::ShowMenuOutputMode()
@@ -630,11 +633,68 @@ void CDeviceConfig::ShowMenuOutputMode()
     const char* const texts[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Main CVBS"), QT_TR_NOOP("HDMI"),
                                  QT_TR_NOOP("HDMI/VGA"), QT_TR_NOOP("VGA")};
     QComboBox* box = ui->m_pcomboBox_MenuOutPutMode;
+    // Refilled before the rows load: no change of the page's fields.
+    const QSignalBlocker blocker(box);
     box->clear();
     for (size_t i = 0; i < std::size(items); ++i)
         if (std::find(options.begin(), options.end(), items[i].first) != options.end())
             box->addItem(tr(texts[i]), items[i].second);
-    box->setCurrentIndex(box->findData(m_pMenuOutputMode.Working().mode));
+}
+
+size_t CDeviceConfig::DeviceByteOffset(uint8_t& (*byte)(DEZ_DEVICECFG_V40&))
+{
+    DEZ_DEVICECFG_V40 record{};
+    return static_cast<size_t>(&byte(record) - reinterpret_cast<uint8_t*>(&record));
+}
+
+void CDeviceConfig::AddGeneralRows(CConfigPage* page)
+{
+    // The device parameters' other bytes belong to other pages (the HDD page's storage mode).
+    using Device = DEZ_DEVICECFG_V40;
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), offsetof(Device, devName),
+                        offsetof(Device, devOverwrite) + sizeof(Device::devOverwrite) -
+                            offsetof(Device, devName));
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), DeviceByteOffset(DEZ_PlugAndPlay), 1);
+    page->AddRecord(m_struScaleCfg.Copy());
+    page->AddRecord(m_struSynchronousIPC.Copy());
+    page->AddRecord(m_pMenuOutputMode.Copy());
+    const auto synchronous = [this] { return Ability().IsSupportSynchronous(DeviceType()); };
+    // The number is checked before the name.  It is stored as typed (0 for no number), so a
+    // refused number still counts as a change when the dialog closes.
+    QLineEdit* number = ui->m_plineEdit_DeviceNumber;
+    CRecordRef<DEZ_DEVICECFG_V40> device = m_struDeviceCfgV40;
+    page->Fields()
+        .Add({number, tr("Device No."),
+              [number, device] { number->setText(QString::number(device.Working().devNumber)); },
+              [number, device] { device.Working().devNumber = number->text().trimmed().toUInt(); },
+              [number]
+              {
+                  const uint value = number->text().trimmed().toUInt();
+                  return value >= 1 && value <= 255 ? QString() : tr("Device No. range is 1-255.");
+              },
+              Kit::WatchSignal(number, &QLineEdit::textChanged)})
+        // Refused, never cut: the device would keep a shorter name than the page shows.  A device
+        // keeps no empty name: it would answer with its old one while the page shows none.
+        .Add(Kit::TrimmedDeviceTextRow(
+            ui->m_plineEdit_DeviceName, m_struDeviceCfgV40, &DEZ_DEVICECFG_V40::devName, tr("Device Name"),
+            [](const QString& name)
+            { return name.isEmpty() ? tr("Device name cannot be empty.") : QString(); }))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_RecordReplace, m_struDeviceCfgV40,
+                            &DEZ_DEVICECFG_V40::devOverwrite, tr("Overwrite")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_MainScale, m_struScaleCfg, &DEZ_SCALECFG::mainScale,
+                            tr("Main Scale")))
+        .Add(Kit::DataCombo(ui->m_pcomboBox_SubScale, m_struScaleCfg, &DEZ_SCALECFG::auxScale,
+                            tr("Sub Scale")))
+        .Add(Kit::When(synchronous, Kit::OnOff(ui->m_pcheckBox_SynchronousIPC, m_struSynchronousIPC,
+                                               &tagDEZ_SYNCHRONOUS_IPC::enabled, tr("Synchronous IPC"))))
+        .Add(Kit::When([this] { return HasIpcPlug(); },
+                       Kit::OnOff(
+                           ui->m_pcheckBox_IPCPlug, m_struDeviceCfgV40,
+                           [](DEZ_DEVICECFG_V40& device) -> uint8_t& { return DEZ_PlugAndPlay(device); },
+                           tr("IPC Plug"))))
+        .Add(Kit::When([this] { return HasMenuOutputChoice(); },
+                       Kit::DataCombo(ui->m_pcomboBox_MenuOutPutMode, m_pMenuOutputMode,
+                                      &tagDEZ_MENU_OUTPUT_MODE::mode, tr("Menu Output Mode"))));
 }
 
 bool CDeviceConfig::ChangePagetoUser()

@@ -120,6 +120,9 @@ public slots:
     bool ChangePagetoHDD();
     bool GetDeviceConfig_HDD();
     void ShowHDDStorageMode();
+    // The storage mode as a row of the page's field table, while the device offers a mode.
+    void AddHddRows(CConfigPage* page);
+    bool StorageModeOffered() const;
     void ShowDeviceInfo_HDD();
     void OnShowStorageMode(int iIndex);
     // Holiday page
@@ -139,13 +142,11 @@ public slots:
     void SetDeviceInfo();
     void SaveDeviceInfo();
     void CheckSaveState();
-    void SetDeviceInfo_General();
     void SetDeviceInfo_Exception();
     void SetDeviceInfo_Network();
     void SetDeviceInfo_NetworkX7MN();
     void SetDeviceInfo_Alarm();
     void SetAuxAlarmSingle();
-    void SetDeviceInfo_HDD();
     // HDD page actions and disk formatting.
     void ModifyHDD();
     void ShowHDDGroupDlg();
@@ -174,8 +175,6 @@ public slots:
     void OnClickPacketSet();
     void OnClickTransactionSet();
     void OnClickChannelSet();
-    void SetDeviceInfo_Other();
-    void SetDeviceInfo_ATM();
     // User page: the actions on the working user table.
     void AddRemoteUser();
     void ModifyRemoteUser();
@@ -204,6 +203,8 @@ public slots:
     bool ChangePagetoOther();
     bool GetDeviceConfig_Other();
     void ShowDeviceInfo_Other();
+    // The page's fields as rows of its field table; the serial rows follow the port chosen.
+    void AddOtherRows(CConfigPage* page);
     void ShowRS232Info(int iCOM);
     void COMChange();
     void COMWorkModeChange();
@@ -214,6 +215,8 @@ public slots:
     void OnSetATMEnable();
     void OnInputModeChanged(int iIndex);
     void SetATMType(int iIndex);
+    // The page's fields as rows of its field table: with ATM input off only its switch is stored.
+    void AddAtmRows(CConfigPage* page);
     // Channels page actions and the zero channel's window order
     void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SetAnalogChannel();
@@ -303,6 +306,12 @@ private:
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
+    // The General page's fields as rows of its field table; the controls the device offers.
+    void AddGeneralRows(CConfigPage* page);
+    bool HasIpcPlug() const;
+    bool HasMenuOutputChoice() const;
+    // Where a named byte of the device parameters lies (DEZ_PlugAndPlay, DEZ_StorageMode).
+    static size_t DeviceByteOffset(uint8_t& (*byte)(DEZ_DEVICECFG_V40&));
     void ShowDeviceInfo_User();
     void AddUserRow(int entry, int priority);
     void SetUserRowTexts(int row, int entry, int priority);
@@ -367,7 +376,6 @@ private:
     // Alarm page actions.
     void InitialAlarmActions();
     void InitialAtmActions();
-    void StoreCurrentRS232();
     void EnableAlarmActions();
     // Whether the device has any holiday enabled (asked now; false when it does not answer).
     bool AnyHolidayEnabled();

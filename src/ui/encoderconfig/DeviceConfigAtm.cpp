@@ -4,7 +4,10 @@
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/EncoderPageLists.h"
+#include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +20,55 @@
 
 using namespace qDizid::EncoderConfig;
 
+namespace Kit = qDizid::ConfigKit;
+
 namespace
 {
 constexpr int s_nAtmModeNetIntercept = 0;
 constexpr int s_nAtmModeIpNetwork = 1;
 constexpr int s_nAtmModeSerialIntercept = 2;
 constexpr int s_nAtmModeSerialNetwork = 3;
+
+// A row's store that runs only while applies() holds; otherwise its member takes the device's
+// value back, so an edit made before ATM input was switched off (or in another mode) is not
+// saved.  Its load and check run always.
+template <class Access>
+std::function<void()> StoredWhile(std::function<bool()> applies, std::function<void()> store,
+                                  CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, Access access)
+{
+    return [applies = std::move(applies), store = std::move(store), format, access]
+    {
+        if (applies())
+            return store();
+        auto& member = Kit::Member(format, access);
+        std::memcpy(&member, Kit::LoadedBytesOf(format, member), sizeof(member));
+    };
+}
+
+// The address or the port: shown only while the record's mode is its own, empty otherwise.
+tagField ShownIn(CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, int wanted, tagField row)
+{
+    auto* edit = static_cast<QLineEdit*>(row.widget);
+    row.load = [format, wanted, load = row.load, edit]
+    {
+        if (format.Working().inputMode == wanted)
+            load();
+        else
+            edit->clear();
+    };
+    return row;
+}
+
+// The port box takes digits up to 65535 alone; an empty box stores 0.
+tagField PortRow(QLineEdit* edit, CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, const QString& label)
+{
+    return {edit,
+            label,
+            [format, edit] { edit->setText(QString::number(format.Working().atmPort)); },
+            [format, edit] { format.Working().atmPort = static_cast<uint16_t>(edit->text().toUInt()); },
+            {},
+            Kit::WatchSignal(edit, &QLineEdit::textChanged)};
+}
 
 // The input mode a box index stands for: none selected counts as the last mode.
 int AtmInputMode(int index)
@@ -108,40 +154,55 @@ void CDeviceConfig::OnInputModeChanged(int iIndex)
 void CDeviceConfig::SetATMType(int iIndex)
 {
     QComboBox* types = ui->m_pcomboBox_ATM_Type;
+    // The list is refilled for the mode: its passing states are no choice of the user's.
+    const QSignalBlocker blocker(types);
     types->clear();
     for (const auto& [text, code] : AtmTypeItems(m_struATMProtocol.Working(), iIndex))
         types->addItem(QIcon(), text, code);
-    const tagDEZ_ATM_FRAMEFORMAT_V30& format = m_struATMFrameFormat.Working();
     // The device's mode shows its protocol; one the list lacks shows no choice and stays as sent
     // (choosing the first item would write it over the device's value unasked).
-    if (format.inputMode == iIndex)
-        types->setCurrentIndex(types->findData(static_cast<int>(format.protocolType)));
+    const tagDEZ_ATM_FRAMEFORMAT_V30& device = m_struATMFrameFormat.Loaded();
+    if (device.inputMode == iIndex)
+        types->setCurrentIndex(types->findData(static_cast<int>(device.protocolType)));
     else
         types->setCurrentIndex(types->count() > 0 ? 0 : -1);
+    OnATMTypeChanged(types->currentText());
 }
 
-void CDeviceConfig::SetDeviceInfo_ATM()
+void CDeviceConfig::AddAtmRows(CConfigPage* page)
 {
-    tagDEZ_ATM_FRAMEFORMAT_V30& format = m_struATMFrameFormat.Working();
-    if (!ui->m_pcheckBox_EnableATM->isChecked())
+    using Format = tagDEZ_ATM_FRAMEFORMAT_V30;
+    CRecordRef<Format> format = m_struATMFrameFormat;
+    page->AddRecord(format.Copy());
+    QCheckBox* enable = ui->m_pcheckBox_EnableATM;
+    QComboBox* mode = ui->m_pcomboBox_InputMode;
+    // With ATM input off only the switch is stored; the fields keep the device's values.
+    const auto enabled = [enable] { return enable->isChecked(); };
+    const auto inMode = [enable, mode](int wanted)
+    { return [enable, mode, wanted] { return enable->isChecked() && mode->currentIndex() == wanted; }; };
+    tagField address = ShownIn(format, s_nAtmModeNetIntercept,
+                               Kit::Text(ui->m_plineEdit_IP, format, &Format::atmAddress, tr("IP Address")));
+    address.store = StoredWhile(inMode(s_nAtmModeNetIntercept), address.store, format, &Format::atmAddress);
+    // Checked in its mode whether ATM input is on or not.
+    address.check = [mode, edit = ui->m_plineEdit_IP, check = address.check]
     {
-        format.enabled = 0;
-        return;
-    }
-    format.enabled = 1;
-    // A mode the list does not offer stays as the device sent it.
-    const int mode = ui->m_pcomboBox_InputMode->currentIndex();
-    if (mode >= 0)
-        format.inputMode = static_cast<uint8_t>(mode);
-    if (mode == s_nAtmModeIpNetwork)
-        format.atmPort = static_cast<uint16_t>(ui->m_plineEdit_Port->text().toUInt());
-    else if (mode == s_nAtmModeNetIntercept)
-    {
-        const QByteArray address = ui->m_plineEdit_IP->text().toLatin1();
-        std::memset(format.atmAddress, 0, sizeof(format.atmAddress));
-        std::memcpy(format.atmAddress, address.constData(),
-                    std::min(static_cast<size_t>(address.size()), sizeof(format.atmAddress) - 1));
-    }
-    if (ui->m_pcomboBox_ATM_Type->currentIndex() >= 0)
-        format.protocolType = static_cast<uint32_t>(ui->m_pcomboBox_ATM_Type->currentData().toInt());
+        if (mode->currentIndex() != s_nAtmModeNetIntercept)
+            return QString();
+        const QString text = edit->text().trimmed();
+        if (!qDizid::ParseIp4(text) && !qDizid::ParseIpv6(text) && text != QLatin1String("0.0.0.0"))
+            return tr("IP address is not correct.");
+        return check();
+    };
+    tagField port = ShownIn(format, s_nAtmModeIpNetwork, PortRow(ui->m_plineEdit_Port, format, tr("Port")));
+    port.store = StoredWhile(inMode(s_nAtmModeIpNetwork), port.store, format, &Format::atmPort);
+    tagField inputMode = Kit::Combo(mode, format, &Format::inputMode, {0, 1, 2, 3}, tr("Input Mode"));
+    inputMode.store = StoredWhile(enabled, inputMode.store, format, &Format::inputMode);
+    tagField type = Kit::DataCombo(ui->m_pcomboBox_ATM_Type, format, &Format::protocolType, tr("ATM Type"));
+    type.store = StoredWhile(enabled, type.store, format, &Format::protocolType);
+    page->Fields()
+        .Add(Kit::OnOff(enable, format, &Format::enabled, tr("Enable ATM")))
+        .Add(inputMode)
+        .Add(address)
+        .Add(port)
+        .Add(type);
 }

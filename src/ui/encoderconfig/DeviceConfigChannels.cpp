@@ -148,7 +148,7 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
     dialog.m_lUserID = UserId();
     dialog.m_wDevType = DeviceType();
     dialog.m_pDynChanAbility = &m_mapDynChannelAbility;
-    dialog.m_struIPParaCfg = m_pIPParaCfgV40.Working();
+    dialog.SetIpParaCfg(m_pIPParaCfgV40.Working());
     dialog.m_byIPChanNum = m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_IP];
     dialog.m_struProtoList = m_struIPCProtoList.Working();
     dialog.ShowIPCParameterInfo();
@@ -162,7 +162,7 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
         const int number = m_iStartDChan + m_iChosenIpChannel;
         QueueWrite(m_records, {0, DEZ_SET_POE_CHANNEL_ADD_MODE, number, tr("PoE Mode ")}, mode);
     }
-    m_pIPParaCfgV40.Working() = dialog.m_struIPParaCfg;
+    m_pIPParaCfgV40.Working() = dialog.IpParaCfg();
     return true;
 }
 
@@ -242,11 +242,11 @@ void CDeviceConfig::OnShowIPCConfig()
                          device >= 0 ? QString::number(record.ipDevices[device].ipDevPort) : QString(),
                          selected.first()->text());
     dialog.ShowIPCInfo();
-    if (dialog.exec() != QDialog::Accepted || !dialog.m_bNetCfgChanged)
+    if (dialog.exec() != QDialog::Accepted || !dialog.IsChanged())
         return;
     QueueWrite(m_records, {0, DEZ_SET_IPC_NETCFG, m_iStartDChan + channel, IpChannelText(channel)},
-               dialog.m_struIPCNetCfg);
-    PutCameraAddress(record, device, dialog.m_struIPCNetCfg);
+               dialog.NetCfg());
+    PutCameraAddress(record, device, dialog.NetCfg());
     OnRefreshCamera();
 }
 

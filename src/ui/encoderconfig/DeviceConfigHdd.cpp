@@ -10,6 +10,8 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/TableColumns.h"
 
@@ -26,6 +28,8 @@
 #include <array>
 
 using namespace qDizid::EncoderConfig;
+
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
@@ -233,6 +237,22 @@ void CDeviceConfig::ShowHDDStorageMode()
     ui->m_pDrawFrameBtn->setVisible(modes.drawFrameButton);
     if (!modes.frameShown)
         HideStorageModeFrame();
+}
+
+bool CDeviceConfig::StorageModeOffered() const
+{
+    return !StorageModes(StorageInput()).offered.empty() && DeviceType() != s_nDiskTypeHybridEncoder;
+}
+
+void CDeviceConfig::AddHddRows(CConfigPage* page)
+{
+    page->AddRecordPart(m_struDeviceCfgV40.Copy(), DeviceByteOffset(DEZ_StorageMode), 1);
+    page->Fields().Add(
+        Kit::When([this] { return StorageModeOffered(); },
+                  Kit::DataCombo(
+                      ui->m_pcomboBox_StorageMode, m_struDeviceCfgV40,
+                      [](DEZ_DEVICECFG_V40& device) -> uint8_t& { return DEZ_StorageMode(device); },
+                      tr("Storage Mode"))));
 }
 
 void CDeviceConfig::ShowDeviceInfo_HDD()

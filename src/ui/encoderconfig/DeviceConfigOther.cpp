@@ -5,6 +5,9 @@
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
+#include "ui/configkit/PageHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,31 +31,23 @@ void AddItems(QComboBox* box, std::initializer_list<std::pair<QString, int>> ite
         box->addItem(QIcon(), text, data);
 }
 
-// Selects the item carrying the code; none when no item does.
-void SelectData(QComboBox* box, int code)
-{
-    box->setCurrentIndex(box->findData(code));
-}
-
-// Selects the item at the code's index; none when the code is outside the list.
-void SelectIndex(QComboBox* box, uint32_t code)
-{
-    box->setCurrentIndex(code < static_cast<uint32_t>(box->count()) ? static_cast<int>(code) : -1);
-}
-
 int CurrentItemData(const QComboBox* box)
 {
     return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
 }
 
-// A box without a current item shows no value: the port keeps the one the device sent.
-template <class Field>
-void StoreData(const QComboBox* box, Field& field)
+// The codes of a box whose items stand for their own index.
+std::vector<long long> IndexCodes(const QComboBox* box)
 {
-    if (box->currentIndex() >= 0)
-        field = static_cast<Field>(box->currentData().toInt());
+    std::vector<long long> codes(static_cast<size_t>(box->count()));
+    for (size_t code = 0; code < codes.size(); ++code)
+        codes[code] = static_cast<long long>(code);
+    return codes;
 }
+
 } // namespace
+
+namespace Kit = qDizid::ConfigKit;
 
 void CDeviceConfig::InitialOtherControls()
 {
@@ -104,6 +99,7 @@ bool CDeviceConfig::GetDeviceConfig_Other()
     return true;
 }
 
+// The values come with the rows; the port shown first and the states that follow the values.
 void CDeviceConfig::ShowDeviceInfo_Other()
 {
     // The remote-control row and the serial tab are gated with the page list.
@@ -114,75 +110,83 @@ void CDeviceConfig::ShowDeviceInfo_Other()
     }
     m_iCurCOM = 0;
     ShowRS232Info(0);
-    const DEZ_ZONEANDDST& zone = m_struZoneDST.Working();
-    ui->m_pChkBoxEnableDST->setChecked(zone.dstEnabled != 0);
-    SelectIndex(ui->m_pStartMonthComboBox, zone.dstStart.month);
-    SelectIndex(ui->m_pStartIndexComboBox, zone.dstStart.week);
-    SelectIndex(ui->m_pStartWeekComboBox, zone.dstStart.weekday);
-    ui->m_pspinBoxStartHour->setValue(static_cast<int>(zone.dstStart.hour));
-    SelectIndex(ui->m_pEndMonthComboBox, zone.dstEnd.month);
-    SelectIndex(ui->m_pEndIndexComboBox, zone.dstEnd.week);
-    SelectIndex(ui->m_pEndWeekComboBox, zone.dstEnd.weekday);
-    ui->m_pspinBoxEndHour->setValue(static_cast<int>(zone.dstEnd.hour));
-    SelectData(ui->m_pComboBoxDSTBias, zone.dstBias);
+    OnEnableDSTChecked(m_struZoneDST.Working().dstEnabled != 0 ? Qt::Checked : Qt::Unchecked);
 }
 
 void CDeviceConfig::ShowRS232Info(int iCOM)
 {
     if (iCOM < 0 || iCOM >= s_nSerialPorts)
         return;
-    const DEZ_SINGLE_RS232& port = m_struRS232Cfg.Working().ports[iCOM];
-    SelectData(ui->m_pcomboBox_bps, static_cast<int>(port.baudRate));
-    SelectData(ui->m_pcomboBox_Databits, port.dataBits);
-    SelectData(ui->m_pcomboBox_Stopbits, port.stopBits);
-    SelectData(ui->m_pcomboBox_Parity, port.parity);
-    SelectData(ui->m_pcomboBox_FlowControl, port.flowControl);
+    SetLineSettingsEnabled(static_cast<int>(m_struRS232Cfg.Working().ports[iCOM].workMode));
+}
+
+void CDeviceConfig::AddOtherRows(CConfigPage* page)
+{
+    page->AddRecord(m_struRS232Cfg.Copy());
+    page->AddRecord(m_struZoneDST.Copy());
+    // The serial rows follow the port chosen in the port box.
+    const auto port = [this](auto member)
     {
-        // The work mode shown is not a change of the port's mode.
-        const QSignalBlocker blocker(ui->m_pcomboBox_Model);
-        SelectData(ui->m_pcomboBox_Model, static_cast<int>(port.workMode));
-    }
-    SetLineSettingsEnabled(static_cast<int>(port.workMode));
-}
-
-void CDeviceConfig::StoreCurrentRS232()
-{
-    if (m_iCurCOM < 0 || m_iCurCOM >= s_nSerialPorts)
-        return;
-    DEZ_SINGLE_RS232& port = m_struRS232Cfg.Working().ports[m_iCurCOM];
-    StoreData(ui->m_pcomboBox_bps, port.baudRate);
-    StoreData(ui->m_pcomboBox_Databits, port.dataBits);
-    StoreData(ui->m_pcomboBox_Stopbits, port.stopBits);
-    StoreData(ui->m_pcomboBox_Parity, port.parity);
-    StoreData(ui->m_pcomboBox_FlowControl, port.flowControl);
-    StoreData(ui->m_pcomboBox_Model, port.workMode);
-}
-
-void CDeviceConfig::SetDeviceInfo_Other()
-{
-    StoreCurrentRS232();
-    // The start and end minutes keep the device's values.
-    DEZ_ZONEANDDST& zone = m_struZoneDST.Working();
-    zone.dstEnabled = ui->m_pChkBoxEnableDST->isChecked() ? 1 : 0;
-    StoreData(ui->m_pComboBoxDSTBias, zone.dstBias);
-    const std::pair<QComboBox*, uint32_t*> indexes[] = {
-        {ui->m_pStartMonthComboBox, &zone.dstStart.month},  {ui->m_pStartIndexComboBox, &zone.dstStart.week},
-        {ui->m_pStartWeekComboBox, &zone.dstStart.weekday}, {ui->m_pEndMonthComboBox, &zone.dstEnd.month},
-        {ui->m_pEndIndexComboBox, &zone.dstEnd.week},       {ui->m_pEndWeekComboBox, &zone.dstEnd.weekday}};
-    for (const auto& [box, field] : indexes)
-        if (box->currentIndex() >= 0)
-            *field = static_cast<uint32_t>(box->currentIndex());
-    zone.dstStart.hour = static_cast<uint32_t>(ui->m_pspinBoxStartHour->value());
-    zone.dstEnd.hour = static_cast<uint32_t>(ui->m_pspinBoxEndHour->value());
+        return [ this, member ](DEZ_RS232CFG_V30 & ports) -> auto&
+        {
+            return ports.ports[m_iCurCOM].*member;
+        };
+    };
+    const auto serial = [this, &port](QComboBox* box, auto member, const QString& label)
+    { return Kit::DataCombo(box, m_struRS232Cfg, port(member), label); };
+    using Zone = DEZ_ZONEANDDST;
+    CRecordRef<Zone> zone = m_struZoneDST;
+    const auto index = [zone](QComboBox* box, auto access, const QString& label)
+    { return Kit::Combo(box, zone, access, IndexCodes(box), label); };
+    QCheckBox* dst = ui->m_pChkBoxEnableDST;
+    QComboBox* startMonth = ui->m_pStartMonthComboBox;
+    QComboBox* endMonth = ui->m_pEndMonthComboBox;
+    page->Fields()
+        .Add(serial(ui->m_pcomboBox_bps, &DEZ_SINGLE_RS232::baudRate, tr("Baud Rate")))
+        .Add(serial(ui->m_pcomboBox_Databits, &DEZ_SINGLE_RS232::dataBits, tr("Data Bit")))
+        .Add(serial(ui->m_pcomboBox_Stopbits, &DEZ_SINGLE_RS232::stopBits, tr("Stop Bit")))
+        .Add(serial(ui->m_pcomboBox_Parity, &DEZ_SINGLE_RS232::parity, tr("Parity")))
+        .Add(serial(ui->m_pcomboBox_FlowControl, &DEZ_SINGLE_RS232::flowControl, tr("Flow Control")))
+        .Add(serial(ui->m_pcomboBox_Model, &DEZ_SINGLE_RS232::workMode, tr("Work Mode")))
+        .Add(Kit::Check(dst, zone, &Zone::dstEnabled, tr("Enable DST")))
+        .Add(Kit::DataCombo(ui->m_pComboBoxDSTBias, zone, &Zone::dstBias, tr("DST Bias")))
+        .Add(index(
+            startMonth, [](Zone & z) -> auto& { return z.dstStart.month; }, tr("Start Time")))
+        .Add(index(
+            ui->m_pStartIndexComboBox, [](Zone & z) -> auto& { return z.dstStart.week; }, tr("Start Time")))
+        .Add(index(
+            ui->m_pStartWeekComboBox, [](Zone & z) -> auto& { return z.dstStart.weekday; }, tr("Start Time")))
+        .Add(Kit::Number(
+            ui->m_pspinBoxStartHour, zone, [](Zone & z) -> auto& { return z.dstStart.hour; },
+            tr("Start Time")))
+        .Add(index(
+            endMonth, [](Zone & z) -> auto& { return z.dstEnd.month; }, tr("End Time")))
+        .Add(index(
+            ui->m_pEndIndexComboBox, [](Zone & z) -> auto& { return z.dstEnd.week; }, tr("End Time")))
+        .Add(index(
+            ui->m_pEndWeekComboBox, [](Zone & z) -> auto& { return z.dstEnd.weekday; }, tr("End Time")))
+        .Add(Kit::Number(
+            ui->m_pspinBoxEndHour, zone, [](Zone & z) -> auto& { return z.dstEnd.hour; }, tr("End Time")))
+        // Shown as a notice over the daylight-saving tab, not at a field.
+        .Add(Kit::Rule(ui->m_pTabWidgetOther, tr("DST"),
+                       [dst, startMonth, endMonth]
+                       {
+                           if (!dst->isChecked() || startMonth->currentIndex() != endMonth->currentIndex())
+                               return QString();
+                           return tr(
+                               "The month of DST start time and end time are the same. Operation failed.");
+                       }));
 }
 
 void CDeviceConfig::COMChange()
 {
-    StoreCurrentRS232();
+    CFieldTable& rows = m_pHost->MadePage(qDizid::EncoderConfig::PageOther)->Fields();
+    rows.Store();
     const int chosen = CurrentItemData(ui->m_pcomboBox_COM);
     if (ui->m_pcomboBox_COM->currentIndex() < 0 || chosen >= s_nSerialPorts)
         return;
     m_iCurCOM = chosen;
+    rows.Load();
     ShowRS232Info(chosen);
 }
 

@@ -85,7 +85,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
         {&Forms::Ui_DeviceConfigGeneralPage::setupUi, &Forms::m_pGeneralInfoLabel,
          QT_TR_NOOP("Configure general parameters of device "),
          QT_TR_NOOP("(e.g., device name, device number, etc.)."), true, &C::InitialGeneralControls, nullptr,
-         &C::GetDeviceConfig_General, &C::ShowDeviceInfo_General},
+         &C::GetDeviceConfig_General, &C::ShowDeviceInfo_General, &C::AddGeneralRows},
         {&Forms::Ui_DeviceConfigChannelsPage::setupUi, &Forms::m_pChannelInfoLabel,
          QT_TR_NOOP("Configure channel parameters of a device "),
          QT_TR_NOOP("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."), true,
@@ -105,7 +105,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          &C::InitialUserActions, nullptr, &C::ShowDeviceInfo_User},
         {&Forms::Ui_DeviceConfigHddPage::setupUi, &Forms::m_pHddInfoLabel,
          QT_TR_NOOP("Configure HDD parameters."), nullptr, false, &C::InitialDiskControls,
-         &C::InitialDiskActions, &C::GetDeviceConfig_HDD, &C::ShowHddPage},
+         &C::InitialDiskActions, &C::GetDeviceConfig_HDD, &C::ShowHddPage, &C::AddHddRows},
         {&Forms::Ui_DeviceConfigExceptionPage::setupUi, &Forms::m_pExceptionInfoLabel,
          QT_TR_NOOP("Configure the device exception triggered actions for each exception type."), nullptr,
          false, &C::InitialExceptionControls, &C::InitialExceptionActions, &C::GetDeviceConfig_Exception,
@@ -120,7 +120,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          QT_TR_NOOP("Holiday settings."), nullptr, false, nullptr, nullptr, &C::LoadHolidayPage, nullptr},
         {&Forms::Ui_DeviceConfigOtherPage::setupUi, &Forms::m_pOtherInfoLabel,
          QT_TR_NOOP("Configure other parameters. "), nullptr, false, &C::InitialOtherControls,
-         &C::InitialUpgradeFile, &C::GetDeviceConfig_Other, &C::ShowDeviceInfo_Other},
+         &C::InitialUpgradeFile, &C::GetDeviceConfig_Other, &C::ShowDeviceInfo_Other, &C::AddOtherRows},
         {&Forms::Ui_DeviceConfigZeroChannelPage::setupUi, &Forms::m_pZeroInfoLabel,
          QT_TR_NOOP("Zero channel settings."), nullptr, false, &C::InitialZeroControls,
          &C::InitialZeroActions, &C::GetDeviceConfig_Zero, nullptr, &C::AddZeroRows},
@@ -129,7 +129,7 @@ const CDeviceConfig::tagPageForm& CDeviceConfig::PageForm(int page)
          &C::StartResourceUsage},
         {&Forms::Ui_DeviceConfigAtmPage::setupUi, &Forms::m_pATMInfoLabel,
          QT_TR_NOOP("Configure ATM parameters."), nullptr, false, &C::InitialAtmControls, nullptr,
-         &C::GetDeviceConfig_ATM, &C::ShowDeviceInfo_ATM}};
+         &C::GetDeviceConfig_ATM, &C::ShowDeviceInfo_ATM, &C::AddAtmRows}};
     return forms[page];
 }
 

@@ -48,14 +48,6 @@ bool HiddenOnItsPage(const QWidget* widget, const QWidget* form)
             return true;
     return false;
 }
-
-// A combo box's current item data, when it has a current item.
-template <class Field>
-void StoreItemData(Field& field, const QComboBox* box)
-{
-    if (box->currentIndex() >= 0)
-        field = static_cast<Field>(box->currentData().toLongLong());
-}
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -93,10 +85,7 @@ bool CDeviceConfig::HasRemoteParameterRight() const
 qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
 {
     qDizid::tagDeviceConfigFields fields;
-    fields.generalLoaded = IsPageLoaded(PageGeneral);
     fields.networkLoaded = IsPageLoaded(PageNetwork);
-    fields.atmLoaded = IsPageLoaded(PageATM);
-    fields.otherLoaded = IsPageLoaded(PageOther);
     fields.deviceType = static_cast<uint16_t>(DeviceType());
     fields.rtspSupport = m_BasicCapability.SoftwareCapability.RtspSupport;
     fields.ipv6Login = IsIpv6Login();
@@ -107,14 +96,6 @@ qDizid::tagDeviceConfigFields CDeviceConfig::CollectFields()
         fields.texts.insert(edit->objectName(), edit->text());
         if (HiddenOnItsPage(edit, form))
             fields.hidden.insert(edit->objectName());
-    }
-    if (fields.atmLoaded)
-        fields.atmInputMode = ui->m_pcomboBox_InputMode->currentIndex();
-    if (fields.otherLoaded)
-    {
-        fields.dstEnabled = ui->m_pChkBoxEnableDST->isChecked();
-        fields.dstStartMonth = ui->m_pStartMonthComboBox->currentIndex();
-        fields.dstEndMonth = ui->m_pEndMonthComboBox->currentIndex();
     }
     return fields;
 }
@@ -136,7 +117,11 @@ bool CDeviceConfig::CheckValueValid()
         if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
         {
             ShowPage(page);
-            qDizid::ConfigKit::ShowRefusal(*invalid);
+            // The daylight-saving months are refused over their tab, as a notice.
+            if (page == PageOther && invalid->widget == ui->m_pTabWidgetOther)
+                ShowRefusal({15, QString(), invalid->reason, PageOther});
+            else
+                qDizid::ConfigKit::ShowRefusal(*invalid);
             return false;
         }
     }
@@ -163,8 +148,6 @@ void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    if (IsPageLoaded(PageGeneral))
-        SetDeviceInfo_General();
     if (IsPageLoaded(PageException))
         SetDeviceInfo_Exception();
     if (IsPageLoaded(PageNetwork))
@@ -174,12 +157,6 @@ void CDeviceConfig::SetDeviceInfo()
     }
     if (IsPageLoaded(PageAlarm))
         SetDeviceInfo_Alarm();
-    if (IsPageLoaded(PageHDD))
-        SetDeviceInfo_HDD();
-    if (IsPageLoaded(PageOther))
-        SetDeviceInfo_Other();
-    if (IsPageLoaded(PageATM))
-        SetDeviceInfo_ATM();
     // The pages on field tables store through their rows.
     for (int page = 0; page < PageCount; ++page)
         if (IsPageLoaded(page))
@@ -192,32 +169,6 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
     StoreCurrentAlarmOut();
     if (m_AlarmAbility.supported)
         SetAuxAlarmSingle();
-}
-
-void CDeviceConfig::SetDeviceInfo_HDD()
-{
-    if (!HiddenOnItsPage(ui->m_pcomboBox_StorageMode, GetSetUpUiWidget()))
-        StoreItemData(DEZ_StorageMode(m_struDeviceCfgV40.Working()), ui->m_pcomboBox_StorageMode);
-}
-
-void CDeviceConfig::SetDeviceInfo_General()
-{
-    DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
-    // The check before the save refused a name the field cannot hold, so this stores it whole.
-    qDizid::DeviceText::Write(ui->m_plineEdit_DeviceName->text().trimmed(), device.devName);
-    device.devNumber = ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
-    StoreItemData(device.devOverwrite, ui->m_pcomboBox_RecordReplace);
-    StoreItemData(m_struScaleCfg.Working().mainScale, ui->m_pcomboBox_MainScale);
-    StoreItemData(m_struScaleCfg.Working().auxScale, ui->m_pcomboBox_SubScale);
-    const auto& ability = *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
-    if (ability.IsSupportSynchronous(DeviceType()))
-        m_struSynchronousIPC.Working().enabled =
-            ui->m_pcheckBox_SynchronousIPC->checkState() == Qt::Checked ? 1 : 0;
-    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
-    if (m_BasicCapability.supported && software.IPCPlug)
-        DEZ_PlugAndPlay(device) = ui->m_pcheckBox_IPCPlug->isChecked() ? 1 : 0;
-    if (software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2)
-        StoreItemData(m_pMenuOutputMode.Working().mode, ui->m_pcomboBox_MenuOutPutMode);
 }
 
 void CDeviceConfig::SetDeviceInfo_Exception()

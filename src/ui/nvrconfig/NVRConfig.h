@@ -37,7 +37,7 @@ class ScheduleWidget;
 
 namespace DizidUiForMac
 {
-class Ui_NVRWndConfig;
+struct tagNvrConfigForms;
 }
 
 // The NVR's own calls beside its records.
@@ -101,20 +101,43 @@ public:
     // link); by default the NVR found by m_iUserID.
     void SetLogin(CDeviceLogin login) { m_pLogin = std::make_unique<CDeviceLogin>(std::move(login)); }
 
-    DizidUiForMac::Ui_NVRWndConfig* Form() const { return m_pUi.get(); }
+    // The shell's and the made pages' widgets; a page's stay null until it is first shown.
+    DizidUiForMac::tagNvrConfigForms* Form() const { return m_pUi.get(); }
+    // The page as the stack holds it; nullptr before its first showing.
+    QWidget* PageWidget(int page) const;
     // Made, and its own record read.
     bool IsPageLoaded(int page) const;
     // What the page says of its records the device did not give (empty when it gave them all).
     QString ReadFailureText(int page) const;
 
 public slots:
+    // Opening, Save, the device actions and closing (NVRConfig.cpp).
     // Reads the device parameters and the IP channels and fills the Status page; false when the
     // device parameters cannot be read in either form.
     bool ShowDeviceInfo();
     void ShowDeviceInfo_Status();
     void ClickDeviceConfigSlot(int row);
+    void ClickSaveBtn();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void OnClose();
+    void RebootDevice();
+    void ResetDevice();
+    QString GetNVRName() const { return m_identity.name; }
 
+    // General, Network and Exception (NvrConfigFieldPages.cpp).
     void ShowDeviceInfo_General();
+    void ShowDeviceInfo_Network();
+    void ShowAdvanceSettingsDlg();
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowDeviceInfo_Exception();
+    void ShowExceptionAction(int type);
+    void GetExceptionType(int row);
+
+    // Channels and Schedule (NvrConfigChannelPages.cpp).
     void ShowDeviceInfo_Channel();
     void AddIPC();
     void DeleteIPC();
@@ -127,26 +150,35 @@ public slots:
     void GetChannelSchedule();
     void OnShowRecordTempNVR();
     void ClickedCopytoBtn();
-    void ShowDeviceInfo_Network();
-    void ShowDeviceInfo_Exception();
+
+    // User (NvrConfigUserPage.cpp).
     void ShowDeviceInfo_User();
-    void ShowDeviceInfo_HDD();
     void AddRemoteUser();
     void ModifyRemoteUser();
     void DeleteRemoteUser();
     void OnDoubleClicked();
     void OnSelectionChanged();
-    void GetExceptionType(int row);
-    void ShowAdvanceSettingsDlg();
+
+    // HDD and its format (NvrConfigDiskPage.cpp).
+    void ShowDeviceInfo_HDD();
+    void FormatHDD();
+    void FormatSignalHDD();
+    void FormatOnTimer();
+    void UpdateHDDInfoAfterFormat(const std::vector<int>& disks);
+    // The poll period of a running format (1000 ms; tests shorten it).
+    void SetFormatPollMilliseconds(int milliseconds) { m_nFormatPollMs = milliseconds; }
+
+    // Files and Log (NvrConfigSearchPages.cpp).
     void ShowDeviceInfo_File();
     void QueryRemoteFile();
     void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void OnSetFileInfoNullToView();
     // Plays the file of the row whose View cell was clicked; other cells do nothing.
     void OnRecordFileListClick(const QModelIndex& index);
-    void ShowNTPSettingsDlg();
-    void ShowDDNSSettingsDlg();
-    void ShowExceptionAction(int type);
+    // The window playing found files: none before the first playback.
+    CRemotePlayWnd* PlayWindow() const { return m_pPlayWnd; }
+    // The channel of the last search the worker ran; -1 before the first.
+    int LastFileChannel() const { return m_iLastFileChannel; }
     void InitMainLogType();
     void QueryModeChange();
     void MainTypeChange();
@@ -155,26 +187,6 @@ public slots:
     void OnSetLogInfoNullToView();
     // The progress dialog of a log search was closed: the search stops, the rows stay.
     void OnCancelFindLog();
-
-    void ClickSaveBtn();
-    bool CheckValueValid();
-    void SetDeviceInfo();
-    void SaveDeviceInfo();
-    void CheckSaveState();
-    void OnClose();
-    void RebootDevice();
-    void FormatHDD();
-    void FormatSignalHDD();
-    void FormatOnTimer();
-    void UpdateHDDInfoAfterFormat(const std::vector<int>& disks);
-    // The poll period of a running format (1000 ms; tests shorten it).
-    void SetFormatPollMilliseconds(int milliseconds) { m_nFormatPollMs = milliseconds; }
-    void ResetDevice();
-    QString GetNVRName() const { return m_identity.name; }
-    // The window playing found files: none before the first playback.
-    CRemotePlayWnd* PlayWindow() const { return m_pPlayWnd; }
-    // The channel of the last search the worker ran; -1 before the first.
-    int LastFileChannel() const { return m_iLastFileChannel; }
 
 signals:
     // Every notice the dialog gives, as shown.
@@ -186,31 +198,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Opening, records, Save and the device actions (NVRConfig.cpp).
     void PaintFormBackground();
-    void InitialControls();
-    void SetDescriptions();
     void Connect();
-    void SetUpPages();
-    // The page made at its first showing: the form's page inside it, its records and fields.
-    CConfigPage* MakePage(int row);
-    void AddGeneralFields(CConfigPage& page);
-    void AddNetworkFields(CConfigPage& page);
-    void AddExceptionFields(CConfigPage& page);
-    // Reads what the page still lacks (at its first showing, after a failed read, after the
-    // records were forgotten); true once its own record is read.
-    bool ReadPage(int row);
-    bool PageNeedsRead(int row) const;
-    void LoadFields(int row);
-    void StoreFields(int row);
-    // A list editor changed the page's records: the list's mark follows.
-    void MarkChanged(int row);
-    void LoadPage(int row);
-    // The records a page shows, its own first; for the Schedule page the channel shown.
-    std::vector<CRecordCopy*> PageRecords(int row) const;
-    // After a page's load: the page names what was not read and shows no values for a record it
-    // did not get; it reads again at its next visit.
-    void ShowReadFailure(int row);
-    void BlankPage(QWidget* page);
+    void InitialStatusControls();
     bool LoadRecords(const std::vector<CRecordCopy*>& records);
     RecordRead Reader() const;
     RecordWrite Writer() const;
@@ -232,26 +223,77 @@ private:
     void RebootNow();
     void ForgetRecords();
     void Notice(const QString& text, bool withEvent);
+    QString WithName(const QString& text) const;
+
+    // The page table and the making and reading of a page (NvrConfigPages.cpp).
+    void SetUpPages();
+    // The page made at its first showing from its own form: its controls, records and fields.
+    CConfigPage* MakePage(int row, QWidget* parent);
+    struct tagPageForm;
+    static const tagPageForm& PageForm(int row);
+    // Reads what the page still lacks (at its first showing, after a failed read, after the
+    // records were forgotten); true once its own record is read.
+    bool ReadPage(int row);
+    bool PageNeedsRead(int row) const;
+    void LoadFields(int row);
+    void StoreFields(int row);
+    // A list editor changed the page's records: the list's mark follows.
+    void MarkChanged(int row);
+    void LoadPage(int row);
+    // The records a page shows, its own first; for the Schedule page the channel shown.
+    std::vector<CRecordCopy*> PageRecords(int row) const;
+    // After a page's load: the page names what was not read and shows no values for a record it
+    // did not get; it reads again at its next visit.
+    void ShowReadFailure(int row);
+    void BlankPage(QWidget* page);
+
+    // General, Network and Exception.
+    void InitialGeneralControls();
+    void InitialNetworkControls();
+    void InitialExceptionControls();
+    void AddGeneralFields(CConfigPage& page);
+    void AddNetworkFields(CConfigPage& page);
+    void AddExceptionFields(CConfigPage& page);
+
+    // Channels and Schedule.
+    void InitialChannelControls();
+    void InitialScheduleControls();
+    // Group and camera names of the cameras the IP channel of source entry index carries, one pair
+    // per group.
+    std::vector<std::pair<QString, QString>> GroupsCarrying(int index, bool withZeroChannels) const;
+    void AppendChannelItems(int index);
     int CurrentScheduleIndex() const;
     void FillCameraList(QComboBox* cameras);
     std::unique_ptr<ScheduleWidget> MakeScheduleEditor(int options);
     // The spans a schedule day may hold on this NVR.
     int ScheduleItemLimit() const;
     void ShowScheduleName(const QString& name);
+
+    // User.
+    void InitialUserControls();
     void SetUserRow(int row, int entry);
     void PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) const;
     int CurrentUserEntry() const;
-    QString WithName(const QString& text) const;
-    // Group and camera names of the cameras the IP channel of source entry index carries, one pair
-    // per group.
-    std::vector<std::pair<QString, QString>> GroupsCarrying(int index, bool withZeroChannels) const;
-    void AppendChannelItems(int index);
+
+    // HDD and its format.
+    void InitialHddControls();
+    void FormatStarted(int handle, unsigned int error);
+    void FormatPolled(bool answered, int percent, int state);
+    void FormatNext();
+    void FormatEnded();
+    // The disks whose format did not end well say so in the table, whatever state the device
+    // still reports for them.
+    void MarkFailedFormats();
+
+    // Files and Log.
+    void InitialFileControls();
+    void InitialLogControls();
     void AddMainLogTypeItem(const QString& text, int type);
 
     tagConfigSdk m_sdk;
     tagNvrActions m_actions;
     tagNvrIdentity m_identity;
-    std::unique_ptr<DizidUiForMac::Ui_NVRWndConfig> m_pUi;
+    std::unique_ptr<DizidUiForMac::tagNvrConfigForms> m_pUi;
     CCallRunner* m_pRunner;
 
     // In the order Save writes them.
@@ -274,12 +316,8 @@ private:
     int m_iCurScheduleChannel = -1;
     int m_iCurExceptionType = 0;
     CPageHost* m_pHost = nullptr;
-    // The form's pages, each inside the page the host makes for it.
-    std::array<QWidget*, PageCount> m_formPages{};
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
-    // Pages shown with a failed read since the last save: Save names them as not saved.
-    std::array<bool, PageCount> m_unreadShown{};
     const CDeviceLogin& Login() const;
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};
@@ -295,13 +333,6 @@ private:
         int handle = -1;
         int unanswered = 0; // polls in a row the device left unanswered
     };
-    void FormatStarted(int handle, unsigned int error);
-    void FormatPolled(bool answered, int percent, int state);
-    void FormatNext();
-    void FormatEnded();
-    // The disks whose format did not end well say so in the table, whatever state the device
-    // still reports for them.
-    void MarkFailedFormats();
     tagFormatRun m_format;
     QTimer* m_pFormatTimer;
     RemoteFileSearchThread* m_pFileThread;

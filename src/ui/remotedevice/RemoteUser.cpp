@@ -2,6 +2,8 @@
 
 #include "module/Public/Singleton.h"
 #include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/remotedevice/DeviceValues.h"
 #include "ui/remotedevice/NvrPermissions.h"
@@ -71,6 +73,31 @@ CRemoteUser::CRemoteUser(QWidget* parent)
     m_pUi->m_pLeftTreeView->header()->setSectionsClickable(true);
     connect(m_pUi->m_pLeftTreeView->header(), &QHeaderView::sectionClicked, this,
             &CRemoteUser::OnHeaderClicked);
+    BindChecks();
+}
+
+void CRemoteUser::BindChecks()
+{
+    namespace Kit = qDizid::ConfigKit;
+    namespace Rules = qDizid::RemoteUserRules;
+    DizidUiForMac::Ui_RemoteUser& ui = *m_pUi;
+    auto check = [this]() -> std::optional<Kit::tagRefusalAt>
+    {
+        const bool checkDuplicate = editMode == EditMode::AddUser || editMode == EditMode::ModifyOther;
+        const Rules::tagUserRefusal refusal =
+            Rules::CheckUserTexts(Typed(), userTable, userIndex, checkDuplicate);
+        m_bRefusalTakesFocus = refusal.focus;
+        if (refusal.Passed())
+            return std::nullopt;
+        return Kit::tagRefusalAt{int(refusal.field) - int(Rules::UserField::Name), refusal.message};
+    };
+    // In the order of UserField, from Name on.
+    m_checks.Add(Kit::CheckChain({{ui.m_pUserName, tr("User Name")},
+                                  {ui.m_pPassword, tr("Password")},
+                                  {ui.m_pVerifyPassword, tr("Confirm Password")},
+                                  {ui.m_pIPAddress, tr("IP Address")},
+                                  {ui.m_pMAC, tr("MAC Address")}},
+                                 check));
 }
 
 CRemoteUser::~CRemoteUser()
@@ -346,27 +373,25 @@ void CRemoteUser::SaveGrants()
     }
 }
 
+qDizid::RemoteUserRules::tagUserTexts CRemoteUser::Typed() const
+{
+    const DizidUiForMac::Ui_RemoteUser& ui = *m_pUi;
+    return {ui.m_pUserName->text(), ui.m_pPassword->text(), ui.m_pVerifyPassword->text(),
+            ui.m_pIPAddress->text(), ui.m_pMAC->text()};
+}
+
 void CRemoteUser::SlotSettings()
 {
     DizidUiForMac::Ui_RemoteUser& ui = *m_pUi;
-    qDizid::RemoteUserRules::tagUserTexts texts;
-    texts.name = ui.m_pUserName->text();
-    texts.password = ui.m_pPassword->text();
-    texts.verify = ui.m_pVerifyPassword->text();
-    texts.ip = ui.m_pIPAddress->text();
-    texts.mac = ui.m_pMAC->text();
-    const bool checkDuplicate = editMode == EditMode::AddUser || editMode == EditMode::ModifyOther;
-    const qDizid::RemoteUserRules::tagUserRefusal refusal =
-        qDizid::RemoteUserRules::CheckUserTexts(texts, userTable, userIndex, checkDuplicate);
-    if (!refusal.Passed())
+    if (const std::optional<tagInvalidField> refused = m_checks.FirstInvalid())
     {
-        qDizid::ShowFieldRefusal(this, refusal.field, refusal.message, refusal.focus);
-        emit SignalRefusal(refusal.message);
+        qDizid::ConfigKit::ShowRefusal(*refused, m_bRefusalTakesFocus);
+        emit SignalRefusal(refused->reason);
         return;
     }
     const bool noLevels = editMode == EditMode::AddUser && !ui.m_pUserComboBox->isEnabled();
     editedUser.level = noLevels ? s_nUserNoLevel : uint8_t(ui.m_pUserComboBox->currentData().toUInt());
-    qDizid::RemoteUserRules::WriteUserTexts(texts, editedUser);
+    qDizid::RemoteUserRules::WriteUserTexts(Typed(), editedUser);
     SaveGrants();
     accept();
 }

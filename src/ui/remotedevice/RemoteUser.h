@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <memory>
@@ -73,7 +75,11 @@ private:
     void SaveGrants();
     void OnHeaderClicked(int section);
     bool IsReadOnly() const;
+    void BindChecks();
+    qDizid::RemoteUserRules::tagUserTexts Typed() const;
 
     std::unique_ptr<DizidUiForMac::Ui_RemoteUser> m_pUi;
     bool m_bAllChecked = false;
+    CFieldTable m_checks;             // the typed texts' checks, each refusal at its field
+    bool m_bRefusalTakesFocus = true; // the last refusal moves the focus to its field
 };

@@ -21,9 +21,9 @@ const QLatin1Char s_apostrophe('\'');
 const QString s_strNoAddress = QStringLiteral("0.0.0.0");
 const QString s_strNoMac = QStringLiteral("00:00:00:00:00:00");
 
-tagUserRefusal RefuseUserText(const char* field, const char* message, bool focus = true)
+tagUserRefusal RefuseUserText(UserField field, const char* message, bool focus = true)
 {
-    return {QString::fromLatin1(field), QCoreApplication::translate("CRemoteUser", message), focus};
+    return {field, QCoreApplication::translate("CRemoteUser", message), focus};
 }
 
 bool IsNameTaken(const QString& name, const DEZ_USER_V30& table, int entry)
@@ -41,16 +41,17 @@ bool IsNameTaken(const QString& name, const DEZ_USER_V30& table, int entry)
 tagUserRefusal CheckName(const QString& name, const DEZ_USER_V30& table, int entry, bool checkDuplicate)
 {
     if (name.isEmpty())
-        return RefuseUserText("m_pUserName", QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot be empty."));
+        return RefuseUserText(UserField::Name,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot be empty."));
     if (name.contains(s_apostrophe))
         return RefuseUserText(
-            "m_pUserName",
+            UserField::Name,
             QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot contain the following symbol (')."));
     const QString refusal = DeviceText::Encode(name, sizeof(table.users[0].name)).refusal;
     if (!refusal.isEmpty())
-        return {QStringLiteral("m_pUserName"), refusal, true};
+        return {UserField::Name, refusal, true};
     if (checkDuplicate && IsNameTaken(name, table, entry))
-        return RefuseUserText("m_pUserName",
+        return RefuseUserText(UserField::Name,
                               QT_TRANSLATE_NOOP("CRemoteUser", "This user name already exist."));
     return {};
 }
@@ -60,11 +61,11 @@ tagUserRefusal CheckPasswords(const tagUserTexts& texts)
     const char* const apostrophe =
         QT_TRANSLATE_NOOP("CRemoteUser", "Password cannot contain the following symbol (').");
     if (texts.password.contains(s_apostrophe))
-        return RefuseUserText("m_pPassword", apostrophe);
+        return RefuseUserText(UserField::Password, apostrophe);
     if (texts.verify.contains(s_apostrophe))
-        return RefuseUserText("m_pVerifyPassword", apostrophe);
+        return RefuseUserText(UserField::Verify, apostrophe);
     if (texts.password != texts.verify)
-        return RefuseUserText("m_pVerifyPassword",
+        return RefuseUserText(UserField::Verify,
                               QT_TRANSLATE_NOOP("CRemoteUser", "The password you typed do not match."));
     return {};
 }
@@ -72,10 +73,11 @@ tagUserRefusal CheckPasswords(const tagUserTexts& texts)
 tagUserRefusal CheckAddresses(const QString& ip, const QString& mac)
 {
     if (!ip.isEmpty() && ip != s_strNoAddress && !ParseIp4(ip))
-        return RefuseUserText("m_pIPAddress", QT_TRANSLATE_NOOP("CRemoteUser", "IP address is not correct."),
-                              false);
+        return RefuseUserText(UserField::Address,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "IP address is not correct."), false);
     if (!mac.isEmpty() && mac != s_strNoMac && !ParseMacAddress(mac))
-        return RefuseUserText("m_pMAC", QT_TRANSLATE_NOOP("CRemoteUser", "MAC address is not correct."));
+        return RefuseUserText(UserField::Mac,
+                              QT_TRANSLATE_NOOP("CRemoteUser", "MAC address is not correct."));
     return {};
 }
 } // namespace

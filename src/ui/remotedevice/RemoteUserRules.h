@@ -38,10 +38,21 @@ struct tagUserTexts
     QString mac;
 };
 
-// The first refused field: its object name, the message, whether it takes the focus.
+// The account dialog's fields, in the order its checks name them.
+enum class UserField
+{
+    None,
+    Name,
+    Password,
+    Verify,
+    Address,
+    Mac,
+};
+
+// The first refused field, the message, whether it takes the focus.
 struct tagUserRefusal
 {
-    QString field;
+    UserField field = UserField::None;
     QString message;
     bool focus = true;
     bool Passed() const { return message.isEmpty(); }

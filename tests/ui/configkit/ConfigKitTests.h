@@ -29,10 +29,12 @@ private slots:
     void saveReportWithOneFailingRecord_data();
     void saveReportWithOneFailingRecord();
     void pagesMadeOnFirstShowWithTheirMarks();
+    void pagesOfASharedRecordMarkTheirOwnPart();
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();
     void aPageTheFactoryPlacedKeepsItsPlace();
+    void aPageMadeLateKeepsTheKeysLastInTheTabChain();
 };
 
 class CCallRunnerTest : public QObject
@@ -71,9 +73,11 @@ private slots:
     void untouchedTextKeepsTheFieldsBytes();
     void choicesByItemData();
     void aFieldTheDeviceLacksKeepsItsMember();
+    void onOffKeepsACodeItCannotShow();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();
+    void refusalThatLeavesTheFocusStillShowsItsTab();
     void trimmedTextAndSecretRows();
     void checkChainRefusesAtTheFieldItNames();
 };

@@ -23,7 +23,7 @@
 #include "ui/nvrconfig/NVRConfig.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QApplication>
 #include <QComboBox>

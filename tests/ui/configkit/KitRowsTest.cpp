@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -177,6 +178,37 @@ void CKitRowsTest::aFieldTheDeviceLacksKeepsItsMember()
     QCOMPARE(loaded.Working().byNic, uint8_t(6));
 }
 
+// Only 1 is on; a code the box cannot show stays until the user changes the box.
+void CKitRowsTest::onOffKeepsACodeItCannotShow()
+{
+    const struct
+    {
+        uint8_t loaded;
+        bool shown;
+        bool toggled;
+        uint8_t stored;
+    } cases[] = {{0, false, false, 0}, {1, true, false, 1},  {1, true, true, 0},
+                 {0, false, true, 1},  {2, false, false, 2}, {2, false, true, 1}};
+    for (const auto& c : cases)
+    {
+        tagNetLoaded loaded;
+        tagNetRecord sample = loaded.Working();
+        sample.byNic = c.loaded;
+        loaded.copy.SetLoaded(&sample, sizeof(sample));
+        QCheckBox box;
+        box.setChecked(!c.shown);
+        CFieldTable table;
+        table.Add(Kit::OnOff(&box, loaded.record, &tagNetRecord::byNic, "On"));
+        table.Load();
+        QCOMPARE(box.isChecked(), c.shown);
+        if (c.toggled)
+            box.toggle();
+        table.Store();
+        QCOMPARE(loaded.Working().byNic, c.stored);
+        QCOMPARE(loaded.copy.IsDirty(), c.stored != c.loaded);
+    }
+}
+
 void CKitRowsTest::addressWithMask_data()
 {
     QTest::addColumn<QString>("address");
@@ -278,6 +310,32 @@ void CKitRowsTest::refusalRevealsItsPageAndTab()
     QCOMPARE(host.CurrentId(), 1);
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(dialog.focusWidget(), general);
+}
+
+// A refusal that leaves the focus where it was still opens the field's tab.
+void CKitRowsTest::refusalThatLeavesTheFocusStillShowsItsTab()
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* typing = new QLineEdit(&dialog);
+    auto* tabs = new QTabWidget(&dialog);
+    auto* address = new QLineEdit;
+    tabs->addTab(new QWidget, "First");
+    tabs->addTab(address, "Second");
+    layout->addWidget(typing);
+    layout->addWidget(tabs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typing->setFocus();
+
+    Kit::ShowRefusal(tagInvalidField{address, "Address", "IP address is not correct."}, false);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(dialog.focusWidget(), typing);
+
+    tabs->setCurrentIndex(0);
+    Kit::ShowRefusal(tagInvalidField{address, "Address", "IP address is not correct."}, true);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(dialog.focusWidget(), address);
 }
 
 // Typed text is stored without the blanks around it, whole or refused, and text left as shown is

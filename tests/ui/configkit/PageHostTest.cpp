@@ -1,10 +1,14 @@
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <cstddef>
 
 #include "ConfigKitTests.h"
 #include "KitFixture.h"
@@ -69,6 +73,53 @@ CConfigPage* PortPage(QWidget* parent, CRecordRef<tagTestRecord> record, int* ma
     return page;
 }
 } // namespace
+
+// Two pages edit parts of one record: each is marked only while its own part differs.
+void CPageHostTest::pagesOfASharedRecordMarkTheirOwnPart()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> shared = device.Add(1000, "Shared");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    // Each page's field edits its own part; the last page has none and watches past the end.
+    const auto partPage = [shared](QWidget* parent, size_t offset, size_t size, int field)
+    {
+        auto* page = new CConfigPage(parent);
+        page->AddRecordPart(shared.Copy(), offset, size);
+        if (field == 1)
+        {
+            auto* port = new QLineEdit(page);
+            port->setObjectName("port");
+            page->Fields().Add(
+                Kit::Number(port, shared, &tagTestRecord::wPort, "Port", 1, 65535, "Port 1-65535"));
+        }
+        else if (field == 2)
+        {
+            auto* mode = new QSpinBox(page);
+            mode->setObjectName("mode");
+            page->Fields().Add(Kit::Number(mode, shared, &tagTestRecord::byMode, "Mode"));
+        }
+        return page;
+    };
+    host.SetPages({{1, "Ports", 0,
+                    [&](QWidget* parent)
+                    { return partPage(parent, offsetof(tagTestRecord, wPort), sizeof(uint16_t), 1); }},
+                   {2, "Modes", 0,
+                    [&](QWidget* parent) { return partPage(parent, offsetof(tagTestRecord, byMode), 1, 2); }},
+                   {3, "Past the end", 0,
+                    [&](QWidget* parent) { return partPage(parent, sizeof(tagTestRecord) - 1, 8, 0); }}});
+    for (int id : {3, 2, 1})
+        host.ShowPage(id);
+    host.MadePage(1)->findChild<QLineEdit*>("port")->setText("8000");
+    QCOMPARE(list->item(0)->text(), QString("Ports *"));
+    QCOMPARE(list->item(1)->text(), QString("Modes"));
+    QCOMPARE(list->item(2)->text(), QString("Past the end"));
+    host.MadePage(2)->findChild<QSpinBox*>("mode")->setValue(shared.Working().byMode + 1);
+    QCOMPARE(list->item(1)->text(), QString("Modes *"));
+    QVERIFY(host.IsDirty());
+}
 
 void CPageHostTest::saveReportWithOneFailingRecord_data()
 {
@@ -368,4 +419,29 @@ void CPageHostTest::aPageTheFactoryPlacedKeepsItsPlace()
     host.ShowPage(1);
     QCOMPARE(made, 2);
     QCOMPARE(list->currentRow(), 0);
+}
+
+// The dialog's keys exist before a page is made; the page's fields come before them in the tab
+// chain, as in a dialog whose pages are built with it.
+void CPageHostTest::aPageMadeLateKeepsTheKeysLastInTheTabChain()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    QVERIFY(device.Load().Succeeded());
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    auto* save = new QPushButton("Save", &device.dialog);
+    auto* close = new QPushButton("Close", &device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    host.SetPages({{1, "Network", 0,
+                    [&](QWidget* parent)
+                    {
+                        CConfigPage* page = PortPage(parent, network, &made);
+                        page->KeepKeysLast({save, close});
+                        return page;
+                    }}});
+    QWidget* port = host.ShowPage(1)->findChild<QWidget*>("port");
+    QCOMPARE(port->nextInFocusChain(), save);
+    QCOMPARE(save->nextInFocusChain(), close);
 }

@@ -1,5 +1,5 @@
-// The ATM dialogs' rules: HEX texts, the packet identification block, the transaction fields
-// and the trigger block, with the normalisation of stored kinds.
+// The ATM dialogs' rules: HEX texts, the checks of the packet identification block and of the
+// transaction fields, and the trigger flags shown.
 #include <gtest/gtest.h>
 
 #include "ui/encoderconfig/channels/AtmLogic.h"
@@ -88,43 +88,6 @@ TEST(AtmLogic, PacketChecksInOrder)
     }
 }
 
-TEST(AtmLogic, PacketBlockRoundTripNormalisesAndKeepsTheFilterWhileOff)
-{
-    DEZ_ATM_PACKET_ID block;
-    std::memset(&block, 0x5A, sizeof block);
-    block.startIdType = 2;
-    block.stopIdType = 1;
-    std::memcpy(block.startId, "ABCDEFGHIJKL", 12); // full width, no terminator
-    std::memcpy(block.stopId, "0a0b\0", 5);
-    block.filterEnabled = 2;
-    block.filterType = 1;
-    block.filterPosition = 7;
-    std::memcpy(block.filterText, "old\0", 4);
-    const DEZ_ATM_PACKET_ID before = block;
-
-    tagPacketForm form = CAtmLogic::PacketForm(block);
-    EXPECT_EQ(form.startId, "ABCDEFGHIJKL");
-    EXPECT_FALSE(form.startHex);
-    EXPECT_TRUE(form.stopHex);
-    EXPECT_FALSE(form.filterOn) << "only 1 is on";
-    form.filterText = "new";
-    form.position = "9";
-    CAtmLogic::StorePacket(block, form);
-    EXPECT_EQ(block.startIdType, 0);
-    EXPECT_EQ(std::memcmp(block.startId, "ABCDEFGHIJKL", 12), 0);
-    EXPECT_EQ(block.filterEnabled, 0);
-    EXPECT_STREQ(block.filterText, "old");
-    EXPECT_EQ(block.filterPosition, 7);
-    EXPECT_EQ(block.reserved2[0], before.reserved2[0]);
-
-    form.filterOn = true;
-    form.startId = " 12 ";
-    CAtmLogic::StorePacket(block, form);
-    EXPECT_STREQ(block.filterText, "new");
-    EXPECT_EQ(block.filterPosition, 9);
-    EXPECT_EQ(std::memcmp(block.startId, "12\0\0\0\0\0\0\0\0\0\0", 12), 0);
-}
-
 TEST(AtmLogic, TransactionChecksInOrder)
 {
     struct tagCase
@@ -179,68 +142,6 @@ TEST(AtmLogic, TransactionChecksInOrder)
     }
 }
 
-TEST(AtmLogic, DescriptionsStoreTheChosenKindsAndNormalise)
-{
-    tagDEZ_ATM_PACKAGE_OTHERS record;
-    std::memset(&record, 0, sizeof record);
-    record.locationKind = 5;
-    record.fixedOffset = 77;
-    record.tokenType = 2;
-    std::memcpy(record.tokenValue, "TK", 2);
-    record.lengthKind = 7;
-    record.autoPosition = 12;
-    record.minLength = 3;
-    record.overlayKind = 4;
-    record.overlayX = 10;
-    record.reserved5[0] = 0xEE;
-
-    tagTransactionForm form = CAtmLogic::DescriptionForm(record, {});
-    EXPECT_EQ(form.location, 1);
-    EXPECT_EQ(form.length, 2);
-    EXPECT_EQ(form.overlay, 0);
-    EXPECT_TRUE(form.tokenHex);
-    CAtmLogic::StoreDescription(record, form);
-    EXPECT_EQ(record.locationKind, 1);
-    EXPECT_EQ(record.lengthKind, 2);
-    EXPECT_EQ(record.overlayKind, 0);
-    EXPECT_EQ(record.tokenType, 2) << "not the chosen location kind: kept";
-    EXPECT_EQ(uint32_t(record.minLength), 3u);
-    EXPECT_EQ(uint32_t(record.overlayX), 10u);
-    EXPECT_EQ(record.reserved5[0], 0xEE);
-
-    form.location = 0;
-    form.length = 0;
-    form.minLength = "4";
-    form.maxLength = "";
-    CAtmLogic::StoreDescription(record, form);
-    EXPECT_EQ(record.tokenType, 1) << "HEX is written as 1";
-    EXPECT_EQ(record.lengthKind, 0);
-    EXPECT_EQ(uint32_t(record.maxLength), 0u) << "an empty field stores 0";
-    EXPECT_EQ(uint32_t(record.fixedOffset), 77u);
-}
-
-TEST(AtmLogic, TradeActionsKeepTheLengthFieldsOfTheForm)
-{
-    tagDEZ_ATM_PACKAGE_ACTION record;
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(record.actionCode, "0123456789AB", 12);
-    record.actionCodeType = 3;
-    record.overlayKind = 2;
-    record.overlayX = 100;
-    tagTransactionForm shown = ValidForm();
-    shown.minLength = "7";
-    const tagTransactionForm form = CAtmLogic::ActionForm(record, shown);
-    EXPECT_EQ(form.minLength, "7");
-    EXPECT_EQ(form.actionCode, "0123456789AB");
-    EXPECT_TRUE(form.actionHex);
-    EXPECT_EQ(form.overlay, 1);
-    EXPECT_EQ(form.x, "100");
-    CAtmLogic::StoreAction(record, form);
-    EXPECT_EQ(record.actionCodeType, 1);
-    EXPECT_EQ(record.overlayKind, 1);
-    EXPECT_EQ(std::memcmp(record.actionCode, "0123456789AB", 12), 0) << "a full-width code comes back whole";
-}
-
 TEST(AtmLogic, TriggerFlagsOfTheListedChannelsOnly)
 {
     DEZ_ATM_TRIGGER block{};
@@ -249,14 +150,5 @@ TEST(AtmLogic, TriggerFlagsOfTheListedChannelsOnly)
     block.triggerChannels[5] = 1;
     block.delayTime = 30;
     EXPECT_EQ(CAtmLogic::TriggerChecks(block, 3), (std::vector<bool>{true, false, false}));
-    CAtmLogic::StoreTrigger(block, {false, false, true}, false, "");
-    EXPECT_EQ(block.triggerChannels[0], 0);
-    EXPECT_EQ(block.triggerChannels[1], 0) << "a 2 shows unchecked and is stored as 0";
-    EXPECT_EQ(block.triggerChannels[2], 1);
-    EXPECT_EQ(block.triggerChannels[5], 1) << "beyond the channel count: unchanged";
-    EXPECT_EQ(block.delayEnabled, 0);
-    EXPECT_EQ(uint32_t(block.delayTime), 30u) << "the delay is kept while off";
-    CAtmLogic::StoreTrigger(block, {}, true, "3600");
-    EXPECT_EQ(block.delayEnabled, 1);
-    EXPECT_EQ(uint32_t(block.delayTime), 3600u);
+    EXPECT_EQ(CAtmLogic::TriggerChecks(block, 70).size(), 64u) << "at most the block's flags";
 }

@@ -49,6 +49,17 @@ void SetProtocols(tagDEZ_IPC_PROTO_LIST& list)
     std::memcpy(&list.protocols[0], &own, sizeof own);
     std::memcpy(&list.protocols[1], &other, sizeof other);
 }
+// Opens the dialog on a configured channel of a lent record.
+void OpenModify(CIPCParameter& dialog, const tagDEZ_IPPARACFG_V40& lent, int channel, int deviceType = 2202)
+{
+    dialog.SetIpParaCfg(lent);
+    dialog.m_bModify = true;
+    dialog.m_iChannelIndex = channel;
+    dialog.m_wDevType = deviceType;
+    dialog.m_byIPChanNum = 4;
+    SetProtocols(dialog.m_struProtoList);
+    dialog.ShowIPCParameterInfo();
+}
 } // namespace
 
 class CChannelDialogsTest : public QObject
@@ -60,6 +71,9 @@ private slots:
     void modifyOpensTheStoredMethodWithoutThePassword();
     void addingModeIsReadOnceInTheBackground();
     void confirmRefusesADuplicateThenWritesTheRecord();
+    void entryTheWriteWouldReshapeKeepsItsBytesUntilEdited();
+    void refusalsShowAtTheirField_data();
+    void refusalsShowAtTheirField();
     void networkDialogAcceptsUnchangedAndRefusesLowPorts();
     void passwordDialogHandsBackOldAndNew();
     void passwordThatDoesNotFitIsRefusedAtItsField_data();
@@ -109,13 +123,9 @@ void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
 {
     DizidTest::CFakeConfigSdk fake;
     CIPCParameter dialog(nullptr, Bind(fake));
-    DizidTest::PutDirect(dialog.m_struIPParaCfg, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
-    dialog.m_bModify = true;
-    dialog.m_iChannelIndex = 2;
-    dialog.m_wDevType = 2202;
-    dialog.m_byIPChanNum = 4;
-    SetProtocols(dialog.m_struProtoList);
-    dialog.ShowIPCParameterInfo();
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 2, 5, {"0.0.0.0", "cam.example", 8005, 3, 3, "stored"});
+    OpenModify(dialog, *lent, 2);
     QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 03"));
     QVERIFY(!Combo(&dialog, "m_pcomboBoxChannel")->isEnabled());
     QCOMPARE(Combo(&dialog, "m_pcomboBoxMode")->currentData().toInt(), 1);
@@ -126,11 +136,11 @@ void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
     QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentData().toInt(), 3);
     QCOMPARE(dialog.m_iIPDevIndex, 5);
 
-    // Confirming unchanged rewrites the same values and keeps the stored password.
-    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
+    // Confirming unchanged keeps every byte, the stored password too.
     dialog.SlotSettings();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+    QVERIFY(!dialog.IsChanged());
 }
 
 void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
@@ -180,13 +190,22 @@ void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.m_bPoeModeChanged);
     QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
+
+    // A channel confirmed with its mode as read has no adding mode to write.
+    Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(1);
+    QCOMPARE(modes->currentData().toInt(), 1);
+    dialog.SlotSettings();
+    QVERIFY(!dialog.m_bPoeModeChanged);
+    QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
 }
 
 void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
 {
     DizidTest::CFakeConfigSdk fake;
     CIPCParameter dialog(nullptr, Bind(fake));
-    DizidTest::PutDirect(dialog.m_struIPParaCfg, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    dialog.SetIpParaCfg(*lent);
     dialog.m_wDevType = 2202;
     dialog.m_byIPChanNum = 4;
     SetProtocols(dialog.m_struProtoList);
@@ -194,48 +213,135 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
     dialog.show();
     QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->currentText(), QString("IP Camera 02"));
     Line(&dialog, "m_plineEditAddr")->setText("10.0.0.5");
-    const tagDEZ_IPPARACFG_V40 before = dialog.m_struIPParaCfg;
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(std::memcmp(&before, &dialog.m_struIPParaCfg, sizeof before), 0);
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
 
     Combo(&dialog, "m_pcomboBoxManufacturer")->setCurrentIndex(1); // another protocol: another camera
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_iChannelIndex, 1);
-    QCOMPARE(dialog.m_struIPParaCfg.ipChanSources[1].direct.srcDevIndex, uint8_t(2));
-    const DEZ_IPDEVINFO entry = dialog.m_struIPParaCfg.ipDevices[1];
+    QVERIFY(dialog.IsChanged());
+    QCOMPARE(dialog.IpParaCfg().ipChanSources[1].direct.srcDevIndex, uint8_t(2));
+    const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[1];
     QCOMPARE(entry.ipDevProtocol, uint8_t(3));
     QCOMPARE(QString(entry.ipDevPassword), QString("47290"));
     QVERIFY(fake.Writes().empty());
 }
 
+// A stored camera whose entry differs from what a write makes of it (a protocol the list lacks,
+// no address text beside its domain, bytes behind the user name's end) is kept byte for byte by
+// a Confirm of the fields as shown; an edit rewrites the entry but keeps the unlisted protocol.
+void CChannelDialogsTest::entryTheWriteWouldReshapeKeepsItsBytesUntilEdited()
+{
+    DizidTest::CFakeConfigSdk fake;
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 1, 4, {"", "cam.example", 8000, 2, 9});
+    std::memcpy(lent->ipDevices[4].ipDevUserName, "admin\0old", 9);
+    CIPCParameter dialog(nullptr, Bind(fake));
+    OpenModify(dialog, *lent, 1);
+    QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentIndex(), -1);
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+
+    Line(&dialog, "m_plineEditPort")->setText("8001");
+    dialog.SlotSettings();
+    QVERIFY(dialog.IsChanged());
+    const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[4];
+    QCOMPARE(entry.ipDevPort, uint16_t(8001));
+    QCOMPARE(entry.ipDevProtocol, uint8_t(9));
+    QCOMPARE(QString(entry.ipDevDomain), QString("cam.example"));
+}
+
+void CChannelDialogsTest::refusalsShowAtTheirField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("focused"); // where the focus is after the refusal
+    QTest::newRow("address") << "m_plineEditAddr"
+                             << "" << 0 << "m_plineEditAddr";
+    QTest::newRow("port") << "m_plineEditPort"
+                          << "" << 0 << "m_plineEditPort";
+    QTest::newRow("user name") << "m_plineEditName"
+                               << "ad'min" << 0 << "m_plineEditName";
+    QTest::newRow("channel") << "m_plineEditChannelNO"
+                             << "65" << 0 << "m_plineEditChannelNO";
+    QTest::newRow("password past its bytes")
+        << "m_plineEditPass" << QString(9, QChar(0x4E2D)) << 0 << "m_plineEditPass";
+    // The dynamic DNS's empty device domain is refused without taking the focus.
+    QTest::newRow("device domain") << "lineEditDevDomain"
+                                   << "" << 3 << "m_pcomboBoxMode";
+}
+
+// Each refusal focuses its field and leaves the record as lent.
+void CChannelDialogsTest::refusalsShowAtTheirField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, method);
+    QFETCH(QString, focused);
+    DizidTest::CFakeConfigSdk fake;
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    CIPCParameter dialog(nullptr, Bind(fake));
+    OpenModify(dialog, *lent, 0, method == 0 ? 2202 : 2301);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* methods = Combo(&dialog, "m_pcomboBoxMode");
+    methods->setCurrentIndex(methods->findData(method));
+    methods->setFocus();
+    Line(&dialog, field.toLatin1().constData())->setText(text);
+    dialog.SlotSettings();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), Field<QWidget>(&dialog, focused.toLatin1().constData()));
+    QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+}
+
 void CChannelDialogsTest::networkDialogAcceptsUnchangedAndRefusesLowPorts()
 {
     CIPCConfig unchanged(nullptr);
-    unchanged.GetNetAndName("10.0.0.5", "80", "IP Camera 01");
+    unchanged.GetNetAndName("10.0.0.5", "8000", "IP Camera 01");
     unchanged.ShowIPCInfo();
     QCOMPARE(Line(&unchanged, "m_plineEdit_IPChannel_1")->text(), QString("IP Camera 01"));
+    // The same values typed otherwise store the same bytes: nothing to send.
+    Line(&unchanged, "m_plineEdit_IP")->setText(" 10.0.0.5 ");
+    Line(&unchanged, "m_plineEdit_Port")->setText("08000");
     unchanged.SlotSettings();
     QCOMPARE(unchanged.result(), int(QDialog::Accepted));
-    QVERIFY(!unchanged.m_bNetCfgChanged);
+    QVERIFY(!unchanged.IsChanged());
 
     CIPCConfig changed(nullptr);
     changed.GetNetAndName("10.0.0.5", "8000", "IP Camera 01");
     changed.ShowIPCInfo();
     changed.show();
-    Line(&changed, "m_plineEdit_Port")->setText("1999");
+    QVERIFY(QTest::qWaitForWindowExposed(&changed));
+    QLineEdit* port = Line(&changed, "m_plineEdit_Port");
+    QLineEdit* address = Line(&changed, "m_plineEdit_IP");
+    port->setText("1999");
     changed.SlotSettings();
     QVERIFY(changed.isVisible());
-    QVERIFY(!changed.m_bNetCfgChanged);
-    Line(&changed, "m_plineEdit_Port")->setText("2000");
-    Line(&changed, "m_plineEdit_IP")->setText(" 10.0.0.6 ");
+    QVERIFY(!changed.IsChanged());
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(port));
+    // A malformed address is refused without taking the focus from where it is.
+    address->setText("10.0.0.256");
+    changed.SlotSettings();
+    QVERIFY(changed.isVisible());
+    QVERIFY(!changed.IsChanged());
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(port));
+    address->setText("");
+    changed.SlotSettings();
+    QCOMPARE(changed.focusWidget(), static_cast<QWidget*>(address));
+
+    port->setText("2000");
+    address->setText(" 10.0.0.6 ");
     changed.SlotSettings();
     QCOMPARE(changed.result(), int(QDialog::Accepted));
-    QVERIFY(changed.m_bNetCfgChanged);
-    QCOMPARE(QString(changed.m_struIPCNetCfg.ipv4Address), QString("10.0.0.6"));
-    const uint16_t port = changed.m_struIPCNetCfg.port; // a packed record: copied, never referenced
-    QCOMPARE(port, uint16_t(2000));
+    QVERIFY(changed.IsChanged());
+    QCOMPARE(QString(changed.NetCfg().ipv4Address), QString("10.0.0.6"));
+    const uint16_t stored = changed.NetCfg().port; // a packed record: copied, never referenced
+    QCOMPARE(stored, uint16_t(2000));
 }
 
 void CChannelDialogsTest::passwordDialogHandsBackOldAndNew()

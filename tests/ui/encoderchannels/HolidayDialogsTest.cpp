@@ -1,6 +1,7 @@
 // The holiday table model against the fake record calls, and the holiday editor on it.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
 #include "ui/encoderconfig/channels/HolidayTempModel.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <cstring>
 #include <memory>
@@ -74,6 +76,19 @@ bool LoadInto(CHolidayTempModel& model, CCallRunner& runner)
     model.Load(runner, [&loaded](bool ok) { loaded = ok; });
     return QTest::qWaitFor([&loaded] { return loaded.has_value(); }) && *loaded;
 }
+// A model read from the given table through the fake record calls.
+struct tagTable
+{
+    explicit tagTable(const tagDEZ_HOLIDAY_PARAM_CFG& table)
+    {
+        fake.Seed(DEZ_GET_HOLIDAY_PARAM_CFG, -1, table);
+    }
+    bool Load() { return LoadInto(model, *host.runner); }
+
+    DizidTest::CFakeConfigSdk fake;
+    tagHost host;
+    CHolidayTempModel model{s_nUser, &host.dialog, Bind(fake)};
+};
 } // namespace
 
 class CHolidayDialogsTest : public QObject
@@ -87,6 +102,10 @@ private slots:
     void anUnreadTableIsNeverWrittenNorEdited();
     void aStalledReadDoesNotHoldTheWindow();
     void editorStoresIntoTheModelAndRefusesOverlaps();
+    void confirmWithTheFieldsAsShownChangesNoByte();
+    void editorRefusesAtTheSpansField_data();
+    void editorRefusesAtTheSpansField();
+    void aNewModeStoresOnlyItsSpan();
 };
 
 void CHolidayDialogsTest::rowsShowTheTableInTheClientsLanguage()
@@ -240,6 +259,110 @@ void CHolidayDialogsTest::editorStoresIntoTheModelAndRefusesOverlaps()
     QVERIFY(!Field<QComboBox>(&week, "m_pStartIndexComboBox")->isHidden());
     QVERIFY(Field<QComboBox>(&week, "m_pStartDayComboBox")->isHidden());
     QCOMPARE(Field<QComboBox>(&week, "m_pEndIndexComboBox")->currentIndex(), 4);
+}
+
+void CHolidayDialogsTest::confirmWithTheFieldsAsShownChangesNoByte()
+{
+    // Every mode, with bytes past the name's end and in the reserved fields that no field shows.
+    auto table = DeviceTable();
+    for (int row = 0; row < 3; ++row)
+    {
+        tagDEZ_HOLIDAY_PARAM& holiday = table->holidayEntries[row];
+        std::memset(holiday.reserved2, 0x5A, sizeof holiday.reserved2);
+        holiday.reserved1[1] = 0x11;
+    }
+    table->holidayEntries[0].holidayName[20] = 'x';
+    std::memcpy(table->holidayEntries[2].holidayName, "Week", 4);
+    table->holidayEntries[2].holidayDates.byWeek.reserved[5] = 0x42;
+    tagTable loaded(*table);
+    QVERIFY(loaded.Load());
+    CHolidayTempModel& model = loaded.model;
+    for (int row = 0; row < 3; ++row)
+    {
+        CHolidayConfig editor(&model, row, nullptr);
+        editor.show();
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QVERIFY2(editor.result() == QDialog::Accepted,
+                 qPrintable(QString("row %1: %2").arg(row).arg(CToolTip::text())));
+        QVERIFY2(std::memcmp(model.GetHolidayParm(row), &table->holidayEntries[row],
+                             sizeof(tagDEZ_HOLIDAY_PARAM)) == 0,
+                 qPrintable(QString("row %1").arg(row)));
+    }
+    QVERIFY(model.SetHolidayParmCfg());
+    QCOMPARE(Writes(loaded.fake), 0);
+}
+
+void CHolidayDialogsTest::editorRefusesAtTheSpansField_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("reason");
+    // Row 0 by month, row 1 by date, row 2 by week; each span's start is put after its end.
+    QTest::newRow("empty name") << 1 << "  "
+                                << "m_pLEditHolidayName"
+                                << "Holiday name cannot be empty.";
+    QTest::newRow("month order") << 0 << "Christmas"
+                                 << "m_pStartMonthComboBox"
+                                 << "The start time should be earlier than  end time.";
+    QTest::newRow("date order") << 1 << "May"
+                                << "m_pStartDateEdit"
+                                << "The start time should be earlier than  end time.";
+    QTest::newRow("week order") << 2 << "Week"
+                                << "m_pStartWeekMonthComboBox"
+                                << "Holiday date error!";
+}
+
+void CHolidayDialogsTest::editorRefusesAtTheSpansField()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, reason);
+    tagTable loaded(*DeviceTable());
+    QVERIFY(loaded.Load());
+    CHolidayTempModel& model = loaded.model;
+    const tagDEZ_HOLIDAY_PARAM before = *model.GetHolidayParm(row);
+    CHolidayConfig editor(&model, row, nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    Field<QLineEdit>(&editor, "m_pLEditHolidayName")->setText(name);
+    Field<QComboBox>(&editor, "m_pEndMonthComboBox")->setCurrentIndex(0);
+    Field<QComboBox>(&editor, "m_pStartWeekMonthComboBox")->setCurrentIndex(11);
+    Field<QDateEdit>(&editor, "m_pStartDateEdit")->setDate(QDate(2015, 1, 1));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(CToolTip::text(), reason);
+    QCOMPARE(editor.focusWidget(), Field<QWidget>(&editor, qPrintable(field)));
+    CToolTip::HideTipImmediately();
+    QCOMPARE(std::memcmp(model.GetHolidayParm(row), &before, sizeof before), 0);
+}
+
+void CHolidayDialogsTest::aNewModeStoresOnlyItsSpan()
+{
+    auto table = DeviceTable();
+    table->holidayEntries[0].holidayDates.byMonth.reserved[7] = 0x33;
+    tagTable loaded(*table);
+    QVERIFY(loaded.Load());
+    CHolidayTempModel& model = loaded.model;
+    CHolidayConfig editor(&model, 0, nullptr);
+    editor.show();
+    Field<QComboBox>(&editor, "m_pComboBoxMode")->setCurrentIndex(2);
+    QVERIFY(!Field<QDateEdit>(&editor, "m_pStartDateEdit")->isHidden());
+    Field<QDateEdit>(&editor, "m_pStartDateEdit")->setDate(QDate(2020, 12, 24));
+    Field<QDateEdit>(&editor, "m_pEndDateEdit")->setDate(QDate(2021, 1, 2));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const tagDEZ_HOLIDAY_PARAM& stored = *model.GetHolidayParm(0);
+    QCOMPARE(stored.holidayMode, uint8_t(2));
+    const uint16_t startYear = stored.holidayDates.byDate.startYear;
+    const uint16_t endYear = stored.holidayDates.byDate.endYear;
+    QCOMPARE(startYear, uint16_t(2020));
+    QCOMPARE(stored.holidayDates.byDate.startDay, uint8_t(24));
+    QCOMPARE(endYear, uint16_t(2021));
+    QCOMPARE(stored.holidayDates.byDate.endMonth, uint8_t(1));
+    QCOMPARE(stored.holidayDates.byMonth.reserved[7], uint8_t(0x33));
+    QCOMPARE(model.item(0, 3)->text(), QString("2020-12-24"));
 }
 
 DIZID_QTEST_MAIN(CHolidayDialogsTest)

@@ -1,4 +1,4 @@
-// The holiday overlap rule and the holiday editor's checks and stores.
+// The holiday overlap rule and the holiday editor's checks.
 #include <gtest/gtest.h>
 
 #include "ui/encoderconfig/channels/HolidayLogic.h"
@@ -149,21 +149,4 @@ TEST(HolidayLogic, EditorChecksInOrder)
             EXPECT_EQ(refusal->text, test.text);
         }
     }
-}
-
-TEST(HolidayLogic, StoreWritesOnlyTheChosenModesDates)
-{
-    tagDEZ_HOLIDAY_PARAM holiday = ByDate(2013, 1, 2, 2013, 1, 9);
-    holiday.reserved2[0] = 0x44;
-    tagHolidayForm form = ValidForm(0);
-    form.name = " May Day ";
-    CHolidayLogic::Store(holiday, form);
-    EXPECT_EQ(holiday.holidayMode, 0);
-    EXPECT_EQ(holiday.holidayDates.byMonth.startMonth, 5);
-    EXPECT_EQ(holiday.holidayDates.byMonth.endDay, 3);
-    const uint16_t endYear = holiday.holidayDates.byDate.endYear;
-    EXPECT_EQ(endYear, 2013) << "the old end year stays at bytes 8 and 9";
-    EXPECT_STREQ(holiday.holidayName, "May Day");
-    EXPECT_EQ(holiday.reserved2[0], 0x44);
-    EXPECT_EQ(holiday.holidayEnabled, 1);
 }

@@ -139,10 +139,13 @@ void CRemoteControlTest::refusalsAreNamedAndNothingIsSent()
     QCOMPARE(device.Count(), size_t(0));
 
     permitted = true;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Field<QComboBox>(&dialog, "m_pcomboBoxDelayTime")->setCurrentIndex(6); // self-define, empty
     arm->click();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(device.Count(), size_t(0));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Field<QLineEdit>(&dialog, "m_plineEditDelayTime")));
 
     Field<QLineEdit>(&dialog, "m_plineEditDelayTime")->setText("0");
     arm->click();

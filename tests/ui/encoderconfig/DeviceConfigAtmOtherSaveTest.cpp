@@ -7,12 +7,15 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "ui/encoderconfig/channels/TriggerSet.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,16 @@ std::unique_ptr<tagDEZ_ATM_PROTOCOL> AtmSaveProtocols()
     return protocols;
 }
 
+DEZ_ZONEANDDST DaylightSaving()
+{
+    DEZ_ZONEANDDST zone;
+    std::memset(&zone, 0, sizeof(zone));
+    zone.dstEnabled = 1;
+    zone.dstBias = 60;
+    zone.dstStart = {2, 4, 0, 2, 17};
+    zone.dstEnd = {9, 4, 0, 3, 45};
+    return zone;
+}
 class CDeviceConfigAtmOtherSaveTest : public ::testing::Test
 {
 protected:
@@ -131,12 +144,7 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSavesTheChangedDaylightSavingTime)
     std::memset(&ports, 0, sizeof(ports));
     ports.ports[0] = {9, 3, 1, 2, 1, 1};
     m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
-    DEZ_ZONEANDDST zone;
-    std::memset(&zone, 0, sizeof(zone));
-    zone.dstEnabled = 1;
-    zone.dstBias = 60;
-    zone.dstStart = {2, 4, 0, 2, 17};
-    zone.dstEnd = {9, 4, 0, 3, 45};
+    DEZ_ZONEANDDST zone = DaylightSaving();
     m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
     m_sim.records.Link(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST);
     m_sim.records.Link(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30);
@@ -151,4 +159,195 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSavesTheChangedDaylightSavingTime)
     const DEZ_ZONEANDDST stored = m_sim.records.Stored<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, 0);
     EXPECT_EQ(std::memcmp(&stored, &zone, sizeof(stored)), 0);
     EXPECT_EQ(m_notices.last(), "Save successful.");
+}
+
+// Equal months are refused over the daylight-saving tab as a notice, whichever page Save was
+// pressed on; with daylight saving off the months are not compared and the switch alone is stored.
+TEST_F(CDeviceConfigAtmOtherSaveTest, OtherDaylightSavingMonthsRefusedAsANotice)
+{
+    DEZ_ZONEANDDST zone = DaylightSaving();
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, zone);
+    m_sim.records.Link(DEZ_GET_ZONEANDDST, DEZ_SET_ZONEANDDST);
+    auto dialog = OpenPage(PageOther);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    auto* tabs = Find<QTabWidget>(*dialog, "m_pTabWidgetOther");
+    tabs->setCurrentIndex(0);
+    Find<QComboBox>(*dialog, "m_pEndMonthComboBox")->setCurrentIndex(2);
+    list->setCurrentRow(PageStatus);
+    dialog->ClickSaveBtn();
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+    EXPECT_EQ(m_notices,
+              QStringList{"The month of DST start time and end time are the same. Operation failed."});
+    EXPECT_EQ(list->currentRow(), PageOther);
+    EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+
+    m_notices.clear();
+    Find<QCheckBox>(*dialog, "m_pChkBoxEnableDST")->setChecked(false);
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.value(0), "Save successful.");
+    zone.dstEnabled = 0;
+    zone.dstEnd.month = 2;
+    const DEZ_ZONEANDDST stored = m_sim.records.Stored<DEZ_ZONEANDDST>(DEZ_GET_ZONEANDDST, 0);
+    EXPECT_EQ(std::memcmp(&stored, &zone, sizeof(stored)), 0);
+}
+
+// The serial rows follow the port chosen: each port keeps its own edits, the entry is marked
+// while they differ from the device's, and one save writes both.
+TEST_F(CDeviceConfigAtmOtherSaveTest, OtherSerialRowsFollowTheChosenPort)
+{
+    DEZ_RS232CFG_V30 ports;
+    std::memset(&ports, 0, sizeof(ports));
+    ports.ports[0] = {9, 3, 0, 0, 0, 1};
+    ports.ports[1] = {5, 2, 1, 1, 0, 2};
+    m_sim.records.Seed(DEZ_GET_RS232CFG_V30, 0, ports);
+    m_sim.records.Link(DEZ_GET_RS232CFG_V30, DEZ_SET_RS232CFG_V30);
+    m_sim.records.Seed(DEZ_GET_ZONEANDDST, 0, DaylightSaving());
+    auto dialog = OpenPage(PageOther);
+    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(PageOther);
+    const QString title = entry->text();
+    auto* port = Find<QComboBox>(*dialog, "m_pcomboBox_COM");
+    auto* rate = Find<QComboBox>(*dialog, "m_pcomboBox_bps");
+    auto* parity = Find<QComboBox>(*dialog, "m_pcomboBox_Parity");
+    ASSERT_EQ(rate->currentData().toInt(), 9);
+    rate->setCurrentIndex(rate->findData(12));
+    EXPECT_EQ(entry->text(), title + " *");
+    port->setCurrentIndex(1);
+    EXPECT_EQ(rate->currentData().toInt(), 5) << "the second port's own rate";
+    EXPECT_EQ(parity->currentData().toInt(), 1);
+    parity->setCurrentIndex(parity->findData(2));
+    port->setCurrentIndex(0);
+    EXPECT_EQ(rate->currentData().toInt(), 12) << "the first port's edit kept";
+    EXPECT_EQ(parity->currentData().toInt(), 0);
+    dialog->ClickSaveBtn();
+    ASSERT_EQ(m_sim.records.Writes().size(), 1u);
+    ports.ports[0].baudRate = 12;
+    ports.ports[1].parity = 2;
+    const DEZ_RS232CFG_V30 stored = m_sim.records.Stored<DEZ_RS232CFG_V30>(DEZ_GET_RS232CFG_V30, 0);
+    EXPECT_EQ(std::memcmp(&stored, &ports, sizeof(stored)), 0);
+    EXPECT_EQ(entry->text(), title);
+}
+
+namespace
+{
+std::unique_ptr<tagDEZ_ATM_FRAMEFORMAT_V30> AtmFormat(uint8_t enabled)
+{
+    auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+    std::memset(format.get(), 0, sizeof(*format));
+    format->enabled = enabled;
+    format->inputMode = 0;
+    format->protocolType = 1;
+    format->atmPort = 7000;
+    SetText(format->atmAddress, sizeof(format->atmAddress), "10.0.0.9");
+    return format;
+}
+} // namespace
+
+// The address is checked in its own mode, with ATM input on or off; what passes is stored as
+// typed, whichever page Save was pressed on.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmAddressCheckedInItsMode)
+{
+    const struct
+    {
+        const char* what;
+        bool enabled;
+        int mode;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"three numbers", true, 0, "10.0.0", true},
+        {"three numbers with ATM input off", false, 0, "10.0.0", true},
+        {"empty", true, 0, "", true},
+        {"multicast", true, 0, "224.1.1.1", false},
+        {"no address", true, 0, "0.0.0.0", false},
+        {"IPv6", true, 0, "fe80::9", false},
+        {"the port's mode", true, 1, nullptr, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_notices.clear();
+        // Seeded again: each case starts from the device's record.
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *AtmFormat(1));
+        m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord,
+                           tagEncoderDeviceCalls::s_nAtmFrameRecord);
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+        auto dialog = OpenPage(PageATM);
+        dialog->show();
+        auto* address = Find<QLineEdit>(*dialog, "m_plineEdit_IP");
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(c.mode);
+        if (c.typed != nullptr)
+            address->setText(c.typed);
+        Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->setChecked(c.enabled);
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageStatus);
+        const size_t writes = m_sim.records.Writes().size();
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        if (c.refused)
+        {
+            EXPECT_EQ(m_sim.records.Writes().size(), writes);
+            EXPECT_EQ(Find<QListWidget>(*dialog, "m_pListWidget")->currentRow(), PageATM);
+            // A field disabled with ATM input off cannot take the focus.
+            if (c.enabled)
+            {
+                EXPECT_EQ(dialog->focusWidget(), address);
+            }
+            EXPECT_EQ(CToolTip::text(), "IP address is not correct.");
+            continue;
+        }
+        ASSERT_EQ(m_sim.records.Writes().size(), writes + 1);
+        const auto stored =
+            m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0);
+        EXPECT_EQ(stored.inputMode, c.mode);
+        if (c.typed != nullptr)
+        {
+            EXPECT_STREQ(stored.atmAddress, c.typed);
+        }
+    }
+}
+
+// With ATM input off only the switch is stored; in a mode without address or port both keep the
+// device's values; a switch code the page cannot show is kept while the box is left alone.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmStoresWhatItsModeOwns)
+{
+    const auto open = [this](uint8_t enabled)
+    {
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *AtmFormat(enabled));
+        m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord,
+                           tagEncoderDeviceCalls::s_nAtmFrameRecord);
+        m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+        return OpenPage(PageATM);
+    };
+    const auto stored = [this]
+    { return m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0); };
+    {
+        auto dialog = open(2);
+        EXPECT_FALSE(Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->isChecked());
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(m_sim.records.Writes().empty()) << "a code shown as off was overwritten";
+    }
+    {
+        auto dialog = open(1);
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(1);
+        Find<QLineEdit>(*dialog, "m_plineEdit_Port")->setText("7100");
+        Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM")->setChecked(false);
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        auto expected = AtmFormat(0);
+        const auto written = stored();
+        EXPECT_EQ(std::memcmp(&written, expected.get(), sizeof(written)), 0) << "the switch alone changed";
+    }
+    {
+        auto dialog = open(1);
+        Find<QComboBox>(*dialog, "m_pcomboBox_InputMode")->setCurrentIndex(2);
+        auto* types = Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type");
+        ASSERT_GT(types->count(), 0);
+        const auto reboot = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        auto expected = AtmFormat(1);
+        expected->inputMode = 2;
+        expected->protocolType = static_cast<uint32_t>(types->itemData(0).toInt());
+        const auto written = stored();
+        EXPECT_EQ(std::memcmp(&written, expected.get(), sizeof(written)), 0)
+            << "the address and port keep the device's values";
+    }
 }

@@ -23,12 +23,10 @@ constexpr uint16_t s_nCheckIpCameraType = 31;
 tagDeviceConfigFields ValidFields()
 {
     tagDeviceConfigFields fields;
-    fields.generalLoaded = fields.networkLoaded = fields.atmLoaded = fields.otherLoaded = true;
+    fields.networkLoaded = true;
     fields.deviceType = s_nCheckDvrType;
     fields.rtspSupport = true;
-    fields.texts = {{"m_plineEdit_DeviceNumber", "1"},
-                    {"m_plineEdit_DeviceName", "Embedded Net DVR"},
-                    {"m_plineEdit_IPAddress", "192.168.1.64"},
+    fields.texts = {{"m_plineEdit_IPAddress", "192.168.1.64"},
                     {"m_plineEdit_DevicePort", "8000"},
                     {"m_plineEdit_Mask", "255.255.255.0"},
                     {"m_plineEdit_Gateway", "192.168.1.1"},
@@ -36,15 +34,12 @@ tagDeviceConfigFields ValidFields()
                     {"m_plineEdit_HttpPort", "80"},
                     {"m_plineEdit_RtspPort", "554"},
                     {"m_plineEdit_MTU", "1500"},
-                    {"m_plineEdit_IP", "10.0.0.5"},
                     {"m_plineEdit_IPAddress_6", "x"},
                     {"m_plineEdit_Mask_6", "x"},
                     {"m_plineEdit_Gateway_6", "x"},
                     {"m_plineEdit_MTU_6", "x"}};
     fields.hidden = {"m_plineEdit_IPAddress_6", "m_plineEdit_Mask_6", "m_plineEdit_Gateway_6",
                      "m_plineEdit_MTU_6"};
-    fields.dstStartMonth = 2;
-    fields.dstEndMonth = 9;
     return fields;
 }
 
@@ -84,16 +79,8 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
     };
     const std::vector<tagCheckCase> cases = {
         {"all valid", [](tagDeviceConfigFields&) {}, 0},
-        {"empty device number", Type("m_plineEdit_DeviceNumber", ""), 1, "Device No. range is 1-255."},
-        {"letter in device number", Type("m_plineEdit_DeviceNumber", "1a"), 1},
-        {"device number 255 with blanks", Type("m_plineEdit_DeviceNumber", " 255 "), 0},
-        {"device number 256", Type("m_plineEdit_DeviceNumber", "256"), 1},
-        {"device name of blanks", Type("m_plineEdit_DeviceName", "  "), 16, "Device name cannot be empty."},
-        {"device name of 32 bytes", Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz012345"), 0},
-        {"device name past its 32 bytes, refused not cut",
-         Type("m_plineEdit_DeviceName", "abcdefghijklmnopqrstuvwxyz0123456"), 16},
-        {"first failure wins",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x")}), 1},
+        {"first failure wins", all({Type("m_plineEdit_DevicePort", "1"), Type("m_plineEdit_IPAddress", "x")}),
+         2},
         {"no address on a recorder", Type("m_plineEdit_IPAddress", "0.0.0.0"), 2,
          "IP address is not correct."},
         {"no address on an IP camera",
@@ -159,28 +146,8 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
         {"hidden MTU",
          all({Type("m_plineEdit_MTU", "1"), [](auto& f) { f.hidden.insert("m_plineEdit_MTU"); }}), 0},
         {"second card MTU", all({SecondCard, Type("m_plineEdit_MTU_6", "9677")}), 13},
-        {"ATM address", Type("m_plineEdit_IP", "10.0.0"), 14, "IP address is not correct."},
-        {"ATM multicast address", Type("m_plineEdit_IP", "224.1.1.1"), 0},
-        {"ATM address by port", all({Type("m_plineEdit_IP", "x"), [](auto& f) { f.atmInputMode = 1; }}), 0},
-        {"DST months equal",
-         [](auto& f)
-         {
-             f.dstEnabled = true;
-             f.dstEndMonth = f.dstStartMonth;
-         },
-         15, "The month of DST start time and end time are the same. Operation failed."},
-        {"DST off: months not compared", [](auto& f) { f.dstEndMonth = f.dstStartMonth; }, 0},
         {"pages never shown are not checked",
-         all({Type("m_plineEdit_DeviceNumber", "0"), Type("m_plineEdit_IPAddress", "x"),
-              Type("m_plineEdit_IP", "x"),
-              [](auto& f)
-              {
-                  f.generalLoaded = f.networkLoaded = f.atmLoaded = false;
-                  f.dstEnabled = true;
-                  f.dstEndMonth = f.dstStartMonth;
-                  f.otherLoaded = false;
-              }}),
-         0},
+         all({Type("m_plineEdit_IPAddress", "x"), [](auto& f) { f.networkLoaded = false; }}), 0},
     };
     for (const tagCheckCase& c : cases)
     {
@@ -198,40 +165,22 @@ TEST(DeviceConfigCheck, FieldsAsTyped)
 TEST(DeviceConfigCheck, RefusalNamesFieldAndPage)
 {
     tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
-    tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
-    EXPECT_EQ(refusal.field, "m_plineEdit_DeviceNumber");
-    EXPECT_EQ(refusal.page, 1);
-
-    fields = ValidFields();
     fields.texts["m_plineEdit_MTU"] = "1";
-    refusal = CheckDeviceConfigFields(fields);
+    tagDeviceConfigRefusal refusal = CheckDeviceConfigFields(fields);
     EXPECT_EQ(refusal.field, "m_plineEdit_MTU");
     EXPECT_EQ(refusal.page, 3);
-
-    fields = ValidFields();
-    fields.texts["m_plineEdit_IP"] = "1";
-    EXPECT_EQ(CheckDeviceConfigFields(fields).page, 14);
-
-    fields = ValidFields();
-    fields.dstEnabled = true;
-    fields.dstEndMonth = fields.dstStartMonth;
-    refusal = CheckDeviceConfigFields(fields);
-    EXPECT_TRUE(refusal.field.isEmpty());
-    EXPECT_EQ(refusal.page, 11);
 
     EXPECT_EQ(CheckDeviceConfigFields(ValidFields()).page, -1);
 }
 
 TEST(DeviceConfigCheck, OnePageAtATimeInTheSaveOrder)
 {
-    // A number refused on General and an address refused on ATM: each page answers for its own.
+    // An address refused on Network: the other pages have none of its checks.
     tagDeviceConfigFields fields = ValidFields();
-    fields.texts["m_plineEdit_DeviceNumber"] = "0";
-    fields.texts["m_plineEdit_IP"] = "x";
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 1);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 14);
-    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 0);
+    fields.texts["m_plineEdit_IPAddress"] = "x";
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 3).row, 2);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 14).row, 0);
+    EXPECT_EQ(CheckDeviceConfigFields(fields, 1).row, 0);
 
     // General, Network, ATM, Other first; every page once.
     const std::vector<int>& order = DeviceConfigCheckOrder();

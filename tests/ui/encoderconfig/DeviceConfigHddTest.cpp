@@ -215,3 +215,23 @@ TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)
     ASSERT_EQ(m_sim.records.Writes().size(), 2u);
     EXPECT_EQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).reserved1[4], StorageQuota);
 }
+
+// The storage mode is a field of the page: its entry is marked while the mode differs from the
+// device's; the General page, which edits other bytes of the same record, is not.
+TEST_F(CDeviceConfigHddTest, StorageModeMarksTheEntryWhileItDiffers)
+{
+    auto dialog = OpenHdd(194);
+    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    list->setCurrentRow(1);
+    const QString general = list->item(1)->text();
+    list->setCurrentRow(s_nHddRow);
+    QListWidgetItem* entry = list->item(s_nHddRow);
+    const QString title = entry->text();
+    auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
+    modes->setCurrentIndex(modes->findData(StorageQuota));
+    EXPECT_EQ(entry->text(), title + " *");
+    EXPECT_EQ(list->item(1)->text(), general);
+    modes->setCurrentIndex(modes->findData(StorageGroups));
+    EXPECT_EQ(entry->text(), title);
+    EXPECT_FALSE(dialog->IsDirty());
+}

@@ -7,6 +7,7 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "support/TempDir.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QCheckBox>
@@ -204,6 +205,119 @@ TEST_F(CDeviceConfigSaveTest, InvalidFieldSelectsItsPageAndWritesNothing)
     Save(*dialog);
     EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
     EXPECT_EQ(m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0).devNumber, 255u);
+}
+
+// The General page's checks in their order, whichever page Save is pressed on: the refusal shows
+// at its field, which takes the focus, and nothing is written; what passes is stored as typed.
+TEST_F(CDeviceConfigSaveTest, GeneralPageRefusesAtTheFieldInItsOrder)
+{
+    const struct
+    {
+        const char* what;
+        const char* number;
+        const char* name;
+        const char* refusedAt; // nullptr: saved
+        const char* refusal;
+        uint32_t storedNumber;
+    } cases[] = {
+        {"empty device number", "", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255."},
+        {"letter in device number", "1a", "Front door", "m_plineEdit_DeviceNumber",
+         "Device No. range is 1-255."},
+        {"device number 256", "256", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255."},
+        {"device number 0 before an empty name", "0", "", "m_plineEdit_DeviceNumber",
+         "Device No. range is 1-255."},
+        {"device name of blanks", "1", "  ", "m_plineEdit_DeviceName", "Device name cannot be empty."},
+        {"device name past its 32 bytes, refused not cut", "1", "abcdefghijklmnopqrstuvwxyz0123456",
+         "m_plineEdit_DeviceName", "The text takes 33 bytes; the device keeps at most 32."},
+        {"device number 255 with blanks", " 255 ", "Front door", nullptr, nullptr, 255},
+        {"device name of 32 bytes", "2", "abcdefghijklmnopqrstuvwxyz012345", nullptr, nullptr, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        m_notices.clear();
+        auto dialog = Open();
+        dialog->show();
+        ShowPage(*dialog, 1);
+        auto* number = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber");
+        auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName");
+        number->setText(c.number);
+        name->setText(c.name);
+        ShowPage(*dialog, 0);
+        const size_t before = m_sim.records.Writes().size();
+        Save(*dialog);
+        if (c.refusedAt != nullptr)
+        {
+            EXPECT_EQ(m_sim.records.Writes().size(), before);
+            EXPECT_EQ(Find<QListWidget>(*dialog, "m_pListWidget")->currentRow(), 1);
+            EXPECT_EQ(dialog->focusWidget(), Find(*dialog, c.refusedAt));
+            EXPECT_EQ(CToolTip::text(), c.refusal);
+            EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join("|").toStdString();
+            continue;
+        }
+        const auto stored = m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0);
+        EXPECT_EQ(stored.devNumber, c.storedNumber);
+        EXPECT_EQ(QByteArray(stored.devName, int(strnlen(stored.devName, sizeof(stored.devName)))),
+                  QByteArray(c.name).trimmed());
+        EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    }
+}
+
+// Codes the page cannot show (synchronisation and plug-and-play neither off nor on) stay as the
+// device sent them until the user changes the box; the entry is marked while the page's records
+// differ, and each record changed is written with its field alone.
+TEST_F(CDeviceConfigSaveTest, GeneralPageWritesOnlyWhatTheUserChanged)
+{
+    DEZ_DEVICECFG_V40 device = DeviceRecord(194);
+    SetText(device.devName, sizeof(device.devName), "Front door");
+    device.devNumber = 1;
+    DEZ_PlugAndPlay(device) = 2;
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    tagDEZ_SYNCHRONOUS_IPC synchronous;
+    std::memset(&synchronous, 0, sizeof(synchronous));
+    synchronous.enabled = 2;
+    m_sim.records.Seed(DEZ_GET_SYNCHRONOUS_IPC, 0, synchronous);
+    m_sim.records.Link(DEZ_GET_SYNCHRONOUS_IPC, DEZ_SET_SYNCHRONOUS_IPC);
+    tagDEZ_MENU_OUTPUT_MODE menu;
+    std::memset(&menu, 0, sizeof(menu));
+    menu.mode = 2;
+    m_sim.records.Seed(DEZ_GET_MENU_OUTPUT_MODE, 0, menu);
+    m_sim.records.Link(DEZ_GET_MENU_OUTPUT_MODE, DEZ_SET_MENU_OUTPUT_MODE);
+    m_sim.basicDocument = "<BasicCapability version=\"2.0\"><SoftwareCapability><IPCPlug>1</IPCPlug>"
+                          "<LocalVout><mainVoutType opt=\"HDMI,VGA\"/></LocalVout>"
+                          "</SoftwareCapability></BasicCapability>";
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    QListWidgetItem* entry = Find<QListWidget>(*dialog, "m_pListWidget")->item(1);
+    const QString title = entry->text();
+    auto* plug = Find<QCheckBox>(*dialog, "m_pcheckBox_IPCPlug");
+    auto* synchronise = Find<QCheckBox>(*dialog, "m_pcheckBox_SynchronousIPC");
+    ASSERT_FALSE(plug->isHidden());
+    ASSERT_FALSE(synchronise->isHidden());
+    EXPECT_FALSE(plug->isChecked());
+    EXPECT_FALSE(synchronise->isChecked());
+    Save(*dialog);
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "codes the page shows as off were overwritten";
+
+    synchronise->setChecked(true);
+    EXPECT_EQ(entry->text(), title + " *");
+    synchronise->setChecked(false);
+    EXPECT_EQ(entry->text(), title) << "the box as loaded keeps the device's code";
+    synchronise->setChecked(true);
+    auto* menuBox = Find<QComboBox>(*dialog, "m_pcomboBox_MenuOutPutMode");
+    menuBox->setCurrentIndex(menuBox->findText("VGA"));
+    plug->setChecked(true);
+    Save(*dialog);
+    EXPECT_EQ(m_sim.records.Stored<tagDEZ_SYNCHRONOUS_IPC>(DEZ_GET_SYNCHRONOUS_IPC, 0).enabled, 1);
+    EXPECT_EQ(m_sim.records.Stored<tagDEZ_MENU_OUTPUT_MODE>(DEZ_GET_MENU_OUTPUT_MODE, 0).mode, 3);
+    DEZ_PlugAndPlay(device) = 1;
+    const auto stored = m_sim.records.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, 0);
+    EXPECT_EQ(std::memcmp(&stored, &device, sizeof(stored)), 0) << "plug and play alone changed";
+    EXPECT_EQ(entry->text(), title);
+    const size_t writes = m_sim.records.Writes().size();
+    Save(*dialog);
+    EXPECT_EQ(m_sim.records.Writes().size(), writes) << "a second save writes nothing";
 }
 
 TEST_F(CDeviceConfigSaveTest, ReturnAndEnterSave)

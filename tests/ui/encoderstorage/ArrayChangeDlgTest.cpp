@@ -211,6 +211,33 @@ TEST(VirtualDiskSlots, InitTypesAndTheRequest)
     EXPECT_EQ(std::memcmp(request.vdName, "ABCDEFGHIJKLMNOP", 16), 0);
 }
 
+// The dialog's checks stop at the first refusal, in its order, and name the field.
+TEST(VirtualDiskSlots, ChecksInTheDialogsOrder)
+{
+    using Field = CVirtualDiskSlots::tagRefusal::Field;
+    const struct
+    {
+        const char* name;
+        const char* capacity;
+        Field field;
+        const char* message; // empty: passes
+    } cases[] = {
+        {" ", "", Field::Name, "Name cannot be empty."},
+        {"0123456789abcdefg", " ", Field::Capacity, "Capacity cannot be empty."},
+        {"0123456789abcdefg", "8", Field::Name, "The text takes 17 bytes; the device keeps at most 16."},
+        {" cams ", "8", Field::Name, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const auto refusal = CVirtualDiskSlots::Check(c.name, c.capacity);
+        ASSERT_EQ(refusal.has_value(), *c.message != 0) << c.name << " " << c.capacity;
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->field, c.field) << c.message;
+        EXPECT_EQ(refusal->message, c.message);
+    }
+}
+
 // A free slot proposes its whole size; creating sends that slot and refetches both records into
 // the opener's; an allocated row deletes its virtual disk after the question.
 TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
@@ -258,6 +285,24 @@ TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
     ui.m_pNameEdit->clear();
     QTest::mouseClick(ui.m_pCreateBtn, Qt::LeftButton);
     EXPECT_EQ(m_raid->createdVirtualDisks.size(), 1u) << "an empty name sends nothing";
+    EXPECT_EQ(CToolTip::text(), "Name cannot be empty.");
+    EXPECT_EQ(dialog.focusWidget(), ui.m_pNameEdit);
+
+    ui.m_pNameEdit->setText(" vault ");
+    ui.m_pCapacityEdit->clear();
+    QTest::mouseClick(ui.m_pCreateBtn, Qt::LeftButton);
+    EXPECT_EQ(m_raid->createdVirtualDisks.size(), 1u) << "an empty capacity sends nothing";
+    EXPECT_EQ(CToolTip::text(), "Capacity cannot be empty.");
+    EXPECT_EQ(dialog.focusWidget(), ui.m_pCapacityEdit);
+    CToolTip::HideTipImmediately();
+
+    ui.m_pCapacityEdit->setText("3");
+    QTest::mouseClick(ui.m_pCreateBtn, Qt::LeftButton);
+    ASSERT_EQ(m_raid->createdVirtualDisks.size(), 2u);
+    const tagDEZ_VD_CREATE_REQUEST& sent = m_raid->createdVirtualDisks[1];
+    EXPECT_EQ(std::string(sent.vdName), "vault");
+    EXPECT_EQ(sent.capacityLow, 3u * 1048576u);
+    EXPECT_EQ(sent.slotNumber, 5);
 }
 } // namespace
 

@@ -116,6 +116,34 @@ TEST(ArrayCreation, RequestBytes)
         EXPECT_EQ(raw[i], 0) << "byte " << i;
 }
 
+// The dialog's checks stop at the first refusal, in its order, and name the field.
+TEST(ArrayCreation, ChecksInTheDialogsOrder)
+{
+    using Field = CArrayCreation::tagRefusal::Field;
+    const struct
+    {
+        const char* name;
+        int level;
+        int disks;
+        Field field;
+        const char* message; // empty: passes
+    } cases[] = {
+        {"  ", 5, 0, Field::Name, "Name cannot be empty."},
+        {"0123456789abcdefg", 5, 0, Field::Name, "The text takes 17 bytes; the device keeps at most 16."},
+        {" vault ", 5, 2, Field::Disks, "RAID5 takes at least 3 disks."},
+        {" vault ", 5, 3, Field::Name, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const auto refusal = CArrayCreation::Check(c.name, c.level, c.disks);
+        ASSERT_EQ(refusal.has_value(), *c.message != 0) << c.name << " " << c.disks;
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->field, c.field) << c.message;
+        EXPECT_EQ(refusal->message, c.message);
+    }
+}
+
 TEST(ArrayCreation, CapacityText)
 {
     EXPECT_EQ(CArrayCreation::CapacityText(true, 1048575), "0");

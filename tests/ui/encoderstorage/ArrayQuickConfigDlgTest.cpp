@@ -5,6 +5,7 @@
 
 #include "ui/encoderconfig/storage/ArrayQuickConfigDlg.h"
 #include "ui/encoderconfig/storage/QuickConfigOutcome.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "support/Pump.h"
 #include "support/QtPrint.h"
@@ -13,8 +14,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,26 @@ TEST_F(ArrayQuickConfigDlgTest, ABlankNameOrARefusedStartStartsNothing)
     EXPECT_TRUE(m_notices.rows.front().startsWith("Failed to quick create array. Error code is 29."))
         << m_notices.rows.front();
     EXPECT_FALSE(dialog->IsRunning());
+}
+
+// The name goes whole in the device codec or is refused at its field (the field's own limit keeps
+// it short); blanks around it are not sent.
+TEST_F(ArrayQuickConfigDlgTest, ANameTheFieldCannotHoldIsRefusedAtIt)
+{
+    auto dialog = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* name = dialog->findChild<QLineEdit*>("m_pNameEdit");
+    name->setText(QString::fromUtf8("fast\U0001F600"));
+    DizidTest::ClickConfirm(*dialog);
+    EXPECT_EQ(CToolTip::text(), QString::fromUtf8("The device cannot store the character \"\U0001F600\"."));
+    EXPECT_EQ(dialog->focusWidget(), name);
+    EXPECT_TRUE(m_raid->quickNames.empty());
+    CToolTip::HideTipImmediately();
+
+    name->setText(" fast ");
+    DizidTest::ClickConfirm(*dialog);
+    ASSERT_TRUE(PumpUntil([&] { return dialog->IsRunning(); }));
+    EXPECT_EQ(m_raid->quickNames, std::vector<std::string>{"fast"});
 }
 
 TEST_F(ArrayQuickConfigDlgTest, AnAbnormalEndCarriesTheErrorText)

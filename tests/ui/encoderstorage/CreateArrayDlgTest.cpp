@@ -175,6 +175,20 @@ TEST_F(CreateArrayDlgTest, ACreationClosesTheDialog)
 }
 
 // A disk count the level cannot take is refused at the disk list before anything is sent.
+TEST_F(CreateArrayDlgTest, ANameTheFieldCannotHoldIsRefusedAtItBeforeTheDisks)
+{
+    auto dialog = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* name = Find<QLineEdit>(*dialog, "m_pNameEdit");
+    name->setText(QString::fromUtf8("vault\U0001F600")); // the field's own limit keeps it short
+    DizidTest::ClickConfirm(*dialog);
+    DizidTest::Pump();
+    EXPECT_TRUE(m_raid->created.empty());
+    EXPECT_EQ(CToolTip::text(), QString::fromUtf8("The device cannot store the character \"\U0001F600\"."));
+    EXPECT_EQ(dialog->focusWidget(), name);
+    CToolTip::HideTipImmediately();
+}
+
 TEST_F(CreateArrayDlgTest, ADiskCountTheLevelCannotTakeSendsNothing)
 {
     const struct
@@ -193,6 +207,7 @@ TEST_F(CreateArrayDlgTest, ADiskCountTheLevelCannotTakeSendsNothing)
         SCOPED_TRACE(c.refusal);
         m_raid->created.clear();
         auto dialog = Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         Find<QComboBox>(*dialog, "m_pTypeCmb")->setCurrentIndex(c.levelIndex);
         Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
         Tick(*dialog, c.ticked);
@@ -207,6 +222,7 @@ TEST_F(CreateArrayDlgTest, ADiskCountTheLevelCannotTakeSendsNothing)
         EXPECT_TRUE(m_raid->created.empty());
         EXPECT_EQ(CToolTip::text(), c.refusal);
         EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), Find<QWidget>(*dialog, "m_pDiskList")) << "shown at the disks";
     }
 }
 } // namespace

@@ -34,13 +34,13 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
-#include "ui_NVRWndConfig.h"
 
 using DizidTest::CFakeConfigSdk;
 using NvrTest::tagLobby;
@@ -61,7 +61,7 @@ struct tagOpenDialog
         opened = dialog.ShowDeviceInfo();
         dialog.show();
     }
-    DizidUiForMac::Ui_NVRWndConfig& Ui() { return *dialog.Form(); }
+    DizidUiForMac::tagNvrConfigForms& Ui() { return *dialog.Form(); }
     void Visit(int page) { Ui().m_pListWidget->setCurrentRow(page); }
     QStringList Notices() const
     {
@@ -144,12 +144,27 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
     QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
     QCOMPARE(open.Ui().m_plabel_PanelVersion->text(), QString("V3"));
     QCOMPARE(open.Ui().m_plabel_HardwareVersion->text(), QString("0x1f"));
-    QVERIFY(open.Ui().m_plineEdit_DeviceName->text().isEmpty());
-    QVERIFY(!open.Ui().m_pcheckBox_ObtainAuto->isVisible());
-    QVERIFY(!open.Ui().m_pcomboBox_RecordReplace->isVisible());
-    QVERIFY(!open.Ui().m_pDigitalRemBtn->isEnabled());
+    // The other pages' widgets are built at their first showing, not at opening.
     for (int page = CNVRConfig::General; page < CNVRConfig::PageCount; ++page)
         QVERIFY(!open.dialog.IsPageLoaded(page));
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName, nullptr);
+    QCOMPARE(open.Ui().m_pcheckBox_ObtainAuto, nullptr);
+    QCOMPARE(open.Ui().m_pDigitalView, nullptr);
+    QCOMPARE(open.Ui().m_pLogTreeView, nullptr);
+    QCOMPARE(open.Ui().m_pStackedWidget->count(), 1);
+    open.Visit(CNVRConfig::General);
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), QString("nvr202"));
+    QVERIFY(!open.Ui().m_pcomboBox_RecordReplace->isVisible());
+    QCOMPARE(open.Ui().m_pcheckBox_ObtainAuto, nullptr);
+    open.Visit(CNVRConfig::Network);
+    QVERIFY(!open.Ui().m_pcheckBox_ObtainAuto->isVisible());
+    QCOMPARE(open.Ui().m_pStackedWidget->count(), 3);
+    // A page made late still comes before the dialog's keys in the tab chain.
+    QWidget* page = open.dialog.PageWidget(CNVRConfig::Network);
+    QWidget* last = page;
+    while (page->isAncestorOf(last->nextInFocusChain()))
+        last = last->nextInFocusChain();
+    QCOMPARE(last->nextInFocusChain(), open.Ui().m_pRebootBtn);
 }
 
 // A device that refuses the newer device parameters but answers the older ones opens with an
@@ -274,7 +289,7 @@ void CNvrDialogTest::pagesLoadOnFirstVisitOnly()
     {
         const size_t before = fake.Calls().size();
         open.Visit(visit.page);
-        QCOMPARE(open.Ui().m_pStackedWidget->currentIndex(), visit.page);
+        QCOMPARE(open.Ui().m_pStackedWidget->currentWidget(), open.dialog.PageWidget(visit.page));
         const std::vector<CFakeConfigSdk::tagCall> calls = fake.Calls();
         QCOMPARE(Commands({calls.begin() + long(before), calls.end()}), visit.reads);
         QVERIFY(open.dialog.IsPageLoaded(visit.page));
@@ -410,7 +425,7 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
     open.Visit(CNVRConfig::Status);
     open.dialog.ClickSaveBtn();
     QCOMPARE(open.Notices(), QStringList{"Device Port range is 2000-65535."});
-    QCOMPARE(open.Ui().m_pStackedWidget->currentIndex(), int(CNVRConfig::Network));
+    QCOMPARE(open.Ui().m_pStackedWidget->currentWidget(), open.dialog.PageWidget(CNVRConfig::Network));
     QCOMPARE(open.Ui().m_pListWidget->currentRow(), int(CNVRConfig::Network));
     QTest::keyClick(&open.dialog, Qt::Key_Return);
     QCOMPARE(open.Notices().size(), 2);
@@ -503,7 +518,7 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder()
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 100);
     tagOpenDialog open(fake);
-    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = open.Ui();
     if (general)
     {
         open.Visit(CNVRConfig::General);
@@ -532,7 +547,7 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder()
     }
     QCOMPARE(open.Notices(), QStringList{message});
     QCOMPARE(ui.m_pListWidget->currentRow(), page);
-    QCOMPARE(ui.m_pStackedWidget->currentIndex(), page);
+    QCOMPARE(ui.m_pStackedWidget->currentWidget(), open.dialog.PageWidget(page));
     // The refused field is on show, and has the focus unless it is read-only (the device number).
     QWidget* refused = open.dialog.findChild<QWidget*>(field);
     QVERIFY(refused != nullptr && refused->isVisible());

@@ -13,7 +13,7 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 
 using DizidTest::CFakeConfigSdk;
 using NvrTest::LogEntry;
@@ -37,7 +37,7 @@ struct tagLogDialog
         dialog.show();
         Ui().m_pListWidget->setCurrentRow(CNVRConfig::Log);
     }
-    DizidUiForMac::Ui_NVRWndConfig& Ui() { return *dialog.Form(); }
+    DizidUiForMac::tagNvrConfigForms& Ui() { return *dialog.Form(); }
     bool WorkerDone()
     {
         const auto* worker = dialog.findChild<RemoteLogSearchThread*>();
@@ -79,7 +79,7 @@ void CNvrLogSearchTest::logPageInputs()
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 100);
     tagLogDialog open(fake);
-    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = open.Ui();
     QVERIFY(!ui.m_pMainTypecomboBox->isEnabled() && !ui.m_pLogStartDateTimeEdit->isEnabled());
     ui.m_pQueryModecomboBox->setCurrentIndex(1);
     QVERIFY(ui.m_pMainTypecomboBox->isEnabled() && ui.m_pMinorTypecomboBox->isEnabled());
@@ -105,7 +105,7 @@ void CNvrLogSearchTest::logPageSearches()
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 100);
     tagLogDialog open(fake);
-    DizidUiForMac::Ui_NVRWndConfig& ui = open.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = open.Ui();
     open.script.entries[s_nNormal] = {LogEntry(9, 0, 0, 3, 112), LogEntry(7, 0, 0, 2, 39)};
     open.script.entries[s_nSmart] = {LogEntry(8, 0, 0, 4, 162)};
     // The search runs under its progress dialog, which the pages drive to its end; the click

@@ -26,7 +26,7 @@
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -220,7 +220,7 @@ void CNvrScreensTest::pagesAndDialogs()
     dialog.SetIdentity({"nvr202", "admin"});
     dialog.SetTitle(CNVRConfig::tr("NVR Parameters"));
     QVERIFY(dialog.ShowDeviceInfo());
-    DizidUiForMac::Ui_NVRWndConfig& ui = *dialog.Form();
+    DizidUiForMac::tagNvrConfigForms& ui = *dialog.Form();
     for (int page = 0; page < PageForms().size(); ++page)
     {
         ui.m_pListWidget->setCurrentRow(page);

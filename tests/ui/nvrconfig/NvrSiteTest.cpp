@@ -21,13 +21,13 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
-#include "ui_NVRWndConfig.h"
 #include "ui_RemoteUser.h"
 
 #include <QDateTimeEdit>
@@ -66,7 +66,7 @@ struct tagSiteDialog
         opened = dialog.ShowDeviceInfo();
         dialog.show();
     }
-    DizidUiForMac::Ui_NVRWndConfig& Ui() { return *dialog.Form(); }
+    DizidUiForMac::tagNvrConfigForms& Ui() { return *dialog.Form(); }
     QString LastNotice() const { return notices.isEmpty() ? QString() : notices.last().at(0).toString(); }
 
     CNVRConfig dialog{nullptr};
@@ -209,7 +209,7 @@ void CNvrSiteTest::foundFilePlays()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QVERIFY(ui.m_pcomboBoxChannel->count() > 0);
     const QDateTime now = QDateTime::currentDateTime();
@@ -248,7 +248,7 @@ void CNvrSiteTest::searchesNeedTheirRights()
     const auto siteOpened = OpenDialog("dvr194", "viewer");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
     QTRY_VERIFY(!site.notices.isEmpty());
@@ -317,7 +317,7 @@ void CNvrSiteTest::editsReachTheDeviceAndARefusalIsNamed()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::General);
     ui.m_plineEdit_DeviceName->setText("Depot NVR");
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Network);
@@ -424,7 +424,7 @@ void CNvrSiteTest::formatEndsAsTheDeviceSays()
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
     site.dialog.SetFormatPollMilliseconds(100);
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::HDD);
     QTableWidget* disks = ui.m_pHDDTreeView;
     QCOMPARE(disks->rowCount(), 2);
@@ -539,7 +539,7 @@ void CNvrSiteTest::channelsAndSchedulesReachTheDevice()
     tagSiteDialog& site = *siteOpened;
     const int login = site.dialog.m_iUserID;
     const auto channelsBefore = DeviceRecord<tagDEZ_IPPARACFG_V40>(login, DEZ_GET_IPPARACFG_V40, 0);
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Schedule);
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Channels);
     QListWidget* channels = ui.m_pDigitalView;
@@ -657,7 +657,7 @@ void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
     const int login = site.dialog.m_iUserID;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Network);
     ui.m_plineEdit_IPAddress->setText("127.0.0.66");
     const int port = ui.m_plineEdit_DevicePort->text().toInt() + 1;
@@ -816,7 +816,7 @@ void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QVERIFY(ui.m_pcomboBoxChannel->count() > 0);
     ui.m_pcomboBoxChannel->setCurrentIndex(0);
@@ -864,7 +864,7 @@ void CNvrSiteTest::closingEndsABusyFileSearch()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QCOMPARE(m_pSim->Command("search nvr202 busy"), std::string("ok"));
     QCOMPARE(OpenSearches("nvr202"), 0);
@@ -890,7 +890,7 @@ void CNvrSiteTest::logSearchMergesNormalAndSmartEntries()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Log);
     const QStringList counts = QString::fromStdString(m_pSim->Command("devlog nvr202")).split(' ');
     QCOMPARE(counts.size(), 3);
@@ -944,7 +944,7 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
     tagSiteDialog& site = *siteOpened;
-    DizidUiForMac::Ui_NVRWndConfig& ui = site.Ui();
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
     QCOMPARE(m_pSim->Command(fault.toStdString()), std::string("ok"));
     ui.m_pListWidget->setCurrentRow(page);
     QCOMPARE(m_pSim->Command(lift.toStdString()), std::string("ok"));
@@ -977,7 +977,7 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
         QVERIFY(!ui.m_plineEdit_IPAddress->text().isEmpty());
         QVERIFY(ui.m_plineEdit_DevicePort->text().toInt() > 0);
     }
-    QVERIFY(ui.groupBox_Handle->isEnabled() || page != CNVRConfig::Exception);
+    QVERIFY(page != CNVRConfig::Exception || ui.groupBox_Handle->isEnabled());
     SaveWritesNothing(site, "nvr202");
 }
 
@@ -1008,7 +1008,7 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
     QFETCH(QString, part);
     QFETCH(QString, written);
     // The page's one field, as text: changed from what the device gave, or read back.
-    const auto field = [page, part](DizidUiForMac::Ui_NVRWndConfig& ui, bool change)
+    const auto field = [page, part](DizidUiForMac::tagNvrConfigForms& ui, bool change)
     {
         if (part == "ntp")
             return FieldInDialog<CNTPSettings>(

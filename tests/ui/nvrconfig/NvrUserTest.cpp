@@ -14,7 +14,7 @@
 #include "ui/configkit/KitFixture.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/RemoteUserRules.h"
-#include "ui_NVRWndConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui_RemoteUser.h"
 
 using DizidTest::CFakeConfigSdk;

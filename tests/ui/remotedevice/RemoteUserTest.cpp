@@ -165,24 +165,23 @@ void CRemoteUserTest::userTextChecks_data()
                                   << ok << ok;
     QTest::newRow("empty fields") << QStringList{" sixteen-bytes-16 ", "pw", "pw", "", ""} << true << ok
                                   << ok;
-    QTest::newRow("empty name") << QStringList{"  ", "", "", "", ""} << true << "m_pUserName"
+    QTest::newRow("empty name") << QStringList{"  ", "", "", "", ""} << true << "name"
                                 << "User name cannot be empty.";
-    QTest::newRow("apostrophe name") << QStringList{"o'neil", "", "", "", ""} << true << "m_pUserName"
+    QTest::newRow("apostrophe name") << QStringList{"o'neil", "", "", "", ""} << true << "name"
                                      << "User name cannot contain the following symbol (').";
-    QTest::newRow("duplicate") << QStringList{"admin", "", "", "", ""} << true << "m_pUserName"
+    QTest::newRow("duplicate") << QStringList{"admin", "", "", "", ""} << true << "name"
                                << "This user name already exist.";
     QTest::newRow("own name") << QStringList{"viewer", "", "", "", ""} << true << ok << ok;
     QTest::newRow("duplicate unchecked") << QStringList{"admin", "", "", "", ""} << false << ok << ok;
-    QTest::newRow("apostrophe password") << QStringList{"u", "a'b", "a'b", "", ""} << true << "m_pPassword"
+    QTest::newRow("apostrophe password") << QStringList{"u", "a'b", "a'b", "", ""} << true << "password"
                                          << "Password cannot contain the following symbol (').";
-    QTest::newRow("apostrophe verify only")
-        << QStringList{"u", "ab", "a'b", "", ""} << true << "m_pVerifyPassword"
-        << "Password cannot contain the following symbol (').";
-    QTest::newRow("mismatch") << QStringList{"u", "ab", "abc", "", ""} << true << "m_pVerifyPassword"
+    QTest::newRow("apostrophe verify only") << QStringList{"u", "ab", "a'b", "", ""} << true << "verify"
+                                            << "Password cannot contain the following symbol (').";
+    QTest::newRow("mismatch") << QStringList{"u", "ab", "abc", "", ""} << true << "verify"
                               << "The password you typed do not match.";
-    QTest::newRow("bad address") << QStringList{"u", "", "", "10.0.0", ""} << true << "m_pIPAddress"
+    QTest::newRow("bad address") << QStringList{"u", "", "", "10.0.0", ""} << true << "address"
                                  << "IP address is not correct.";
-    QTest::newRow("bad mac") << QStringList{"u", "", "", "10.0.0.9", "00:11:22:33:44"} << true << "m_pMAC"
+    QTest::newRow("bad mac") << QStringList{"u", "", "", "10.0.0.9", "00:11:22:33:44"} << true << "mac"
                              << "MAC address is not correct.";
 }
 
@@ -195,9 +194,10 @@ void CRemoteUserTest::userTextChecks()
     const UserRules::tagUserTexts typed{texts[0], texts[1], texts[2], texts[3], texts[4]};
     const UserRules::tagUserRefusal refusal =
         UserRules::CheckUserTexts(typed, NvrTest::Users(), 1, checkDuplicate);
-    QCOMPARE(refusal.field, field);
+    const QString names[] = {"", "name", "password", "verify", "address", "mac"};
+    QCOMPARE(names[int(refusal.field)], field);
     QCOMPARE(refusal.message, message);
-    QCOMPARE(refusal.focus, field != "m_pIPAddress");
+    QCOMPARE(refusal.focus, field != "address");
 }
 
 // Empty address fields store "not bound"; a MAC reads back in lower case; an empty password
@@ -346,6 +346,24 @@ void CRemoteUserTest::dialogModes()
         QTest::keyClick(&open.dialog, Qt::Key_Return);
         QCOMPARE(open.dialog.result(), 1);
         QCOMPARE(open.dialog.editedUser.level, uint8_t(255));
+    }
+    {
+        // A refusal shows at its field: the confirmation takes the focus, a wrong address leaves it.
+        tagUserDialog open(UserRules::AddUser);
+        open.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open.dialog));
+        open.Ui().m_pUserName->setText("guest3");
+        open.Ui().m_pPassword->setText("ab");
+        open.Ui().m_pPassword->setFocus();
+        QTest::keyClick(&open.dialog, Qt::Key_Return);
+        QCOMPARE(open.dialog.focusWidget(), static_cast<QWidget*>(open.Ui().m_pVerifyPassword));
+        open.Ui().m_pVerifyPassword->setText("ab");
+        open.Ui().m_pIPAddress->setText("10.0.0");
+        QTest::keyClick(&open.dialog, Qt::Key_Return);
+        QCOMPARE(open.dialog.focusWidget(), static_cast<QWidget*>(open.Ui().m_pVerifyPassword));
+        QCOMPARE(open.dialog.result(), 0);
+        const DEZ_USER_INFO_V30 untouched{};
+        QCOMPARE(std::memcmp(&open.dialog.editedUser, &untouched, sizeof untouched), 0);
     }
     // The name field takes at most 16 bytes; the password field printable ASCII only.
     tagUserDialog open(UserRules::AddUser);

@@ -1,7 +1,5 @@
 #include "ui/encoderconfig/channels/AtmLogic.h"
 
-#include "ui/encoderconfig/channels/DeviceText.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -10,9 +8,6 @@ namespace Dizid
 namespace
 {
 constexpr int s_nTriggerFlags = 64;
-
-using DeviceText::Show;
-using DeviceText::Store;
 
 uint32_t Number(const QString& text)
 {
@@ -30,48 +25,6 @@ std::optional<tagAtmRefusal> HexRefusal(tagAtmRefusal::Field field, const QStrin
     default:
         return std::nullopt;
     }
-}
-
-// The location block and the overlay, alike in descriptions and trade actions.
-template <class Record>
-void ShowLocation(const Record& record, tagTransactionForm& form)
-{
-    form.location = record.locationKind != 0 ? 1 : 0;
-    form.fixedOffset = QString::number(record.fixedOffset);
-    form.token = Show(record.tokenValue);
-    form.tokenHex = record.tokenType != 0;
-    form.multiplier = QString::number(record.multiplier);
-    form.extraLength = QString::number(record.extraCharLength);
-}
-
-template <class Record>
-void StoreLocation(Record& record, const tagTransactionForm& form)
-{
-    if (form.location == 1)
-    {
-        record.locationKind = 1;
-        record.fixedOffset = Number(form.fixedOffset);
-    }
-    else
-    {
-        record.locationKind = 0;
-        record.tokenType = form.tokenHex ? 1 : 0;
-        Store(record.tokenValue, form.token);
-        record.multiplier = static_cast<uint8_t>(Number(form.multiplier));
-        record.extraCharLength = static_cast<uint8_t>(Number(form.extraLength));
-    }
-}
-
-template <class Record>
-void StoreOverlay(Record& record, const tagTransactionForm& form)
-{
-    record.overlayKind = form.overlay == 1 ? 1 : 0;
-    if (form.overlay == 1)
-    {
-        record.overlayX = Number(form.x);
-        record.overlayY = Number(form.y);
-    }
-    Store(record.displayPrefix, form.displayPrefix);
 }
 
 struct tagRequired
@@ -96,20 +49,6 @@ int CAtmLogic::CheckHex(const QString& text)
     return 0;
 }
 
-tagPacketForm CAtmLogic::PacketForm(const DEZ_ATM_PACKET_ID& block)
-{
-    tagPacketForm form;
-    form.startId = Show(block.startId);
-    form.startHex = block.startIdType == 1;
-    form.stopId = Show(block.stopId);
-    form.stopHex = block.stopIdType == 1;
-    form.filterOn = block.filterEnabled == 1;
-    form.filterText = Show(block.filterText);
-    form.filterHex = block.filterType == 1;
-    form.position = QString::number(block.filterPosition);
-    return form;
-}
-
 std::optional<tagAtmRefusal> CAtmLogic::CheckPacket(const tagPacketForm& form)
 {
     if (form.startHex)
@@ -125,51 +64,6 @@ std::optional<tagAtmRefusal> CAtmLogic::CheckPacket(const tagPacketForm& form)
     if (form.filterHex)
         return HexRefusal(tagAtmRefusal::FilterText, form.filterText.trimmed());
     return std::nullopt;
-}
-
-void CAtmLogic::StorePacket(DEZ_ATM_PACKET_ID& block, const tagPacketForm& form)
-{
-    block.startIdType = form.startHex ? 1 : 0;
-    Store(block.startId, form.startId);
-    block.stopIdType = form.stopHex ? 1 : 0;
-    Store(block.stopId, form.stopId);
-    block.filterEnabled = form.filterOn ? 1 : 0;
-    if (!form.filterOn)
-        return;
-    block.filterType = form.filterHex ? 1 : 0;
-    Store(block.filterText, form.filterText);
-    block.filterPosition = static_cast<uint8_t>(std::min<uint32_t>(Number(form.position), 255));
-}
-
-tagTransactionForm CAtmLogic::DescriptionForm(const tagDEZ_ATM_PACKAGE_OTHERS& record,
-                                              tagTransactionForm form)
-{
-    ShowLocation(record, form);
-    form.length = record.lengthKind == 0 || record.lengthKind == 1 ? record.lengthKind : 2;
-    form.fixedLength = QString::number(record.fixedLength);
-    form.minLength = QString::number(record.minLength);
-    form.maxLength = QString::number(record.maxLength);
-    form.termination = Show(record.terminationChars);
-    form.terminationHex = record.terminationType != 0;
-    form.lengthValue = QString::number(record.autoLengthValue);
-    form.position = QString::number(record.autoPosition);
-    form.overlay = record.overlayKind == 1 ? 1 : 0;
-    form.x = QString::number(record.overlayX);
-    form.y = QString::number(record.overlayY);
-    form.displayPrefix = Show(record.displayPrefix);
-    return form;
-}
-
-tagTransactionForm CAtmLogic::ActionForm(const tagDEZ_ATM_PACKAGE_ACTION& record, tagTransactionForm form)
-{
-    ShowLocation(record, form);
-    form.overlay = record.overlayKind != 0 ? 1 : 0;
-    form.x = QString::number(record.overlayX);
-    form.y = QString::number(record.overlayY);
-    form.displayPrefix = Show(record.displayPrefix);
-    form.actionCode = Show(record.actionCode);
-    form.actionHex = record.actionCodeType != 0;
-    return form;
 }
 
 std::optional<tagAtmRefusal> CAtmLogic::CheckTransaction(const tagTransactionForm& form, bool actionPage)
@@ -214,55 +108,12 @@ std::optional<tagAtmRefusal> CAtmLogic::CheckTransaction(const tagTransactionFor
     return std::nullopt;
 }
 
-void CAtmLogic::StoreDescription(tagDEZ_ATM_PACKAGE_OTHERS& record, const tagTransactionForm& form)
-{
-    StoreLocation(record, form);
-    if (form.length == 1)
-    {
-        record.lengthKind = 1;
-        record.fixedLength = Number(form.fixedLength);
-    }
-    else if (form.length == 0)
-    {
-        record.lengthKind = 0;
-        record.minLength = Number(form.minLength);
-        record.maxLength = Number(form.maxLength);
-        record.terminationType = form.terminationHex ? 1 : 0;
-        Store(record.terminationChars, form.termination);
-    }
-    else
-    {
-        record.lengthKind = 2;
-        record.autoLengthValue = Number(form.lengthValue);
-        record.autoPosition = Number(form.position);
-    }
-    StoreOverlay(record, form);
-}
-
-void CAtmLogic::StoreAction(tagDEZ_ATM_PACKAGE_ACTION& record, const tagTransactionForm& form)
-{
-    StoreLocation(record, form);
-    StoreOverlay(record, form);
-    record.actionCodeType = form.actionHex ? 1 : 0;
-    Store(record.actionCode, form.actionCode);
-}
-
 std::vector<bool> CAtmLogic::TriggerChecks(const DEZ_ATM_TRIGGER& block, int channels)
 {
     std::vector<bool> checks;
     for (int index = 0; index < std::min(channels, s_nTriggerFlags); ++index)
         checks.push_back(block.triggerChannels[index] == 1);
     return checks;
-}
-
-void CAtmLogic::StoreTrigger(DEZ_ATM_TRIGGER& block, const std::vector<bool>& checks, bool delayOn,
-                             const QString& delay)
-{
-    for (size_t index = 0; index < checks.size() && index < size_t(s_nTriggerFlags); ++index)
-        block.triggerChannels[index] = checks[index] ? 1 : 0;
-    block.delayEnabled = delayOn ? 1 : 0;
-    if (delayOn)
-        block.delayTime = Number(delay);
 }
 
 } // namespace Dizid

@@ -1,6 +1,6 @@
-// What the ATM dialogs decide without widgets: the HEX rule, the texts of the frame format
-// record's fields, and the checks and stores of the packet identification block, the
-// transaction fields and the trigger block.  Pure functions; any thread.
+// What the ATM dialogs decide without widgets: the HEX rule, the checks of the packet
+// identification block and of the transaction fields, and which trigger flags show on.  Pure
+// functions; any thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -91,25 +91,11 @@ public:
     // digit; 0: otherwise (the empty text too).  The text is tested as given.
     static int CheckHex(const QString& text);
 
-    static tagPacketForm PacketForm(const DEZ_ATM_PACKET_ID& block);
     static std::optional<tagAtmRefusal> CheckPacket(const tagPacketForm& form);
-    // The filter's text, type and position are stored only while the filter is on.
-    static void StorePacket(DEZ_ATM_PACKET_ID& block, const tagPacketForm& form);
-
-    // A description's or trade action's fields over `form` (a trade action leaves the length
-    // fields as they are).
-    static tagTransactionForm DescriptionForm(const tagDEZ_ATM_PACKAGE_OTHERS& record,
-                                              tagTransactionForm form);
-    static tagTransactionForm ActionForm(const tagDEZ_ATM_PACKAGE_ACTION& record, tagTransactionForm form);
     static std::optional<tagAtmRefusal> CheckTransaction(const tagTransactionForm& form, bool actionPage);
-    // The chosen kinds' fields are stored; those of the kinds not chosen keep their bytes.
-    static void StoreDescription(tagDEZ_ATM_PACKAGE_OTHERS& record, const tagTransactionForm& form);
-    static void StoreAction(tagDEZ_ATM_PACKAGE_ACTION& record, const tagTransactionForm& form);
 
-    // The trigger flags as shown (only 1 counts) and stored for the first `channels` indexes.
+    // The trigger flags as shown (only 1 counts) for the first `channels` indexes.
     static std::vector<bool> TriggerChecks(const DEZ_ATM_TRIGGER& block, int channels);
-    static void StoreTrigger(DEZ_ATM_TRIGGER& block, const std::vector<bool>& checks, bool delayOn,
-                             const QString& delay);
 };
 
 } // namespace Dizid

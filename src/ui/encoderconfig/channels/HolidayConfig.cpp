@@ -1,20 +1,21 @@
 #include "ui/encoderconfig/channels/HolidayConfig.h"
 
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/channels/DeviceRegExpValidator.h"
-#include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/encoderconfig/channels/HolidayTempModel.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui_HolidayConfig.h"
 
 #include <QPushButton>
 
-#include <cstring>
-
 using Dizid::CHolidayLogic;
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
+using tagHoliday = tagDEZ_HOLIDAY_PARAM;
+
 // 1-based value of a combo, 0 without a current item.
 int Value(const QComboBox* combo)
 {
@@ -35,13 +36,38 @@ QWidget* StartField(const DizidUiForMac::Ui_UiHolidayConfig& ui, int mode)
     }
 }
 
-// A refused span is said under the mode's start field, over this modal dialog where the installer
-// looks, as well as in the notice with its event row.
-void RefuseDates(QWidget* field, const QString& text, QWidget* dialog)
+// The combos' items carry the values they stand for: the mode from 0, the dates' parts from 1.
+void NumberItems(QComboBox* combo, int first)
 {
-    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
-    qDizid::NoticeToast(text, dialog);
+    for (int index = 0; index < combo->count(); ++index)
+        combo->setItemData(index, first + index);
 }
+
+// A date of the by-date span; the record's fields are packed, so they are copied by value.
+tagField DateRow(QDateEdit* edit, CRecordRef<tagHoliday> holiday, bool start, const QString& label)
+{
+    auto load = [=]
+    {
+        const auto& span = holiday.Working().holidayDates.byDate;
+        const uint16_t year = start ? span.startYear : span.endYear;
+        edit->setDate(
+            QDate(year, start ? span.startMonth : span.endMonth, start ? span.startDay : span.endDay));
+    };
+    auto store = [=]
+    {
+        auto& span = holiday.Working().holidayDates.byDate;
+        const QDate date = edit->date();
+        const auto year = static_cast<uint16_t>(date.year());
+        (start ? span.startMonth : span.endMonth) = static_cast<uint8_t>(date.month());
+        (start ? span.startDay : span.endDay) = static_cast<uint8_t>(date.day());
+        if (start)
+            span.startYear = year;
+        else
+            span.endYear = year;
+    };
+    return {edit, label, load, store, {}, Kit::WatchSignal(edit, &QDateEdit::dateChanged)};
+}
+
 } // namespace
 
 CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* parent)
@@ -51,11 +77,17 @@ CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* paren
 {
     SetTitle(tr("Edit Holiday"));
     SetShowCloseBtn(true);
-    m_pUi->setupUi(GetSetUpUiWidget());
-    m_pUi->m_pLEditHolidayName->setValidator(CDeviceRegExpValidator::ForDevice(32, this));
-    std::memset(&m_holiday, 0, sizeof m_holiday);
-    OnSlotCurrentIndexChanged(0);
-    connect(m_pUi->m_pComboBoxMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    auto& ui = *m_pUi;
+    ui.setupUi(GetSetUpUiWidget());
+    ui.m_pLEditHolidayName->setValidator(CDeviceRegExpValidator::ForDevice(32, this));
+    NumberItems(ui.m_pComboBoxMode, 0);
+    for (QComboBox* part :
+         {ui.m_pStartMonthComboBox, ui.m_pStartDayComboBox, ui.m_pEndMonthComboBox, ui.m_pEndDayComboBox,
+          ui.m_pStartWeekMonthComboBox, ui.m_pStartIndexComboBox, ui.m_pStartWeekComboBox,
+          ui.m_pEndWeekMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox})
+        NumberItems(part, 1);
+    AddRows();
+    connect(ui.m_pComboBoxMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CHolidayConfig::OnSlotCurrentIndexChanged);
     SetHolidayConfig(row);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
@@ -64,6 +96,98 @@ CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* paren
 }
 
 CHolidayConfig::~CHolidayConfig() = default;
+
+void CHolidayConfig::AddRows()
+{
+    using namespace Dizid;
+    auto& ui = *m_pUi;
+    const CRecordRef<tagHoliday> holiday(m_copy);
+    const QString start = tr("Start Date");
+    const QString end = tr("End Date");
+    // The editor's checks first, in their order: the name, then the chosen mode's span, said at
+    // the span's first field.
+    m_fields.Add(Kit::CheckChain({{ui.m_pLEditHolidayName, tr("Holiday Name")},
+                                  {StartField(ui, HolidayByMonth), start},
+                                  {StartField(ui, HolidayByWeek), start},
+                                  {StartField(ui, HolidayByDate), start}},
+                                 [this]() -> std::optional<Kit::tagRefusalAt>
+                                 {
+                                     const tagHolidayForm form = Form();
+                                     const auto refusal = CHolidayLogic::Check(form);
+                                     if (!refusal)
+                                         return std::nullopt;
+                                     const int span = form.mode < 0 ? HolidayByMonth : form.mode;
+                                     return Kit::tagRefusalAt{refusal->atName ? 0 : 1 + span, refusal->text};
+                                 }));
+    m_fields
+        .Add(
+            Kit::Check(ui.m_pChkBoxEnableHoliday, holiday, &tagHoliday::holidayEnabled, tr("Enable Holiday")))
+        .Add(Kit::TrimmedDeviceText(ui.m_pLEditHolidayName, holiday, &tagHoliday::holidayName,
+                                    tr("Holiday Name")))
+        .Add(Kit::DataCombo(ui.m_pComboBoxMode, holiday, &tagHoliday::holidayMode, tr("Mode")));
+    // Only the chosen mode's span is loaded and stored: the other modes' bytes stay as they were.
+    const auto inMode = [this](int mode) { return [this, mode] { return Mode() == mode; }; };
+    const auto byMonth = [](tagHoliday & h) -> auto&
+    {
+        return h.holidayDates.byMonth;
+    };
+    const auto byWeek = [](tagHoliday & h) -> auto&
+    {
+        return h.holidayDates.byWeek;
+    };
+    const std::vector<tagField> spans[] = {
+        {Kit::DataCombo(
+             ui.m_pStartMonthComboBox,
+             holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startMonth; }, start),
+         Kit::DataCombo(
+             ui.m_pStartDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startDay; },
+             start),
+         Kit::DataCombo(
+             ui.m_pEndMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endMonth; },
+             end),
+         Kit::DataCombo(
+             ui.m_pEndDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endDay; }, end)},
+        {Kit::DataCombo(
+             ui.m_pStartWeekMonthComboBox,
+             holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startMonth; }, start),
+         Kit::DataCombo(
+             ui.m_pStartIndexComboBox,
+             holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekOfMonth; }, start),
+         Kit::DataCombo(
+             ui.m_pStartWeekComboBox,
+             holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekday; }, start),
+         Kit::DataCombo(
+             ui.m_pEndWeekMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endMonth; },
+             end),
+         Kit::DataCombo(
+             ui.m_pEndIndexComboBox,
+             holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekOfMonth; }, end),
+         Kit::DataCombo(
+             ui.m_pEndWeekComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekday; },
+             end)},
+        {DateRow(ui.m_pStartDateEdit, holiday, true, start),
+         DateRow(ui.m_pEndDateEdit, holiday, false, end)}};
+    const QString crossed = QCoreApplication::translate("QObject", "The time cross.");
+    for (int mode = HolidayByMonth; mode <= HolidayByDate; ++mode)
+    {
+        for (const tagField& row : spans[mode])
+            m_fields.Add(Kit::When(inMode(mode), row));
+        // Last: the stored span may not overlap another enabled holiday of its mode.
+        m_fields.Add(Kit::When(inMode(mode), Kit::Rule(StartField(ui, mode), start,
+                                                       [this, holiday, crossed] {
+                                                           return m_pHolidayModel->PraseCross(
+                                                                      m_holidayIndex, holiday.Working())
+                                                                      ? crossed
+                                                                      : QString();
+                                                       })));
+    }
+}
+
+int CHolidayConfig::Mode() const
+{
+    const QComboBox* mode = m_pUi->m_pComboBoxMode;
+    return mode->currentIndex() < 0 ? -1 : mode->currentData().toInt();
+}
 
 void CHolidayConfig::OnSlotCurrentIndexChanged(int mode)
 {
@@ -85,36 +209,12 @@ void CHolidayConfig::OnSlotCurrentIndexChanged(int mode)
 
 void CHolidayConfig::SetHolidayConfig(int row)
 {
-    std::memcpy(&m_holiday, m_pHolidayModel->GetHolidayParm(row), sizeof m_holiday);
-    m_pUi->m_pLEditHolidayName->setText(Dizid::DeviceText::Show(m_holiday.holidayName));
-    m_pUi->m_pChkBoxEnableHoliday->setChecked(m_holiday.holidayEnabled != 0);
-    m_pUi->m_pComboBoxMode->setCurrentIndex(m_holiday.holidayMode <= 2 ? m_holiday.holidayMode : -1);
-    const DEZ_HOLIDAY_DATES& dates = m_holiday.holidayDates;
-    switch (m_holiday.holidayMode)
-    {
-    case Dizid::HolidayByMonth:
-        m_pUi->m_pStartMonthComboBox->setCurrentIndex(dates.byMonth.startMonth - 1);
-        m_pUi->m_pStartDayComboBox->setCurrentIndex(dates.byMonth.startDay - 1);
-        m_pUi->m_pEndMonthComboBox->setCurrentIndex(dates.byMonth.endMonth - 1);
-        m_pUi->m_pEndDayComboBox->setCurrentIndex(dates.byMonth.endDay - 1);
-        break;
-    case Dizid::HolidayByWeek:
-        m_pUi->m_pStartWeekMonthComboBox->setCurrentIndex(dates.byWeek.startMonth - 1);
-        m_pUi->m_pStartIndexComboBox->setCurrentIndex(dates.byWeek.startWeekOfMonth - 1);
-        m_pUi->m_pStartWeekComboBox->setCurrentIndex(dates.byWeek.startWeekday - 1);
-        m_pUi->m_pEndWeekMonthComboBox->setCurrentIndex(dates.byWeek.endMonth - 1);
-        m_pUi->m_pEndIndexComboBox->setCurrentIndex(dates.byWeek.endWeekOfMonth - 1);
-        m_pUi->m_pEndWeekComboBox->setCurrentIndex(dates.byWeek.endWeekday - 1);
-        break;
-    case Dizid::HolidayByDate:
-    {
-        const uint16_t startYear = dates.byDate.startYear; // packed fields: read by value
-        const uint16_t endYear = dates.byDate.endYear;
-        m_pUi->m_pStartDateEdit->setDate(QDate(startYear, dates.byDate.startMonth, dates.byDate.startDay));
-        m_pUi->m_pEndDateEdit->setDate(QDate(endYear, dates.byDate.endMonth, dates.byDate.endDay));
-        break;
-    }
-    }
+    m_holidayIndex = row;
+    m_copy.SetLoaded(m_pHolidayModel->GetHolidayParm(row), sizeof(tagHoliday));
+    m_fields.Load();
+    // Loading is silent: the spans shown follow the mode loaded (a mode past the list shows months).
+    OnSlotCurrentIndexChanged(Dizid::HolidayByMonth);
+    OnSlotCurrentIndexChanged(Mode());
 }
 
 Dizid::tagHolidayForm CHolidayConfig::Form() const
@@ -122,7 +222,7 @@ Dizid::tagHolidayForm CHolidayConfig::Form() const
     Dizid::tagHolidayForm form;
     form.enabled = m_pUi->m_pChkBoxEnableHoliday->isChecked();
     form.name = m_pUi->m_pLEditHolidayName->text();
-    form.mode = m_pUi->m_pComboBoxMode->currentIndex();
+    form.mode = Mode();
     form.startDate = m_pUi->m_pStartDateEdit->date();
     form.endDate = m_pUi->m_pEndDateEdit->date();
     form.startMonth = Value(m_pUi->m_pStartMonthComboBox);
@@ -140,20 +240,18 @@ Dizid::tagHolidayForm CHolidayConfig::Form() const
 
 void CHolidayConfig::OnSlotSaveConfig()
 {
-    const Dizid::tagHolidayForm form = Form();
-    if (const auto refusal = CHolidayLogic::Check(form))
+    std::optional<tagInvalidField> refused = m_fields.FirstInvalid();
+    if (!refused && !m_pHolidayModel->SetHolidayParm(m_holidayIndex, m_copy.Working<tagHoliday>()))
+        refused = tagInvalidField{StartField(*m_pUi, Mode()), tr("Start Date"),
+                                  QCoreApplication::translate("QObject", "The time cross.")};
+    if (refused)
     {
-        if (!refusal->atName)
-            return RefuseDates(StartField(*m_pUi, form.mode), refusal->text, this);
-        QLineEdit* name = m_pUi->m_pLEditHolidayName;
-        name->setFocus(Qt::OtherFocusReason);
-        return CToolTip::showText(mapToGlobal(name->pos()), refusal->text);
+        m_copy.Revert(); // a refusal leaves the holiday as it was
+        // A refused span is also said in the notice with its event row.
+        if (refused->widget != m_pUi->m_pLEditHolidayName)
+            qDizid::NoticeToast(refused->reason, this);
+        return Kit::ShowRefusal(*refused);
     }
-    tagDEZ_HOLIDAY_PARAM holiday = m_holiday;
-    CHolidayLogic::Store(holiday, form);
-    if (!m_pHolidayModel->SetHolidayParm(m_holidayIndex, holiday))
-        return RefuseDates(StartField(*m_pUi, form.mode),
-                           QCoreApplication::translate("QObject", "The time cross."), this);
-    m_holiday = holiday;
+    m_copy.Commit();
     accept();
 }

@@ -1,10 +1,14 @@
-// The dialog that edits one holiday of the holiday table: switch, name, mode and range.  An
-// accepted holiday goes straight into the model, which refuses one that overlaps another; the
-// device is written when the encoder dialog saves.  UI thread.
+// The dialog that edits one holiday of the holiday table: switch, name, mode and range.  Its
+// fields are rows of a field table on a record copy of the holiday, so a Confirm with the fields
+// as shown changes no byte of it.  An accepted holiday goes straight into the model, which
+// refuses one that overlaps another; the device is written when the encoder dialog saves.  UI
+// thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/channels/HolidayLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -30,10 +34,13 @@ public slots:
     void OnSlotSaveConfig();
 
 private:
+    void AddRows();
     Dizid::tagHolidayForm Form() const;
+    int Mode() const;
 
     std::unique_ptr<DizidUiForMac::Ui_UiHolidayConfig> m_pUi;
     CHolidayTempModel* m_pHolidayModel;
-    tagDEZ_HOLIDAY_PARAM m_holiday{};
+    CRecordCopy m_copy{{0, 0, 0, tr("Holiday")}, sizeof(tagDEZ_HOLIDAY_PARAM)};
+    CFieldTable m_fields;
     int m_holidayIndex;
 };

@@ -157,37 +157,4 @@ std::optional<tagHolidayRefusal> CHolidayLogic::Check(const tagHolidayForm& form
     return Notice(DateErrorText());
 }
 
-void CHolidayLogic::Store(tagDEZ_HOLIDAY_PARAM& holiday, const tagHolidayForm& form)
-{
-    DEZ_HOLIDAY_DATES& dates = holiday.holidayDates;
-    switch (form.mode)
-    {
-    case HolidayByDate:
-        dates.byDate.startYear = static_cast<uint16_t>(form.startDate.year());
-        dates.byDate.startMonth = static_cast<uint8_t>(form.startDate.month());
-        dates.byDate.startDay = static_cast<uint8_t>(form.startDate.day());
-        dates.byDate.endYear = static_cast<uint16_t>(form.endDate.year());
-        dates.byDate.endMonth = static_cast<uint8_t>(form.endDate.month());
-        dates.byDate.endDay = static_cast<uint8_t>(form.endDate.day());
-        break;
-    case HolidayByWeek:
-        dates.byWeek.startMonth = static_cast<uint8_t>(form.startWeekMonth);
-        dates.byWeek.startWeekOfMonth = static_cast<uint8_t>(form.startWeek);
-        dates.byWeek.startWeekday = static_cast<uint8_t>(form.startWeekday);
-        dates.byWeek.endMonth = static_cast<uint8_t>(form.endWeekMonth);
-        dates.byWeek.endWeekOfMonth = static_cast<uint8_t>(form.endWeek);
-        dates.byWeek.endWeekday = static_cast<uint8_t>(form.endWeekday);
-        break;
-    default:
-        dates.byMonth.startMonth = static_cast<uint8_t>(form.startMonth);
-        dates.byMonth.startDay = static_cast<uint8_t>(form.startDay);
-        dates.byMonth.endMonth = static_cast<uint8_t>(form.endMonth);
-        dates.byMonth.endDay = static_cast<uint8_t>(form.endDay);
-        break;
-    }
-    DeviceText::Store(holiday.holidayName, form.name);
-    holiday.holidayMode = static_cast<uint8_t>(form.mode);
-    holiday.holidayEnabled = form.enabled ? 1 : 0;
-}
-
 } // namespace Dizid

@@ -1,5 +1,5 @@
-// The holiday table's rules without widgets: the overlap of two holidays of one mode, the
-// editor's checks, and what a confirmed edit writes into a holiday.  Pure functions; any thread.
+// The holiday table's rules without widgets: the overlap of two holidays of one mode and the
+// editor's checks.  Pure functions; any thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -61,9 +61,6 @@ public:
 
     // The editor's checks in order: the name, then the dates of the chosen mode.
     static std::optional<tagHolidayRefusal> Check(const tagHolidayForm& form);
-    // Writes the chosen mode's date fields, the name, the mode and the switch; the other
-    // modes' date bytes keep their values.  Only for a form that passed Check.
-    static void Store(tagDEZ_HOLIDAY_PARAM& holiday, const tagHolidayForm& form);
 };
 
 } // namespace Dizid

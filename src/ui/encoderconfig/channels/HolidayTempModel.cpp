@@ -48,8 +48,6 @@ bool ReadTable(const tagConfigSdk& sdk, int loginId, tagDEZ_HOLIDAY_PARAM_CFG& t
 CHolidayTempModel::CHolidayTempModel(int loginId, QObject* parent, tagConfigSdk sdk)
     : QStandardItemModel(parent), m_loginId(loginId), m_sdk(std::move(sdk))
 {
-    std::memset(&m_holidayCfg, 0, sizeof m_holidayCfg);
-    std::memset(&m_holidayCfgLoaded, 0, sizeof m_holidayCfgLoaded);
 }
 
 CHolidayTempModel::~CHolidayTempModel() = default;
@@ -77,9 +75,7 @@ void CHolidayTempModel::Load(CCallRunner& runner, std::function<void(bool)> done
 
 void CHolidayTempModel::Apply(const tagDEZ_HOLIDAY_PARAM_CFG& table)
 {
-    m_holidayCfg = table;
-    m_holidayCfgLoaded = table;
-    m_bLoaded = true;
+    m_table.SetLoaded(&table, sizeof table);
     Reload();
 }
 
@@ -92,7 +88,7 @@ void CHolidayTempModel::Reload()
         setHeaderData(column, Qt::Horizontal, headers[column], Qt::EditRole);
     for (int row = 0; row < DEZ_MAX_HOLIDAYS; ++row)
     {
-        const tagDEZ_HOLIDAY_PARAM& holiday = m_holidayCfg.holidayEntries[row];
+        const tagDEZ_HOLIDAY_PARAM& holiday = Table().holidayEntries[row];
         setItem(row, 0, Cell(QString::number(row + 1)));
         setItem(row, 1, Cell(Dizid::DeviceText::Show(holiday.holidayName)));
         setItem(row, 2, Cell(holiday.holidayEnabled != 0 ? tr("Open") : tr("Close")));
@@ -138,32 +134,32 @@ QString CHolidayTempModel::DateText(const tagDEZ_HOLIDAY_PARAM& holiday, bool st
 
 tagDEZ_HOLIDAY_PARAM* CHolidayTempModel::GetHolidayParm(int index)
 {
-    return &m_holidayCfg.holidayEntries[index];
+    return &Table().holidayEntries[index];
 }
 
 bool CHolidayTempModel::PraseCross(int index, tagDEZ_HOLIDAY_PARAM& holiday)
 {
-    return Dizid::CHolidayLogic::Crosses(m_holidayCfg, index, holiday);
+    return Dizid::CHolidayLogic::Crosses(Table(), index, holiday);
 }
 
 bool CHolidayTempModel::SetHolidayParm(int index, tagDEZ_HOLIDAY_PARAM& holiday)
 {
-    if (!m_bLoaded || index < 0 || index >= DEZ_MAX_HOLIDAYS || PraseCross(index, holiday))
+    if (!IsLoaded() || index < 0 || index >= DEZ_MAX_HOLIDAYS || PraseCross(index, holiday))
         return false;
-    std::memcpy(&m_holidayCfg.holidayEntries[index], &holiday, sizeof holiday);
+    std::memcpy(&Table().holidayEntries[index], &holiday, sizeof holiday);
     Reload();
     return true;
 }
 
 bool CHolidayTempModel::SetHolidayParmCfg()
 {
-    const bool changed = std::memcmp(&m_holidayCfg, &m_holidayCfgLoaded, sizeof m_holidayCfg) != 0;
-    if (!changed)
+    // A table never read is never dirty, so never written.
+    if (!m_table.IsDirty())
         return true;
-    if (!m_bLoaded ||
-        !m_sdk.set(m_loginId, DEZ_SET_HOLIDAY_PARAM_CFG, -1, &m_holidayCfg, sizeof m_holidayCfg))
+    if (!m_sdk.set(m_loginId, DEZ_SET_HOLIDAY_PARAM_CFG, -1, m_table.WorkingBytes(),
+                   unsigned(m_table.Size())))
         return false;
-    m_holidayCfgLoaded = m_holidayCfg;
+    m_table.Commit();
     return true;
 }
 

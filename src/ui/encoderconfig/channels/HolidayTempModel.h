@@ -1,14 +1,15 @@
 // The holiday table of an encoding device as an item model (32 rows of 6 columns once read):
-// a working copy that the holiday editor changes one holiday at a time, and the record as last
-// read from or written to the device.  The device is read once, in the background, and written
-// on save only when the working copy differs.  A table never read opens no editor and is never
-// written.  UI thread, except SetHolidayParmCfg and GetHolidayParmCfg, which a call runner's
-// batch runs on its worker while the dialog waits.
+// a kit record copy of the table, whose working copy the holiday editor changes one holiday at a
+// time and whose loaded copy is the table as last read from or written to the device.  The device is read
+// once, in the background, and written on save only when the working copy differs.  A table never read opens
+// no editor and is never written.  UI thread, except SetHolidayParmCfg and GetHolidayParmCfg, which a call
+// runner's batch runs on its worker while the dialog waits.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/RecordCopy.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -27,7 +28,7 @@ public:
 
     // Reads the device's table on the runner's pool; done(true) once the rows show it.
     void Load(CCallRunner& runner, std::function<void(bool)> done = {});
-    bool IsLoaded() const { return m_bLoaded; }
+    bool IsLoaded() const { return m_table.CanWrite(); }
 
     void Reload();
     tagDEZ_HOLIDAY_PARAM* GetHolidayParm(int index);
@@ -53,8 +54,9 @@ private:
 
     int m_loginId;
     tagConfigSdk m_sdk;
-    tagDEZ_HOLIDAY_PARAM_CFG m_holidayCfg{};
-    tagDEZ_HOLIDAY_PARAM_CFG m_holidayCfgLoaded{};
-    bool m_bLoaded = false;
+    tagDEZ_HOLIDAY_PARAM_CFG& Table() { return m_table.Working<tagDEZ_HOLIDAY_PARAM_CFG>(); }
+
+    CRecordCopy m_table{{DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG, -1, tr("Holiday")},
+                        sizeof(tagDEZ_HOLIDAY_PARAM_CFG)};
     std::optional<QLocale> m_locale;
 };

@@ -1,26 +1,54 @@
 #include "ui/encoderconfig/channels/IPCConfig.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_IPCConfig.h"
 
 #include <QPushButton>
 
 using Dizid::CIpCameraLogic;
-using Dizid::IpCameraField;
 
 CIPCConfig::CIPCConfig(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true),
       m_pUi(std::make_unique<DizidUiForMac::Ui_CIPC_ConfigClass>())
 {
-    m_pUi->setupUi(GetSetUpUiWidget());
+    auto& ui = *m_pUi;
+    ui.setupUi(GetSetUpUiWidget());
     setFixedSize(380, 250);
     SetShowCloseBtn(true);
-    m_pUi->m_plineEdit_IP->setMaxLength(15);
-    m_pUi->m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, this));
+    ui.m_plineEdit_IP->setMaxLength(15);
+    ui.m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, this));
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CIPCConfig::SlotSettings);
+
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<tagDEZ_IPC_NETCFG> net(m_copy);
+    QLineEdit* name = ui.m_plineEdit_IPChannel_1;
+    QLineEdit* address = ui.m_plineEdit_IP;
+    QLineEdit* port = ui.m_plineEdit_Port;
+    // The channel's name as the opener's list shows it: shown, never stored.
+    const tagField nameRow{name, tr("IP Channel Name"), [this, name] { name->setText(m_strName); }, {}, {},
+                           {}};
+    // The port as the opener gave its text; stored as a number, 0 for text that is none.
+    const tagField portRow{port,
+                           tr("Port"),
+                           [this, port] { port->setText(m_strPort); },
+                           [net, port] { net.Working().port = port->text().trimmed().toUShort(); },
+                           {},
+                           Kit::WatchSignal(port, &QLineEdit::textChanged)};
+    auto checks = [this, address, port]
+    {
+        const auto refusal = CIpCameraLogic::CheckNet({m_strIP, m_strPort, address->text(), port->text()});
+        m_bRefusalTakesFocus = !refusal || refusal->focus;
+        return refusal ? std::optional<Kit::tagRefusalAt>({int(refusal->field), refusal->text})
+                       : std::nullopt;
+    };
+    m_fields.Add(Kit::CheckChain({{address, tr("IP Address")}, {port, tr("Port")}}, checks))
+        .Add(nameRow)
+        .Add(Kit::TrimmedDeviceText(address, net, &tagDEZ_IPC_NETCFG::ipv4Address, tr("IP Address")))
+        .Add(portRow);
 }
 
 CIPCConfig::~CIPCConfig() = default;
@@ -30,31 +58,22 @@ void CIPCConfig::GetNetAndName(const QString& ip, const QString& port, const QSt
     m_strIP = ip;
     m_strPort = port;
     m_strName = name;
+    // The record as shown: a Confirm that leaves both fields so stores the same bytes.
+    const tagDEZ_IPC_NETCFG shown = CIpCameraLogic::NetRecord(ip, port);
+    m_copy.SetLoaded(&shown, sizeof shown);
 }
 
 void CIPCConfig::ShowIPCInfo()
 {
-    m_pUi->m_plineEdit_IPChannel_1->setText(m_strName);
-    m_pUi->m_plineEdit_IP->setText(m_strIP);
-    m_pUi->m_plineEdit_Port->setText(m_strPort);
+    m_fields.Load();
 }
 
 void CIPCConfig::SlotSettings()
 {
-    const CIpCameraLogic::tagNetEntry entry{m_strIP, m_strPort, m_pUi->m_plineEdit_IP->text(),
-                                            m_pUi->m_plineEdit_Port->text()};
-    if (const auto refusal = CIpCameraLogic::CheckNet(entry))
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
     {
-        QLineEdit* field =
-            refusal->field == IpCameraField::Address ? m_pUi->m_plineEdit_IP : m_pUi->m_plineEdit_Port;
-        if (refusal->focus)
-            field->setFocus();
-        return CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), refusal->text, field);
-    }
-    if (!entry.Unchanged())
-    {
-        m_struIPCNetCfg = CIpCameraLogic::NetRecord(entry.address, entry.port);
-        m_bNetCfgChanged = true;
+        m_copy.Revert(); // a refusal leaves the record as shown
+        return qDizid::ConfigKit::ShowRefusal(*refused, m_bRefusalTakesFocus);
     }
     accept();
 }

@@ -2,6 +2,8 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -10,6 +12,8 @@
 #include "ui_IPCParameter.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 using Dizid::CIpChannelLogic;
 using Dizid::IpChannelField;
@@ -42,6 +46,7 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
 {
     m_defaults = Dizid::tagIpChannelDefaults::FromSettings();
     m_pUi->setupUi(GetSetUpUiWidget());
+    BindFields();
     setFixedSize(340, 360);
     SetShowCloseBtn(true);
     m_pPoeAddMode = &m_ownPoeAddMode;
@@ -65,35 +70,104 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
             &CIPCParameter::OnNICTypeChanged);
 }
 
+void CIPCParameter::BindFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    using Values = tagIpChannelForm;
+    auto& ui = *m_pUi;
+    m_textFields = {
+        {IpChannelField::Address, ui.m_plineEditAddr, &Values::address, tr("Address")},
+        {IpChannelField::Server, ui.lineEditServer, &Values::server, tr("Server Address")},
+        {IpChannelField::Port, ui.m_plineEditPort, &Values::port, tr("Port")},
+        {IpChannelField::UserName, ui.m_plineEditName, &Values::userName, tr("User Name")},
+        {IpChannelField::Password, ui.m_plineEditPass, &Values::password, tr("Password")},
+        {IpChannelField::ChannelNo, ui.m_plineEditChannelNO, &Values::channelNo, tr("Channel No.")},
+        {IpChannelField::DeviceName, ui.lineEditDeviceName, &Values::deviceName, tr("Device Name")},
+        {IpChannelField::Serial, ui.lineEditSerial, &Values::serial, tr("Serial")},
+        {IpChannelField::DeviceDomain, ui.lineEditDevDomain, &Values::deviceDomain, tr("Device Domain")}};
+    std::vector<std::pair<QWidget*, QString>> chain;
+    std::vector<IpChannelField> chained;
+    for (const tagTextField& text : m_textFields)
+    {
+        chain.emplace_back(text.edit, text.label);
+        chained.push_back(text.field);
+    }
+    auto checks = [this, chained]() -> std::optional<Kit::tagRefusalAt>
+    {
+        const auto refusal = CIpChannelLogic::Check(Form());
+        m_bRefusalTakesFocus = !refusal || refusal->focus;
+        if (!refusal)
+            return std::nullopt;
+        const auto at = std::find(chained.begin(), chained.end(), refusal->field);
+        return Kit::tagRefusalAt{int(at - chained.begin()), refusal->text};
+    };
+    // Where the camera's fields go depends on the adding method and on the entry a new camera
+    // takes: one row stores them all.  Its widget is the form, whose signals nothing uses.
+    const tagField camera{
+        GetSetUpUiWidget(), tr("IP Camera"), [this] { ShowStored(); }, [this] { StoreCamera(); }, {}, {}};
+    // The chosen channel's adding mode: shown when a channel is chosen (SelectAddingMode), stored
+    // into that channel's record.  No widget: the channel's choice fills the list while loading.
+    QComboBox* modes = ui.m_pcomboBoxNICType;
+    const tagField addingMode{nullptr,
+                              tr("NIC Type"),
+                              {},
+                              [this, modes]
+                              {
+                                  if (CRecordCopy* chosen = ChosenAddingMode())
+                                      chosen->Working<tagDEZ_POE_CHANNEL_ADD_MODE>().mode =
+                                          static_cast<uint8_t>(modes->currentData().toInt());
+                              },
+                              {},
+                              {}};
+    m_fields.Add(Kit::CheckChain(chain, checks)).Add(camera).Add(addingMode);
+}
+
 CIPCParameter::~CIPCParameter() = default;
 
 void CIPCParameter::ShowIPCParameterInfo()
 {
-    if (!m_bModify)
-        m_pUi->m_plineEditPass->setText(m_defaults.factoryPassword);
     FillMethods();
     FillProtocols();
     if (!m_bModify)
-    {
         FillChannels();
+    m_fields.Load();
+}
+
+void CIPCParameter::ShowStored()
+{
+    if (!m_bModify)
+    {
+        m_pUi->m_plineEditPass->setText(m_defaults.factoryPassword);
         m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(0);
+        m_shownForm = Form();
         return;
     }
-    m_iIPDevIndex = CIpChannelLogic::DeviceOfChannel(m_struIPParaCfg, m_iChannelIndex);
+    m_iIPDevIndex = CIpChannelLogic::DeviceOfChannel(Lent(), m_iChannelIndex);
     m_pUi->m_pcomboBoxChannel->setEnabled(false);
     m_pUi->m_pcomboBoxChannel->addItem(ChannelText(m_iChannelIndex), m_iChannelIndex);
     const auto stored =
-        CIpChannelLogic::StoredForm(m_struIPParaCfg, m_iChannelIndex, Form(), m_wDevType == s_nPcNvrType);
+        CIpChannelLogic::StoredForm(Lent(), m_iChannelIndex, Form(), m_wDevType == s_nPcNvrType);
     if (stored)
     {
+        // The method's list is no row: its signal shows the method's rows.
         m_pUi->m_pcomboBoxMode->setCurrentIndex(m_pUi->m_pcomboBoxMode->findData(int(stored->method)));
         ShowForm(*stored);
     }
     if (m_wDevType != s_nPcNvrType && m_iIPDevIndex >= 0)
     {
-        const int protocol = m_struIPParaCfg.ipDevices[m_iIPDevIndex].ipDevProtocol;
+        const int protocol = Lent().ipDevices[m_iIPDevIndex].ipDevProtocol;
         m_pUi->m_pcomboBoxManufacturer->setCurrentIndex(m_pUi->m_pcomboBoxManufacturer->findData(protocol));
     }
+    m_shownForm = Form();
+}
+
+void CIPCParameter::StoreCamera()
+{
+    m_writeRefusal.clear();
+    // Fields left as shown change nothing: the stored entry keeps its own bytes.
+    if (m_bModify && Form() == m_shownForm)
+        return;
+    CIpChannelLogic::Write(m_copy.Working<tagDEZ_IPPARACFG_V40>(), Form(), Target(), &m_writeRefusal);
 }
 
 void CIPCParameter::FillMethods()
@@ -123,7 +197,7 @@ void CIPCParameter::FillProtocols()
 void CIPCParameter::FillChannels()
 {
     m_pUi->m_pcomboBoxChannel->setEnabled(true);
-    for (int channel : CIpChannelLogic::FreeChannels(m_struIPParaCfg, m_byIPChanNum))
+    for (int channel : CIpChannelLogic::FreeChannels(Lent(), m_byIPChanNum))
         m_pUi->m_pcomboBoxChannel->addItem(ChannelText(channel), channel);
 }
 
@@ -131,30 +205,18 @@ tagIpChannelForm CIPCParameter::Form() const
 {
     tagIpChannelForm form;
     form.method = AddChannelMode(m_pUi->m_pcomboBoxMode->currentData().toInt());
-    form.address = m_pUi->m_plineEditAddr->text();
-    form.server = m_pUi->lineEditServer->text();
-    form.port = m_pUi->m_plineEditPort->text();
-    form.userName = m_pUi->m_plineEditName->text();
-    form.password = m_pUi->m_plineEditPass->text();
-    form.channelNo = m_pUi->m_plineEditChannelNO->text();
-    form.deviceName = m_pUi->lineEditDeviceName->text();
-    form.serial = m_pUi->lineEditSerial->text();
-    form.deviceDomain = m_pUi->lineEditDevDomain->text();
-    form.protocol = m_pUi->m_pcomboBoxManufacturer->currentData().toInt() & 0xFF;
+    for (const tagTextField& text : m_textFields)
+        form.*text.text = text.edit->text();
+    // No protocol chosen (a stored type the list lacks): the stored type stays.
+    const QComboBox* protocols = m_pUi->m_pcomboBoxManufacturer;
+    form.protocol = protocols->currentIndex() < 0 ? -1 : protocols->currentData().toInt() & 0xFF;
     return form;
 }
 
 void CIPCParameter::ShowForm(const tagIpChannelForm& form)
 {
-    m_pUi->m_plineEditAddr->setText(form.address);
-    m_pUi->lineEditServer->setText(form.server);
-    m_pUi->m_plineEditPort->setText(form.port);
-    m_pUi->m_plineEditName->setText(form.userName);
-    m_pUi->m_plineEditPass->setText(form.password);
-    m_pUi->m_plineEditChannelNO->setText(form.channelNo);
-    m_pUi->lineEditDeviceName->setText(form.deviceName);
-    m_pUi->lineEditSerial->setText(form.serial);
-    m_pUi->lineEditDevDomain->setText(form.deviceDomain);
+    for (const tagTextField& text : m_textFields)
+        text.edit->setText(form.*text.text);
 }
 
 void CIPCParameter::ModeChange()
@@ -164,8 +226,7 @@ void CIPCParameter::ModeChange()
     const int length = CIpChannelLogic::FieldLength(method);
     const bool direct = method == AddChannelMode::IpAddress || method == AddChannelMode::DomainName;
     (direct ? m_pUi->m_plineEditAddr : m_pUi->lineEditServer)->setMaxLength(length);
-    ShowForm(CIpChannelLogic::SwitchMethod(m_struIPParaCfg, m_iChannelIndex, m_bModify, Form(), method,
-                                           m_defaults));
+    ShowForm(CIpChannelLogic::SwitchMethod(Lent(), m_iChannelIndex, m_bModify, Form(), method, m_defaults));
 }
 
 void CIPCParameter::SetRowShown(QWidget* label, QWidget* field, bool shown)
@@ -206,7 +267,7 @@ void CIPCParameter::OnChannelChanged(int iIndex)
     for (int mode : CIpChannelLogic::AddingModes(m_pDynChanAbility->at(number).chanNICConfig.NICType.opt))
         modes->addItem(mode == 0 ? tr("Plug-and-Play") : tr("Manual"), mode);
     SetRowShown(m_pUi->m_plabelNICType, modes, true);
-    if (m_mapPoeAddMode.count(number) == 0)
+    if (m_addingModes.count(number) == 0)
         FetchAddingMode(number);
     SelectAddingMode(number);
 }
@@ -214,14 +275,14 @@ void CIPCParameter::OnChannelChanged(int iIndex)
 void CIPCParameter::FetchAddingMode(int number)
 {
     // A zero record stands until the answer arrives, so each channel is read once.
-    m_mapPoeAddMode[number] = tagDEZ_POE_CHANNEL_ADD_MODE{};
+    AddingModeCopy(number);
     const tagConfigSdk sdk = m_sdk;
     const int user = m_lUserID;
     m_pRunner->Start<tagDEZ_POE_CHANNEL_ADD_MODE>(
         [sdk, user, number](const tagBatchControl&) { return ReadAddingMode(sdk, user, number); },
         [this, number](tagDEZ_POE_CHANNEL_ADD_MODE record)
         {
-            m_mapPoeAddMode[number] = record;
+            AddingModeCopy(number).SetLoaded(&record, sizeof record);
             const int current = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
             if (current == number && m_pUi->m_pcomboBoxNICType->isVisibleTo(this))
                 SelectAddingMode(number);
@@ -230,7 +291,7 @@ void CIPCParameter::FetchAddingMode(int number)
 
 void CIPCParameter::SelectAddingMode(int number)
 {
-    m_pPoeAddMode = &m_mapPoeAddMode[number];
+    m_pPoeAddMode = &AddingModeCopy(number).Working<tagDEZ_POE_CHANNEL_ADD_MODE>();
     const int index = m_pUi->m_pcomboBoxNICType->findData(int(m_pPoeAddMode->mode));
     if (index >= 0)
         m_pUi->m_pcomboBoxNICType->setCurrentIndex(index);
@@ -256,25 +317,9 @@ void CIPCParameter::SetDirectFieldsEnabled(bool enabled)
 
 QWidget* CIPCParameter::FieldWidget(IpChannelField field) const
 {
-    switch (field)
-    {
-    case IpChannelField::Address:
-        return m_pUi->m_plineEditAddr;
-    case IpChannelField::Port:
-        return m_pUi->m_plineEditPort;
-    case IpChannelField::UserName:
-        return m_pUi->m_plineEditName;
-    case IpChannelField::Password:
-        return m_pUi->m_plineEditPass;
-    case IpChannelField::ChannelNo:
-        return m_pUi->m_plineEditChannelNO;
-    case IpChannelField::Serial:
-        return m_pUi->lineEditSerial;
-    case IpChannelField::DeviceDomain:
-        return m_pUi->lineEditDevDomain;
-    case IpChannelField::DeviceName:
-        return m_pUi->lineEditDeviceName;
-    }
+    for (const tagTextField& text : m_textFields)
+        if (text.field == field)
+            return text.edit;
     return m_pUi->m_plineEditAddr;
 }
 
@@ -295,47 +340,66 @@ CIpChannelLogic::tagTarget CIPCParameter::Target() const
 
 void CIPCParameter::SlotSettings()
 {
-    const tagIpChannelForm form = Form();
-    if (const auto refusal = CIpChannelLogic::Check(form))
-    {
-        QWidget* field = FieldWidget(refusal->field);
-        if (refusal->focus)
-            field->setFocus();
-        return ShowTip(field, refusal->text);
-    }
     if (!m_bModify)
         m_iChannelIndex =
             m_pUi->m_pcomboBoxChannel->count() > 0 ? m_pUi->m_pcomboBoxChannel->currentData().toInt() : -1;
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        RevertRecords();
+        return qDizid::ConfigKit::ShowRefusal(*refused, m_bRefusalTakesFocus);
+    }
+    if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(Lent(), Form(), Target()))
+        return RefuseEntry(CIpChannelLogic::DuplicateText());
+    if (!m_writeRefusal.isEmpty())
+        return RefuseEntry(m_writeRefusal);
+    ApplyAddingMode();
+    accept();
+}
+
+void CIPCParameter::RevertRecords()
+{
+    // Every refusal leaves the records as lent, the adding mode too.
+    m_copy.Revert();
+    if (CRecordCopy* chosen = ChosenAddingMode())
+        chosen->Revert();
+}
+
+void CIPCParameter::RefuseEntry(const QString& text)
+{
+    RevertRecords();
     // Refusals of the whole entry are said over this modal dialog, at the camera's address (or
     // the Confirm key where the adding method hides it), as well as in the corner notice.
     QWidget* address = FieldWidget(IpChannelField::Address);
     if (!address->isVisible())
         address = ConfirmButton();
-    if (m_iChannelIndex >= 0 && CIpChannelLogic::IsDuplicate(m_struIPParaCfg, form, Target()))
+    ShowTip(address, text);
+    qDizid::NoticeToast(text, this);
+}
+
+CRecordCopy& CIPCParameter::AddingModeCopy(int number)
+{
+    std::unique_ptr<CRecordCopy>& copy = m_addingModes[number];
+    if (!copy)
     {
-        ShowTip(address, CIpChannelLogic::DuplicateText());
-        return qDizid::NoticeToast(CIpChannelLogic::DuplicateText(), this);
+        copy = std::make_unique<CRecordCopy>(
+            tagRecordKey{0, DEZ_SET_POE_CHANNEL_ADD_MODE, number, tr("PoE Mode ")},
+            sizeof(tagDEZ_POE_CHANNEL_ADD_MODE));
+        const tagDEZ_POE_CHANNEL_ADD_MODE none{};
+        copy->SetLoaded(&none, sizeof none);
     }
-    tagDEZ_IPPARACFG_V40 written = m_struIPParaCfg;
-    QString refusal;
-    if (!CIpChannelLogic::Write(written, form, Target(), &refusal))
-    {
-        ShowTip(address, refusal);
-        return qDizid::NoticeToast(refusal, this);
-    }
-    m_struIPParaCfg = written;
-    ApplyAddingMode();
-    accept();
+    return *copy;
+}
+
+CRecordCopy* CIPCParameter::ChosenAddingMode()
+{
+    const int number = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
+    if (!ChannelOffersModes(number) || m_pUi->m_pcomboBoxNICType->currentIndex() < 0)
+        return nullptr;
+    return &AddingModeCopy(number);
 }
 
 void CIPCParameter::ApplyAddingMode()
 {
-    const int number = m_iStartChan + m_iChannelIndex;
-    if (!ChannelOffersModes(number) || m_pUi->m_pcomboBoxNICType->currentIndex() < 0)
-        return;
-    const int mode = m_pUi->m_pcomboBoxNICType->currentData().toInt();
-    if (mode == m_pPoeAddMode->mode)
-        return;
-    m_bPoeModeChanged = true;
-    m_pPoeAddMode->mode = static_cast<uint8_t>(mode);
+    CRecordCopy* chosen = ChosenAddingMode();
+    m_bPoeModeChanged = chosen != nullptr && chosen->IsDirty();
 }

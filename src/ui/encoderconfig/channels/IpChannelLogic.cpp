@@ -121,7 +121,7 @@ bool DirectDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
             continue;
         if (record.ipChanSources[channel].direct.srcDevChannel != Number(form.channelNo))
             continue;
-        if (target.modify || entry.ipDevProtocol == static_cast<uint8_t>(form.protocol))
+        if (target.modify || entry.ipDevProtocol == static_cast<uint8_t>(std::max(form.protocol, 0)))
             return true;
     }
     return false;
@@ -178,7 +178,8 @@ void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int
 {
     DEZ_IPDEVINFO& entry = record.ipDevices[device];
     entry.ipDevEnable = 1;
-    entry.ipDevProtocol = static_cast<uint8_t>(form.protocol);
+    if (form.protocol >= 0 || adding)
+        entry.ipDevProtocol = static_cast<uint8_t>(std::max(form.protocol, 0));
     Store(entry.ipDevUserName, form.userName);
     if (adding)
         Store(entry.ipDevPassword, form.password);
@@ -425,10 +426,19 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
                                    tr("Password cannot contain the following symbol (').")};
     // Stored whole or refused here: a cut name or password would fail at the camera.
     const DEZ_IPDEVINFO* entry = nullptr;
-    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName); !refusal.isEmpty())
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName);
+        !refusal.isEmpty())
         return tagIpChannelRefusal{IpChannelField::UserName, refusal};
-    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password); !refusal.isEmpty())
+    if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevPassword>(form.password);
+        !refusal.isEmpty())
         return tagIpChannelRefusal{IpChannelField::Password, refusal};
+    // A domain that does not fit would leave the stored one in place while the dialog says done.
+    if (form.method == AddChannelMode::DomainName)
+    {
+        if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevDomain>(address);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Address, refusal};
+    }
     if (channel.isEmpty())
         return tagIpChannelRefusal{IpChannelField::ChannelNo, tr("Channel No. cannot be empty.")};
     if (Number(channel) == 0 || Number(channel) > 64)
@@ -442,6 +452,10 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     const DEZ_STREAM_MODE* source = nullptr;
     if (form.method == AddChannelMode::IpServer)
     {
+        if (const QString refusal =
+                DeviceText::Refusal<sizeof source->ipServer.serverAddress.ipv4>(form.server);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Server, refusal};
         if (const QString refusal = DeviceText::Refusal<sizeof source->ipServer.deviceName>(form.deviceName);
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceName, refusal};
@@ -451,7 +465,11 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     }
     if (form.method == AddChannelMode::VtDdns)
     {
-        if (const QString refusal = DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
+        if (const QString refusal = DeviceText::Refusal<sizeof source->vtDdns.server>(form.server);
+            !refusal.isEmpty())
+            return tagIpChannelRefusal{IpChannelField::Server, refusal};
+        if (const QString refusal =
+                DeviceText::Refusal<sizeof source->vtDdns.deviceDomain>(form.deviceDomain);
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceDomain, refusal, false};
     }

@@ -38,7 +38,7 @@ struct tagIpChannelForm
     QString deviceName;
     QString serial;
     QString deviceDomain;
-    int protocol = 0; // type code of the current protocol item
+    int protocol = 0; // type code of the current protocol item; -1: none chosen, the stored type stays
 
     bool operator==(const tagIpChannelForm& other) const;
 };
@@ -65,6 +65,7 @@ enum class IpChannelField
     Serial,
     DeviceDomain,
     DeviceName,
+    Server,
 };
 
 struct tagIpChannelRefusal

@@ -47,11 +47,17 @@ class CRemoteControlLogic
 {
     Q_DECLARE_TR_FUNCTIONS(CRemoteControlSet)
 public:
-    // Arm with a delay in seconds (a custom delay not typed: nullopt, nothing to send), or
-    // disarm (delay 0 whatever is shown).
-    static std::optional<tagRemoteRequest> Arm(int command, int presetDelay, const QString& customDelay);
-    // The remote-control study, or the study of door detector 1-8.
-    static tagRemoteRequest Study(int command, int detector);
+    // The records each command starts from: no delay, door detector 1.
+    static tagDEZ_REMOTECONTROL_ALARM_PARAM ArmRecord();
+    static tagDEZ_WIRELESS_ALARM_STUDY_PARAM DetectorRecord();
+    // The arm delay in seconds: the preset, or for the custom item (-1) the typed text; nullopt
+    // when the custom delay is not typed.
+    static std::optional<int> Delay(int presetDelay, const QString& customDelay);
+    static QString DelayRefusal() { return tr("Delay time is empty."); }
+    // Arm (with the record's delay) or disarm (delay 0 whatever the record holds).
+    static tagRemoteRequest Arm(int command, tagDEZ_REMOTECONTROL_ALARM_PARAM record);
+    // The remote-control study, or the study of the record's door detector.
+    static tagRemoteRequest Study(int command, const tagDEZ_WIRELESS_ALARM_STUDY_PARAM& detector);
 };
 
 } // namespace Dizid

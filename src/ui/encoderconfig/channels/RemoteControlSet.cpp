@@ -2,8 +2,9 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_RemoteControlSet.h"
 
@@ -27,6 +28,42 @@ CRemoteControlSet::CRemoteControlSet(QWidget* parent, Dizid::tagRemoteControlSdk
     connect(m_pUi->m_pcomboBoxArmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CRemoteControlSet::OnChangeArmType);
     InitControls();
+    BindFields();
+}
+
+void CRemoteControlSet::BindFields()
+{
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<tagDEZ_REMOTECONTROL_ALARM_PARAM> arm(m_arm);
+    const CRecordRef<tagDEZ_WIRELESS_ALARM_STUDY_PARAM> detector(m_detector);
+    const tagDEZ_REMOTECONTROL_ALARM_PARAM armRecord = CRemoteControlLogic::ArmRecord();
+    const tagDEZ_WIRELESS_ALARM_STUDY_PARAM detectorRecord = CRemoteControlLogic::DetectorRecord();
+    m_arm.SetLoaded(&armRecord, sizeof armRecord);
+    m_detector.SetLoaded(&detectorRecord, sizeof detectorRecord);
+    QComboBox* type = m_pUi->m_pcomboBoxArmType;
+    QComboBox* presets = m_pUi->m_pcomboBoxDelayTime;
+    QLineEdit* custom = m_pUi->m_plineEditDelayTime;
+    const auto delay = [presets, custom]
+    { return CRemoteControlLogic::Delay(presets->currentData().toInt(), custom->text()); };
+    const auto arming = [type] { return type->currentData().toInt() == Dizid::RemoteArm; };
+    // Only arming takes a delay: a disarm sends none, whatever the delay fields show.
+    const tagField delayRow{
+        presets,
+        tr("Delay Time"),
+        [arm, presets] { presets->setCurrentIndex(presets->findData(int(arm.Working().armDelay))); },
+        [arm, arming, delay] { arm.Working().armDelay = uint16_t(arming() ? delay().value_or(0) : 0); },
+        {},
+        Kit::WatchSignal(presets, qOverload<int>(&QComboBox::currentIndexChanged))};
+    m_armFields
+        .Add(Kit::Rule(custom, tr("Delay Time"),
+                       [arming, delay]
+                       { return arming() && !delay() ? CRemoteControlLogic::DelayRefusal() : QString(); }))
+        .Add(delayRow);
+    m_detectorFields.Add(Kit::DataCombo(m_pUi->m_pcomboBoxStudy, detector,
+                                        &tagDEZ_WIRELESS_ALARM_STUDY_PARAM::detectorIndex,
+                                        tr("Wireless Magnetic Door Detector")));
+    m_armFields.Load();
+    m_detectorFields.Load();
 }
 
 CRemoteControlSet::~CRemoteControlSet() = default;
@@ -80,21 +117,21 @@ void CRemoteControlSet::OnChangeStudyMode(int)
 
 void CRemoteControlSet::OnOneKeyArm()
 {
-    const auto request = CRemoteControlLogic::Arm(m_pUi->m_pcomboBoxArmType->currentData().toInt(),
-                                                  m_pUi->m_pcomboBoxDelayTime->currentData().toInt(),
-                                                  m_pUi->m_plineEditDelayTime->text());
-    if (!request)
-    {
-        QLineEdit* delay = m_pUi->m_plineEditDelayTime;
-        return CToolTip::showText(delay->mapToGlobal(QPoint(0, 0)), tr("Delay time is empty."), delay);
-    }
-    Send(*request);
+    // Nothing carries over from one command to the next: each starts from the record as opened.
+    const std::optional<tagInvalidField> refused = m_armFields.FirstInvalid();
+    const tagDEZ_REMOTECONTROL_ALARM_PARAM record = m_arm.Working<tagDEZ_REMOTECONTROL_ALARM_PARAM>();
+    m_arm.Revert();
+    if (refused)
+        return qDizid::ConfigKit::ShowRefusal(*refused);
+    Send(CRemoteControlLogic::Arm(m_pUi->m_pcomboBoxArmType->currentData().toInt(), record));
 }
 
 void CRemoteControlSet::OnOneKeyStudy()
 {
-    Send(CRemoteControlLogic::Study(m_pUi->m_pcomboBoxStudyType->currentData().toInt(),
-                                    m_pUi->m_pcomboBoxStudy->currentData().toInt()));
+    m_detectorFields.Store();
+    const tagDEZ_WIRELESS_ALARM_STUDY_PARAM record = m_detector.Working<tagDEZ_WIRELESS_ALARM_STUDY_PARAM>();
+    m_detector.Revert();
+    Send(CRemoteControlLogic::Study(m_pUi->m_pcomboBoxStudyType->currentData().toInt(), record));
 }
 
 void CRemoteControlSet::Send(const Dizid::tagRemoteRequest& request)

@@ -1,9 +1,12 @@
 // The dialog that sends one-shot commands to a device's wireless remote control: arm (with a
-// delay) or disarm at once, and the study of a remote control or a door detector.  Each command
-// checks the user's device-parameter right first and runs in the background; the dialog edits
-// no record.  UI thread.
+// delay) or disarm at once, and the study of a remote control or a door detector.  The arm and
+// detector records are record copies filled by field tables (the delay and its check, the
+// detector); each command starts from the records as opened, checks the user's device-parameter
+// right first and runs in the background.  The dialog keeps no device record.  UI thread.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/channels/RemoteControlLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -40,6 +43,7 @@ public slots:
 
 private:
     void InitControls();
+    void BindFields();
     void Send(const Dizid::tagRemoteRequest& request);
 
     std::unique_ptr<DizidUiForMac::Ui_CRemoteControlSet> m_pUi;
@@ -47,4 +51,10 @@ private:
     CCallRunner* m_pRunner;
     int m_loginId = -1;
     std::function<bool()> m_permitted;
+    CRecordCopy m_arm{{0, Dizid::RemoteArm, 0, tr("Remote Control Arm")},
+                      sizeof(tagDEZ_REMOTECONTROL_ALARM_PARAM)};
+    CRecordCopy m_detector{{0, Dizid::WirelessDetectorStudy, 0, tr("Wireless Magnetic Door Detector Study")},
+                           sizeof(tagDEZ_WIRELESS_ALARM_STUDY_PARAM)};
+    CFieldTable m_armFields;
+    CFieldTable m_detectorFields;
 };

@@ -1,7 +1,9 @@
 #include "ui/encoderconfig/channels/TransactionSet.h"
 
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
+#include "ui/encoderconfig/channels/AtmRows.h"
 #include "ui/encoderconfig/channels/DeviceRegExpValidator.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_TransactionSet.h"
 
@@ -11,9 +13,36 @@
 using Dizid::CAtmLogic;
 using Dizid::tagAtmRefusal;
 using Dizid::tagTransactionForm;
+using Dizid::AtmRows::Flag;
+using Dizid::AtmRows::NumberText;
+using Dizid::AtmRows::OnWhen;
+using Dizid::AtmRows::StoredWhile;
+namespace Kit = qDizid::ConfigKit;
+using tagSlice = tagAtmTransactionSlice;
 
 namespace
 {
+// A kind chosen in a button group: shown is the button id for the member's value, stored the
+// value for the checked id.
+template <class Record, class Access>
+tagField KindRow(QButtonGroup* group, CRecordRef<Record> record, Access access, const QString& label,
+                 std::function<int(long long)> shown, std::function<int(int)> stored)
+{
+    using Field = std::remove_reference_t<decltype(Kit::Member(record, access))>;
+    auto load = [=]
+    {
+        if (QAbstractButton* button = group->button(shown(Kit::AsNumber(Kit::Member(record, access)))))
+            button->setChecked(true);
+    };
+    auto store = [=] { Kit::Member(record, access) = static_cast<Field>(stored(group->checkedId())); };
+    return {group->buttons().front(), label, load, store, {}, {}};
+}
+
+int ZeroOrOne(int id)
+{
+    return id == 1 ? 1 : 0;
+}
+
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
@@ -74,32 +103,196 @@ CTransactionSet::CTransactionSet(QWidget* parent)
     connect(m_pLocationGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLocation);
     connect(m_pLengthGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLength);
     connect(m_pOverlayGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickOverlay);
+    // Until a trade action is shown its code's type reads HEX, as the form always showed it.
+    m_pUi->m_pradioHEXAction->setChecked(true);
+    AddRows();
+}
+
+void CTransactionSet::AddRows()
+{
+    auto& ui = *m_pUi;
+    // The checks of the shown page first, in their order, each at its field (the fields in the
+    // refusal's order).
+    m_fields.Add(Kit::CheckChain(
+        {{ui.m_plineEditFixedOffset, tr("Fixed Offset")},
+         {ui.m_plineEditTokenValue, tr("Token Value")},
+         {ui.m_plineEditMultiplier, tr("Multiplier")},
+         {ui.m_plineEditExtraLen, tr("Extra Length")},
+         {ui.m_plineEditFixed, tr("Fixed")},
+         {ui.m_plineEditMin, tr("Min")},
+         {ui.m_plineEditMax, tr("Max")},
+         {ui.m_plineEditTermination, tr("Termination")},
+         {ui.m_plineEditLengthValue, tr("Length Value")},
+         {ui.m_plineEditPosition, tr("Position")},
+         {ui.m_plineEditX, tr("X-axis")},
+         {ui.m_plineEditY, tr("Y-axis")},
+         {ui.m_plineEditActionCode, tr("Action Code")}},
+        [this]() -> std::optional<Kit::tagRefusalAt>
+        {
+            const auto refusal = CAtmLogic::CheckTransaction(Form(), m_iMainType == TradeAction);
+            if (!refusal)
+                return std::nullopt;
+            return Kit::tagRefusalAt{int(refusal->field) - int(tagAtmRefusal::FixedOffset), refusal->text};
+        }));
+    const auto onDescription = [this] { return m_iMainType != TradeAction; };
+    const auto onAction = [this] { return m_iMainType == TradeAction; };
+    const auto description = [this](tagSlice& slice) -> tagDEZ_ATM_PACKAGE_OTHERS&
+    { return Description(slice); };
+    const auto action = [this](tagSlice& slice) -> tagDEZ_ATM_PACKAGE_ACTION&
+    { return slice.tradeActions[m_iSubType]; };
+    AddLocationRows<tagDEZ_ATM_PACKAGE_OTHERS>(description, onDescription);
+    AddLengthRows(onDescription);
+    AddOverlayRows<tagDEZ_ATM_PACKAGE_OTHERS>(description, onDescription, true);
+    AddLocationRows<tagDEZ_ATM_PACKAGE_ACTION>(action, onAction);
+    AddOverlayRows<tagDEZ_ATM_PACKAGE_ACTION>(action, onAction, false);
+    const CRecordRef<tagSlice> slice(m_copy);
+    const QString code = tr("Action Code");
+    m_fields
+        .Add(Kit::When(onAction, Flag(
+                                     ui.m_pradioHEXAction, ui.m_pradioASCIIAction,
+                                     slice, [=](tagSlice & s) -> auto& { return action(s).actionCodeType; },
+                                     code, OnWhen::NonZero)))
+        .Add(Kit::When(onAction,
+                       Dizid::AtmRows::AtmText(
+                           ui.m_plineEditActionCode,
+                           slice, [=](tagSlice & s) -> auto& { return action(s).actionCode; }, code)));
+}
+
+template <class Record, class Of>
+void CTransactionSet::AddLocationRows(Of of, std::function<bool()> shown)
+{
+    auto& ui = *m_pUi;
+    const CRecordRef<tagSlice> slice(m_copy);
+    // Only the chosen kind's fields are stored; the other kind's keep their bytes.
+    const auto kindIs = [group = m_pLocationGroup](int id)
+    { return [group, id] { return group->checkedId() == id; }; };
+    const QString token = tr("Token Value");
+    const std::vector<tagField> rows = {
+        KindRow(
+            m_pLocationGroup, slice, [=](tagSlice & s) -> auto& { return of(s).locationKind; },
+            tr("Location"), [](long long kind) { return kind != 0 ? 1 : 0; }, ZeroOrOne),
+        StoredWhile(kindIs(1),
+                    NumberText(
+                        ui.m_plineEditFixedOffset,
+                        slice, [=](tagSlice & s) -> auto& { return of(s).fixedOffset; }, tr("Fixed Offset"))),
+        StoredWhile(kindIs(0), Flag(
+                                   ui.m_pradioHEXToken, ui.m_pradioASCIIToken,
+                                   slice, [=](tagSlice & s) -> auto& { return of(s).tokenType; }, token,
+                                   OnWhen::NonZero)),
+        StoredWhile(kindIs(0), Dizid::AtmRows::AtmText(
+                                   ui.m_plineEditTokenValue,
+                                   slice, [=](tagSlice & s) -> auto& { return of(s).tokenValue; }, token)),
+        StoredWhile(kindIs(0),
+                    NumberText(
+                        ui.m_plineEditMultiplier,
+                        slice, [=](tagSlice & s) -> auto& { return of(s).multiplier; }, tr("Multiplier"))),
+        StoredWhile(kindIs(0), NumberText(
+                                   ui.m_plineEditExtraLen,
+                                   slice, [=](tagSlice & s) -> auto& { return of(s).extraCharLength; },
+                                   tr("Extra Length")))};
+    for (const tagField& row : rows)
+        m_fields.Add(Kit::When(shown, row));
+}
+
+void CTransactionSet::AddLengthRows(std::function<bool()> shown)
+{
+    auto& ui = *m_pUi;
+    const CRecordRef<tagSlice> slice(m_copy);
+    const auto of = [this](tagSlice& s) -> tagDEZ_ATM_PACKAGE_OTHERS& { return Description(s); };
+    const auto kindIs = [group = m_pLengthGroup](int id)
+    { return [group, id] { return group->checkedId() == id; }; };
+    const auto variable = [group = m_pLengthGroup] { return group->checkedId() == 0; };
+    const auto automatic = [group = m_pLengthGroup]
+    { return group->checkedId() != 0 && group->checkedId() != 1; };
+    const QString termination = tr("Termination");
+    const std::vector<tagField> rows = {
+        KindRow(
+            m_pLengthGroup, slice, [=](tagSlice & s) -> auto& { return of(s).lengthKind; }, tr("Length"),
+            [](long long kind) { return kind == 0 || kind == 1 ? int(kind) : 2; },
+            [](int id) { return id == 0 || id == 1 ? id : 2; }),
+        StoredWhile(kindIs(1),
+                    NumberText(
+                        ui.m_plineEditFixed, slice, [=](tagSlice & s) -> auto& { return of(s).fixedLength; },
+                        tr("Fixed"))),
+        StoredWhile(variable, NumberText(
+                                  ui.m_plineEditMin,
+                                  slice, [=](tagSlice & s) -> auto& { return of(s).minLength; }, tr("Min"))),
+        StoredWhile(variable, NumberText(
+                                  ui.m_plineEditMax,
+                                  slice, [=](tagSlice & s) -> auto& { return of(s).maxLength; }, tr("Max"))),
+        StoredWhile(variable, Flag(
+                                  ui.m_pradioHEXTermination, ui.m_pradioASCIITermination,
+                                  slice, [=](tagSlice & s) -> auto& { return of(s).terminationType; },
+                                  termination, OnWhen::NonZero)),
+        StoredWhile(variable,
+                    Dizid::AtmRows::AtmText(
+                        ui.m_plineEditTermination,
+                        slice, [=](tagSlice & s) -> auto& { return of(s).terminationChars; }, termination)),
+        StoredWhile(automatic, NumberText(
+                                   ui.m_plineEditLengthValue,
+                                   slice, [=](tagSlice & s) -> auto& { return of(s).autoLengthValue; },
+                                   tr("Length Value"))),
+        StoredWhile(automatic,
+                    NumberText(
+                        ui.m_plineEditPosition,
+                        slice, [=](tagSlice & s) -> auto& { return of(s).autoPosition; }, tr("Position")))};
+    for (const tagField& row : rows)
+        m_fields.Add(Kit::When(shown, row));
+}
+
+template <class Record, class Of>
+void CTransactionSet::AddOverlayRows(Of of, std::function<bool()> shown, bool onWhenOne)
+{
+    auto& ui = *m_pUi;
+    const CRecordRef<tagSlice> slice(m_copy);
+    // A description shows its overlay custom only for 1, a trade action for any value but 0.
+    const auto custom = [group = m_pOverlayGroup] { return group->checkedId() == 1; };
+    const std::vector<tagField> rows = {
+        KindRow(
+            m_pOverlayGroup, slice, [=](tagSlice & s) -> auto& { return of(s).overlayKind; }, tr("Overlay"),
+            [onWhenOne](long long kind) { return (onWhenOne ? kind == 1 : kind != 0) ? 1 : 0; }, ZeroOrOne),
+        StoredWhile(custom, NumberText(
+                                ui.m_plineEditX, slice, [=](tagSlice & s) -> auto& { return of(s).overlayX; },
+                                tr("X-axis"))),
+        StoredWhile(custom, NumberText(
+                                ui.m_plineEditY, slice, [=](tagSlice & s) -> auto& { return of(s).overlayY; },
+                                tr("Y-axis"))),
+        Dizid::AtmRows::AtmText(
+            ui.m_plineEditDisplay, slice, [=](tagSlice & s) -> auto& { return of(s).displayPrefix; },
+            tr("Display Prefix"))};
+    for (const tagField& row : rows)
+        m_fields.Add(Kit::When(shown, row));
 }
 
 CTransactionSet::~CTransactionSet() = default;
 
 void CTransactionSet::SetInitInfo()
 {
+    tagSlice lent{};
+    lent.cardNumber = m_struCardNumber;
+    std::copy(std::begin(m_struTradeActions), std::end(m_struTradeActions), std::begin(lent.tradeActions));
+    lent.tradeAmount = m_struTradeAmount;
+    lent.serialNumber = m_struSerialNumber;
+    m_copy.SetLoaded(&lent, sizeof lent);
     {
         const QSignalBlocker blocker(m_pUi->m_pcomboBoxMainType);
         m_pUi->m_pcomboBoxMainType->setCurrentIndex(CardNumber);
     }
     m_iMainType = CardNumber;
-    SetPackageOtherInfo(&m_struCardNumber);
+    ShowPage();
 }
 
-tagDEZ_ATM_PACKAGE_OTHERS* CTransactionSet::Description(int type)
+tagDEZ_ATM_PACKAGE_OTHERS& CTransactionSet::Description(tagSlice& slice) const
 {
-    switch (type)
+    switch (m_iMainType)
     {
-    case CardNumber:
-        return &m_struCardNumber;
     case TradeAmount:
-        return &m_struTradeAmount;
+        return slice.tradeAmount;
     case SerialNumber:
-        return &m_struSerialNumber;
+        return slice.serialNumber;
+    default:
+        return slice.cardNumber;
     }
-    return nullptr;
 }
 
 void CTransactionSet::OnClickLocation(int iID)
@@ -197,118 +390,42 @@ tagTransactionForm CTransactionSet::Form() const
     return form;
 }
 
-void CTransactionSet::ShowTexts(const tagTransactionForm& form)
+void CTransactionSet::ShowPage()
 {
-    m_pUi->m_plineEditFixedOffset->setText(form.fixedOffset);
-    m_pUi->m_plineEditTokenValue->setText(form.token);
-    (form.tokenHex ? m_pUi->m_pradioHEXToken : m_pUi->m_pradioASCIIToken)->setChecked(true);
-    m_pUi->m_plineEditMultiplier->setText(form.multiplier);
-    m_pUi->m_plineEditExtraLen->setText(form.extraLength);
-    m_pUi->m_plineEditFixed->setText(form.fixedLength);
-    m_pUi->m_plineEditMin->setText(form.minLength);
-    m_pUi->m_plineEditMax->setText(form.maxLength);
-    m_pUi->m_plineEditTermination->setText(form.termination);
-    (form.terminationHex ? m_pUi->m_pradioHEXTermination : m_pUi->m_pradioASCIITermination)->setChecked(true);
-    m_pUi->m_plineEditLengthValue->setText(form.lengthValue);
-    m_pUi->m_plineEditPosition->setText(form.position);
-    m_pUi->m_plineEditX->setText(form.x);
-    m_pUi->m_plineEditY->setText(form.y);
-    m_pUi->m_plineEditDisplay->setText(form.displayPrefix);
-    m_pUi->m_plineEditActionCode->setText(form.actionCode);
-    (form.actionHex ? m_pUi->m_pradioHEXAction : m_pUi->m_pradioASCIIAction)->setChecked(true);
-}
-
-void CTransactionSet::SetPackageOtherInfo(tagDEZ_ATM_PACKAGE_OTHERS* record)
-{
-    const tagTransactionForm form = CAtmLogic::DescriptionForm(*record, Form());
-    ShowTexts(form);
-    OnClickLocation(form.location);
-    OnClickLength(form.length);
-    OnClickOverlay(form.overlay);
-    m_pUi->m_pcomboBoxSubType->setEnabled(false);
+    m_fields.Load();
+    OnClickLocation(m_pLocationGroup->checkedId());
+    OnClickOverlay(m_pOverlayGroup->checkedId());
+    const bool action = m_iMainType == TradeAction;
+    if (action)
+        SetLengthControlsEnabled(false); // the length fields keep the last description's values
+    else
+        OnClickLength(m_pLengthGroup->checkedId());
+    m_pUi->m_pcomboBoxSubType->setEnabled(action);
     m_pUi->m_plineEditDisplay->setEnabled(true);
-    SetActionControlsEnabled(false);
-}
-
-void CTransactionSet::GetPackageOtherInfo(tagDEZ_ATM_PACKAGE_OTHERS* record) const
-{
-    CAtmLogic::StoreDescription(*record, Form());
-}
-
-void CTransactionSet::SetTradeActionInfo(int subType)
-{
-    const tagTransactionForm form = CAtmLogic::ActionForm(m_struTradeActions[subType], Form());
-    ShowTexts(form);
-    OnClickLocation(form.location);
-    OnClickOverlay(form.overlay);
+    SetActionControlsEnabled(action);
 }
 
 void CTransactionSet::SetWindowInfoByMainType(int type)
 {
     m_iMainType = type;
-    if (type != TradeAction)
-        return SetPackageOtherInfo(Description(type));
-    m_iSubType = 0;
+    if (type == TradeAction)
     {
+        m_iSubType = 0;
         const QSignalBlocker blocker(m_pUi->m_pcomboBoxSubType);
         m_pUi->m_pcomboBoxSubType->setCurrentIndex(0);
     }
-    SetTradeActionInfo(0);
-    SetLengthControlsEnabled(false);
-    m_pUi->m_pcomboBoxSubType->setEnabled(true);
-    m_pUi->m_plineEditDisplay->setEnabled(true);
-    SetActionControlsEnabled(true);
+    ShowPage();
 }
 
-void CTransactionSet::GetWindowInfoByType()
+bool CTransactionSet::StorePage()
 {
-    if (m_iMainType == TradeAction)
-        CAtmLogic::StoreAction(m_struTradeActions[m_iSubType], Form());
-    else
-        GetPackageOtherInfo(Description(m_iMainType));
-}
-
-QWidget* CTransactionSet::FieldOf(tagAtmRefusal::Field field) const
-{
-    switch (field)
-    {
-    case tagAtmRefusal::FixedOffset:
-        return m_pUi->m_plineEditFixedOffset;
-    case tagAtmRefusal::Token:
-        return m_pUi->m_plineEditTokenValue;
-    case tagAtmRefusal::Multiplier:
-        return m_pUi->m_plineEditMultiplier;
-    case tagAtmRefusal::ExtraLength:
-        return m_pUi->m_plineEditExtraLen;
-    case tagAtmRefusal::FixedLength:
-        return m_pUi->m_plineEditFixed;
-    case tagAtmRefusal::MinLength:
-        return m_pUi->m_plineEditMin;
-    case tagAtmRefusal::MaxLength:
-        return m_pUi->m_plineEditMax;
-    case tagAtmRefusal::Termination:
-        return m_pUi->m_plineEditTermination;
-    case tagAtmRefusal::LengthValue:
-        return m_pUi->m_plineEditLengthValue;
-    case tagAtmRefusal::AutoPosition:
-        return m_pUi->m_plineEditPosition;
-    case tagAtmRefusal::OverlayX:
-        return m_pUi->m_plineEditX;
-    case tagAtmRefusal::OverlayY:
-        return m_pUi->m_plineEditY;
-    default:
-        return m_pUi->m_plineEditActionCode;
-    }
-}
-
-bool CTransactionSet::CheckWindowInfo()
-{
-    const auto refusal = CAtmLogic::CheckTransaction(Form(), m_iMainType == TradeAction);
-    if (!refusal)
+    tagSlice& working = m_copy.Working<tagSlice>();
+    const tagSlice before = working;
+    const std::optional<tagInvalidField> refused = m_fields.FirstInvalid();
+    if (!refused)
         return true;
-    QWidget* field = FieldOf(refusal->field);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), refusal->text, field);
+    working = before; // a refused page stores nothing
+    Kit::ShowRefusal(*refused);
     return false;
 }
 
@@ -316,9 +433,8 @@ void CTransactionSet::OnMainTypeChanged(int iIndex)
 {
     if (iIndex == m_iMainType)
         return;
-    if (!CheckWindowInfo())
+    if (!StorePage())
         return m_pUi->m_pcomboBoxMainType->setCurrentIndex(m_iMainType);
-    GetWindowInfoByType();
     DisableAll();
     SetWindowInfoByMainType(iIndex);
 }
@@ -327,17 +443,21 @@ void CTransactionSet::OnSubTypeChanged(int iIndex)
 {
     if (iIndex == m_iSubType)
         return;
-    if (!CheckWindowInfo())
+    if (!StorePage())
         return m_pUi->m_pcomboBoxSubType->setCurrentIndex(m_iSubType);
-    GetWindowInfoByType();
-    SetTradeActionInfo(iIndex);
     m_iSubType = iIndex;
+    ShowPage();
 }
 
 void CTransactionSet::OnSlotSettings()
 {
-    if (!CheckWindowInfo())
+    if (!StorePage())
         return;
-    GetWindowInfoByType();
+    m_copy.Commit();
+    const tagSlice& slice = m_copy.Working<tagSlice>();
+    m_struCardNumber = slice.cardNumber;
+    std::copy(std::begin(slice.tradeActions), std::end(slice.tradeActions), std::begin(m_struTradeActions));
+    m_struTradeAmount = slice.tradeAmount;
+    m_struSerialNumber = slice.serialNumber;
     accept();
 }

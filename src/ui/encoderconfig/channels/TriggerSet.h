@@ -1,10 +1,14 @@
-// The dialog that edits which channels an ATM transaction triggers and the time delay.  It
-// edits a copy of the frame format record's trigger block, taken back by the opener when
-// exec() returns 1.  UI thread.
+// The dialog that edits which channels an ATM transaction triggers and the time delay.  The
+// opener lends it the frame format record's trigger block (m_struTrigger) and takes it back when
+// exec() returns 1.  The fields are rows of a field table on a record copy of the block, which
+// SetInitInfo takes from the lent one; a Confirm that passes the checks puts the copy back.  UI
+// thread.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfig.h"
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <memory>
@@ -32,5 +36,9 @@ public slots:
     void SlotSettings();
 
 private:
+    void AddRows();
+
     std::unique_ptr<DizidUiForMac::Ui_CTriggerSetClass> m_pUi;
+    CRecordCopy m_copy{{0, 0, 0, tr("Trigger Channel")}, sizeof(DEZ_ATM_TRIGGER)};
+    CFieldTable m_fields;
 };

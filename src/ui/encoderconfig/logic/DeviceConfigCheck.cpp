@@ -3,7 +3,6 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/encoderconfig/EncoderGates.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -18,7 +17,6 @@ using namespace qDizid::EncoderConfig;
 namespace
 {
 const QString s_strNoAddress = QStringLiteral("0.0.0.0");
-constexpr size_t s_nDeviceNameBytes = 32; // the device record's name field
 
 QString CheckText(const char* text)
 {
@@ -195,42 +193,7 @@ std::vector<tagFieldCheck> NetworkChecks()
 
 std::vector<tagFieldCheck> FieldChecks()
 {
-    using Fields = qDizid::tagDeviceConfigFields;
-    const QString number = QStringLiteral("m_plineEdit_DeviceNumber");
-    const QString name = QStringLiteral("m_plineEdit_DeviceName");
-    const QString atmAddress = QStringLiteral("m_plineEdit_IP");
-    std::vector<tagFieldCheck> checks = {
-        {1, PageGeneral, number, [](const Fields& f) { return f.generalLoaded; },
-         [number](const Fields& f)
-         { return Refuse(CFieldReader(f).InRange(number, 1, 255), "Device No. range is 1-255."); }},
-        // A device keeps no empty name: it would answer with its old one while the page shows none.
-        {16, PageGeneral, name, [](const Fields& f) { return f.generalLoaded; },
-         [name](const Fields& f)
-         {
-             const QString text = CFieldReader(f).Text(name);
-             if (text.isEmpty())
-                 return CheckText("Device name cannot be empty.");
-             // Refused, never cut: the device would keep a shorter name than the page shows.
-             return qDizid::DeviceText::Encode(text, s_nDeviceNameBytes).refusal;
-         }}};
-    for (tagFieldCheck& check : NetworkChecks())
-        checks.push_back(std::move(check));
-    checks.push_back(
-        {14, PageATM, atmAddress, [](const Fields& f) { return f.atmLoaded && f.atmInputMode == 0; },
-         [atmAddress](const Fields& f)
-         {
-             const QString text = CFieldReader(f).Text(atmAddress);
-             return Refuse(qDizid::ParseIp4(text) || qDizid::ParseIpv6(text) || text == s_strNoAddress,
-                           "IP address is not correct.");
-         }});
-    checks.push_back({15, PageOther, QString(), [](const Fields& f) { return f.otherLoaded && f.dstEnabled; },
-                      [](const Fields& f)
-                      {
-                          return Refuse(
-                              f.dstStartMonth != f.dstEndMonth,
-                              "The month of DST start time and end time are the same. Operation failed.");
-                      }});
-    return checks;
+    return NetworkChecks();
 }
 } // namespace
 

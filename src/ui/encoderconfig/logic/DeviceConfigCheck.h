@@ -15,15 +15,12 @@ namespace qDizid
 
 struct tagDeviceConfigFields
 {
-    bool generalLoaded = false, networkLoaded = false, atmLoaded = false, otherLoaded = false;
+    bool networkLoaded = false;
     uint16_t deviceType = 0;
     bool ipv6Login = false, rtspSupport = false;
     int rtspLoadResult = 0;
     QMap<QString, QString> texts; /* text as typed, by object name */
     QSet<QString> hidden;         /* object names */
-    int atmInputMode = 0;
-    bool dstEnabled = false;
-    int dstStartMonth = 0, dstEndMonth = 0;
 };
 
 struct tagDeviceConfigRefusal

@@ -125,6 +125,21 @@ QString CArrayCreation::DiskCountRefusal(int level, int disks)
         .arg(rule->fewest);
 }
 
+std::optional<CArrayCreation::tagRefusal> CArrayCreation::Check(const QString& name, int level, int disks)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return tagRefusal{tagRefusal::Name,
+                          QCoreApplication::translate("CCreateArrayDlg", "Name cannot be empty.")};
+    const QString nameRefusal = qDizid::RaidNameRefusal(trimmed);
+    if (!nameRefusal.isEmpty())
+        return tagRefusal{tagRefusal::Name, nameRefusal};
+    const QString diskRefusal = DiskCountRefusal(level, disks);
+    if (!diskRefusal.isEmpty())
+        return tagRefusal{tagRefusal::Disks, diskRefusal};
+    return std::nullopt;
+}
+
 tagDEZ_OPER_ARRAY_INFO CArrayCreation::Request(const tagChoice& choice,
                                                const tagDEZ_PHY_DISK_LIST& list) const
 {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Dizid
@@ -45,6 +46,19 @@ public:
     // Why a level cannot take this many disks (the device would refuse the request); empty when
     // it can.
     static QString DiskCountRefusal(int level, int disks);
+
+    // The dialog's checks in their order: the name as typed (empty, then one the device's name
+    // field cannot hold), then the disks' count for the level.
+    struct tagRefusal
+    {
+        enum Field
+        {
+            Name,
+            Disks,
+        } field;
+        QString message;
+    };
+    static std::optional<tagRefusal> Check(const QString& name, int level, int disks);
 
     // Whole gigabytes of a computed size in KB, "0" when it was not computed.
     static QString CapacityText(bool computed, int64_t sizeKB);

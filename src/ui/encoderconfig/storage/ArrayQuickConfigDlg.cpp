@@ -2,11 +2,11 @@
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/QuickConfigOutcome.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_ArrayQuickConfigDlg.h"
@@ -58,6 +58,18 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(int loginId, QWidget* parent, tagRaid
     // Installed after the call runner's filter, so it sees a close first: a close refused here
     // never reaches the runner, which would otherwise shut down and drop the polls.
     installEventFilter(this);
+
+    namespace Kit = qDizid::ConfigKit;
+    QLineEdit* name = m_pUi->m_pNameEdit;
+    const tagQuickConfigName blank{};
+    m_command.SetLoaded(&blank, sizeof blank);
+    // Sent whole or refused at the field, never cut.
+    m_fields
+        .Add(Kit::Rule(
+            name, tr("Name"),
+            [name] { return name->text().trimmed().isEmpty() ? tr("Name cannot be empty.") : QString(); }))
+        .Add(Kit::TrimmedDeviceText(name, CRecordRef<tagQuickConfigName>(m_command),
+                                    &tagQuickConfigName::name, tr("Name")));
 }
 
 CArrayQuickConfigDlg::~CArrayQuickConfigDlg()
@@ -75,35 +87,19 @@ void CArrayQuickConfigDlg::OnOK()
 {
     if (IsRunning())
         return;
-    QLineEdit* name = m_pUi->m_pNameEdit;
-    const QString trimmed = name->text().trimmed();
-    if (trimmed.isEmpty())
-    {
-        name->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), tr("Name cannot be empty."), name);
-        return;
-    }
-    // Sent whole or refused at the field, never cut.
-    const QString refusal = qDizid::DeviceText::Encode(trimmed, DEZ_FASTCONFIG_NAME_BYTES).refusal;
-    if (!refusal.isEmpty())
-    {
-        name->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), refusal, name);
-        return;
-    }
-    Start(trimmed);
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
+    Start(m_command.Working<tagQuickConfigName>());
 }
 
-void CArrayQuickConfigDlg::Start(const QString& name)
+void CArrayQuickConfigDlg::Start(tagQuickConfigName command)
 {
-    char field[DEZ_FASTCONFIG_NAME_BYTES] = {};
-    qDizid::DeviceText::Write(name, field);
     int handle = -1;
     unsigned int error = 0;
     const bool finished = m_pRunner->Run(tr("Quick Config"),
                                          [&](const tagBatchControl&)
                                          {
-                                             handle = m_sdk.raidFastConfig(m_nLoginId, field);
+                                             handle = m_sdk.raidFastConfig(m_nLoginId, command.name);
                                              error = handle < 0 ? m_sdk.lastError() : 0;
                                          });
     if (finished && handle < 0)

@@ -3,9 +3,13 @@
 // second start is ignored, Confirm stays disabled and nothing closes the dialog (Cancel, the
 // close button, a close event).  The start runs under the busy dialog; each poll (and the
 // release of an ended set-up) runs on the call runner's pool, one at a time.  The dialog never
-// accepts.  Ten polls in a row without an answer end the set-up as failed.  UI thread only.
+// accepts.  Ten polls in a row without an answer end the set-up as failed.  The name is the one
+// typed field: a row of a field table on a copy of the start command's name field, checked there
+// and sent as stored.  UI thread only.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/storage/RaidConfig.h"
 #include "ui/encoderconfig/storage/RaidSdk.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -43,7 +47,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Start(const QString& name);
+    // What the start command carries: the name in the device codec.
+    struct tagQuickConfigName
+    {
+        char name[DEZ_FASTCONFIG_NAME_BYTES];
+    };
+
+    void Start(tagQuickConfigName command);
     void ShowState(int state, unsigned int error);
     // Ends a set-up whose polls went unanswered too often, as a failure.
     void GiveUp(unsigned int error);
@@ -59,4 +69,6 @@ private:
     int m_nHandle = -1;
     bool m_bPolling = false;
     int m_nFailedPolls = 0;
+    CRecordCopy m_command{{0, 0, 0, tr("Quick Config")}, sizeof(tagQuickConfigName)};
+    CFieldTable m_fields;
 };

@@ -3,9 +3,8 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
-#include "ui/encoderconfig/storage/RaidRecords.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_CreateArrayDlg.h"
@@ -45,6 +44,7 @@ CCreateArrayDlg::CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DI
     if (diskList != nullptr)
         m_diskList = *diskList;
     InitUi();
+    AddRows();
 
     connect(m_pUi->m_pNameEdit, &QLineEdit::textChanged, this, &CCreateArrayDlg::OnUpDateArraySize);
     connect(m_pUi->m_pDiskList->model(), &QAbstractItemModel::dataChanged, this,
@@ -84,6 +84,50 @@ void CCreateArrayDlg::FillDiskTable()
         table->SetCheckState(row, 0, false);
         table->SetUserDefineData(row, 0, entry, kDataRole);
     }
+}
+
+void CCreateArrayDlg::AddRows()
+{
+    namespace Kit = qDizid::ConfigKit;
+    auto& ui = *m_pUi;
+    // A new array's request: no name or disk yet, the first level and initialisation type.
+    CArrayCreation::tagChoice first;
+    const std::vector<int> levels = m_creation.Levels();
+    const std::vector<int> initTypes = m_creation.InitTypes();
+    first.level = levels.empty() ? 0 : levels.front();
+    first.initType = initTypes.empty() ? 0 : initTypes.front();
+    const tagDEZ_OPER_ARRAY_INFO blank = m_creation.Request(first, m_diskList);
+    m_request.SetLoaded(&blank, sizeof blank);
+    const CRecordRef<tagDEZ_OPER_ARRAY_INFO> request(m_request);
+    using Request = tagDEZ_OPER_ARRAY_INFO;
+    // The ticked disks, in table order.
+    const tagField disks{ui.m_pDiskList,
+                         tr("Physical Disk"),
+                         {},
+                         [this, request]
+                         {
+                             const Request built = GetOperArrayInfo();
+                             Request& sent = request.Working();
+                             sent.diskCount = built.diskCount;
+                             std::copy(std::begin(built.diskNumbers), std::end(built.diskNumbers),
+                                       std::begin(sent.diskNumbers));
+                         },
+                         {},
+                         {}};
+    m_fields
+        .Add(Kit::CheckChain({{ui.m_pNameEdit, tr("Array Name")}, {ui.m_pDiskList, tr("Physical Disk")}},
+                             [this]
+                             {
+                                 const Request built = GetOperArrayInfo();
+                                 return Kit::RefusalAt(CArrayCreation::Check(m_pUi->m_pNameEdit->text(),
+                                                                             built.level, built.diskCount));
+                             }))
+        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::arrayName, tr("Array Name")))
+        .Add(Kit::DataCombo(ui.m_pTypeCmb, request, &Request::level, tr("Array Type")))
+        .Add(Kit::When([this] { return m_creation.OffersInitType(); },
+                       Kit::DataCombo(ui.m_pInitTypeCmb, request, &Request::initType, tr("Initialize Type"))))
+        .Add(disks);
+    m_fields.Load();
 }
 
 tagDEZ_OPER_ARRAY_INFO CCreateArrayDlg::GetOperArrayInfo() const
@@ -137,26 +181,9 @@ void CCreateArrayDlg::OnDiskListDataChanged(const QModelIndex& miIndex)
 
 void CCreateArrayDlg::OnOK()
 {
-    QLineEdit* name = m_pUi->m_pNameEdit;
-    if (name->text().trimmed().isEmpty())
-    {
-        name->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(mapToGlobal(name->mapTo(this, QPoint())), tr("Name cannot be empty."), name);
-        return;
-    }
-    const QString nameRefusal = qDizid::RaidNameRefusal(name->text().trimmed());
-    if (!nameRefusal.isEmpty())
-        return qDizid::ConfigKit::ShowRefusal(name, nameRefusal);
-    const tagDEZ_OPER_ARRAY_INFO request = GetOperArrayInfo();
-    const QString refusal = CArrayCreation::DiskCountRefusal(request.level, request.diskCount);
-    if (!refusal.isEmpty())
-    {
-        CTableView* disks = m_pUi->m_pDiskList;
-        disks->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(mapToGlobal(disks->mapTo(this, QPoint())), refusal, disks);
-        return;
-    }
-    CreateArray(request);
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
+    CreateArray(m_request.Working<tagDEZ_OPER_ARRAY_INFO>());
 }
 
 void CCreateArrayDlg::CreateArray(const tagDEZ_OPER_ARRAY_INFO& request)

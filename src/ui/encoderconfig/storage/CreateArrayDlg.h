@@ -1,10 +1,14 @@
 // The array creation dialog: a name, a level (and an initialisation type where the device's
 // capability offers one), ticked free disks and the capacity the device computes for them;
-// Confirm creates the array and the dialog stays open, its disks re-read, for the next one.
-// It ends through Cancel or the close button.  The capacity is computed on the call runner's
-// pool (the latest request wins); the creation runs under the busy dialog.  UI thread only.
+// Confirm creates the array and closes the dialog (the RAID dialog then reads its disks again);
+// a refused creation keeps it open as it was.  The capacity is computed on the call runner's
+// pool (the latest request wins); the creation runs under the busy dialog.  The typed fields are
+// rows of a field table on a copy of the creation request, checked there in the dialog's order
+// and sent as stored.  UI thread only.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/storage/ArrayCreation.h"
 #include "ui/encoderconfig/storage/RaidConfig.h"
 #include "ui/encoderconfig/storage/RaidSdk.h"
@@ -43,6 +47,7 @@ protected:
 
 private:
     void InitUi();
+    void AddRows();
     void FillDiskTable();
     // Sends the request; a created array closes the dialog.
     void CreateArray(const tagDEZ_OPER_ARRAY_INFO& request);
@@ -55,4 +60,6 @@ private:
     CCallRunner* m_pRunner;
     // Numbers the capacity requests; only the answer to the latest is shown.
     int m_nCapacityRequest = 0;
+    CRecordCopy m_request{{0, 0, 0, tr("Create Array")}, sizeof(tagDEZ_OPER_ARRAY_INFO)};
+    CFieldTable m_fields;
 };

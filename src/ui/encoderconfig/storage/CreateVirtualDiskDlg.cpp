@@ -3,8 +3,8 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/RaidRecords.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
@@ -18,14 +18,6 @@ constexpr int kVdNameBytes = 15;
 constexpr int kCapacityDigits = 8;
 constexpr int kMaxCapacityGB = 99999999;
 
-bool RefuseEmpty(QLineEdit* field, const QString& tip, QWidget* dialog)
-{
-    if (!field->text().trimmed().isEmpty())
-        return false;
-    field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(dialog->mapToGlobal(field->mapTo(dialog, QPoint())), tip, field);
-    return true;
-}
 } // namespace
 
 CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ_ARRAY_LIST* arrayList,
@@ -70,7 +62,52 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
             [this] { UpdateSelectInfo(); });
     connect(m_pUi->m_pDeleteBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnDelete);
     connect(m_pUi->m_pCreateBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnCreate);
+    AddRows();
     UpdateList();
+}
+
+void CCreateVirtualDiskDlg::AddRows()
+{
+    namespace Kit = qDizid::ConfigKit;
+    using Request = tagDEZ_VD_CREATE_REQUEST;
+    auto& ui = *m_pUi;
+    Request blank{};
+    blank.arrayNumber = m_pArrayList->entries[m_nArrayIndex].arrayNumber;
+    m_request.SetLoaded(&blank, sizeof blank);
+    const CRecordRef<Request> request(m_request);
+    QLineEdit* capacity = ui.m_pCapacityEdit;
+    const QString capacityLabel = tr("Capacity(GB)");
+    const tagField capacityRow{capacity,
+                               capacityLabel,
+                               {},
+                               [request, capacity] { CVirtualDiskSlots::StoreCapacity(request.Working(), capacity->text()); },
+                               {},
+                               {}};
+    // The free slot chosen in the list.
+    const tagField slotRow{ui.m_pVirtualDiskList,
+                           tr("Index"),
+                           {},
+                           [this, request]
+                           {
+                               const int row = GetVirtualDiskSelectIndex();
+                               request.Working().slotNumber =
+                                   static_cast<uint8_t>(row < 0 ? 0 : m_rows[row].slotNumber);
+                           },
+                           {},
+                           {}};
+    m_fields
+        .Add(Kit::CheckChain({{ui.m_pNameEdit, tr("Virtual Disk Name")}, {capacity, capacityLabel}},
+                             [this]
+                             {
+                                 return Kit::RefusalAt(CVirtualDiskSlots::Check(
+                                     m_pUi->m_pNameEdit->text(), m_pUi->m_pCapacityEdit->text()));
+                             }))
+        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::vdName, tr("Virtual Disk Name")))
+        .Add(capacityRow)
+        .Add(slotRow)
+        // A device that offers no initialisation type gets 0.
+        .Add(Kit::When([combo = ui.m_pTypeCmb] { return combo->count() > 0; },
+                       Kit::DataCombo(ui.m_pTypeCmb, request, &Request::initType, tr("Initialize Type"))));
 }
 
 CCreateVirtualDiskDlg::~CCreateVirtualDiskDlg() = default;
@@ -169,20 +206,11 @@ void CCreateVirtualDiskDlg::Change(const std::function<bool()>& call, const QStr
 
 void CCreateVirtualDiskDlg::OnCreate()
 {
-    if (m_pSpaceAlloc == nullptr || RefuseEmpty(m_pUi->m_pNameEdit, tr("Name cannot be empty."), this) ||
-        RefuseEmpty(m_pUi->m_pCapacityEdit, tr("Capacity cannot be empty."), this))
+    if (m_pSpaceAlloc == nullptr)
         return;
-    const QString refusal = qDizid::RaidNameRefusal(m_pUi->m_pNameEdit->text().trimmed());
-    if (!refusal.isEmpty())
-        return qDizid::ConfigKit::ShowRefusal(m_pUi->m_pNameEdit, refusal);
-    CVirtualDiskSlots::tagChoice choice;
-    choice.name = m_pUi->m_pNameEdit->text();
-    choice.capacity = m_pUi->m_pCapacityEdit->text();
-    const int row = GetVirtualDiskSelectIndex();
-    choice.slotNumber = row < 0 ? 0 : m_rows[row].slotNumber;
-    choice.initType = m_pUi->m_pTypeCmb->count() == 0 ? 0 : m_pUi->m_pTypeCmb->currentData().toInt();
-    const tagDEZ_VD_CREATE_REQUEST request =
-        CVirtualDiskSlots::Request(m_pArrayList->entries[m_nArrayIndex].arrayNumber, choice);
+    if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+        return qDizid::ConfigKit::ShowRefusal(*refused);
+    const tagDEZ_VD_CREATE_REQUEST request = m_request.Working<tagDEZ_VD_CREATE_REQUEST>();
     Change([&] { return m_sdk.createVirtualDisk(m_nLoginId, request); }, tr("Create virtual disk succeed."),
            tr("Failed to create virtual disk!"));
 }

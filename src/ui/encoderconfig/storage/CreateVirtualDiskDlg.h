@@ -1,9 +1,13 @@
 // The virtual disk dialog of one array: its space slot by slot, a virtual disk created in a
 // free slot or deleted from an allocated one; after each change the opener's allocation and
 // virtual-disk records are fetched again through the pointers it handed in.  Confirm is hidden;
-// the dialog stays open until the user closes it.  UI thread only.
+// the dialog stays open until the user closes it.  The fields a creation takes are rows of a field
+// table on a copy of the creation request, checked there in the dialog's order and sent as
+// stored; the name and capacity fields show the slot chosen.  UI thread only.
 #pragma once
 
+#include "ui/configkit/FieldTable.h"
+#include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/storage/RaidConfig.h"
 #include "ui/encoderconfig/storage/RaidSdk.h"
 #include "ui/encoderconfig/storage/VirtualDiskSlots.h"
@@ -43,6 +47,7 @@ public slots:
     void OnCreate();
 
 private:
+    void AddRows();
     void UpdateList();
     void UpdateSelectInfo();
     bool GetArrayInfo();
@@ -59,4 +64,6 @@ private:
     std::vector<CVirtualDiskSlots::tagRow> m_rows;
     tagRaidSdk m_sdk;
     CCallRunner* m_pRunner;
+    CRecordCopy m_request{{0, 0, 0, tr("Create")}, sizeof(tagDEZ_VD_CREATE_REQUEST)};
+    CFieldTable m_fields;
 };

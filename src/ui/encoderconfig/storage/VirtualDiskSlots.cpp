@@ -102,11 +102,29 @@ tagDEZ_VD_CREATE_REQUEST CVirtualDiskSlots::Request(uint16_t arrayNumber, const 
     request.arrayNumber = arrayNumber;
     request.slotNumber = static_cast<uint8_t>(choice.slotNumber);
     request.initType = static_cast<uint8_t>(choice.initType);
-    bool number = false;
-    const int64_t gigabytes = choice.capacity.trimmed().toLongLong(&number);
-    const uint64_t kilobytes = number ? static_cast<uint64_t>(gigabytes * qDizid::kKilobytesPerGigabyte) : 0;
-    request.capacityHigh = static_cast<uint32_t>(kilobytes >> 32);
-    request.capacityLow = static_cast<uint32_t>(kilobytes);
+    StoreCapacity(request, choice.capacity);
     qDizid::SetRaidName(request.vdName, choice.name.trimmed());
     return request;
+}
+
+void CVirtualDiskSlots::StoreCapacity(tagDEZ_VD_CREATE_REQUEST& request, const QString& gigabytes)
+{
+    bool number = false;
+    const int64_t typed = gigabytes.trimmed().toLongLong(&number);
+    const uint64_t kilobytes = number ? static_cast<uint64_t>(typed * qDizid::kKilobytesPerGigabyte) : 0;
+    request.capacityHigh = static_cast<uint32_t>(kilobytes >> 32);
+    request.capacityLow = static_cast<uint32_t>(kilobytes);
+}
+
+std::optional<CVirtualDiskSlots::tagRefusal> CVirtualDiskSlots::Check(const QString& name,
+                                                                      const QString& capacity)
+{
+    if (name.trimmed().isEmpty())
+        return tagRefusal{tagRefusal::Name, SlotText("Name cannot be empty.")};
+    if (capacity.trimmed().isEmpty())
+        return tagRefusal{tagRefusal::Capacity, SlotText("Capacity cannot be empty.")};
+    const QString refusal = qDizid::RaidNameRefusal(name.trimmed());
+    if (!refusal.isEmpty())
+        return tagRefusal{tagRefusal::Name, refusal};
+    return std::nullopt;
 }

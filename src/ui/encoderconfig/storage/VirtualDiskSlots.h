@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace Dizid
@@ -45,4 +46,19 @@ public:
         int initType = 0;
     };
     static tagDEZ_VD_CREATE_REQUEST Request(uint16_t arrayNumber, const tagChoice& choice);
+    // The capacity typed in gigabytes into the request's two halves in KB; 0 for no number.
+    static void StoreCapacity(tagDEZ_VD_CREATE_REQUEST& request, const QString& gigabytes);
+
+    // The dialog's checks in their order: an empty name, an empty capacity, then a name the
+    // device's name field cannot hold.
+    struct tagRefusal
+    {
+        enum Field
+        {
+            Name,
+            Capacity,
+        } field;
+        QString message;
+    };
+    static std::optional<tagRefusal> Check(const QString& name, const QString& capacity);
 };

@@ -8,7 +8,7 @@
 
 #include "module/Public/Singleton.h"
 
-#include "ui_NVRWndConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QListWidget>
 
