@@ -21,6 +21,8 @@
 //   (of dvr194 and dvrhybrid): the click on "Save" until it returned, the record schedule and
 //   snapshot records written to each target.  Counters longest_stall_ms and records_written
 //   (what both devices took in the last save).  Targets 2 s and 100 ms.
+// - Construction: a second page made and shown at 1000 x 640 with no camera chosen (the site's
+//   page already made the shared models), then destroyed.
 #include "BenchCore.h"
 #include "BenchSimulator.h"
 #include "StalledDevice.h"
@@ -354,6 +356,24 @@ void ScheduleCopySave(benchmark::State& state)
     state.counters["records_written"] = double(written);
 }
 
+void Construction(benchmark::State& state)
+{
+    Site();
+    for (auto _ : state)
+    {
+        QElapsedTimer took;
+        took.start();
+        auto page = std::make_unique<CStreamConfig>(nullptr);
+        page->resize(1000, 640);
+        page->show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(took.nsecsElapsed()) / 1e9);
+        page.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(Construction)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeToStream)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(StalledDisplayPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageParameterDialog)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

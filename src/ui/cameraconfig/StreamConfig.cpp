@@ -167,20 +167,12 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
     InitialControls();
     InitPreview();
     InitDetectionPages();
-    InitPicturePage();
-    BindDisplayFields();
-    BindPtzFields();
-    BindConnectionFields();
-    BindQualityFields();
-    BindScheduleFields();
     ConnectControls();
     InitPageHost();
+    // Shows the Picture page, which is built now: the preview's states reach its sliders.
     SetStreamConfigEnable(false);
     if (CGroupModel* groups = GroupModel())
         m_pUi->m_pGroupStreamCmb->SetGroupModel(groups);
-    // The shared server list is made on first use: the Connection page may be the first to ask.
-    if (QAbstractItemModel* servers = CSMSManage::SharedModel())
-        m_pUi->m_pSMSCBox->setModel(servers);
 }
 
 CStreamConfig::~CStreamConfig()
@@ -204,33 +196,50 @@ void CStreamConfig::ConnectControls()
             &CStreamConfig::OnSelectedStreamChanged);
     CTreeView* picker = m_pUi->m_pGroupStreamCmb->TreeView();
     picker->viewport()->installEventFilter(new CGroupClickOpener(picker));
-    connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
-    connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
-    connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
-    connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
-    connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
-    connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
-    connect(m_pUi->m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
-    connect(m_pUi->m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
-    connect(m_pUi->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this,
-            &CStreamConfig::OnSlotEnableSnapshotTemp);
-    connect(m_pUi->m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowRecordTemp);
-    connect(m_pUi->m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowSnapshotTemp);
-    connect(m_pUi->m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
-    connect(m_pUi->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
     connect(m_pUi->m_pBtnReadAgain, &QPushButton::clicked, this, &CStreamConfig::OnBtnReadAgain);
     // Emitted on the SDK's thread: delivered queued.
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
-    connect(m_pUi->m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
-    for (CPushButton* advanced :
-         {m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg})
-        connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
-    connect(m_pUi->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
-    for (CPushButton* copy : {m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy,
-                              m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy})
-        connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
+
+CConfigPage* CStreamConfig::MakePage(int page)
+{
+    if (CConfigPage* made = StackPage(page))
+        return made;
+    CConfigPage* made = m_pUi->SetupPage(page);
+    // The stack keeps the buttons' order whatever order the pages are built in.
+    int place = 0;
+    for (int before = PagePicture; before < page; ++before)
+        place += StackPage(before) != nullptr ? 1 : 0;
+    m_pUi->stackedWidget->insertWidget(place, made);
+    switch (page)
+    {
+    case PagePicture:
+        InitPicturePage();
+        break;
+    case PageQuality:
+        InitQualityPage();
+        break;
+    case PageSchedule:
+        InitSchedulePage();
+        break;
+    case PageDisplay:
+        InitDisplayPage();
+        break;
+    case PageMotion:
+    case PageTampering:
+    case PageVideoLoss:
+        InitDetectionPage(page);
+        break;
+    case PagePtz:
+        InitPtzPage();
+        break;
+    case PageConnection:
+        InitConnectionPage();
+        break;
+    default:
+        break;
+    }
+    return made;
 }
 
 // ---- camera selection and loading -------------------------------------------------------
@@ -390,16 +399,13 @@ void CStreamConfig::OnDeviceBack(int loginId)
 
 void CStreamConfig::ApplyGate(const tagGate& gate)
 {
+    m_gate = gate;
     SetStreamConfigEnable(gate.enabled);
     if (!gate.enabled)
         return;
     if (m_facts.channelType != ChannelLocal)
         ReadDeviceRecords();
-    m_pUi->m_pcomboBox_Connection_Stream->setEnabled(gate.streamTypeEnabled);
-    for (QWidget* server :
-         {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
-          static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
-        server->setEnabled(gate.serverEnabled);
+    ApplyConnectionGate();
     SetPageButtonsEnabled(gate.onlyConnection);
     if (!gate.onlyConnection && !OfferAbilityPages(*m_pUi, DeviceType(), m_nCurrentPage))
         m_nCurrentPage = PagePicture;
@@ -455,9 +461,9 @@ void CStreamConfig::InitPageHost()
     std::vector<tagPageRow> rows;
     for (int page = PagePicture; page <= PageConnection; ++page)
     {
-        // The frame builds its pages with itself; the host decides when each is read.
+        // A page is built at its first showing; the host decides when each is read.
         rows.push_back({page, PageButtons()[size_t(page - 1)]->text(), 0,
-                        [this, page](QWidget*) { return StackPage(page); }, QIcon(),
+                        [this, page](QWidget*) { return MakePage(page); }, QIcon(),
                         [this, page](CConfigPage*) { return ReadPage(page); }});
     }
     m_pHost->SetPages(std::move(rows));

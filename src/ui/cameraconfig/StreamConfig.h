@@ -194,8 +194,14 @@ private:
     void CloseAccessWrite();
 
     void InitialControls();
-    void InitialRecordControls();
     void ConnectControls();
+    // Builds a page at its first showing: its widgets, lists, field table and connections, and
+    // what the camera's gate allows on it.
+    CConfigPage* MakePage(int page);
+    void InitDisplayPage();
+    void InitPtzPage();
+    void InitConnectionPage();
+    void ApplyConnectionGate();
     void BindDisplayFields();
     void BindPtzFields();
     void BindConnectionFields();
@@ -287,6 +293,8 @@ private:
     void Log(int code, const QString& text);
     int DeviceType() const;
 
+    void InitQualityPage();
+    void InitSchedulePage();
     void BindQualityFields();
     void LoadQualityPage();
     void ShowQualityPage();
@@ -320,6 +328,8 @@ private:
 
     struct tagDetectionPage;
     void InitDetectionPages();
+    void InitDetectionPage(int page);
+    void InitDetectionControls(tagDetectionPage& page);
     void ResetDetectionPages();
     void ConnectDetectionControls();
     tagDetectionPage* DetectionPage(int page) const;
@@ -334,7 +344,7 @@ private:
     void OnDetectionCheckChanged(int page);
     void OnShowDetectionTemp(int page);
     void StoreDetectionPage(int page);
-    void StoreMotionArea(DEZ_MOTION_V30& motion, bool on);
+    void StoreMotionArea(DEZ_MOTION_V30& motion);
     void StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity);
     bool DetectionChanged(int page);
     void RevertDetectionPage(int page);
@@ -361,6 +371,7 @@ private:
     int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
     QToolButton* m_pSelectedBtn = nullptr;
     CPageHost* m_pHost = nullptr;
+    qDizid::CameraConfig::tagGate m_gate;   // of the camera shown, for pages built later
     std::array<QString, 10> m_readFailures; // per page, the records not read and why
     bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
     bool m_bLeavingPage = false;            // a save asked for on leaving the page

@@ -13,6 +13,8 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/Fields.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
@@ -30,7 +32,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace qDizid::CameraConfig;
 
@@ -85,6 +89,60 @@ QIcon DrawnToolIcon(int tool)
     return QIcon(picture);
 }
 
+unsigned int BitOf(uint32_t mask)
+{
+    unsigned int bit = 0;
+    while (bit < 31 && (mask & (1u << bit)) == 0)
+        ++bit;
+    return bit;
+}
+
+// The page's switch and linkage checks as rows over its block: the switch of Motion and Video
+// Loss is its flag; the linkage checks are their bits of the word, the others kept.  The picture
+// to FTP bit is only the page's where the device offers it, and the monitor bit is cleared where
+// the device hides the monitor check (unless the page keeps it there).
+template <class Block, class Page>
+void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/,
+                      const std::function<int()>& deviceType)
+{
+    namespace Kit = qDizid::ConfigKit;
+    const CRecordRef<Block> block(*page.block);
+    const Detection kind = page.kind;
+    const auto linkage = [kind](Block& bytes) -> uint32_t& { return *ViewOf(kind, &bytes).linkage; };
+    if constexpr (std::is_same_v<Block, DEZ_HIDEALARM_V30>)
+    {
+        // On while its sensitivity is above 0: the tool bar's sensitivity stores it.
+        QCheckBox* enable = page.enable;
+        fields.Add({enable,
+                    enable->text(),
+                    [enable, block] { enable->setChecked(block.Working().sensitivity != 0); },
+                    {},
+                    {},
+                    Kit::WatchSignal(enable, &QCheckBox::toggled)});
+    }
+    else
+        fields.Add(Kit::Check(page.enable, block, &Block::enabled, page.enable->text()));
+    const std::pair<QCheckBox*, uint32_t> checks[] = {{page.audio, DEZ_LINK_AUDIO},
+                                                      {page.email, DEZ_LINK_EMAIL},
+                                                      {page.center, DEZ_LINK_CENTER},
+                                                      {page.alarmOut, DEZ_LINK_ALARMOUT}};
+    for (const auto& [box, mask] : checks)
+        fields.Add(Kit::Bit(box, block, linkage, BitOf(mask), box->text()));
+    tagField monitor = Kit::Bit(page.monitor, block, linkage, BitOf(DEZ_LINK_MONITOR), page.monitor->text());
+    if (!page.Traits().monitorKeptOnPcNvr)
+        monitor.store = [store = monitor.store, block, linkage, deviceType]
+        {
+            store();
+            if (deviceType() == s_nDetectionPcNvr)
+                linkage(block.Working()) &= ~uint32_t(DEZ_LINK_MONITOR);
+        };
+    fields.Add(monitor);
+    if (page.pictureFtp != nullptr)
+        fields.Add(Kit::When(
+            [deviceType] { return DetectionAbilities().IsSupportSnapshotLinkage(deviceType()); },
+            Kit::Bit(page.pictureFtp, block, linkage, BitOf(DEZ_LINK_PICTURE_FTP), page.pictureFtp->text())));
+}
+
 // The block's copy, at its own record's size.
 CRecordCopy& AddDetectionBlock(CRecordSet& set, Detection kind, tagRecordKey key)
 {
@@ -128,45 +186,6 @@ void CStreamConfig::InitDetectionPages()
                              .Copy();
         m_detection[size_t(kind)] = std::move(page);
     }
-    tagDetectionPage& motion = *m_detection[size_t(Detection::Motion)];
-    motion.enable = ui.m_pcheckBox_Motion;
-    motion.scheduleLabel = ui.label_22;
-    motion.schedule = ui.m_pcomboBox_MotionSchedule;
-    motion.actionsLabel = ui.label_74;
-    motion.audio = ui.m_pcheckBox_Motion_Audio;
-    motion.email = ui.m_pcheckBox_Motion_Email;
-    motion.center = ui.m_pcheckBox_Motion_Upcenter;
-    motion.monitor = ui.m_pcheckBox_Motion_Monitor;
-    motion.pictureFtp = ui.m_pPicToFtpMotionCheck;
-    motion.alarmOut = ui.m_pcheckBox_Motion_Alarmout;
-    motion.alarmTable = ui.m_ptableWidget_Motion_Alarmout;
-    motion.recordLabel = ui.label_75;
-    motion.recordTable = ui.m_ptableWidget_Motion_Record;
-    motion.save = ui.m_pbtnMotionSave;
-    tagDetectionPage& cover = *m_detection[size_t(Detection::Tampering)];
-    cover.enable = ui.m_pcheckBox_Cover;
-    cover.scheduleLabel = ui.label_20;
-    cover.schedule = ui.m_pcomboBox_CoverSchedule;
-    cover.actionsLabel = ui.label_72;
-    cover.audio = ui.m_pcheckBox_Cover_Audio;
-    cover.email = ui.m_pcheckBox_Cover_Email;
-    cover.center = ui.m_pcheckBox_Cover_Upcenter;
-    cover.monitor = ui.m_pcheckBox_Cover_Monitor;
-    cover.alarmOut = ui.m_pcheckBox_Cover_Alarmout;
-    cover.alarmTable = ui.m_ptableWidget_Cover_Alarmout;
-    cover.save = ui.m_pbtnCoverSave;
-    tagDetectionPage& loss = *m_detection[size_t(Detection::VideoLoss)];
-    loss.enable = ui.m_pcheckBox_VideoLoss;
-    loss.scheduleLabel = ui.label_23;
-    loss.schedule = ui.m_pcomboBox_VideoLossSchedule;
-    loss.actionsLabel = ui.label_73;
-    loss.audio = ui.m_pcheckBox_VideoLoss_Audio;
-    loss.email = ui.m_pcheckBox_VideoLoss_Email;
-    loss.center = ui.m_pcheckBox_VideoLoss_Upcenter;
-    loss.monitor = ui.m_pcheckBox_VideoLoss_Monitor;
-    loss.alarmOut = ui.m_pcheckBox_VideoLoss_Alarmout;
-    loss.alarmTable = ui.m_ptableWidget_VideoLoss_Alarmout;
-    loss.save = ui.m_pbtnVideoLossSave;
     // A drawing button whose picture is not installed gets a drawn one instead of nothing.
     const std::pair<QToolButton*, int> tools[] = {
         {ui.m_pbtnWhole, 0}, {ui.m_pbtnDelete, 1}, {ui.m_pbtnDeleteAll, 2}};
@@ -190,24 +209,80 @@ CStreamConfig::tagDetectionPage* CStreamConfig::DetectionPage(int page) const
 
 void CStreamConfig::ConnectDetectionControls()
 {
-    for (auto& detection : m_detection)
-    {
-        tagDetectionPage* page = detection.get();
-        const int number = page->Traits().page;
-        connect(page->enable, &QCheckBox::stateChanged, this,
-                [this, number] { OnDetectionCheckChanged(number); });
-        connect(page->alarmOut, &QCheckBox::stateChanged, this,
-                [page] { page->alarmTable->setEnabled(page->alarmOut->isChecked()); });
-        connect(page->schedule, &CScheduleComBoBox::ShowDialog, this,
-                [this, number] { OnShowDetectionTemp(number); });
-        connect(page->save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
-    }
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     connect(ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this,
             &CStreamConfig::OnSliderSensitivityValueChanged);
     connect(ui.m_pbtnWhole, &QToolButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
     connect(ui.m_pbtnDelete, &QToolButton::clicked, this, &CStreamConfig::OnBtnDelet);
     connect(ui.m_pbtnDeleteAll, &QToolButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+}
+
+void CStreamConfig::InitDetectionPage(int number)
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    tagDetectionPage& page = *DetectionPage(number);
+    switch (page.kind)
+    {
+    case Detection::Motion:
+        page.TakeWidgets({ui.m_pcheckBox_Motion, ui.label_22, ui.m_pcomboBox_MotionSchedule, ui.label_74,
+                          ui.m_pcheckBox_Motion_Audio, ui.m_pcheckBox_Motion_Email,
+                          ui.m_pcheckBox_Motion_Upcenter, ui.m_pcheckBox_Motion_Monitor,
+                          ui.m_pcheckBox_Motion_Alarmout, ui.m_ptableWidget_Motion_Alarmout,
+                          ui.m_pbtnMotionSave});
+        page.pictureFtp = ui.m_pPicToFtpMotionCheck;
+        page.recordLabel = ui.label_75;
+        page.recordTable = ui.m_ptableWidget_Motion_Record;
+        ui.m_pMotionInfoLabel->setText(IntroText(tr("Configure motion detection parameters "),
+                                                 tr("(e.g., arming schedule, alarm triggered actions, "
+                                                    "detecting area, etc.).")));
+        break;
+    case Detection::Tampering:
+        page.TakeWidgets({ui.m_pcheckBox_Cover, ui.label_20, ui.m_pcomboBox_CoverSchedule, ui.label_72,
+                          ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email,
+                          ui.m_pcheckBox_Cover_Upcenter, ui.m_pcheckBox_Cover_Monitor,
+                          ui.m_pcheckBox_Cover_Alarmout, ui.m_ptableWidget_Cover_Alarmout,
+                          ui.m_pbtnCoverSave});
+        ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
+                                                    tr("(e.g., arming schedule, alarm triggered actions, "
+                                                       "detecting area, etc.).")));
+        break;
+    case Detection::VideoLoss:
+    default:
+        page.TakeWidgets({ui.m_pcheckBox_VideoLoss, ui.label_23, ui.m_pcomboBox_VideoLossSchedule,
+                          ui.label_73, ui.m_pcheckBox_VideoLoss_Audio, ui.m_pcheckBox_VideoLoss_Email,
+                          ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
+                          ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout,
+                          ui.m_pbtnVideoLossSave});
+        ui.m_pVideoLossInfoLabel->setText(
+            IntroText(tr("Configure video loss detection parameters "),
+                      tr("(e.g., arming time, alarm triggered actions, etc.).")));
+        break;
+    }
+    InitDetectionControls(page);
+    CConfigPage* form = StackPage(number);
+    form->AddRecord(*page.block);
+    form->AddRecord(*page.holiday);
+    const std::function<int()> deviceType = [this] { return DeviceType(); };
+    switch (page.kind)
+    {
+    case Detection::Motion:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_MOTION_V30*>(nullptr), deviceType);
+        break;
+    case Detection::Tampering:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_HIDEALARM_V30*>(nullptr), deviceType);
+        break;
+    case Detection::VideoLoss:
+    default:
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_VILOST_V30*>(nullptr), deviceType);
+        break;
+    }
+    tagDetectionPage* shown = &page;
+    connect(page.enable, &QCheckBox::stateChanged, this, [this, number] { OnDetectionCheckChanged(number); });
+    connect(page.alarmOut, &QCheckBox::stateChanged, this,
+            [shown] { shown->alarmTable->setEnabled(shown->alarmOut->isChecked()); });
+    connect(page.schedule, &CScheduleComBoBox::ShowDialog, this,
+            [this, number] { OnShowDetectionTemp(number); });
+    connect(page.save, &QPushButton::clicked, this, [this, number] { SaveDetectionPage(number); });
 }
 
 void CStreamConfig::OnBtnSaveMotion()
@@ -322,7 +397,15 @@ void CStreamConfig::ShowDetectionPage(int page)
     if (detection == nullptr)
         return;
     const int type = DeviceType();
-    detection->enable->setChecked(StoredEnable(detection->kind, detection->block->WorkingBytes()));
+    detection->monitor->setVisible(type != s_nDetectionPcNvr);
+    if (detection->pictureFtp != nullptr)
+    {
+        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
+        detection->pictureFtp->setVisible(offered);
+        if (!offered)
+            detection->pictureFtp->setChecked(false);
+    }
+    StackPage(page)->Fields().Load();
     OnDetectionCheckChanged(page);
 
     const bool holidays = HolidaysEnabled();
@@ -332,20 +415,6 @@ void CStreamConfig::ShowDetectionPage(int page)
     ShowTemplateName(detection->schedule,
                      editor->GetTempTextByIndex(match < 0 ? match : match % s_nDetectionTemplates));
 
-    const tagDetectionView view = detection->View();
-    const tagLinkage linkage = LinkageChecks(*view.linkage);
-    detection->audio->setChecked(linkage.audio);
-    detection->email->setChecked(linkage.email);
-    detection->center->setChecked(linkage.center);
-    detection->monitor->setChecked(linkage.monitor);
-    detection->alarmOut->setChecked(linkage.alarmOut);
-    detection->monitor->setVisible(type != s_nDetectionPcNvr);
-    if (detection->pictureFtp != nullptr)
-    {
-        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
-        detection->pictureFtp->setVisible(offered);
-        detection->pictureFtp->setChecked(offered && linkage.pictureFtp);
-    }
     FillDetectionTables(*detection);
 }
 
@@ -461,33 +530,17 @@ void CStreamConfig::StoreDetectionPage(int page)
     tagDetectionPage* detection = DetectionPage(page);
     if (detection == nullptr)
         return;
+    // The switch and the linkage checks are the page's rows; the drawn area, the sensitivity and
+    // the two tables are stored here.
+    StackPage(page)->Fields().Store();
     const bool on = detection->enable->isChecked();
     const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();
     void* bytes = detection->block->WorkingBytes();
-    switch (detection->kind)
-    {
-    case Detection::Motion:
-        StoreMotionArea(*static_cast<DEZ_MOTION_V30*>(bytes), on);
-        break;
-    case Detection::Tampering:
+    if (detection->kind == Detection::Motion)
+        StoreMotionArea(*static_cast<DEZ_MOTION_V30*>(bytes));
+    else if (detection->kind == Detection::Tampering)
         StoreTamperArea(*static_cast<DEZ_HIDEALARM_V30*>(bytes), on ? std::clamp(sensitivity, 1, 3) : 0);
-        break;
-    case Detection::VideoLoss:
-        static_cast<DEZ_VILOST_V30*>(bytes)->enabled = on ? 1 : 0;
-        break;
-    }
     const tagDetectionView view = detection->View();
-    tagLinkage linkage;
-    linkage.audio = detection->audio->isChecked();
-    linkage.email = detection->email->isChecked();
-    linkage.center = detection->center->isChecked();
-    linkage.alarmOut = detection->alarmOut->isChecked();
-    const bool pcNvr = DeviceType() == s_nDetectionPcNvr;
-    linkage.monitor = detection->monitor->isChecked() && (!pcNvr || detection->Traits().monitorKeptOnPcNvr);
-    const bool ftp =
-        detection->pictureFtp != nullptr && DetectionAbilities().IsSupportSnapshotLinkage(DeviceType());
-    linkage.pictureFtp = ftp && detection->pictureFtp->isChecked();
-    *view.linkage = LinkageWord(linkage, ftp, *view.linkage);
     const std::vector<bool> checks = TableChecks(detection->alarmTable);
     GatherByFlag(detection->alarmRows, checks, view.alarmOut, detection->Traits().clearsUnlistedFlags);
     if (detection->recordTable == nullptr)
@@ -499,10 +552,9 @@ void CStreamConfig::StoreDetectionPage(int page)
         motion.recordChannelFlags[detection->recordRows[row].flag] = records[row] ? 1 : 0;
 }
 
-// The motion switch, its sensitivity and, while the preview plays, its grid.
-void CStreamConfig::StoreMotionArea(DEZ_MOTION_V30& motion, bool on)
+// The motion sensitivity and, while the preview plays, its grid.
+void CStreamConfig::StoreMotionArea(DEZ_MOTION_V30& motion)
 {
-    motion.enabled = on ? 1 : 0;
     if (m_nCurrentPage == PageMotion)
     {
         const int sensitivity = m_pUi->m_pSlider_Sensitivity->value();

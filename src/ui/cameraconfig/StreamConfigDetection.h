@@ -37,6 +37,36 @@ struct CStreamConfig::tagDetectionPage
     CTableView* recordTable = nullptr;
     CPushButton* save = nullptr;
 
+    // The widgets the three pages share, in the order they stand on the page.
+    struct tagWidgets
+    {
+        QCheckBox* enable;
+        QLabel* scheduleLabel;
+        CScheduleComBoBox* schedule;
+        QLabel* actionsLabel;
+        QCheckBox* audio;
+        QCheckBox* email;
+        QCheckBox* center;
+        QCheckBox* monitor;
+        QCheckBox* alarmOut;
+        CTableView* alarmTable;
+        CPushButton* save;
+    };
+    void TakeWidgets(const tagWidgets& widgets)
+    {
+        enable = widgets.enable;
+        scheduleLabel = widgets.scheduleLabel;
+        schedule = widgets.schedule;
+        actionsLabel = widgets.actionsLabel;
+        audio = widgets.audio;
+        email = widgets.email;
+        center = widgets.center;
+        monitor = widgets.monitor;
+        alarmOut = widgets.alarmOut;
+        alarmTable = widgets.alarmTable;
+        save = widgets.save;
+    }
+
     const qDizid::CameraConfig::tagDetectionTraits& Traits() const
     {
         return qDizid::CameraConfig::Traits(kind);

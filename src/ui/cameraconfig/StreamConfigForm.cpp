@@ -1,5 +1,6 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 
+#include "ui/cameraconfig/CameraConfigRules.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
@@ -203,6 +204,12 @@ void SetWidgetText(QWidget* widget, const QString& text)
         button->setText(text);
 }
 
+void SetTexts(std::initializer_list<std::pair<QWidget*, const char*>> texts)
+{
+    for (const auto& text : texts)
+        SetWidgetText(text.first, Tr(text.second));
+}
+
 QLabel* FieldLabel(QWidget* parent, const char* name, int width = s_nLabelWidth)
 {
     auto* label = Named(new QLabel(parent), name);
@@ -379,32 +386,63 @@ void Ui_CStreamConfigClass::setupUi(QFrame* page)
     right->addWidget(m_pReadFailureFrame, 0, 1);
     right->addWidget(stackedWidget, 1, 1);
 
-    SetupPicture();
-    SetupFramePages();
-    SetupDisplay();
-    SetupPtz();
-    SetupConnection();
-    for (QWidget* stacked : {static_cast<QWidget*>(pagePicture), static_cast<QWidget*>(pageQuality),
-                             static_cast<QWidget*>(pageSchedule), static_cast<QWidget*>(pageDisplay),
-                             static_cast<QWidget*>(pageMotion), static_cast<QWidget*>(pageCover),
-                             static_cast<QWidget*>(pageVideoLoss), static_cast<QWidget*>(pagePTZ),
-                             static_cast<QWidget*>(pageConnection)})
-    {
-        // Height beyond the rows' own stays below the last row: rows whose labels may grow
-        // (the Display page's) would otherwise spread apart on a tall window.
-        Form(stacked)->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
-        stackedWidget->addWidget(stacked);
-    }
     PaintPageBackground();
 
     SetupLeft(page);
     root->addWidget(frameLeft, 0, 0);
     root->addWidget(frameRight, 0, 1);
     retranslateUi(page);
-    for (QWidget* event : EventWidgets())
-        QObject::connect(m_pEventCheckBox, &QCheckBox::toggled, event, &QWidget::setEnabled);
-    QObject::connect(m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pSMSCBox, &QWidget::setEnabled);
-    stackedWidget->setCurrentIndex(0);
+}
+
+CConfigPage* Ui_CStreamConfigClass::SetupPage(int page)
+{
+    using namespace qDizid::CameraConfig;
+    CConfigPage* made = nullptr;
+    switch (page)
+    {
+    case PagePicture:
+        SetupPicture();
+        made = pagePicture;
+        break;
+    case PageQuality:
+        SetupQuality();
+        made = pageQuality;
+        break;
+    case PageSchedule:
+        SetupSchedule();
+        made = pageSchedule;
+        break;
+    case PageDisplay:
+        SetupDisplay();
+        made = pageDisplay;
+        break;
+    case PageMotion:
+        SetupMotion();
+        made = pageMotion;
+        break;
+    case PageTampering:
+        SetupCover();
+        made = pageCover;
+        break;
+    case PageVideoLoss:
+        SetupVideoLoss();
+        made = pageVideoLoss;
+        break;
+    case PagePtz:
+        SetupPtz();
+        made = pagePTZ;
+        break;
+    case PageConnection:
+        SetupConnection();
+        made = pageConnection;
+        break;
+    default:
+        return nullptr;
+    }
+    // Height beyond the rows' own stays below the last row: rows whose labels may grow (the
+    // Display page's) would otherwise spread apart on a tall window.
+    Form(made)->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return made;
 }
 
 void Ui_CStreamConfigClass::PaintPageBackground()
@@ -545,15 +583,7 @@ void Ui_CStreamConfigClass::SetupPicture()
     m_pBtnCCDParam = Button(pagePicture, "m_pBtnCCDParam", 140);
     advanced->addWidget(m_pBtnCCDParam);
     Form(pagePicture)->addRow(advanced);
-}
-
-void Ui_CStreamConfigClass::SetupFramePages()
-{
-    SetupQuality();
-    SetupSchedule();
-    SetupMotion();
-    SetupCover();
-    SetupVideoLoss();
+    RetranslatePicture();
 }
 
 void Ui_CStreamConfigClass::SetupQuality()
@@ -646,6 +676,9 @@ void Ui_CStreamConfigClass::SetupQuality()
     m_pbtnQalityCopy = Button(page, "m_pbtnQalityCopy", 120);
     m_pbtnQalitySave = Button(page, "m_pbtnQalitySave", 90);
     horizontalLayout_7 = Named(ButtonRow(page, m_pbtnQalityCopy, m_pbtnQalitySave), "horizontalLayout_7");
+    RetranslateQuality();
+    for (QWidget* event : EventWidgets())
+        QObject::connect(m_pEventCheckBox, &QCheckBox::toggled, event, &QWidget::setEnabled);
 }
 
 std::vector<QWidget*> Ui_CStreamConfigClass::EventWidgets() const
@@ -715,6 +748,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pbtnScheduleSave = Button(page, "m_pbtnScheduleSave", 90);
     horizontalLayout_4 =
         Named(ButtonRow(page, m_pbtnScheduleCopy, m_pbtnScheduleSave, 166), "horizontalLayout_4");
+    RetranslateSchedule();
 }
 
 void Ui_CStreamConfigClass::SetupMotion()
@@ -767,6 +801,7 @@ void Ui_CStreamConfigClass::SetupMotion()
     m_pbtnMotionSave->setFixedWidth(90);
     m_pbtnMotionSave->setMinimumHeight(24);
     horizontalLayout_26 = Named(ButtonRow(page, nullptr, m_pbtnMotionSave), "horizontalLayout_26");
+    RetranslateMotion();
 }
 
 void Ui_CStreamConfigClass::SetupCover()
@@ -807,6 +842,7 @@ void Ui_CStreamConfigClass::SetupCover()
     frame_5 = built.rule;
     m_pbtnCoverSave = built.save;
     horizontalLayout_31 = built.saveRow;
+    RetranslateCover();
 }
 
 void Ui_CStreamConfigClass::SetupVideoLoss()
@@ -849,69 +885,7 @@ void Ui_CStreamConfigClass::SetupVideoLoss()
     frame_16 = built.rule;
     m_pbtnVideoLossSave = built.save;
     horizontalLayout_28 = built.saveRow;
-}
-
-void Ui_CStreamConfigClass::RetranslateRecordPages()
-{
-    const std::pair<QWidget*, const char*> texts[] = {
-        {m_plabelCamInfo_3, "Video elements:"},
-        {m_plabelCamInfo, "Camera Information:"},
-        {m_plabelInterfaceType, "Interface Type:"},
-        {label_10, "Main Image Quality:"},
-        {label_9, "Main Stream(Normal):"},
-        {m_pBtnAdvMainStreamCfg, "Advanced"},
-        {label_14, "File Size Per Day:"},
-        {label_12, "Sub Image Quality:"},
-        {label_8, "Sub Stream:"},
-        {m_pBtnAdvSubStreamCfg, "Advanced"},
-        {label_13, "File Size Per Day:"},
-        {m_pEventCheckBox, "Enable event param"},
-        {label_17, "Event Image Quality:"},
-        {label_2, "Main Stream(Event):"},
-        {m_pBtnAdvEventStreamCfg, "Advanced"},
-        {label_15, "File Size Per Day:"},
-        {m_plabelCamInfo_4, "Audio elements:"},
-        {m_plabel_AudioEncType, "Audio Encode Type:"},
-        {m_plabel_AudioInputType, "Audio Input Type:"},
-        {label_7, "Record"},
-        {m_pcheckBox_DVR, "Use DVR"},
-        {label_98, "Record schedule:"},
-        {m_pBtnAdvanced, "Advanced"},
-        {label_UseNVR, "Use NVR"},
-        {m_pBtnNVRMgt, "NVR Management"},
-        {m_pChkBoxSnapshot, "Snapshot"},
-        {m_pSnapshotLabel, "Snapshot"},
-        {m_pSnapshotScheLabel, "Snapshot schedule:"},
-        {m_pShapshotAdvBtn, "Advanced"},
-        {m_pcheckBox_Motion, "Enable Motion Detection"},
-        {label_22, "Arm Schedule:"},
-        {label_74, "Actions"},
-        {m_pcheckBox_Motion_Audio, "Audio Warning"},
-        {m_pcheckBox_Motion_Email, "Email Linkage"},
-        {m_pcheckBox_Motion_Upcenter, "Upload to Center"},
-        {m_pcheckBox_Motion_Monitor, "Warning on Monitor"},
-        {m_pPicToFtpMotionCheck, "Upload Picture To FTP"},
-        {m_pcheckBox_Motion_Alarmout, "Trigger Alarm Output"},
-        {label_75, "Trigger Recording"},
-        {m_pcheckBox_Cover, "Enable Tampering Detection"},
-        {label_20, "Arm Schedule:"},
-        {label_72, "Actions"},
-        {m_pcheckBox_Cover_Audio, "Audio Warning"},
-        {m_pcheckBox_Cover_Email, "Email Linkage"},
-        {m_pcheckBox_Cover_Upcenter, "Upload to Center"},
-        {m_pcheckBox_Cover_Monitor, "Warning on Monitor"},
-        {m_pcheckBox_Cover_Alarmout, "Trigger Alarm Output"},
-        {m_pcheckBox_VideoLoss, "Enable Video Loss Detection"},
-        {label_23, "Arm Schedule:"},
-        {label_73, "Actions"},
-        {m_pcheckBox_VideoLoss_Audio, "Audio Warning"},
-        {m_pcheckBox_VideoLoss_Email, "Email Linkage"},
-        {m_pcheckBox_VideoLoss_Upcenter, "Upload to Center"},
-        {m_pcheckBox_VideoLoss_Monitor, "Warning on Monitor"},
-        {m_pcheckBox_VideoLoss_Alarmout, "Trigger Alarm Output"},
-    };
-    for (const auto& text : texts)
-        SetWidgetText(text.first, Tr(text.second));
+    RetranslateVideoLoss();
 }
 
 void Ui_CStreamConfigClass::SetupDisplay()
@@ -965,6 +939,7 @@ void Ui_CStreamConfigClass::SetupDisplay()
     Rule(pageDisplay, "frame_4");
     m_pbtnDisplaySave = Button(pageDisplay, "m_pbtnDisplaySave", 90);
     ButtonRow(pageDisplay, nullptr, m_pbtnDisplaySave);
+    RetranslateDisplay();
 }
 
 void Ui_CStreamConfigClass::SetupPtz()
@@ -1001,6 +976,7 @@ void Ui_CStreamConfigClass::SetupPtz()
     m_pbtnPTZCopy = Button(pagePTZ, "m_pbtnPTZCopy", 120);
     m_pbtnPTZSave = Button(pagePTZ, "m_pbtnPTZSave", 90);
     ButtonRow(pagePTZ, m_pbtnPTZCopy, m_pbtnPTZSave);
+    RetranslatePtz();
 }
 
 void Ui_CStreamConfigClass::SetupConnection()
@@ -1031,6 +1007,8 @@ void Ui_CStreamConfigClass::SetupConnection()
     m_pbtnConnectionCopy = Button(pageConnection, "m_pbtnConnectionCopy", 120);
     m_pbtnConnectionSave = Button(pageConnection, "m_pbtnConnectionSave", 90);
     ButtonRow(pageConnection, m_pbtnConnectionCopy, m_pbtnConnectionSave);
+    RetranslateConnection();
+    QObject::connect(m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pSMSCBox, &QWidget::setEnabled);
 }
 
 void Ui_CStreamConfigClass::retranslateUi(QFrame* page)
@@ -1054,47 +1032,135 @@ void Ui_CStreamConfigClass::retranslateUi(QFrame* page)
     btnHostDevice->setText(Tr("Host Device"));
     m_pBtnDvrCfg->setText(Tr("Host Device"));
     m_pBtnReadAgain->setText(Tr("Read Again"));
+}
 
+void Ui_CStreamConfigClass::RetranslatePicture()
+{
     m_pVideoEffectModeLabel->setText(Tr("Mode:"));
     const char* pictureLabels[] = {
         "Brightness:", "Contrast:", "Saturation:", "Hue:", "Sharpness:", "Noise Reduction:"};
-    const char* pictureNames[] = {"m_pBrightnessLabel", "m_pContrastLabel",  "m_pSaturationLabel",
-                                  "m_pHueLabel",        "m_pSharpnessLabel", "m_pNoiseLabel"};
     for (int i = 0; i < 6; ++i)
-        pagePicture->findChild<QLabel*>(QString::fromLatin1(pictureNames[i]))->setText(Tr(pictureLabels[i]));
-    RetranslateRecordPages();
+        m_pPictureLabels[i]->setText(Tr(pictureLabels[i]));
     m_pbtnPictureDefault->setText(Tr("Default"));
     m_pBtnCCDParam->setText(Tr("Advanced"));
+}
 
-    for (CPushButton* copy :
-         {m_pbtnQalityCopy, m_pbtnScheduleCopy, m_pbtnDisplayCopy, m_pbtnPTZCopy, m_pbtnConnectionCopy})
-        copy->setText(Tr("Copy to ..."));
-    for (CPushButton* save : {m_pbtnQalitySave, m_pbtnScheduleSave, m_pbtnDisplaySave, m_pbtnMotionSave,
-                              m_pbtnCoverSave, m_pbtnVideoLossSave, m_pbtnPTZSave, m_pbtnConnectionSave})
-        save->setText(Tr("Save"));
+void Ui_CStreamConfigClass::RetranslateQuality()
+{
+    SetTexts({{m_plabelCamInfo_3, "Video elements:"},
+              {m_plabelCamInfo, "Camera Information:"},
+              {m_plabelInterfaceType, "Interface Type:"},
+              {label_10, "Main Image Quality:"},
+              {label_9, "Main Stream(Normal):"},
+              {m_pBtnAdvMainStreamCfg, "Advanced"},
+              {label_14, "File Size Per Day:"},
+              {label_12, "Sub Image Quality:"},
+              {label_8, "Sub Stream:"},
+              {m_pBtnAdvSubStreamCfg, "Advanced"},
+              {label_13, "File Size Per Day:"},
+              {m_pEventCheckBox, "Enable event param"},
+              {label_17, "Event Image Quality:"},
+              {label_2, "Main Stream(Event):"},
+              {m_pBtnAdvEventStreamCfg, "Advanced"},
+              {label_15, "File Size Per Day:"},
+              {m_plabelCamInfo_4, "Audio elements:"},
+              {m_plabel_AudioEncType, "Audio Encode Type:"},
+              {m_plabel_AudioInputType, "Audio Input Type:"},
+              {m_pbtnQalityCopy, "Copy to ..."},
+              {m_pbtnQalitySave, "Save"}});
+}
 
-    m_pcheckBox_DisplayName->setText(Tr("Display Camera Name"));
-    label_3->setText(Tr("Camera Name:"));
-    m_pcheckBox_DisplayDate->setText(Tr("Display Date"));
-    label_18->setText(Tr("Date Format:"));
-    label_32->setText(Tr("Time Format:"));
-    m_pcheckBox_DisplayWeek->setText(Tr("Display Week"));
-    m_plabel_OSDAttrib->setText(Tr("OSD Attribute"));
-    m_plabelOSDFontSize->setText(Tr("OSD Font Size:"));
-    m_pcheckBox_Tampering->setText(Tr("Enable Privacy Zones"));
-    label_34->setText(Tr("Text display:"));
+void Ui_CStreamConfigClass::RetranslateSchedule()
+{
+    SetTexts({{label_7, "Record"},
+              {m_pcheckBox_DVR, "Use DVR"},
+              {label_98, "Record schedule:"},
+              {m_pBtnAdvanced, "Advanced"},
+              {label_UseNVR, "Use NVR"},
+              {m_pBtnNVRMgt, "NVR Management"},
+              {m_pChkBoxSnapshot, "Snapshot"},
+              {m_pSnapshotLabel, "Snapshot"},
+              {m_pSnapshotScheLabel, "Snapshot schedule:"},
+              {m_pShapshotAdvBtn, "Advanced"},
+              {m_pbtnScheduleCopy, "Copy to ..."},
+              {m_pbtnScheduleSave, "Save"}});
+}
 
+void Ui_CStreamConfigClass::RetranslateMotion()
+{
+    SetTexts({{m_pcheckBox_Motion, "Enable Motion Detection"},
+              {label_22, "Arm Schedule:"},
+              {label_74, "Actions"},
+              {m_pcheckBox_Motion_Audio, "Audio Warning"},
+              {m_pcheckBox_Motion_Email, "Email Linkage"},
+              {m_pcheckBox_Motion_Upcenter, "Upload to Center"},
+              {m_pcheckBox_Motion_Monitor, "Warning on Monitor"},
+              {m_pPicToFtpMotionCheck, "Upload Picture To FTP"},
+              {m_pcheckBox_Motion_Alarmout, "Trigger Alarm Output"},
+              {label_75, "Trigger Recording"},
+              {m_pbtnMotionSave, "Save"}});
+}
+
+void Ui_CStreamConfigClass::RetranslateCover()
+{
+    SetTexts({{m_pcheckBox_Cover, "Enable Tampering Detection"},
+              {label_20, "Arm Schedule:"},
+              {label_72, "Actions"},
+              {m_pcheckBox_Cover_Audio, "Audio Warning"},
+              {m_pcheckBox_Cover_Email, "Email Linkage"},
+              {m_pcheckBox_Cover_Upcenter, "Upload to Center"},
+              {m_pcheckBox_Cover_Monitor, "Warning on Monitor"},
+              {m_pcheckBox_Cover_Alarmout, "Trigger Alarm Output"},
+              {m_pbtnCoverSave, "Save"}});
+}
+
+void Ui_CStreamConfigClass::RetranslateVideoLoss()
+{
+    SetTexts({{m_pcheckBox_VideoLoss, "Enable Video Loss Detection"},
+              {label_23, "Arm Schedule:"},
+              {label_73, "Actions"},
+              {m_pcheckBox_VideoLoss_Audio, "Audio Warning"},
+              {m_pcheckBox_VideoLoss_Email, "Email Linkage"},
+              {m_pcheckBox_VideoLoss_Upcenter, "Upload to Center"},
+              {m_pcheckBox_VideoLoss_Monitor, "Warning on Monitor"},
+              {m_pcheckBox_VideoLoss_Alarmout, "Trigger Alarm Output"},
+              {m_pbtnVideoLossSave, "Save"}});
+}
+
+void Ui_CStreamConfigClass::RetranslateDisplay()
+{
+    SetTexts({{m_pcheckBox_DisplayName, "Display Camera Name"},
+              {label_3, "Camera Name:"},
+              {m_pcheckBox_DisplayDate, "Display Date"},
+              {label_18, "Date Format:"},
+              {label_32, "Time Format:"},
+              {m_pcheckBox_DisplayWeek, "Display Week"},
+              {m_plabel_OSDAttrib, "OSD Attribute"},
+              {m_plabelOSDFontSize, "OSD Font Size:"},
+              {m_pcheckBox_Tampering, "Enable Privacy Zones"},
+              {label_34, "Text display:"},
+              {m_pbtnDisplayCopy, "Copy to ..."},
+              {m_pbtnDisplaySave, "Save"}});
+}
+
+void Ui_CStreamConfigClass::RetranslatePtz()
+{
     const char* ptzLabels[] = {"Bits per Second:", "Date Bits:", "Stop Bits:",  "Parity:",
                                "Flow Control:",    "Protocol:",  "PTZ address:"};
     for (int i = 0; i < 7; ++i)
         pagePTZ->findChild<QLabel*>(QStringLiteral("label_%1").arg(231 + i))->setText(Tr(ptzLabels[i]));
-    m_pbtnPTZTest->setText(Tr("Test"));
+    SetTexts({{m_pbtnPTZTest, "Test"}, {m_pbtnPTZCopy, "Copy to ..."}, {m_pbtnPTZSave, "Save"}});
+}
 
+void Ui_CStreamConfigClass::RetranslateConnection()
+{
     pageConnection->findChild<QLabel*>(QStringLiteral("label_362"))->setText(Tr("Protocol:"));
     pageConnection->findChild<QLabel*>(QStringLiteral("label_363"))->setText(Tr("Camera Type:"));
     pageConnection->findChild<QLabel*>(QStringLiteral("label_364"))->setText(Tr("Stream Media Server:"));
-    m_pcheckBox_Connection_UseSMS->setText(Tr("Use Stream Media Server"));
-    m_pBtnSMSMgt->setText(Tr("Stream Media Servers"));
+    SetTexts({{m_pcheckBox_Connection_UseSMS, "Use Stream Media Server"},
+              {m_pBtnSMSMgt, "Stream Media Servers"},
+              {m_pbtnConnectionCopy, "Copy to ..."},
+              {m_pbtnConnectionSave, "Save"}});
 }
 
 } // namespace DizidUiForMac

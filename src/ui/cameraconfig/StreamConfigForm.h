@@ -1,7 +1,8 @@
-// The widgets of the camera configuration page, built in code: the left panel (camera selector,
-// preview area, drawing tools, page buttons, host-device button) and the nine stacked pages.
-// Every member carries its object name.  The pages are configuration pages of the kit so that
-// each keeps its own field table.  UI thread.
+// The widgets of the camera configuration page, built in code: the frame (camera selector,
+// preview area, drawing tools, page buttons, host-device button, the empty page stack) and, one
+// at a time, the nine pages.  A page's members stay null until that page is built.  Every member
+// carries its object name.  The pages are configuration pages of the kit so that each keeps its
+// own field table.  UI thread.
 #pragma once
 
 #include <QString>
@@ -36,8 +37,12 @@ namespace DizidUiForMac
 class Ui_CStreamConfigClass
 {
 public:
+    // The frame, with no page in the stack.
     void setupUi(QFrame* page);
     void retranslateUi(QFrame* page);
+    // Builds one page with its texts (numbered as the frame's buttons, Picture 1 to Connection
+    // 9); null for another number.  The caller puts it in the stack.
+    CConfigPage* SetupPage(int page);
     // The widgets the event check box enables, in the order it enables them.
     std::vector<QWidget*> EventWidgets() const;
 
@@ -294,13 +299,20 @@ private:
     void SetupDisplay();
     void SetupPtz();
     void SetupConnection();
-    void SetupFramePages();
     void SetupQuality();
     void SetupSchedule();
     void SetupMotion();
     void SetupCover();
     void SetupVideoLoss();
-    void RetranslateRecordPages();
+    void RetranslatePicture();
+    void RetranslateQuality();
+    void RetranslateSchedule();
+    void RetranslateMotion();
+    void RetranslateCover();
+    void RetranslateVideoLoss();
+    void RetranslateDisplay();
+    void RetranslatePtz();
+    void RetranslateConnection();
 };
 
 } // namespace DizidUiForMac

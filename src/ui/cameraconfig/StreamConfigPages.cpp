@@ -42,8 +42,6 @@ namespace
 const int s_nServerKeyRole = 33; // the stream media server model's key of a row
 const size_t s_nNameBytes = 32;
 const int s_nOverlayBytes = 44;
-const int s_nSliderMin = 1;
-const int s_nSliderMax = 10;
 // The PTZ panel opens beside the 352-pixel preview.
 const int s_nPtzPanelWidth = 205;
 const int s_nPtzPanelHeight = 390;
@@ -94,14 +92,11 @@ void CStreamConfig::InitialControls()
           static_cast<QWidget*>(ui.m_pbtnDeleteAll), static_cast<QWidget*>(ui.m_pcomboBox_DrawMode)})
         tool->hide();
     Fill(ui.m_pcomboBox_DrawMode, {{tr("Draw Privacy Zone"), 0}, {tr("Draw OSD/Name/Text"), 1}});
+}
 
-    for (CSlider* slider :
-         {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation, ui.m_pSlider_Hue})
-    {
-        slider->setRange(s_nSliderMin, s_nSliderMax);
-        slider->SetShowToolTip(true);
-    }
-
+void CStreamConfig::InitDisplayPage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     for (QWidget* date :
          {static_cast<QWidget*>(ui.label_18), static_cast<QWidget*>(ui.label_32),
           static_cast<QWidget*>(ui.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui.m_pcomboBox_DateFormat),
@@ -118,8 +113,18 @@ void CStreamConfig::InitialControls()
         ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
     ui.m_plabelOSDFontSize->hide();
     ui.m_pComboOSDFontSize->hide();
-    m_pUi->m_lineEdit_CameraName->setMaxLength(int(s_nNameBytes));
+    ui.m_lineEdit_CameraName->setMaxLength(int(s_nNameBytes));
+    ui.m_pDisplayInfoLabel->setText(
+        IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
+    BindDisplayFields();
+    connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    connect(ui.m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
 
+void CStreamConfig::InitPtzPage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     const char* rates[] = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
                            "4800", "9600", "19200", "38400", "57600", "76800", "115.2K"};
     ui.m_pcomboBox_PTZ_bps->clear();
@@ -133,21 +138,44 @@ void CStreamConfig::InitialControls()
     Fill(ui.m_pcomboBox_PTZ_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
     Fill(ui.m_pcomboBox_PTZ_Flowcontrol, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
     // Three digits may be typed: an address above 255 is refused with the range at Save, not cut.
-    ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 999, this));
+    ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 999, ui.m_plineEdit_PTZ_Address));
     ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
-    FillProtocolList(0);
-    Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
-
-    ui.m_pPictureSettingsInfoLabel->setText(IntroText(
-        tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
-    ui.m_pDisplayInfoLabel->setText(
-        IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
     ui.m_pPtzInfoLabel->setText(
         IntroText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."), QString()));
-    InitialRecordControls();
+    BindPtzFields();
+    connect(ui.m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
+    connect(ui.m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
+    connect(ui.m_pbtnPTZCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
+
+void CStreamConfig::InitConnectionPage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    FillProtocolList(DeviceType());
+    Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
     ui.m_pConnectInfoLabel->setText(
         IntroText(tr("Configure connection parameters "),
                   tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+    // The shared server list is made on first use: this page may be the first to ask.
+    if (QAbstractItemModel* servers = CSMSManage::SharedModel())
+        ui.m_pSMSCBox->setModel(servers);
+    BindConnectionFields();
+    connect(ui.m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    connect(ui.m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
+    connect(ui.m_pbtnConnectionCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    ApplyConnectionGate();
+}
+
+// What the camera's gate allows on the Connection page; nothing while the page is not built.
+void CStreamConfig::ApplyConnectionGate()
+{
+    if (m_pUi->pageConnection == nullptr)
+        return;
+    m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_gate.streamTypeEnabled);
+    for (QWidget* server :
+         {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
+          static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
+        server->setEnabled(m_gate.serverEnabled);
 }
 
 void CStreamConfig::FillProtocolList(int deviceType)
@@ -216,7 +244,8 @@ void CStreamConfig::BindDisplayFields()
             const uint16_t show = item->checkState() == Qt::Checked ? 1 : 0;
             if (item->text() != DeviceText(line.text, sizeof(line.text)))
             {
-                line.length = uint16_t(StoreDeviceText(item->text(), line.text, sizeof(line.text), s_nOverlayBytes));
+                line.length =
+                    uint16_t(StoreDeviceText(item->text(), line.text, sizeof(line.text), s_nOverlayBytes));
                 if (line.length == 0 && overlays.Loaded().lines[row].length != 0)
                     line.x = line.y = 0;
             }

@@ -27,6 +27,9 @@ namespace
 {
 
 const int s_nOpLogPicture = 600;
+// The four levelled values' sliders.
+const int s_nSliderMin = 1;
+const int s_nSliderMax = 10;
 
 int32_t& ValueAt(Dizid::_tagPictureColor& values, int type)
 {
@@ -97,6 +100,14 @@ void CStreamConfig::SetPictureRowVisible(int type, bool visible)
 
 void CStreamConfig::InitPicturePage()
 {
+    for (CSlider* slider : {m_pUi->m_pSlider_Brightness, m_pUi->m_pSlider_Contrast,
+                            m_pUi->m_pSlider_Saturation, m_pUi->m_pSlider_Hue})
+    {
+        slider->setRange(s_nSliderMin, s_nSliderMax);
+        slider->SetShowToolTip(true);
+    }
+    m_pUi->m_pPictureSettingsInfoLabel->setText(IntroText(
+        tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
     m_pUi->m_pVideoEffectModeLabel->hide();
     m_pUi->m_pVideoEffectModeCmb->hide();
     SetVideoEffectControlVisiable(EffectStandard);

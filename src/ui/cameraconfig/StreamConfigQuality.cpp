@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/cameraconfig/QualityRules.h"
+#include "ui/cameraconfig/StreamConfigDetection.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
@@ -71,7 +72,7 @@ void Disable(const Widgets& widgets)
 
 } // namespace
 
-void CStreamConfig::InitialRecordControls()
+void CStreamConfig::InitQualityPage()
 {
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     const char* interfaces[] = {"VGA", "HDMI", "YPbPr", "HD-SDI", "OPT"};
@@ -81,7 +82,21 @@ void CStreamConfig::InitialRecordControls()
     ui.m_pcomboBox_AudioInputType->clear();
     ui.m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
     ui.m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
+    ui.m_pQualityInfoLabel->setText(
+        IntroText(tr("Configure image quality, resolution and other parameters for the video."), QString()));
+    ui.m_label_Mainstream->setText(GreyText(QStringLiteral("53GB")));
+    ui.m_label_Substream->setText(GreyText(QStringLiteral("27GB")));
+    BindQualityFields();
+    connect(ui.m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
+    for (CPushButton* advanced :
+         {ui.m_pBtnAdvMainStreamCfg, ui.m_pBtnAdvSubStreamCfg, ui.m_pBtnAdvEventStreamCfg})
+        connect(advanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
+    connect(ui.m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
 
+void CStreamConfig::InitSchedulePage()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     Disable(std::initializer_list<QWidget*>{ui.label_98, ui.m_pcomboBox_RecordSchedule});
     CustomSchedule(ui.m_pcomboBox_RecordSchedule);
     ui.m_pSnapshotScheCmb->setEnabled(false);
@@ -89,40 +104,40 @@ void CStreamConfig::InitialRecordControls()
          {static_cast<QWidget*>(ui.m_pSnapshotScheLabel), static_cast<QWidget*>(ui.m_pSnapshotScheCmb)})
         snapshot->setEnabled(ui.m_pChkBoxSnapshot->isChecked());
     CustomSchedule(ui.m_pSnapshotScheCmb);
-
-    Disable(std::initializer_list<QWidget*>{
-        ui.label_22, ui.label_74, ui.label_75, ui.m_pcomboBox_MotionSchedule, ui.m_pcheckBox_Motion_Audio,
-        ui.m_pcheckBox_Motion_Email, ui.m_pcheckBox_Motion_Upcenter, ui.m_pPicToFtpMotionCheck,
-        ui.m_pcheckBox_Motion_Monitor, ui.m_pcheckBox_Motion_Alarmout, ui.m_ptableWidget_Motion_Alarmout,
-        ui.m_ptableWidget_Motion_Record});
-    Disable(std::initializer_list<QWidget*>{ui.label_20, ui.label_72, ui.m_pcomboBox_CoverSchedule,
-                                            ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Email,
-                                            ui.m_pcheckBox_Cover_Upcenter, ui.m_pcheckBox_Cover_Monitor,
-                                            ui.m_pcheckBox_Cover_Alarmout, ui.m_ptableWidget_Cover_Alarmout});
-    Disable(std::initializer_list<QWidget*>{
-        ui.label_23, ui.label_73, ui.m_pcomboBox_VideoLossSchedule, ui.m_pcheckBox_VideoLoss_Audio,
-        ui.m_pcheckBox_VideoLoss_Email, ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
-        ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout});
-    for (CScheduleComBoBox* arm :
-         {ui.m_pcomboBox_MotionSchedule, ui.m_pcomboBox_CoverSchedule, ui.m_pcomboBox_VideoLossSchedule})
-        CustomSchedule(arm);
-    for (CTableView* table : {ui.m_ptableWidget_Motion_Alarmout, ui.m_ptableWidget_Motion_Record,
-                              ui.m_ptableWidget_Cover_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout})
-        OneColumnTable(table);
-
-    ui.m_pQualityInfoLabel->setText(
-        IntroText(tr("Configure image quality, resolution and other parameters for the video."), QString()));
     ui.m_pScheduleInfoLabel->setText(IntroText(tr("Configure record schedule."), QString()));
-    ui.m_pMotionInfoLabel->setText(IntroText(tr("Configure motion detection parameters "),
-                                             tr("(e.g., arming schedule, alarm triggered actions, "
-                                                "detecting area, etc.).")));
-    ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
-                                                tr("(e.g., arming schedule, alarm triggered actions, "
-                                                   "detecting area, etc.).")));
-    ui.m_pVideoLossInfoLabel->setText(IntroText(tr("Configure video loss detection parameters "),
-                                                tr("(e.g., arming time, alarm triggered actions, etc.).")));
-    ui.m_label_Mainstream->setText(GreyText(QStringLiteral("53GB")));
-    ui.m_label_Substream->setText(GreyText(QStringLiteral("27GB")));
+    BindScheduleFields();
+    connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
+    connect(ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowRecordTemp);
+    connect(ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowSnapshotTemp);
+    connect(ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(ui.m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    connect(ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+}
+
+// A detection page's controls at rest: its arm schedule "Custom", its tables of one column, all
+// but its enable box disabled until its record shows.
+void CStreamConfig::InitDetectionControls(tagDetectionPage& page)
+{
+    std::vector<QWidget*> rest = {page.scheduleLabel, page.actionsLabel, page.schedule,
+                                  page.audio,         page.email,        page.center,
+                                  page.monitor,       page.alarmOut,     page.alarmTable};
+    for (QWidget* extra : {static_cast<QWidget*>(page.pictureFtp), static_cast<QWidget*>(page.recordLabel),
+                           static_cast<QWidget*>(page.recordTable)})
+    {
+        if (extra != nullptr)
+            rest.push_back(extra);
+    }
+    Disable(rest);
+    CustomSchedule(page.schedule);
+    for (CTableView* table : {page.alarmTable, page.recordTable})
+    {
+        if (table != nullptr)
+            OneColumnTable(table);
+    }
 }
 
 // ---- Quality: the fields ----------------------------------------------------------------

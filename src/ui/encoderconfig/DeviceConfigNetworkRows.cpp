@@ -92,6 +92,19 @@ void StoreNetRowNumber(Field& field, const QLineEdit* edit)
     field = static_cast<Field>(NetRowTyped(edit).toUInt());
 }
 
+// A member the field also stands for in a record it was not shown from: it takes the typed
+// value only once the field differs from what it showed, else it keeps the device's value, so a
+// page left as loaded never differs.
+template <class Record, class Field>
+void MirrorNetRowNumber(const CRecordRef<Record>& record, Field& member, const QLineEdit* edit,
+                        const QString& shown)
+{
+    if (NetRowTyped(edit) != shown.trimmed())
+        StoreNetRowNumber(member, edit);
+    else
+        std::memcpy(&member, Kit::LoadedBytesOf(record, member), sizeof(Field));
+}
+
 // The multicast pair: left as loaded while the field shows it as loaded (storing it would clear
 // the other half of the pair), else the typed address in its half.
 template <class Record, class Pair>
@@ -166,7 +179,15 @@ void CDeviceConfig::StoreWorkMode()
 {
     const int mode = NetworkWorkMode();
     tagDEZ_NETWORK_BONDING& bonding = m_struNetBonding.Working();
-    if (NetRowBonded(mode))
+    // Only a mode chosen is written: the mode as loaded keeps the device's bytes.
+    if (mode == m_iNetWorkModeLoaded)
+    {
+        const tagDEZ_NETWORK_BONDING& loaded = m_struNetBonding.Loaded();
+        bonding.enabled = loaded.enabled;
+        bonding.flag = loaded.flag;
+        bonding.bond.workMode = loaded.bond.workMode;
+    }
+    else if (NetRowBonded(mode))
     {
         bonding.enabled = 1;
         bonding.flag = 1;
@@ -249,6 +270,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
     QLineEdit* gateway2 = ui->m_plineEdit_Gateway_6;
     auto ipCamera = [this]
     { return Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsIPDevice(DeviceType()); };
+    auto portShown = std::make_shared<QString>();
     // In the order of the page's checks: the addresses, the device port, the masks, the gateways.
     fields
         .Add(address(0, ip, &DEZ_NETCFG_V30::netIpAddress, &DEZ_BONDING_ENTRY::address,
@@ -263,20 +285,27 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
                          [=] { return SecondAddressRefusal(ip2->text(), ip->text()); }, wrongAddress)))
         .Add(NetRow(
             ui->m_plineEdit_DevicePort,
-            [this]
+            [this, portShown]
             {
                 const uint16_t port = m_iNetShownMode == s_nRowSeparate ? m_struNetMulti.Working().devicePort
                                                                         : m_struNetCfg.Working().netPort;
                 ui->m_plineEdit_DevicePort->setText(QString::number(port));
+                *portShown = ui->m_plineEdit_DevicePort->text();
             },
-            [this]
+            [this, portShown]
             {
                 const int mode = NetworkWorkMode();
-                StoreNetRowNumber(m_struNetCfg.Working().netPort, ui->m_plineEdit_DevicePort);
+                QLineEdit* port = ui->m_plineEdit_DevicePort;
+                if (mode == s_nRowSeparate)
+                {
+                    StoreNetRowNumber(m_struNetMulti.Working().devicePort, port);
+                    MirrorNetRowNumber(m_struNetCfg, m_struNetCfg.Working().netPort, port, *portShown);
+                    return;
+                }
+                StoreNetRowNumber(m_struNetCfg.Working().netPort, port);
                 if (NetRowBonded(mode))
-                    StoreNetRowNumber(m_struNetBonding.Working().bond.port, ui->m_plineEdit_DevicePort);
-                else if (mode == s_nRowSeparate)
-                    StoreNetRowNumber(m_struNetMulti.Working().devicePort, ui->m_plineEdit_DevicePort);
+                    MirrorNetRowNumber(m_struNetBonding, m_struNetBonding.Working().bond.port, port,
+                                       *portShown);
             },
             [this] { return DevicePortRefusal(ui->m_plineEdit_DevicePort->text()); }));
     const QString none = QStringLiteral("0.0.0.0");
@@ -308,21 +337,31 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
     QLineEdit* multicast = ui->m_plineEdit_Multicast;
     QLineEdit* http = ui->m_plineEdit_HttpPort;
     QLineEdit* rtsp = ui->m_plineEdit_RtspPort;
+    // What the multicast, HTTP port and MTU fields showed when loaded.
+    auto multicastShown = std::make_shared<QString>();
+    auto httpShown = std::make_shared<QString>();
+    auto mtuShown = std::make_shared<QString>();
     fields.Add(NetRow(
         multicast,
         [=]
         {
-            multicast->setText(m_iNetShownMode == s_nRowSeparate
+            *multicastShown = (m_iNetShownMode == s_nRowSeparate
                                    ? MulticastShown(m_struNetMulti.Working().multicast.ipv4,
                                                     m_struNetMulti.Working().multicast.ipv6)
                                    : MulticastShown(m_struNetCfg.Working().netMulticast.ipv4,
                                                     m_struNetCfg.Working().netMulticast.ipv6));
+            multicast->setText(*multicastShown);
         },
         [=]
         {
-            StoreNetRowMulticast(m_struNetCfg, m_struNetCfg.Working().netMulticast, multicast);
-            if (NetworkWorkMode() == s_nRowSeparate)
-                StoreNetRowMulticast(m_struNetMulti, m_struNetMulti.Working().multicast, multicast);
+            DEZ_IP_PAIR& net = m_struNetCfg.Working().netMulticast;
+            if (NetworkWorkMode() != s_nRowSeparate)
+                return StoreNetRowMulticast(m_struNetCfg, net, multicast);
+            StoreNetRowMulticast(m_struNetMulti, m_struNetMulti.Working().multicast, multicast);
+            if (NetRowTyped(multicast) != multicastShown->trimmed())
+                StoreNetRowMulticast(m_struNetCfg, net, multicast);
+            else
+                net = *reinterpret_cast<const DEZ_IP_PAIR*>(Kit::LoadedBytesOf(m_struNetCfg, net));
         },
         [=]
         {
@@ -336,12 +375,14 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
             http->setText(QString::number(m_iNetShownMode == s_nRowSeparate
                                               ? m_struNetMulti.Working().httpPort
                                               : m_struNetCfg.Working().netHttpPort));
+            *httpShown = http->text();
         },
         [=]
         {
-            StoreNetRowNumber(m_struNetCfg.Working().netHttpPort, http);
-            if (NetworkWorkMode() == s_nRowSeparate)
-                StoreNetRowNumber(m_struNetMulti.Working().httpPort, http);
+            if (NetworkWorkMode() != s_nRowSeparate)
+                return StoreNetRowNumber(m_struNetCfg.Working().netHttpPort, http);
+            StoreNetRowNumber(m_struNetMulti.Working().httpPort, http);
+            MirrorNetRowNumber(m_struNetCfg, m_struNetCfg.Working().netHttpPort, http, *httpShown);
         },
         [=] { return HttpPortRefusal(http->text()); }));
     fields.Add(NetRow(
@@ -373,6 +414,7 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
                                    : NetRowBonded(view)   ? m_struNetBonding.Working().bond.mtu
                                                           : m_struNetCfg.Working().netMtu;
             mtu->setText(QString::number(value));
+            *mtuShown = mtu->text();
         },
         [=]
         {
@@ -380,11 +422,13 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
             if (!m_bNetMtuShown)
                 return;
             const int mode = NetworkWorkMode();
-            StoreNetRowNumber(m_struNetCfg.Working().netMtu, mtu);
             if (NetRowBonded(mode))
                 StoreNetRowNumber(m_struNetBonding.Working().bond.mtu, mtu);
             else if (mode == s_nRowSeparate)
                 StoreNetRowNumber(m_struNetMulti.Working().cards[0].mtu, mtu);
+            else
+                return StoreNetRowNumber(m_struNetCfg.Working().netMtu, mtu);
+            MirrorNetRowNumber(m_struNetCfg, m_struNetCfg.Working().netMtu, mtu, *mtuShown);
         },
         [=] { return m_bNetMtuShown ? MtuRefusal(mtu->text()) : QString(); }));
     fields.Add(NetRow(
@@ -418,6 +462,7 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         QComboBox* type = cards[card].type;
         QCheckBox* obtainAuto = cards[card].obtainAuto;
         QLineEdit* mac = cards[card].mac;
+        auto typeShown = std::make_shared<int>(-1);
         // Shown: the first card always, the second only beside it.
         auto shownFrom = [this, card]
         {
@@ -447,16 +492,27 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                 // The box shortens its text and keeps it whole as its tip, which follows a signal
                 // that stays quiet while the rows load.
                 type->setToolTip(type->currentText());
+                *typeShown = type->currentIndex();
             },
             [=]
             {
                 if (!storedInto() || type->currentIndex() < 0)
                     return;
                 const auto code = static_cast<uint32_t>(type->currentData().toUInt());
-                if (card == 0)
-                    m_struNetCfg.Working().netNicType = code;
-                if (NetworkWorkMode() == s_nRowSeparate)
+                const int mode = NetworkWorkMode();
+                if (mode == s_nRowSeparate)
                     m_struNetMulti.Working().cards[card].cardType = code;
+                if (card != 0)
+                    return;
+                // The network record's type is the page's own on one card; beside the cards apart
+                // or the bonded "Auto" it follows only a type the user chose.
+                uint32_t& net = m_struNetCfg.Working().netNicType;
+                if (mode == s_nRowSeparate || NetRowBonded(mode))
+                    net = type->currentIndex() != *typeShown
+                              ? code
+                              : *reinterpret_cast<const uint32_t*>(Kit::LoadedBytesOf(m_struNetCfg, net));
+                else
+                    net = code;
             }));
         fields.Add(NetRow(
             obtainAuto,

@@ -24,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void GatesDecideWhatIsOffered();
+    void PagesAreBuiltAndReadWhenFirstShown();
     void DisplayWritesOnlyTheEditedBytes();
     void UnreadOverlaysAreNeitherWrittenNorLogged();
     void PtzReadsOncePerCameraAndSavesTheAddress();
@@ -51,6 +52,7 @@ private slots:
     void SnapshotSizesAreAskedWhileTheWindowPaints();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
     void TamperingAndVideoLossFollowTheirRules();
+    void HiddenMonitorCheckClearsItsBitWhereThePageSaysSo();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
     void DrawingToolsWorkOnThePlayingPreview();
 };

@@ -359,12 +359,15 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
     ui.btnShedule->click();
     ui.m_pbtnScheduleSave->click();
-    for (const std::pair<QToolButton*, CPushButton*>& detection :
-         {std::make_pair(ui.btnMotion, ui.m_pbtnMotionSave), std::make_pair(ui.btnCover, ui.m_pbtnCoverSave),
-          std::make_pair(ui.btnVideoLoss, ui.m_pbtnVideoLossSave)})
+    // Each page's Save is built with its page, at the click on its button.
+    using Ui = DizidUiForMac::Ui_CStreamConfigClass;
+    for (const std::pair<QToolButton*, CPushButton * Ui::*>& detection :
+         {std::make_pair(ui.btnMotion, &Ui::m_pbtnMotionSave),
+          std::make_pair(ui.btnCover, &Ui::m_pbtnCoverSave),
+          std::make_pair(ui.btnVideoLoss, &Ui::m_pbtnVideoLossSave)})
     {
         detection.first->click();
-        detection.second->click();
+        (ui.*detection.second)->click();
     }
     ui.btnConnection->click();
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
@@ -1327,7 +1330,7 @@ void CStreamConfigSiteTest::StalledDeviceShowsTheBusyDialogWhileThePageReads()
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     QVERIFY(page->IsConfigurable());
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
-    ui.m_lineEdit_CameraName->clear();
+    QVERIFY(ui.pageDisplay == nullptr); // built, with an empty name, at the click below
     QVERIFY(m_pSim->Stall(device.name, 1500));
     int ticksWhileHeld = 0;
     bool released = false;

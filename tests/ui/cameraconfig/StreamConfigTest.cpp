@@ -44,9 +44,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
-#include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -55,6 +56,7 @@
 #include <memory>
 #include <set>
 #include <thread>
+#include <tuple>
 
 using namespace qDizid::CameraConfig;
 using DizidTest::CFakeConfigSdk;
@@ -265,7 +267,13 @@ struct tagFixture
     void Open(QToolButton* button)
     {
         button->click();
-        QCOMPARE(page->Form().stackedWidget->currentIndex() + 1, page->CurrentPage());
+        // Pages join the stack as they are first shown: the shown one is the chosen page's.
+        const DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const std::array<QWidget*, 9> pages = {ui.pagePicture,   ui.pageQuality, ui.pageSchedule,
+                                               ui.pageDisplay,   ui.pageMotion,  ui.pageCover,
+                                               ui.pageVideoLoss, ui.pagePTZ,     ui.pageConnection};
+        QVERIFY(pages[size_t(page->CurrentPage() - 1)] != nullptr);
+        QCOMPARE(ui.stackedWidget->currentWidget(), pages[size_t(page->CurrentPage() - 1)]);
     }
 
     int Reads(unsigned int command) const
@@ -342,6 +350,42 @@ void CStreamConfigTest::GatesDecideWhatIsOffered()
     // A camera shown without the preview right says why its preview stays dark; a camera of the
     // client's own computer is not previewed and not asked.
     QCOMPARE(f.site.previewRefused, (std::vector<int>{13, s_nCamera}));
+}
+
+// A page is built, its lists filled and its records read when it is first shown; shown again it
+// is neither built nor read again, and a page never shown is never built.
+void CStreamConfigTest::PagesAreBuiltAndReadWhenFirstShown()
+{
+    using Ui = DizidUiForMac::Ui_CStreamConfigClass;
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    QVERIFY(f.Ui().pagePicture != nullptr);
+    QCOMPARE(f.Ui().stackedWidget->count(), 1);
+    const std::tuple<QToolButton * Ui::*, CConfigPage * Ui::*, unsigned int> shown[] = {
+        {&Ui::btnOSD, &Ui::pageDisplay, DEZ_GET_PICCFG_V30},
+        {&Ui::btnPTZ, &Ui::pagePTZ, DEZ_GET_DECODERCFG_V30}};
+    for (const auto& [button, made, command] : shown)
+    {
+        QVERIFY(f.Ui().*made == nullptr);
+        QCOMPARE(f.Reads(command), 0);
+        f.Open(f.Ui().*button);
+        QVERIFY(f.Ui().*made != nullptr);
+        QCOMPARE(f.Reads(command), 1);
+    }
+    QCOMPARE(f.Ui().m_pcomboBox_PTZ_bps->count(), 15);
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("7"));
+    QCOMPARE(f.Ui().m_lineEdit_CameraName->text(), s_strName);
+
+    CConfigPage* ptz = f.Ui().pagePTZ;
+    f.Open(f.Ui().btnOSD);
+    f.Open(f.Ui().btnPTZ);
+    QCOMPARE(f.Ui().pagePTZ, ptz);
+    QCOMPARE(f.Reads(DEZ_GET_DECODERCFG_V30), 1);
+    QCOMPARE(f.Reads(DEZ_GET_PICCFG_V30), 1);
+    for (CConfigPage* Ui::*never : {&Ui::pageQuality, &Ui::pageSchedule, &Ui::pageMotion, &Ui::pageCover,
+                                    &Ui::pageVideoLoss, &Ui::pageConnection})
+        QVERIFY(f.Ui().*never == nullptr);
+    QCOMPARE(f.Ui().stackedWidget->count(), 3);
 }
 
 void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
@@ -1369,11 +1413,11 @@ namespace
 
 // A device with four alarm outputs and two analogue cameras, and a camera whose picture record
 // carries the three detection blocks.
-void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture)
+void SeedDetectionDevice(tagFixture& f, const DEZ_PICCFG_V30& picture, uint16_t deviceType = 194)
 {
     DEZ_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    device.devType = 194;
+    device.devType = deviceType;
     device.devCounts[DEZ_DEVCOUNT_ALARM_OUT] = 4;
     device.devCounts[DEZ_DEVCOUNT_ANALOG] = 2;
     f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
@@ -1420,6 +1464,17 @@ void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
     QCOMPARE(ui.m_ptableWidget_Motion_Record->GetText(1, 0), QStringLiteral("Camera02"));
     QVERIFY(RowChecked(ui.m_ptableWidget_Motion_Record, 1));
     QVERIFY(ui.m_pSlider_Sensitivity->isHidden()); // detection off: no drawing tools
+
+    // The linkage checks are the page's rows over its block: the page counts as changed while
+    // the block differs, not once a box was touched.
+    QVERIFY(!ui.pageMotion->IsDirty());
+    for (QCheckBox* box : {ui.m_pcheckBox_Motion_Email, ui.m_pcheckBox_Motion_Upcenter})
+    {
+        box->setChecked(true);
+        QVERIFY(ui.pageMotion->IsDirty());
+        box->setChecked(false);
+        QVERIFY(!ui.pageMotion->IsDirty());
+    }
 
     // Unchanged: nothing written, no log.
     ui.m_pbtnMotionSave->click();
@@ -1506,6 +1561,31 @@ void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()
     written = WrittenPicture(f, 1);
     QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 606}, {s_nCamera, 607}}));
+}
+
+// The 2301 hides the monitor check: Motion and Tampering clear its bit, Video Loss keeps it, so
+// only their pages count as changed as soon as they are shown.
+void CStreamConfigTest::HiddenMonitorCheckClearsItsBitWhereThePageSaysSo()
+{
+    const DizidTest::CTestDatabase templates;
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    reinterpret_cast<DEZ_MOTION_V30*>(picture.motion)->linkageFlags = DEZ_LINK_MONITOR;
+    reinterpret_cast<DEZ_HIDEALARM_V30*>(picture.tampering)->linkageFlags = DEZ_LINK_MONITOR;
+    reinterpret_cast<DEZ_VILOST_V30*>(picture.videoLoss)->linkageFlags = DEZ_LINK_MONITOR;
+    using Ui = DizidUiForMac::Ui_CStreamConfigClass;
+    const std::tuple<QToolButton * Ui::*, CConfigPage * Ui::*, QCheckBox * Ui::*, bool> pages[] = {
+        {&Ui::btnMotion, &Ui::pageMotion, &Ui::m_pcheckBox_Motion_Monitor, true},
+        {&Ui::btnCover, &Ui::pageCover, &Ui::m_pcheckBox_Cover_Monitor, true},
+        {&Ui::btnVideoLoss, &Ui::pageVideoLoss, &Ui::m_pcheckBox_VideoLoss_Monitor, false}};
+    for (const auto& [button, page, monitor, cleared] : pages)
+    {
+        SeedDetectionDevice(f, picture, 2301); // a page of its own: leaving a changed page asks
+        QVERIFY((f.Ui().*button)->isEnabled());
+        f.Open(f.Ui().*button);
+        QVERIFY((f.Ui().*monitor)->isHidden());
+        QCOMPARE((f.Ui().*page)->IsDirty(), cleared);
+    }
 }
 
 void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()

@@ -418,15 +418,42 @@ TEST_F(CDeviceConfigNetworkSaveTest, SeparateCardsWriteTheMultiCardRecordOnly)
     // Switching to load balancing bonds the cards: the bonding record alone, and a restart.
     Box(*dialog, "m_pNetWorkModeComboBox")->setCurrentIndex(1);
     EXPECT_TRUE(SaveAskingReboot(*dialog));
-    // The card type box now shows the bonded "Auto": the single-card record takes it.
-    EXPECT_EQ(WrittenCommands(),
-              (std::vector<unsigned int>{DEZ_SET_NETCFG_MULTI, DEZ_SET_NETWORK_BONDING, DEZ_SET_NETCFG_V30}));
+    // The bonded "Auto" the card type box shows is no type the user chose: the single-card record
+    // keeps its own.
+    EXPECT_EQ(WrittenCommands(), (std::vector<unsigned int>{DEZ_SET_NETCFG_MULTI, DEZ_SET_NETWORK_BONDING}));
     const tagDEZ_NETWORK_BONDING bonded =
         m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
     EXPECT_EQ(bonded.enabled, 1);
     EXPECT_EQ(bonded.bond.workMode, 1);
     EXPECT_FALSE(SaveAskingReboot(*dialog)) << "the mode written is the mode loaded now";
-    EXPECT_EQ(m_sim.records.Writes().size(), 3u);
+    EXPECT_EQ(m_sim.records.Writes().size(), 2u);
+}
+
+// The cards apart keep their ports and MTUs in the multi-card record; the single-card record,
+// never sent in that mode, keeps the device's old values.  Opened again and closed untouched,
+// the page asks nothing and writes nothing (it asked "save the modified settings?" and waited).
+TEST_F(CDeviceConfigNetworkSaveTest, AfterACardsApartSaveAnUntouchedPageIsNoChange)
+{
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
+    Find<QLineEdit>(*dialog, "m_plineEdit_MTU")->setText("1350");
+    Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort")->setText("8088");
+    Find<QLineEdit>(*dialog, "m_plineEdit_DevicePort")->setText("8100");
+    SaveAskingReboot(*dialog);
+    const DEZ_NETCFG_MULTI multi = m_sim.records.Stored<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, 0);
+    ASSERT_EQ(multi.cards[0].mtu, 1350);
+    ASSERT_EQ(multi.httpPort, 8088);
+    dialog.reset();
+
+    const size_t writes = m_sim.records.Writes().size();
+    auto again = OpenNetwork();
+    again->show();
+    EXPECT_EQ(Text(*again, "m_plineEdit_HttpPort"), "8088");
+    const auto question = DizidTest::AnswerQuestion(false);
+    again->OnClose();
+    EXPECT_FALSE(question.Answered()) << "closing an untouched page asked about edits";
+    EXPECT_EQ(m_sim.records.Writes().size(), writes);
 }
 
 // Every field of the page refused in the order of its checks, each at its field on the page's
