@@ -105,6 +105,18 @@ void MirrorNetRowNumber(const CRecordRef<Record>& record, Field& member, const Q
         std::memcpy(&member, Kit::LoadedBytesOf(record, member), sizeof(Field));
 }
 
+// A text member the field also stands for in a record it was not shown from, as
+// MirrorNetRowNumber.
+template <class Record, size_t Width>
+void MirrorNetRowText(const CRecordRef<Record>& record, char (&field)[Width], const QLineEdit* edit,
+                      const QString& shown)
+{
+    if (NetRowTyped(edit) != shown.trimmed())
+        StoreNetRowText(record, field, edit);
+    else
+        std::memcpy(field, Kit::LoadedBytesOf(record, field), Width);
+}
+
 // The multicast pair: left as loaded while the field shows it as loaded (storing it would clear
 // the other half of the pair), else the typed address in its half.
 template <class Record, class Pair>
@@ -208,6 +220,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
     auto address =
         [this](int card, QLineEdit* edit, auto net, auto bond, auto entry, std::function<QString()> check)
     {
+        auto shown = std::make_shared<QString>();
         auto load = [=]
         {
             const int view = m_iNetShownMode;
@@ -224,6 +237,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
                 edit->setText(NetRowAddress(m_struNetBonding.Working().bond.*bond, m_bNetIpv6Login));
             else
                 edit->setText(NetRowAddress(m_struNetCfg.Working().*net, m_bNetIpv6Login));
+            *shown = edit->text();
         };
         auto store = [=]
         {
@@ -238,8 +252,12 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             }
             if (!IsMultiCardDevice())
                 StoreNetRowText(m_struNetCfg, (m_struNetCfg.Working().*net).ipv4, edit);
-            else if (NetRowBonded(mode))
+            else if (NetRowBonded(mode) && NetRowBonded(m_iNetShownMode))
                 StoreNetRowText(m_struNetBonding, (m_struNetBonding.Working().bond.*bond).ipv4, edit);
+            // A bonded mode the device did not name shows the network record's address.
+            else if (NetRowBonded(mode))
+                MirrorNetRowText(m_struNetBonding, (m_struNetBonding.Working().bond.*bond).ipv4, edit,
+                                 *shown);
             else if (mode == s_nRowSeparate)
                 StoreNetRowText(m_struNetMulti, (m_struNetMulti.Working().cards[0].*entry).ipv4, edit);
         };
@@ -422,8 +440,10 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
             if (!m_bNetMtuShown)
                 return;
             const int mode = NetworkWorkMode();
-            if (NetRowBonded(mode))
+            if (NetRowBonded(mode) && NetRowBonded(m_iNetShownMode))
                 StoreNetRowNumber(m_struNetBonding.Working().bond.mtu, mtu);
+            else if (NetRowBonded(mode))
+                MirrorNetRowNumber(m_struNetBonding, m_struNetBonding.Working().bond.mtu, mtu, *mtuShown);
             else if (mode == s_nRowSeparate)
                 StoreNetRowNumber(m_struNetMulti.Working().cards[0].mtu, mtu);
             else
@@ -463,6 +483,7 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         QCheckBox* obtainAuto = cards[card].obtainAuto;
         QLineEdit* mac = cards[card].mac;
         auto typeShown = std::make_shared<int>(-1);
+        auto checkedShown = std::make_shared<bool>(false);
         // Shown: the first card always, the second only beside it.
         auto shownFrom = [this, card]
         {
@@ -526,6 +547,7 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                                                             : m_struNetCfg.Working().netDhcp;
                 // PPPoE dials the address.
                 obtainAuto->setChecked(dhcp == 1 && m_struNetCfg.Working().netPppoeEnable != 1);
+                *checkedShown = obtainAuto->isChecked();
             },
             [=]
             {
@@ -535,7 +557,15 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                 if (mode == s_nRowSeparate)
                     m_struNetMulti.Working().cards[card].dhcp = NetRowCheck(obtainAuto);
                 else if (NetRowBonded(mode))
-                    m_struNetBonding.Working().bond.dhcp = NetRowCheck(obtainAuto);
+                {
+                    // A bonded mode the device did not name shows the network record's choice.
+                    uint8_t& dhcp = m_struNetBonding.Working().bond.dhcp;
+                    const bool mine =
+                        NetRowBonded(m_iNetShownMode) || obtainAuto->isChecked() != *checkedShown;
+                    dhcp =
+                        mine ? NetRowCheck(obtainAuto)
+                             : *reinterpret_cast<const uint8_t*>(Kit::LoadedBytesOf(m_struNetBonding, dhcp));
+                }
                 // A box the page disabled (PPPoE dials the address) shows no choice of the user's.
                 else if (!IsMultiCardDevice() && m_struNetCfg.Working().netDhcp != s_nRowDhcpNotOffered &&
                          obtainAuto->isEnabled())
@@ -555,6 +585,7 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                           {}));
     }
     // A value no item carries shows nothing and stays as the device gave it.
+    auto mainShown = std::make_shared<int>(-1);
     fields.Add(NetRow(
         ui->m_pDefaultRouteComboBox,
         [this]
@@ -570,16 +601,19 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         }));
     fields.Add(NetRow(
         ui->m_pMainNicComboBox,
-        [this]
+        [this, mainShown]
         {
             if (m_iNetShownMode == s_nRowFaultTolerant)
                 ui->m_pMainNicComboBox->setCurrentIndex(m_struNetBonding.Working().bond.mainCard);
+            *mainShown = ui->m_pMainNicComboBox->currentIndex();
         },
-        [this]
+        [this, mainShown]
         {
-            if (NetworkWorkMode() == s_nRowFaultTolerant && ui->m_pMainNicComboBox->currentIndex() >= 0)
-                m_struNetBonding.Working().bond.mainCard =
-                    static_cast<uint8_t>(ui->m_pMainNicComboBox->currentIndex());
+            // The box shows the bonded entry's card only in that mode; else only a card chosen counts.
+            const int index = ui->m_pMainNicComboBox->currentIndex();
+            if (NetworkWorkMode() == s_nRowFaultTolerant && index >= 0 &&
+                (m_iNetShownMode == s_nRowFaultTolerant || index != *mainShown))
+                m_struNetBonding.Working().bond.mainCard = static_cast<uint8_t>(index);
         }));
     fields.Add(NetRow(
         ui->m_pPoelineEdit,

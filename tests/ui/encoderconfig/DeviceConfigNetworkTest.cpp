@@ -641,3 +641,26 @@ TEST_F(CDeviceConfigNetworkSaveTest, AnAddressPastItsFieldIsRefusedNotCut)
     SaveAskingReboot(*dialog);
     EXPECT_STREQ(m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0).netIpAddress.ipv4, "fd00::7");
 }
+
+// A bonding the device does not ask to take shows the network record under the mode box's first
+// mode: saved untouched, nothing is written (the network record's values went into the bonded
+// entry), and a typed address goes to the bonded entry alone.
+TEST_F(CDeviceConfigNetworkSaveTest, ABondedModeTheDeviceDidNotNameWritesOnlyWhatWasTyped)
+{
+    const tagDEZ_NETWORK_BONDING bonding = BondingRecord(true, 0, 1);
+    m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "10.0.0.7");
+    SaveAskingReboot(*dialog);
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("172.16.0.20");
+    SaveAskingReboot(*dialog);
+    EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETWORK_BONDING});
+    const auto stored = m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
+    EXPECT_STREQ(stored.bond.address.ipv4, "172.16.0.20");
+    EXPECT_EQ(stored.bond.mtu, bonding.bond.mtu);
+    EXPECT_EQ(stored.bond.mainCard, bonding.bond.mainCard);
+    EXPECT_EQ(stored.bond.workMode, bonding.bond.workMode);
+}
