@@ -443,7 +443,7 @@ private:
     // What closing asks about unsaved changes; false keeps the dialog open.
     bool MayClose();
     bool IsPageLoaded(int page) const;
-    void ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal);
+    void ShowDaylightSavingRefusal(const QString& reason);
     bool HasRemoteParameterRight() const;
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement

@@ -15,7 +15,6 @@
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
-#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +82,7 @@ bool CDeviceConfig::CheckValueValid()
             ShowPage(page);
             // The daylight-saving months are refused over their tab, as a notice.
             if (page == PageOther && invalid->widget == ui->m_pTabWidgetOther)
-                ShowRefusal({15, QString(), invalid->reason, PageOther});
+                ShowDaylightSavingRefusal(invalid->reason);
             else
                 qDizid::ConfigKit::ShowRefusal(*invalid);
             return false;
@@ -92,20 +91,11 @@ bool CDeviceConfig::CheckValueValid()
     return true;
 }
 
-void CDeviceConfig::ShowRefusal(const qDizid::tagDeviceConfigRefusal& refusal)
+void CDeviceConfig::ShowDaylightSavingRefusal(const QString& reason)
 {
-    // The page first: a field on a page not shown cannot take the focus.
-    ShowPage(refusal.page);
-    if (refusal.field.isEmpty())
-    {
-        ui->m_pTabWidgetOther->setCurrentIndex(ui->m_pTabWidgetOther->count() - 1);
-        return Notice(refusal.message, true);
-    }
-    QWidget* field = Named(refusal.field);
-    if (field == nullptr)
-        return;
-    field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), refusal.message, nullptr);
+    // The months have no field of their own: their tab (the last) and a notice.
+    ui->m_pTabWidgetOther->setCurrentIndex(ui->m_pTabWidgetOther->count() - 1);
+    Notice(reason, true);
 }
 
 void CDeviceConfig::SetDeviceInfo()
