@@ -615,6 +615,9 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                 (m_iNetShownMode == s_nRowFaultTolerant || index != *mainShown))
                 m_struNetBonding.Working().bond.mainCard = static_cast<uint8_t>(index);
         }));
+    // The PoE network's address is the device's to take only with a card choice and an IPv4 log-in.
+    auto poeStored = [this]
+    { return m_bSupportNICSelect && !m_bNetIpv6Login && m_struPoeCfg.Copy().CanWrite(); };
     fields.Add(NetRow(
         ui->m_pPoelineEdit,
         [this]
@@ -622,10 +625,16 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
             if (m_bSupportNICSelect)
                 ui->m_pPoelineEdit->setText(NetRowText(m_struPoeCfg.Working().address));
         },
-        [this]
+        [this, poeStored]
         {
-            if (m_bSupportNICSelect && !m_bNetIpv6Login && m_struPoeCfg.Copy().CanWrite())
+            if (poeStored())
                 StoreNetRowText(m_struPoeCfg, m_struPoeCfg.Working().address, ui->m_pPoelineEdit);
+        },
+        [this, poeStored]
+        {
+            // Its field keeps 16 bytes: a longer text is refused, never cut.
+            const bool tooLong = NetRowTyped(ui->m_pPoelineEdit).toLatin1().size() > s_nRowAddressBytes;
+            return poeStored() && tooLong ? tr("IP address is not correct.") : QString();
         }));
     // The advanced settings' DNS servers and alarm host, once its dialog changed them.
     fields.Add(NetRow(nullptr, {},

@@ -151,37 +151,48 @@ TEST_F(CDeviceConfigInstallerSimTest, EditsOnAnotherPageAreAskedAboutAndChecked)
 // page Save was pressed on: five digits in a port stay as typed, and an empty device name is no name.
 TEST_F(CDeviceConfigInstallerSimTest, TypedValuesOutOfRangeAreRefusedWithTheirText)
 {
-    const std::string device = "dvr194";
     const struct
     {
+        const char* device;
         int page;
         const char* field;
         const char* typed;
         const char* refusal;
     } cases[] = {
-        {PageNetwork, "m_plineEdit_HttpPort", "70000", "Http port range is 1-65535."},
-        {PageNetwork, "m_plineEdit_DevicePort", "70000", "Device port range is 2000-65535."},
-        {PageNetwork, "m_plineEdit_MTU", "10000", "MTU ranges from 500 to 9676."},
-        {PageGeneral, "m_plineEdit_DeviceName", " ", "Device name cannot be empty."},
+        {"dvr194", PageNetwork, "m_plineEdit_HttpPort", "70000", "Http port range is 1-65535."},
+        {"dvr194", PageNetwork, "m_plineEdit_DevicePort", "70000", "Device port range is 2000-65535."},
+        {"dvr194", PageNetwork, "m_plineEdit_MTU", "10000", "MTU ranges from 500 to 9676."},
+        {"dvr194", PageGeneral, "m_plineEdit_DeviceName", " ", "Device name cannot be empty."},
         // A name the device would cut is refused whole.
-        {PageGeneral, "m_plineEdit_DeviceName", "A recorder name of forty-one characters..",
+        {"dvr194", PageGeneral, "m_plineEdit_DeviceName", "A recorder name of forty-one characters..",
          "The text takes 41 bytes; the device keeps at most 32."},
+        // So is a PoE network address past its 16 bytes (an NVR's channels offer the card choice).
+        {"nvr202", PageNetwork, "m_pPoelineEdit", "192.168.254.254/24", "IP address is not correct."},
     };
-    Sim().Command("cfgwrites " + device + " reset");
-    auto dialog = Open(device);
-    auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+    std::string opened;
+    std::unique_ptr<CDeviceConfig> dialog;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(std::string(c.device) + " " + c.field);
+        if (opened != c.device)
+        {
+            if (dialog)
+                dialog->OnClose();
+            opened = c.device;
+            Sim().Command("cfgwrites " + opened + " reset");
+            dialog = Open(opened);
+        }
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
         list->setCurrentRow(c.page);
         auto* edit = Find<QLineEdit>(*dialog, c.field);
+        ASSERT_FALSE(edit->isHidden());
         const QString loaded = edit->text();
         edit->clear();
         QTest::keyClicks(edit, c.typed);
         EXPECT_EQ(edit->text(), c.typed);
         list->setCurrentRow(c.page == PageGeneral ? PageNetwork : PageGeneral);
         dialog->ClickSaveBtn();
-        EXPECT_EQ(ConfigWrites(device), 0u);
+        EXPECT_EQ(ConfigWrites(c.device), 0u);
         EXPECT_EQ(list->currentRow(), c.page);
         EXPECT_EQ(dialog->focusWidget(), edit);
         EXPECT_EQ(CToolTip::text(), c.refusal);
