@@ -125,7 +125,7 @@ bool g_VerifyPrivilege_GroupPreview(CHandle<Dizid::CGroup>& group, QWidget* pare
         {
             if (!Verify(Dizid::Right::Preview, camera->GetLSH()))
             {
-                qDizid::NoticeWithEvent(QObject::tr("Some camera don't have preview privilege."), parent);
+                qDizid::NoticeWithEvent(QObject::tr("Some cameras have no preview privilege."), parent);
                 return false;
             }
         }
@@ -150,6 +150,6 @@ bool g_VerifyPrivilege_StreamPreview(CHandle<CStream>& camera, QWidget* parent)
     {
         return false;
     }
-    qDizid::NoticeWithEvent(QObject::tr("Camera don't have preview privilege."), parent);
+    qDizid::NoticeWithEvent(QObject::tr("The camera has no preview privilege."), parent);
     return false;
 }

@@ -94,7 +94,7 @@ bool Mainview_LoginDevice(CHandle<CStream> camera, QWidget* parent)
             return false;
         if (EnsureLoggedIn(device, parent))
             return true;
-        ReportDevice(device, "logins failed.", parent);
+        ReportDevice(device, "login failed.", parent);
         return false;
     }
     catch (const Dizid::CHandleException&)
@@ -122,7 +122,7 @@ bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, CHandle<CStream> 
         CHandle<CDevice> loggingIn = device;
         if (!device->IsOnline() && !loggingIn->Login())
         {
-            ReportDevice(device, "logins failed.", parent);
+            ReportDevice(device, "login failed.", parent);
             return false;
         }
         return g_StartPreview(preview, camera, window, parent);

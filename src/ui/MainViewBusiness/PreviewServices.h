@@ -24,13 +24,13 @@ class CPreviewStream;
 class CStream;
 } // namespace Dizid
 
-// Logs in the device that owns the camera's channel when it is not; "logins failed." on failure.
+// Logs in the device that owns the camera's channel when it is not; "login failed." on failure.
 bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent);
 // g_StartPreview on a worker behind the busy box (the engine joins the device's stream there).
 bool Mainview_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
                            void* window, QWidget* parent);
 // The same on the calling worker thread, with no busy box: the device logged in first when it is
-// not ("logins failed." on failure).  The window must outlive the call.
+// not ("login failed." on failure).  The window must outlive the call.
 bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream> camera,
                                void* window, QWidget* parent);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.

@@ -1145,7 +1145,7 @@ void Ui_CStreamConfigClass::RetranslateDisplay()
 
 void Ui_CStreamConfigClass::RetranslatePtz()
 {
-    const char* ptzLabels[] = {"Bits per Second:", "Date Bits:", "Stop Bits:",  "Parity:",
+    const char* ptzLabels[] = {"Bits per Second:", "Data Bits:", "Stop Bits:",  "Parity:",
                                "Flow Control:",    "Protocol:",  "PTZ address:"};
     for (int i = 0; i < 7; ++i)
         pagePTZ->findChild<QLabel*>(QStringLiteral("label_%1").arg(231 + i))->setText(Tr(ptzLabels[i]));

@@ -429,7 +429,7 @@ void CStreamConfig::BindPtzFields()
         .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_bps, decoder, &DEZ_DECODERCFG_V30::baudRate,
                             tr("Bits per Second")))
         .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Databits, decoder, &DEZ_DECODERCFG_V30::dataBits,
-                            tr("Date Bits")))
+                            tr("Data Bits")))
         .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Stopbits, decoder, &DEZ_DECODERCFG_V30::stopBits,
                             tr("Stop Bits")))
         .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_Parity, decoder, &DEZ_DECODERCFG_V30::parity, tr("Parity")))

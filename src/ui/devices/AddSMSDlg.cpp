@@ -92,11 +92,11 @@ void CAddSMSDlg::OnAddSMS()
     const bool valid =
         (!typed.name.isEmpty() || Refuse(m_pForm->m_pNickLEdit, tr("Nick name cannot be empty."))) &&
         (Servers().FindSMSByName(Local(typed.name)).Empty() ||
-         Refuse(m_pForm->m_pNickLEdit, tr("This nick name already exist."))) &&
+         Refuse(m_pForm->m_pNickLEdit, tr("This nick name already exists."))) &&
         (!typed.address.isEmpty() || Refuse(m_pForm->m_pIpLEdit, tr("IP cannot be empty."))) &&
         (qDizid::ParseIp4(typed.address) || Refuse(m_pForm->m_pIpLEdit, tr("IP Address is not correct."))) &&
         (Servers().FindSMSByIp(Local(typed.address)).Empty() ||
-         Refuse(m_pForm->m_pIpLEdit, tr("This IP already exist."))) &&
+         Refuse(m_pForm->m_pIpLEdit, tr("This IP already exists."))) &&
         (typed.port >= kLowestPort ||
          Refuse(m_pForm->m_pPortLEdit, tr("Port No. ranges from 554 to 65535.")));
     if (!valid)
@@ -131,12 +131,12 @@ void CAddSMSDlg::OnModifySMS()
     const bool valid =
         (!typed.name.isEmpty() || Refuse(m_pForm->m_pNickLEdit, tr("Name cannot be empty."))) &&
         (typed.name == oldName || Servers().FindSMSByName(Local(typed.name)).Empty() ||
-         Refuse(m_pForm->m_pNickLEdit, tr("This name already exist."))) &&
+         Refuse(m_pForm->m_pNickLEdit, tr("This name already exists."))) &&
         (!typed.address.isEmpty() || Refuse(m_pForm->m_pIpLEdit, tr("IP cannot be empty."))) &&
         (!addressChanged || qDizid::ParseIp4(typed.address) ||
          Refuse(m_pForm->m_pIpLEdit, tr("IP Address is not correct."))) &&
         (!addressChanged || Servers().FindSMSByIp(Local(typed.address)).Empty() ||
-         Refuse(m_pForm->m_pIpLEdit, tr("This IP already exist."))) &&
+         Refuse(m_pForm->m_pIpLEdit, tr("This IP already exists."))) &&
         (typed.port >= kLowestPort ||
          Refuse(m_pForm->m_pPortLEdit, tr("Port No. ranges from 554 to 65535.")));
     if (!valid)

@@ -63,7 +63,7 @@ QString BatchImportResultText(const QStringList& importFailed, bool* addEvent)
 {
     *addEvent = !importFailed.isEmpty();
     if (importFailed.isEmpty())
-        return Tr("Import succeed!");
+        return Tr("Import succeeded!");
     QString text = Tr("Import failed!") + QLatin1Char(' ') + Tr("The import failed device(s) are:");
     AppendLines(text, importFailed);
     return text;

@@ -159,9 +159,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
           m_records.Add<DEZ_EMAILCFG_V30>({DEZ_GET_EMAILCFG_V30, DEZ_SET_EMAILCFG_V30, 0, tr("Email")})),
       m_struRtspCfg(m_records.Add<DEZ_RTSPCFG>(
           {tagEncoderDeviceCalls::s_nRtspRecord, tagEncoderDeviceCalls::s_nRtspRecord, 0, tr("RTSP")})),
-      m_struWifiCfg(m_records.Add<tagDEZ_WIFI_CFG>({DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, 0, tr("Wifi")})),
+      m_struWifiCfg(m_records.Add<tagDEZ_WIFI_CFG>({DEZ_GET_WIFI_CFG, DEZ_SET_WIFI_CFG, 0, tr("Wi-Fi")})),
       m_struWifiWorkMode(m_records.Add<tagDEZ_WIFI_WORKMODE>(
-          {DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, 0, tr("Wifi work mode")})),
+          {DEZ_GET_WIFI_WORKMODE, DEZ_SET_WIFI_WORKMODE, 0, tr("Wi-Fi work mode")})),
       m_struFtpCfg(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG, DEZ_SET_FTPCFG, 0, tr("FTP")})),
       m_struFtpCfg2(m_records.Add<DEZ_FTPCFG>({DEZ_GET_FTPCFG_SECOND, DEZ_SET_FTPCFG_SECOND, 0, tr("FTP")})),
       m_struSnmpCfg(

@@ -181,7 +181,7 @@ QString ImportReport(const tagImportRun& run, int total, const Dizid::CHandle<Di
     {
         if (total == 0)
             return Tr("There is nothing to import.");
-        return run.existing == total ? allExisted : Tr("Import succeed!");
+        return run.existing == total ? allExisted : Tr("Import succeeded!");
     }
     QString text = Tr("Import failed!");
     if (run.stopped)
@@ -277,7 +277,7 @@ bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStr
         const bool complete = run.failed.isEmpty() && !run.stopped;
         // The device page tells channels that were all there already as a success too.
         if (parent != nullptr && run.failed.isEmpty())
-            NoticeToast(Tr("Import succeed!"), parent);
+            NoticeToast(Tr("Import succeeded!"), parent);
         else if (parent != nullptr)
             NoticeWithEvent(ImportReport(run, int(channels.size()), group, QString()), parent);
         return complete;

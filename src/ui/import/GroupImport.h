@@ -68,7 +68,7 @@ std::vector<Dizid::CHandle<Dizid::CChannel>> EnabledChannels(const Dizid::CHandl
 // logged in already); false when it is not logged in afterwards or is gone.  UI thread.
 bool LoginDevice(QWidget* page, const Dizid::CHandle<Dizid::CDevice>& device);
 
-// The result text of a run over total channels: "Import succeed!", the all-existed text, the
+// The result text of a run over total channels: "Import succeeded!", the all-existed text, the
 // nothing-to-import text, or "Import failed!" with the reason and the failed entries.
 QString ImportReport(const tagImportRun& run, int total, const Dizid::CHandle<Dizid::CGroup>& group,
                      const QString& allExisted);
@@ -84,7 +84,7 @@ void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);
 // The device's enabled channels into the group named after it (made when missing), as the
 // device page and the batch-add worker import.  failures (when given) gets the group's refusal or
 // one "<device name>: <channel name>" per channel not imported.  With a parent (the device page,
-// UI thread) the outcome is also told there: "Import succeed!", or "Import failed!" with the
+// UI thread) the outcome is also told there: "Import succeeded!", or "Import failed!" with the
 // reason and the failed channels as a notice with an event row.  True when all were imported.
 bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
                               QWidget* parent);

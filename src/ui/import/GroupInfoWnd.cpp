@@ -42,7 +42,7 @@ void CGroupInfoWnd::OnSaveData()
     {
         if (edit != nullptr)
             edit->setFocus();
-        CToolTip::showText(corner, tr("This group name already exist."), edit);
+        CToolTip::showText(corner, tr("This group name already exists."), edit);
         return;
     }
     accept();

@@ -191,7 +191,7 @@ void CPTZControlWnd::OnSavePresetData(const QString& name, const QPoint& positio
     {
         if (other != row && table->GetText(other, 1) == name)
         {
-            CToolTip::showText(position, tr("This preset name already exist."), this);
+            CToolTip::showText(position, tr("This preset name already exists."), this);
             return;
         }
     }

@@ -52,7 +52,7 @@ tagUserRefusal CheckName(const QString& name, const DEZ_USER_V30& table, int ent
         return {UserField::Name, refusal, true};
     if (checkDuplicate && IsNameTaken(name, table, entry))
         return RefuseUserText(UserField::Name,
-                              QT_TRANSLATE_NOOP("CRemoteUser", "This user name already exist."));
+                              QT_TRANSLATE_NOOP("CRemoteUser", "This user name already exists."));
     return {};
 }
 

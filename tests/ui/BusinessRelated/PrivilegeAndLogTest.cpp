@@ -113,7 +113,7 @@ TEST_F(PrivilegeChecks, GroupAndCameraPreviewChecks)
 {
     LoginAs("op");
     EXPECT_FALSE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr)); // Yard, the third camera, refuses
-    EXPECT_EQ(m_rows, QStringList{"Some camera don't have preview privilege."});
+    EXPECT_EQ(m_rows, QStringList{"Some cameras have no preview privilege."});
     EXPECT_EQ(m_toasts, m_rows);
 
     m_rows.clear();
@@ -125,7 +125,7 @@ TEST_F(PrivilegeChecks, GroupAndCameraPreviewChecks)
     EXPECT_TRUE(m_rows.isEmpty());
 
     EXPECT_FALSE(g_VerifyPrivilege_StreamPreview(m_yard, nullptr));
-    EXPECT_EQ(m_rows, QStringList{"Camera don't have preview privilege."});
+    EXPECT_EQ(m_rows, QStringList{"The camera has no preview privilege."});
 
     LoginAs("root");
     EXPECT_TRUE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr));

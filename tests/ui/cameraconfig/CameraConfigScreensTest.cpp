@@ -359,7 +359,7 @@ void CCameraConfigScreensTest::Pages()
     f.Ui().btnPTZ->click();
     Save(*f.page, QStringLiteral("ptz"));
     CheckFrame(ui, ui.btnPTZ);
-    CheckCaptions(*ui.pagePTZ, {"Bits per Second:", "Date Bits:", "Stop Bits:", "Parity:", "Flow Control:",
+    CheckCaptions(*ui.pagePTZ, {"Bits per Second:", "Data Bits:", "Stop Bits:", "Parity:", "Flow Control:",
                                 "Protocol:", "PTZ address:", "Test"});
     CheckGap(ui.m_plineEdit_PTZ_Address, ui.m_pbtnPTZTest);
     CheckKey(ui.m_pbtnPTZSave, QSize(90, 24));

@@ -206,7 +206,7 @@ TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
     EXPECT_TRUE(taken.Form().m_pPasswordLEdit->text().isEmpty()) << "a stored password is never shown";
     taken.Form().m_pNickNameLEdit->setText("dvrB");
     Confirm(taken);
-    EXPECT_EQ(m_tips, QStringList{"This nick name already exist."});
+    EXPECT_EQ(m_tips, QStringList{"This nick name already exists."});
     EXPECT_EQ(device->GetName(), "front");
     EXPECT_TRUE(device->IsOnline());
 
@@ -225,7 +225,7 @@ TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
     Confirm(moved);
     EXPECT_NE(moved.result(), QDialog::Accepted);
     EXPECT_EQ(m_tips,
-              (QStringList{"This nick name already exist.",
+              (QStringList{"This nick name already exists.",
                            "The address, port or user name changed, please enter the password again."}));
     EXPECT_EQ(device->GetData().Address, address);
     EXPECT_TRUE(device->IsOnline());

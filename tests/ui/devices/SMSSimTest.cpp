@@ -72,7 +72,7 @@ TEST_F(SMSSimTest, AddAndModifyCheckEveryField)
     EXPECT_FALSE(Add("other", address, "8554"));
     EXPECT_FALSE(Add("other", "192.168.1.0", "554"));
     EXPECT_FALSE(Add("other", "10.0.0.9", "80"));
-    EXPECT_EQ(m_tips, (QStringList{"This nick name already exist.", "This IP already exist.",
+    EXPECT_EQ(m_tips, (QStringList{"This nick name already exists.", "This IP already exists.",
                                    "IP Address is not correct.", "Port No. ranges from 554 to 65535."}));
     EXPECT_EQ(model.rowCount(), 1);
 

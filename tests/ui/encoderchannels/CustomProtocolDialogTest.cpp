@@ -86,7 +86,7 @@ void CCustomProtocolDialogTest::aFailingProtocolKeepsTheUserOnIt()
     name->setText("four"); // another protocol's name, sub stream off
     Field<QLineEdit>(&dialog, "m_pMainPortlineEdit")->setText("554");
     protocols->setCurrentIndex(3);
-    QCOMPARE(CToolTip::text(), QString("Custom Protocol 1:Protocol name already exist."));
+    QCOMPARE(CToolTip::text(), QString("Custom Protocol 1:Protocol name already exists."));
     QCOMPARE(protocols->currentIndex(), 0);
     QCOMPARE(name->text(), QString("four"));
     QVERIFY2(!dialog.IsChanged(), "a refused protocol keeps its record");
@@ -142,7 +142,7 @@ void CCustomProtocolDialogTest::eachRefusalShowsAtItsFieldAndKeepsTheRecord_data
                                 << "Protocol name cannot be empty.";
     QTest::newRow("another's name") << "m_pProNamelineEdit"
                                     << "door"
-                                    << "Protocol name already exist.";
+                                    << "Protocol name already exists.";
     QTest::newRow("main port") << "m_pMainPortlineEdit"
                                << "65536"
                                << "Main stream port ranges from 1 to 65535.";

@@ -46,8 +46,8 @@ TEST(CustomProtocolLogic, ChecksNameTheProtocolAndTheFirstFault)
         {"554", false, "", " ", "Custom Protocol 2:Protocol name cannot be empty."},
         {"554", true, "", "cam", "Custom Protocol 2:Sub stream port ranges from 1 to 65535."},
         {"554", true, "8554", "cam", std::nullopt},
-        {"554", false, "", "taken", "Custom Protocol 2:Protocol name already exist."},
-        {"554", false, "", "0123456789abcdef", "Custom Protocol 2:Protocol name already exist."},
+        {"554", false, "", "taken", "Custom Protocol 2:Protocol name already exists."},
+        {"554", false, "", "0123456789abcdef", "Custom Protocol 2:Protocol name already exists."},
         // Past the name's 16 bytes: refused, never cut (the cut name would match another).
         {"554", false, "", "0123456789abcdefg",
          "Custom Protocol 2:The text takes 17 bytes; the device keeps at most 16."},

@@ -227,8 +227,8 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         dialog->ModifyIPC();
         ASSERT_TRUE(duplicate.Answered());
         EXPECT_TRUE(stayed);
-        EXPECT_EQ(toasts.Last(), "This IP channel already exist.");
-        EXPECT_EQ(tip, "This IP channel already exist.") << "said over the dialog too";
+        EXPECT_EQ(toasts.Last(), "This IP channel already exists.");
+        EXPECT_EQ(tip, "This IP channel already exists.") << "said over the dialog too";
         EXPECT_EQ(digital->currentRow(), 1);
     }
     // Channel 7 goes, and takes a camera by its domain name.

@@ -122,7 +122,7 @@ void CNetworkScreensTest::wifiPages()
     tls->Form().m_pCAPath->addItem(QStringLiteral("/home/operator/certs/ca.pem"));
     Save(*tls, "wifi-enterprise-tls");
     CWifiSelect picker(nullptr, KitTest::Bind(fake));
-    picker.SetTitle(CWifiSelect::tr("Wifi Select"));
+    picker.SetTitle(CWifiSelect::tr("Wi-Fi Select"));
     picker.SetLoginId(3);
     picker.ShowWifiInfo();
     Save(picker, "wifi-access-points");

@@ -168,7 +168,7 @@ TEST_F(ExportPictureTest, PicturesLandInTheirFoldersAndFailuresAreCounted)
     ASSERT_TRUE(Finished(3, 1));
     EXPECT_TRUE(dialog->findChild<QPushButton*>("m_pStartBtn")->isEnabled());
     EXPECT_EQ(dialog->findChild<QProgressBar*>("m_pprogressBar_Export")->value(), 100);
-    EXPECT_EQ(dialog->findChild<QLabel*>("m_plabelProcess")->text(), "Process(100%):");
+    EXPECT_EQ(dialog->findChild<QLabel*>("m_plabelProcess")->text(), "Progress (100%):");
     EXPECT_EQ(dialog->findChild<QLabel*>("m_plabelFile")->toolTip(),
               ".../00000000/10.0.0.5_Camera 01/early.jpg");
 

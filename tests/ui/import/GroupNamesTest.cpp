@@ -231,7 +231,7 @@ void GroupNamesTest::aDevicesGroupIsFoundAgainByItsTypedName()
     QVERIFY(!device.Empty());
     CImportStream page(nullptr);
     page.ImportDeviceToGroup(device);
-    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
     QTRY_COMPARE(Rows(GroupModel()), QStringList{nickName});
     page.ImportDeviceToGroup(device);
     QCOMPARE(world.m_toasts.last(),
@@ -266,7 +266,7 @@ void GroupNamesTest::aChannelNamedOnTheDeviceShowsAsNamed()
     QVERIFY(!device.Empty());
     CImportStream page(nullptr);
     page.ImportDeviceToGroup(device);
-    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
     QTRY_VERIFY(GroupModel().rowCount() == 1 && GroupModel().rowCount(GroupModel().index(0, 0)) == 2);
     // The channel names come at the first log-in; "Update Camera Name" asks the device again.
     page.show();

@@ -141,7 +141,7 @@ void ImportTests::importLimitsAndReports_data()
     QTest::addColumn<int>("newChannels");
     QTest::addColumn<int>("created");
     QTest::addColumn<QString>("report");
-    QTest::newRow("room for all") << 10 << 0 << 3 << 3 << "Import succeed!";
+    QTest::newRow("room for all") << 10 << 0 << 3 << 3 << "Import succeeded!";
     QTest::newRow("group fills up") << 63 << 0 << 3 << 1
                                     << "Import failed! This group has maximum cameras. The failed channel(s) "
                                        "are:|new: Camera02|new: Camera03";
@@ -185,7 +185,7 @@ void ImportTests::devicePageAndBatchImportsAreToldWhereTheyRun()
     QStringList failures;
     QVERIFY(qDizid::ImportDeviceIntoItsGroup(fresh, &failures, &page));
     QVERIFY(failures.isEmpty());
-    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
     const GroupHandle made = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("fresh");
     QVERIFY(!made.Empty());
     QCOMPARE(int(CImportWorld::Streams(made).size()), 2);
@@ -220,7 +220,7 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
     CImportStream page(nullptr);
 
     page.ImportDeviceToGroup(device);
-    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
     const GroupHandle group = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("front-dvr");
     QVERIFY(!group.Empty());
     const int enabled = int(CImportWorld::Channels(device).size());
@@ -296,7 +296,7 @@ void ImportTests::importSelectPlacesCamerasAfterTheCurrentOne()
         pictures.SelectPicture(extraGroup, id, id > 1);
     QTest::mouseClick(page.findChild<QPushButton*>("m_pImportSelectBtn"), Qt::LeftButton);
 
-    QCOMPARE(world.m_toasts.last(), QString("Import succeed!"));
+    QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
     const QStringList names = CImportWorld::StreamNames(group);
     QCOMPARE(names.size(), 6);
     QCOMPARE(names.mid(2, 3), QStringList({"extra_Camera01", "extra_Camera02", "extra_Camera03"}));

@@ -71,7 +71,7 @@ const QList<tagPageForm>& PageForms()
          {"Version Information"},
          {{"m_plineEdit_DeviceType", field}, {"m_plineEdit_ChannelNumber", field}}},
         {"general",
-         {"Device Infomation"},
+         {"Device Information"},
          {{"m_plineEdit_DeviceName", field}, {"m_plineEdit_DeviceNumber", field}}},
         {"channels",
          {"Digital Channels:  "},

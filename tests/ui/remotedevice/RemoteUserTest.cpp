@@ -170,7 +170,7 @@ void CRemoteUserTest::userTextChecks_data()
     QTest::newRow("apostrophe name") << QStringList{"o'neil", "", "", "", ""} << true << "name"
                                      << "User name cannot contain the following symbol (').";
     QTest::newRow("duplicate") << QStringList{"admin", "", "", "", ""} << true << "name"
-                               << "This user name already exist.";
+                               << "This user name already exists.";
     QTest::newRow("own name") << QStringList{"viewer", "", "", "", ""} << true << ok << ok;
     QTest::newRow("duplicate unchecked") << QStringList{"admin", "", "", "", ""} << false << ok << ok;
     QTest::newRow("apostrophe password") << QStringList{"u", "a'b", "a'b", "", ""} << true << "password"
@@ -340,7 +340,7 @@ void CRemoteUserTest::dialogModes()
         open.Ui().m_pUserName->setText("admin");
         QTest::keyClick(&open.dialog, Qt::Key_Return);
         QCOMPARE(refusals.count(), 1);
-        QCOMPARE(refusals.at(0).at(0).toString(), QString("This user name already exist."));
+        QCOMPARE(refusals.at(0).at(0).toString(), QString("This user name already exists."));
         QCOMPARE(open.dialog.result(), 0);
         open.Ui().m_pUserName->setText("guest2");
         QTest::keyClick(&open.dialog, Qt::Key_Return);

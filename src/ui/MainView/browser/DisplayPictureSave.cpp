@@ -123,7 +123,7 @@ bool CDisplayPicture::SaveAsFiles(QStringList sources, bool isPicture, bool over
     QStringList existing;
     if (IsFileExist(targets, existing) &&
         CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Some files are already exist, do you want overwrite them?"), this) != 1)
+            tr("Information"), tr("Some files already exist. Do you want to overwrite them?"), this) != 1)
         return false;
     auto chase =
         std::make_unique<ChaseDialog>(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);

@@ -63,7 +63,7 @@ tagFormRefusal CheckDeviceForm(const tagDeviceForm& form, const tagDeviceFormRul
                       QT_TRANSLATE_NOOP("CAddDvrDialog", "Nick name cannot be empty."));
     if (rules.nameTaken && rules.nameTaken(form.nickName))
         return Refuse(kind, EFormField::NickName,
-                      QT_TRANSLATE_NOOP("CAddDvrDialog", "This nick name already exist."));
+                      QT_TRANSLATE_NOOP("CAddDvrDialog", "This nick name already exists."));
     if (form.address.isEmpty())
         return Refuse(kind, EFormField::Address,
                       QT_TRANSLATE_NOOP("CAddDvrDialog", "Address cannot be empty."));
@@ -87,9 +87,9 @@ tagFormRefusal CheckDeviceForm(const tagDeviceForm& form, const tagDeviceFormRul
     else if (rules.addressTaken && rules.addressTaken(form.address, form.port))
     {
         return nvr ? Refuse(kind, EFormField::Address,
-                            QT_TRANSLATE_NOOP("CAddNvrDialog", "This NVR already exist."))
+                            QT_TRANSLATE_NOOP("CAddNvrDialog", "This NVR already exists."))
                    : Refuse(kind, EFormField::Address,
-                            QT_TRANSLATE_NOOP("CAddDvrDialog", "This device already exist."));
+                            QT_TRANSLATE_NOOP("CAddDvrDialog", "This device already exists."));
     }
     const tagFormRefusal credentials = CheckBatchCredentials(form.userName, form.password, kind);
     if (credentials.field != EFormField::None)

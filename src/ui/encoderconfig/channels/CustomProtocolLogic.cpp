@@ -52,7 +52,7 @@ CCustomProtocolLogic::CheckAt(const DEZ_CUSTOM_PROTOCAL (&records)[s_nProtocols]
         const char* stored = records[other].protocolName;
         if (other != index &&
             std::string(stored, strnlen(stored, sizeof records[other].protocolName)) == name)
-            return at(EProtocolField::Name, tr("Protocol name already exist."));
+            return at(EProtocolField::Name, tr("Protocol name already exists."));
     }
     return std::nullopt;
 }

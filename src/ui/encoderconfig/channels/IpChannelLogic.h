@@ -121,7 +121,7 @@ public:
     // The adding modes of a channel's interface options, in their order: "poe0" plug-and-play (0),
     // "eth0" manual (1); others are skipped.
     static std::vector<int> AddingModes(const std::vector<std::string>& nicTypes);
-    static QString DuplicateText() { return tr("This IP channel already exist."); }
+    static QString DuplicateText() { return tr("This IP channel already exists."); }
 };
 
 } // namespace Dizid

@@ -18,7 +18,7 @@ CZeroOrder::CZeroOrder(QWidget* parent)
     connect(ConfirmButton(), &QPushButton::clicked, this, &CZeroOrder::SlotSettings);
     connect(m_pUi->m_pDefaultBtn, &QPushButton::clicked, this, &CZeroOrder::ClickedBtnDefault);
     connect(m_pUi->m_pNextBtn, &QPushButton::clicked, this, &CZeroOrder::ClickedBtnNext);
-    connect(m_pUi->m_pPreviousBtn, &QPushButton::clicked, this, &CZeroOrder::ClickedBtnPrivious);
+    connect(m_pUi->m_pPreviousBtn, &QPushButton::clicked, this, &CZeroOrder::ClickedBtnPrevious);
     for (int window = 0; window < CZeroOrderLogic::s_nWindows; ++window)
     {
         m_pComboBoxArray[window] = m_pUi->m_pWindowArea->parentWidget()->findChild<QComboBox*>(
@@ -131,7 +131,7 @@ void CZeroOrder::ClickedBtnNext()
     ShowGridLayout(m_iLayoutMode, m_iCurPage);
 }
 
-void CZeroOrder::ClickedBtnPrivious()
+void CZeroOrder::ClickedBtnPrevious()
 {
     --m_iCurPage;
     m_pUi->m_pNextBtn->setEnabled(true);

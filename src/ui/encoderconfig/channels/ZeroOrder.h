@@ -46,7 +46,7 @@ protected slots:
     void SlotSettings();
     void ClickedBtnDefault();
     void ClickedBtnNext();
-    void ClickedBtnPrivious();
+    void ClickedBtnPrevious();
     void SetComboBox(int window, int iChannelIndex);
 
 private:

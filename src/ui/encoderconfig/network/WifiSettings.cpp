@@ -125,7 +125,7 @@ void CWifiSettings::BindFields()
     };
     // The controls follow the capability and the security mode: the form is shown and read whole.
     const tagField formRow{m_pUi->lineEdit_SSID,
-                           tr("Wifi Settings"),
+                           tr("Wi-Fi Settings"),
                            [this, wifi, workMode]
                            {
                                m_shown = CWifiSettingsLogic::FromRecords(wifi.Working(), workMode.Working(),
@@ -886,7 +886,7 @@ void CWifiSettings::SelectWIFI()
 {
     auto& ui = *m_pUi;
     CWifiSelect picker(this, m_sdk);
-    picker.SetTitle(tr("Wifi Select"));
+    picker.SetTitle(tr("Wi-Fi Select"));
     picker.SetLoginId(m_loginId);
     picker.ShowWifiInfo();
     if (picker.exec() != QDialog::Accepted || !picker.Chosen())

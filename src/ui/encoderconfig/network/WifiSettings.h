@@ -146,7 +146,7 @@ private:
     QString FillConnectRequest(const QString& pin);
 
     int m_loginId = -1;
-    CRecordCopy m_wifiCopy{{0, 0, 0, tr("Wifi Settings")}, sizeof(tagDEZ_WIFI_CFG)};
+    CRecordCopy m_wifiCopy{{0, 0, 0, tr("Wi-Fi Settings")}, sizeof(tagDEZ_WIFI_CFG)};
     CRecordCopy m_workModeCopy{{0, 0, 0, tr("Work Mode")}, sizeof(tagDEZ_WIFI_WORKMODE)};
     CFieldTable m_fields;
     bool m_bRefusalTakesFocus = true; // as the last refusal of the checks says

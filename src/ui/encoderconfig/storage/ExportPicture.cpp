@@ -26,7 +26,7 @@ CExportPicture::CExportPicture(const std::vector<Dizid::CPictureFile>& pictures,
     SetCloseBtnBehavior(false);
     setFixedSize(480, 300);
     m_pUi->m_pFilePath->SetFileMode(QFileDialog::Directory);
-    m_pUi->m_plabelProcess->setText(tr("Process:"));
+    m_pUi->m_plabelProcess->setText(tr("Progress:"));
     m_pUi->m_plabel->hide();
     m_pUi->m_pAllFileLabel->setText(qDizid::PictureExport::SizeText(m_nTotalSize));
     connect(m_pThread, &CExportPicThread::SetExportProcessToView, this, &CExportPicture::OnExportProcess,
@@ -81,7 +81,7 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
 {
     const int percent = qDizid::PictureExport::Percent(iSizes, m_nTotalSize);
     m_pUi->m_pprogressBar_Export->setValue(percent);
-    m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
+    m_pUi->m_plabelProcess->setText(tr("Progress (%1%):").arg(percent));
     m_pUi->m_plabel->show();
     // A long name keeps its end (the file) in view; the tool tip has it whole.
     QLabel* file = m_pUi->m_plabelFile;

@@ -73,7 +73,7 @@ bool ListHasSerial(QAbstractItemModel* source, const QByteArray& serial, Getter 
 
 QtPdiscItemModel::QtPdiscItemModel(QObject* parent) : QStandardItemModel(0, ColumnCount, parent)
 {
-    const QStringList headers{tr("ID"),   tr("Be Added"),      tr("Device Type"), tr("IP"),
+    const QStringList headers{tr("ID"),   tr("Added"),      tr("Device Type"), tr("IP"),
                               tr("Port"), tr("Serial Number"), tr("Start Time")};
     for (int column = 0; column < ColumnCount; ++column)
     {
@@ -535,7 +535,7 @@ void QtPdisc::OnSelectDev()
     const bool one = rows.size() == 1;
     if (m_selectedDevList.isEmpty())
     {
-        CDeviceNotices::Toast(one ? tr("This device already exist.") : tr("These devices already exist."),
+        CDeviceNotices::Toast(one ? tr("This device already exists.") : tr("These devices already exist."),
                               this);
         return;
     }

@@ -194,7 +194,7 @@ const tagErrorText kErrorTexts[] = {
     {ETable::Email, 2u, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
     {ETable::Email, 3u, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
     // Ui: 4
-    {ETable::Ui, 1u, QT_TRANSLATE_NOOP("QObject", "This name already exist.")},
+    {ETable::Ui, 1u, QT_TRANSLATE_NOOP("QObject", "This name already exists.")},
     {ETable::Ui, 2u, QT_TRANSLATE_NOOP("QObject", "The space of hard drive is not enough.")},
     {ETable::Ui, 3u, QT_TRANSLATE_NOOP("QObject", "Get hard device information failed.")},
     {ETable::Ui, 1001u, QT_TRANSLATE_NOOP("QObject", "Can not get enable decode channel!")},

@@ -495,7 +495,7 @@ bool ScheduleWidget::SaveTemplateName()
         }
         if (working.contains(text))
         {
-            comb->ShowTooltip(tr("Template name already exist."));
+            comb->ShowTooltip(tr("Template name already exists."));
             return false;
         }
         working[row] = text;

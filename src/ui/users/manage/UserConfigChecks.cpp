@@ -20,7 +20,7 @@ tagUserConfigRefusal CheckUserConfig(const tagUserConfigInput& input,
     if (input.name.isEmpty())
         return Refuse(Refusal::Name, QT_TRANSLATE_NOOP("CUserConfig", "User name cannot be empty."));
     if (nameTaken && nameTaken(input.name))
-        return Refuse(Refusal::Name, QT_TRANSLATE_NOOP("CUserConfig", "This user name already exist."));
+        return Refuse(Refusal::Name, QT_TRANSLATE_NOOP("CUserConfig", "This user name already exists."));
     const bool keepsPassword = input.modifying && input.password.isEmpty() && input.verify.isEmpty();
     if (keepsPassword)
         return {};

@@ -178,7 +178,7 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers()
 
 void CErrorCatalogueTest::UiTexts()
 {
-    QCOMPARE(m_catalogue.GetUiErrorInfo(1), QStringLiteral("This name already exist."));
+    QCOMPARE(m_catalogue.GetUiErrorInfo(1), QStringLiteral("This name already exists."));
     QCOMPARE(m_catalogue.GetUiErrorInfo(2), QStringLiteral("The space of hard drive is not enough."));
     QCOMPARE(m_catalogue.GetUiErrorInfo(1001), QStringLiteral("Can not get enable decode channel!"));
     QCOMPARE(m_catalogue.GetUiErrorInfo(4), QString());

@@ -22,7 +22,7 @@ void CUserConfigChecksTest::refusesTheFirstBadField_data()
                                       << "" << false << name << "User name cannot be empty.";
     QTest::newRow("name taken") << "taken"
                                 << ""
-                                << "" << false << name << "This user name already exist.";
+                                << "" << false << name << "This user name already exists.";
     QTest::newRow("empty password") << "eve"
                                     << ""
                                     << "x" << false << password << "Password cannot be empty.";
