@@ -11,10 +11,20 @@ void PlaceTitleStrip(QLabel* title, QLabel* clock, int width, int border, int to
     constexpr int kMinClockWidth = 125;
     clock->ensurePolished();
     const int needed = clock->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 6;
-    const int clockWidth = std::min(std::max(kMinClockWidth, needed), std::max(0, width - 2 * border));
+    const int clockWidth = clock->text().isEmpty()
+                               ? 0
+                               : std::min(std::max(kMinClockWidth, needed), std::max(0, width - 2 * border));
+    clock->setVisible(clockWidth > 0);
     const int clockLeft = width - border - clockWidth;
     clock->setGeometry(clockLeft, top, clockWidth, height);
     title->setGeometry(border, top, std::max(0, clockLeft - border), height);
+}
+
+bool ShowStripClock(QLabel* clock, const QString& text)
+{
+    const bool relayout = clock->text().isEmpty() != text.isEmpty();
+    clock->setText(text);
+    return relayout;
 }
 
 void ShowStripTitle(QLabel* title, const QString& text)

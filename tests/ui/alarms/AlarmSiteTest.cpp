@@ -394,7 +394,7 @@ void AlarmSiteTest::eventSearchOverADay()
         QDateTime::fromString(page.ResultTable()->GetText(0, 0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().GetOSDTime() >= first, 10000);
     QVERIFY(page.Engine().GetOSDTime() < first + 60);
-    QTRY_VERIFY(page.Window(0)->TimeText() != QString("0000-00-00 00:00:00"));
+    QTRY_VERIFY(!page.Window(0)->TimeText().isEmpty());
     const QString firstClock = page.Window(0)->TimeText();
     QTRY_VERIFY(page.Window(0)->TimeText() != firstClock); // pictures keep coming
     SoundOfTheFocusedWindow(page);

@@ -53,7 +53,7 @@ void EventWindowTest::clockAndStopState()
 {
     CEventPlaybackPlayWnd window;
     window.SetId(2);
-    QCOMPARE(window.TimeText(), QString("0000-00-00 00:00:00"));
+    QCOMPARE(window.TimeText(), QString());
     const QDateTime at(QDate(2026, 12, 13), QTime(8, 30, 5));
     window.SetOSDTime(long(at.toSecsSinceEpoch()));
     QCOMPARE(window.TimeText(), QString("2026-12-13 08:30:05"));
@@ -66,7 +66,7 @@ void EventWindowTest::clockAndStopState()
     window.ApplyPlayerState(State::ClipStopped);
     QCOMPARE(window.Button("m_pBtnRecord")->toolTip(), QString("Start Recording"));
     window.ApplyPlayerState(State::PlaybackStopped);
-    QCOMPARE(window.TimeText(), QString("0000-00-00 00:00:00"));
+    QCOMPARE(window.TimeText(), QString());
     QVERIFY(!window.Button("m_pBtnRecord")->isEnabled());
     QVERIFY(!window.Button("m_pBtnCapture")->isEnabled());
 }

@@ -244,7 +244,7 @@ TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
     for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pCaptureBtn", "m_pRecordBtn", "m_pZoomBtn"})
         EXPECT_FALSE(Enabled(button)) << button;
     EXPECT_FALSE(m_window->Action("m_pPlayAction")->isEnabled());
-    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_EQ(m_window->Title().toStdString(), " Window04: ");
     EXPECT_FALSE(Enabled("m_pDownLoadBtn"));
     EXPECT_EQ(m_window->StreamLSH(), ~0u);
@@ -300,7 +300,7 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     Tell(State::PlaybackEnded);
     EXPECT_TRUE(Shown("m_pPlayBtn"));
     EXPECT_FALSE(Enabled("m_pStopBtn"));
-    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_EQ(m_toasts, QStringList{" Window04:Playback complete."});
 
     std::vector<int> codes;
@@ -470,7 +470,7 @@ protected:
     {
         return PumpUntil(
             [&]
-            { return m_remote->m_player.GetOSDTime() > 0 && m_window->TimeText() != "0000-00-00 00:00:00"; });
+            { return m_remote->m_player.GetOSDTime() > 0 && !m_window->TimeText().isEmpty(); });
     }
 
     DizidTest::CTempDir m_media;
@@ -524,7 +524,7 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     Click("m_pStopBtn");
     ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pStopBtn")->isEnabled(); }));
     EXPECT_FALSE(m_remote->m_player.IsPlayback());
-    EXPECT_EQ(m_window->TimeText().toStdString(), "0000-00-00 00:00:00");
+    EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_FALSE(inUse());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/MainViewBusiness/VoiceCtrl.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/videowindows/MainviewPreviewWndTop.h"
+#include "ui/videowindows/PlayTitleStrip.h"
 #include "ui/videowindows/PlayToolBarMgr.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/videowindows/StreamStateWnd.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,6 +47,31 @@ TEST(PreviewBridge, ExceptionsAreAnnouncedOncePerOutageAndReconnectionsOnceAfter
     // A stop re-arms the exception report.
     EXPECT_EQ(Passed({S::StreamFailed, S::PreviewStopped, S::StreamFailed}), (std::vector<int>{8, 2, 8}));
     EXPECT_EQ(Passed({S::PreviewStarted, S::RecordStarted, S::SoundOpened}), (std::vector<int>{1, 3, 9}));
+}
+
+// A window with no time known gives its title the whole strip, so a short window name is never
+// cut beside an empty clock; a time takes the clock's room, and going idle gives it back.
+TEST(PlayTitleStrip, TheClockTakesRoomOnlyWhileItShowsATime)
+{
+    QWidget window;
+    auto* title = new QLabel(&window);
+    auto* clock = new QLabel(&window);
+    const auto place = [&] { qDizid::PlaceTitleStrip(title, clock, 220, 2, 0, 20); };
+    EXPECT_FALSE(qDizid::ShowStripClock(clock, QString()));
+    place();
+    EXPECT_EQ(title->width(), 216);
+    EXPECT_FALSE(clock->isVisibleTo(&window));
+
+    EXPECT_TRUE(qDizid::ShowStripClock(clock, "2026-12-17 11:00:00"));
+    place();
+    EXPECT_TRUE(clock->isVisibleTo(&window));
+    EXPECT_GE(clock->width(), 125);
+    EXPECT_EQ(title->geometry().right() + 1, clock->geometry().left());
+    EXPECT_FALSE(qDizid::ShowStripClock(clock, "2026-12-17 11:00:01")); // still a time: no new layout
+
+    EXPECT_TRUE(qDizid::ShowStripClock(clock, QString()));
+    place();
+    EXPECT_EQ(title->width(), 216);
 }
 
 // Engines are made after the fixture configured the media folders (the recording store keeps

@@ -34,7 +34,8 @@
 namespace
 {
 using State = Dizid::CObservableStreamPlayer::StateType;
-const char* const kNoTime = "0000-00-00 00:00:00";
+// No time is shown until a picture told one.
+const char* const kNoTime = "";
 const char* const kButtonStyle = " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
                                  "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
@@ -217,7 +218,7 @@ void CEventPlaybackPlayWnd::SetOSDTime(long time)
 {
     if (time < 0)
         return;
-    m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss"));
+    ShowClock(QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss"));
 }
 
 void CEventPlaybackPlayWnd::SetScaleType(int type)
@@ -250,8 +251,19 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
     CPlayerFrame::resizeEvent(event);
     const int w = width();
     SetViewWindowSize(w - 2 * m_nHBorder, height() - 2 * m_nVBorder - kTitleHeight);
-    qDizid::PlaceTitleStrip(m_pTitleLabel, m_pTimeLabel, w, m_nHBorder, m_nVBorder, kTitleHeight);
+    PlaceTitleStrip();
+}
+
+void CEventPlaybackPlayWnd::PlaceTitleStrip()
+{
+    qDizid::PlaceTitleStrip(m_pTitleLabel, m_pTimeLabel, width(), m_nHBorder, m_nVBorder, kTitleHeight);
     ShowTitle(m_strTitle);
+}
+
+void CEventPlaybackPlayWnd::ShowClock(const QString& text)
+{
+    if (qDizid::ShowStripClock(m_pTimeLabel, text))
+        PlaceTitleStrip();
 }
 
 void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
@@ -587,7 +599,7 @@ void CEventPlaybackPlayWnd::SetPlayState()
 
 void CEventPlaybackPlayWnd::SetStopState()
 {
-    m_pTimeLabel->setText(kNoTime);
+    ShowClock(kNoTime);
     SetCaptureEnabled(false);
     m_pBtnRecord->setEnabled(false);
     m_pActRecord->setEnabled(false);

@@ -107,6 +107,8 @@ private:
     void UpdateTitleName();
     // The title as far as the strip beside the time stamp holds it; the whole one as tip.
     void ShowTitle(const QString& text);
+    void PlaceTitleStrip();
+    void ShowClock(const QString& text);
     void SetCaptureEnabled(bool enabled);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool on);

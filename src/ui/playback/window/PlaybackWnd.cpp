@@ -287,6 +287,12 @@ void CPlaybackWnd::PlaceTitleStrip()
     ShowTitle(m_strTitle);
 }
 
+void CPlaybackWnd::ShowClock(const QString& text)
+{
+    if (qDizid::ShowStripClock(m_pTimeLabel, text))
+        PlaceTitleStrip();
+}
+
 QString CPlaybackWnd::Title() const
 {
     return m_strTitle;

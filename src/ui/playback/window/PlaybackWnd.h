@@ -213,6 +213,7 @@ private:
     // an ellipsis (and whole as tool tip) where a small window has no room for it.
     void ShowTitle(const QString& text);
     void PlaceTitleStrip();
+    void ShowClock(const QString& text);
     void UnPauseState();
     void ShowSpeedText();
     void PlaceSpeedLabel();

@@ -13,7 +13,8 @@
 #include <QMutex>
 
 // The time label while no picture is shown.
-inline constexpr char kNoPictureTime[] = "0000-00-00 00:00:00";
+// No time is shown until a picture told one.
+inline constexpr char kNoPictureTime[] = "";
 // The bar's left-row buttons, and a tool in use (the Digital Zoom button, the page's Draw Area).
 inline constexpr char kBarButtonStyle[] =
     "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"

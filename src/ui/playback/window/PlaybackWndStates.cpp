@@ -239,7 +239,7 @@ void CPlaybackWnd::ApplyStoppedControls()
     m_bAllArea = false;
     SyncOverlay();
     m_pOSDTimer->stop();
-    m_pTimeLabel->setText(kNoPictureTime);
+    ShowClock(kNoPictureTime);
     m_pSpeedLabel->hide();
 }
 
@@ -414,7 +414,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
     }
     if (shown < 0)
         return;
-    m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));
+    ShowClock(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));
     // The page's time bars follow the selected window's picture.
     if (IsSelectedWindow() && m_pWidgetPrivate != nullptr && m_pWidgetPrivate->m_pTimeSlider != nullptr)
         m_pWidgetPrivate->m_pTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(shown));
