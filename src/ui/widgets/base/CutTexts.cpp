@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComplex>
@@ -27,6 +28,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -62,6 +64,59 @@ void ReportLostText(QStringList& cuts, const QWidget* widget, const QString& tex
 {
     if (text.contains(kEllipsis) && widget->toolTip().isEmpty())
         cuts << QString("%1: %2 is shortened without the whole text as tool tip").arg(Name(widget), text);
+}
+
+// The whole text of one shortened on purpose (ending in an ellipsis, "..." included, with the
+// whole text as tool tip); empty for any other text.
+QString WholeOfShortened(const QWidget* widget, const QString& shown)
+{
+    const QString tip = widget->toolTip();
+    QString head = shown;
+    if (head.endsWith(kEllipsis))
+        head.chop(1);
+    else if (head.endsWith(QLatin1String("...")))
+        head.chop(3);
+    else
+        return QString();
+    return tip.size() > head.size() && tip.startsWith(head.trimmed()) ? tip : QString();
+}
+
+// Room free right of a widget in its parent: up to the nearest shown sibling beside it, or the
+// parent's edge.
+int FreeRoomRight(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow())
+        return 0;
+    const QRect own = widget->geometry();
+    int edge = parent->contentsRect().right();
+    for (const QObject* object : parent->children())
+    {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (sibling == nullptr || sibling == widget || sibling->isWindow() || !sibling->isVisibleTo(parent))
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.left() > own.right() && other.top() <= own.bottom() && other.bottom() >= own.top())
+            edge = std::min(edge, other.left() - 1);
+    }
+    return std::max(0, edge - own.right());
+}
+
+// A text shortened while the room it lacks lies unused beside it (or its own box already holds
+// it whole): unreadable for nothing.
+void ReportShortenedWithRoom(QStringList& cuts, const QWidget* widget, const QString& shown, int given,
+                             int extra)
+{
+    const QString whole = WholeOfShortened(widget, shown);
+    if (whole.isEmpty())
+        return;
+    const int needed = WidestLine(QFontMetrics(widget->font()), whole) + extra;
+    const int spare = FreeRoomRight(widget);
+    if (needed <= given + spare)
+        cuts << QString("%1: %2 is shortened to %3 while %4 px would show it whole and %5 px are there")
+                    .arg(Name(widget), whole, shown)
+                    .arg(needed)
+                    .arg(given + spare);
 }
 
 void Report(QStringList& cuts, const QWidget* widget, const tagTextRoom& room)
@@ -104,6 +159,7 @@ void CheckLabel(QStringList& cuts, const QLabel* label)
     }
     const bool indented = (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
     Report(cuts, label, {text, WidestLine(metrics, text) + (indented ? indent : 0), room.width()});
+    ReportShortenedWithRoom(cuts, label, text, room.width(), indented ? indent : 0);
     Report(cuts, label,
            {text, metrics.height() * static_cast<int>(text.count(QLatin1Char('\n')) + 1), room.height()});
 }
@@ -145,7 +201,10 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
     const QFontMetrics metrics(button->font());
     const int textWidth = WidestLine(metrics, text);
     if (auto* push = qobject_cast<const QPushButton*>(button))
+    {
         Report(cuts, button, {text, textWidth + IconRoom(button), PushButtonRoom(push)});
+        ReportShortenedWithRoom(cuts, button, text, PushButtonRoom(push), IconRoom(button));
+    }
     else if (qobject_cast<const QCheckBox*>(button) != nullptr)
         Report(cuts, button, {text, textWidth, IndicatorButtonRoom(button, QStyle::SE_CheckBoxContents)});
     else if (qobject_cast<const QRadioButton*>(button) != nullptr)
@@ -167,9 +226,16 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
 }
 
 // Width the row leaves unused right of its last column (0 when the columns fill or overflow it).
+// A row scrolled sideways has its columns wider than the view and still shortens a text: its
+// columns are shared out wrongly, so any shortening there counts as done with room to spare.
 int SpareRowWidth(const QHeaderView* header)
 {
-    return header == nullptr ? 0 : std::max(0, header->viewport()->width() - header->length());
+    if (header == nullptr)
+        return 0;
+    if (auto* view = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
+        view != nullptr && view->horizontalScrollBar()->isVisible())
+        return std::numeric_limits<int>::max();
+    return std::max(0, header->viewport()->width() - header->length());
 }
 
 const QHeaderView* RowHeader(const QAbstractItemView* view)
@@ -185,7 +251,7 @@ const QHeaderView* RowHeader(const QAbstractItemView* view)
 void ReportCutWithRoom(QStringList& cuts, const QWidget* widget, const tagTextRoom& room, int spare)
 {
     if (room.needed > room.given && room.needed - room.given <= spare)
-        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused")
+        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused (or scrolls)")
                     .arg(Name(widget), room.text)
                     .arg(room.needed)
                     .arg(room.given)

@@ -124,7 +124,19 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         {"label fits", [] { return Label("Alarm"); }, {200, 30}, false},
         {"label cut", [] { return Label(s_cutLongText); }, {60, 30}, true},
         {"label too low", [] { return Label("Alarm"); }, {200, 4}, true},
-        {"label elided with tip", [&] { return Label(elided, s_cutLongText); }, {200, 30}, false},
+        // Shortened on purpose, but the page leaves the room beside it that the whole text needs.
+        {"label elided with tip beside free room",
+         [&] { return Label(elided, s_cutLongText); },
+         {200, 30},
+         true},
+        {"label shortened with dots beside free room",
+         [] { return Label("Record T...", "Record Template 1"); },
+         {60, 30},
+         true},
+        {"label ending in dots that shortens nothing",
+         [] { return Label("Processing...", "Busy"); },
+         {200, 30},
+         false},
         {"label elided without tip", [&] { return Label(elided); }, {200, 30}, true},
         {"rich label cut", [] { return Label("<b>" + s_cutLongText + "</b>"); }, {60, 30}, true},
         {"wrapped label fits", [] { return Label(s_cutLongText, {}, true); }, {150, 200}, false},
@@ -174,6 +186,46 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         const QStringList cuts = qDizid::CutTexts(&page.page);
         EXPECT_EQ(!cuts.isEmpty(), test.cut) << test.name << ": " << cuts.join(" ; ").toStdString();
     }
+}
+
+// A text shortened with its whole text as tip passes where nothing beside it is free: the label
+// ends at the page's edge, or a neighbour takes the room.
+TEST(CutTexts, PassesAShortenedTextOnlyWhereNoRoomIsFree)
+{
+    const QString elided = QStringLiteral("Network exc") + QChar(0x2026);
+    QWidget page;
+    page.resize(400, 60);
+    auto* atEdge = new QLabel(elided, &page);
+    atEdge->setToolTip(s_cutLongText);
+    atEdge->setGeometry(300, 0, 100, 30);
+    auto* beside = new QLabel(elided, &page);
+    beside->setToolTip(s_cutLongText);
+    beside->setGeometry(0, 30, 100, 30);
+    auto* neighbour = new QPushButton("Go", &page);
+    neighbour->setGeometry(110, 30, 290, 30);
+    page.show();
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
+    neighbour->hide(); // its room is free now: "beside" could show the whole text there
+    EXPECT_FALSE(qDizid::CutTexts(&page).isEmpty());
+}
+
+// A table that scrolls sideways while it shortens its captions shares its columns out wrongly.
+TEST(CutTexts, AnElidedHeaderOverASidewaysScrollBarIsCut)
+{
+    QWidget page;
+    page.resize(200, 200);
+    QTableView* view = Table(30, "1", {}, "Send Email", "Send Email");
+    view->setParent(&page);
+    view->setGeometry(0, 0, 200, 200);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setMinimumSectionSize(10);
+    static_cast<QStandardItemModel*>(view->model())->setColumnCount(12);
+    for (int column = 0; column < 12; ++column)
+        view->horizontalHeader()->resizeSection(column, 30);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    page.show();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Send Email section 0")) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.
