@@ -264,7 +264,9 @@ bool PTZ_Is3DPosition(Dizid::CPreviewStream* preview)
 
 bool IsShowPlayWndToolsBar()
 {
-    return false;
+    // The windows' own bars hold play, pause and the speed keys, and beside them the speed shown:
+    // without them these live only in the context menu and a fast playback says nothing.
+    return true;
 }
 
 bool IsBestPictureQuality()

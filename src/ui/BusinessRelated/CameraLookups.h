@@ -51,7 +51,7 @@ bool ZeroZoom(const Dizid::CHandle<Dizid::CStream>& camera, float x, float y, bo
 bool PTZ_IsAutoTurn(Dizid::CPreviewStream* preview);
 bool PTZ_Is3DPosition(Dizid::CPreviewStream* preview);
 
-// The play windows never show their own tool bar.
+// The play windows show their own tool bar when the pointer enters them.
 bool IsShowPlayWndToolsBar();
 // The stored PictureQuality is 0.
 bool IsBestPictureQuality();

@@ -310,7 +310,8 @@ void CElectronicMap::OnClickAddHotRegion()
         return;
     if (!m_pEmapModel->HasMap(m_miGroup))
     {
-        qDizid::NoticeToast(QObject::tr("There is no map."), this);
+        // What is missing is another group's map for the region to link to.
+        qDizid::NoticeToast(QObject::tr("There is no other map to link a hot region to."), this);
         return;
     }
     CEMapAddRegion dialog(this);

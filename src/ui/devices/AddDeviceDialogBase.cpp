@@ -80,6 +80,12 @@ std::string CAddDeviceDialogBase::Local(const QString& text)
     return qDizid::ConvertFromUnicodeQString(text, false);
 }
 
+QString CAddDeviceDialogBase::NotLoggedInText()
+{
+    return tr("was added but could not be logged in. It is listed as offline and is logged in once it "
+              "answers to these settings.");
+}
+
 QString CAddDeviceDialogBase::FromLocal(const char* text)
 {
     return qDizid::ConvertToUnicode(text, false);

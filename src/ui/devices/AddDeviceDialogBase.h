@@ -46,6 +46,8 @@ protected:
     // The form's texts in the client's local code page, and back.
     static std::string Local(const QString& text);
     static QString FromLocal(const char* text);
+    // Told after the name of a target that was added but could not be logged in.
+    static QString NotLoggedInText();
 
     DizidUiForMac::Ui_AddDVRWidgetClass* m_pForm;
     // The form as filled from the stored connection, for the password rule of a modify.

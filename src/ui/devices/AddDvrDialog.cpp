@@ -247,14 +247,14 @@ void CAddDvrDialog::OnAddDVR()
     if (device.Empty())
     {
         const uint64_t code = Devices().GetLastErrorCode();
+        reject();
         CDeviceNotices::Error(static_cast<unsigned>(code >> 32), static_cast<unsigned>(code & 0xFFFFFFFFu),
                               QString(), QString(), parentWidget());
         return;
     }
     if (!qDizid::LogInTypedTarget(
             this, tr("Logging in..."), form.nickName,
-            [device] { return qDizid::LoginNewDevice(device, std::string()); },
-            [device] { Devices().Delete(device); }, tr("Login failed!")))
+            [device] { return qDizid::LoginNewDevice(device, std::string()); }, NotLoggedInText()))
         return;
     try
     {

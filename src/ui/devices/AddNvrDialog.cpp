@@ -165,8 +165,7 @@ void CAddNvrDialog::OnAddNVR()
     }
     if (!qDizid::LogInTypedTarget(
             this, tr("Logging in..."), form.nickName,
-            [nvr] { return qDizid::LoginNewNVR(nvr, std::string()); }, [nvr] { NVRs().Delete(nvr); },
-            tr("Login failed!")))
+            [nvr] { return qDizid::LoginNewNVR(nvr, std::string()); }, NotLoggedInText()))
         return;
     if (NVRModel* model = SharedNVRModel())
         model->AddNVR(nvr);

@@ -69,12 +69,13 @@ RunConnectionChange(QWidget* dialog, const QString& busyText, const Dizid::CHand
     return outcome;
 }
 
-// The first log-in of a device or NVR typed in by hand; true when it answered.  A refusal is told
-// with its reason; one that does not answer is dropped again, so a wrong password or address is
-// corrected in the dialog rather than stored, and told as "Login failed!" (loginFailed).
+// The first log-in of a device or NVR typed in by hand; true when the target stays registered.
+// A refusal (wrong kind, serial number already registered) is told with its reason and leaves
+// nothing stored.  One that does not answer or refuses the password is kept: installers register
+// devices before they are on the network, so it is listed offline, logged in once it answers, and
+// the user is told that it could not be logged in (notLoggedIn after its name).
 inline bool LogInTypedTarget(QWidget* dialog, const QString& busyText, const QString& nickName,
-                             const std::function<tagLoginResult()>& login, const std::function<void()>& drop,
-                             const QString& loginFailed)
+                             const std::function<tagLoginResult()>& login, const QString& notLoggedIn)
 {
     const auto result = CBusyCall::Call<tagLoginResult>(dialog, busyText, login);
     if (!result || result->outcome == ELoginOutcome::Gone)
@@ -85,11 +86,7 @@ inline bool LogInTypedTarget(QWidget* dialog, const QString& busyText, const QSt
         return false;
     }
     if (result->outcome == ELoginOutcome::NotConnected)
-    {
-        drop();
-        CDeviceNotices::Error(result->module, result->number, nickName, loginFailed, dialog->parentWidget());
-        return false;
-    }
+        CDeviceNotices::Error(result->module, result->number, nickName, notLoggedIn, dialog->parentWidget());
     return true;
 }
 } // namespace qDizid

@@ -43,7 +43,8 @@ void CBroadCastWidget::OnBeginBroadCastThread(int state)
     if (pending.isEmpty())
         return;
     qRegisterMetaType<QMap<unsigned int, int>>("QMap<unsigned int, int>");
-    CBroadCastThread thread(m_pModel->Participants(), pending);
+    m_batchBefore = m_pModel->Participants();
+    CBroadCastThread thread(m_batchBefore, pending);
     connect(&thread, &CBroadCastThread::SignalRowState, m_pModel.data(), &DeviceBroadCastModel::ShowRowState);
     connect(&thread, &CBroadCastThread::SignalBroadcastEnd, this, &CBroadCastWidget::OnBroadcastEnd);
     ChaseDialog busy(parentWidget(), CBusyCall::MoviePath(), tr("Processing..."), true);
@@ -63,7 +64,7 @@ void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& participant
                                       const QStringList& failures, bool startBatch)
 {
     if (m_pModel)
-        m_pModel->SetParticipants(participants);
+        m_pModel->ApplyBatch(m_batchBefore, participants);
     const QString text = !failures.isEmpty() ? failures.join(QString())
                          : startBatch        ? tr("Start broadcast succeed.")
                                              : tr("Stop broadcast succeed.");

@@ -29,4 +29,5 @@ private:
     // Released at shut-down, possibly before this window.
     QPointer<DeviceBroadCastModel> m_pModel;
     CTableView* m_pTable;
+    QMap<unsigned int, int> m_batchBefore; // the participants the running batch started from
 };

@@ -236,6 +236,31 @@ void DeviceBroadCastModel::DelBroadCast(unsigned int deviceKey)
     qDizid::LogBroadcast(deviceKey, false);
 }
 
+void DeviceBroadCastModel::ApplyBatch(const QMap<unsigned int, int>& before,
+                                      const QMap<unsigned int, int>& after)
+{
+    for (auto left = before.cbegin(); left != before.cend(); ++left)
+    {
+        if (!after.contains(left.key()))
+            m_participants.remove(left.key());
+    }
+    for (auto joined = after.cbegin(); joined != after.cend(); ++joined)
+    {
+        if (before.contains(joined.key()))
+            continue;
+        const int row = RowOfDevice(joined.key());
+        if (row >= 0 && item(row)->checkState() == Qt::Checked)
+        {
+            m_participants[joined.key()] = joined.value();
+            continue;
+        }
+        // Joined, and its device went before the batch ended: it leaves again.
+        uint64_t error = 0;
+        qDizid::LeaveBroadcast(joined.value(), m_participants.isEmpty(), error);
+        qDizid::LogBroadcast(joined.key(), false);
+    }
+}
+
 void DeviceBroadCastModel::Clear()
 {
     for (int row = 0; row < rowCount(); ++row)

@@ -41,7 +41,9 @@ public:
     // Every row unticked: every participant leaves.
     void Clear();
     const QMap<unsigned int, int>& Participants() const { return m_participants; }
-    void SetParticipants(const QMap<unsigned int, int>& participants) { m_participants = participants; }
+    // The end of a batch that worked on a copy of the participants (before): only its own joins
+    // and leaves are taken over, so a device that left meanwhile (logged out, removed) stays out.
+    void ApplyBatch(const QMap<unsigned int, int>& before, const QMap<unsigned int, int>& after);
     int RowOfDevice(unsigned int deviceKey) const;
 
     // The rows a header click toward state (0 or 2) would change: (key, name, join).

@@ -13,10 +13,6 @@
 #include <QPixmap>
 #include <QSpacerItem>
 
-namespace
-{
-}
-
 SnapShotDialog::SnapShotDialog(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true), m_pPathBox(new CPathComboBox(this)),
       m_pImageLabel(new QLabel(this))
@@ -38,6 +34,8 @@ SnapShotDialog::SnapShotDialog(QWidget* parent)
     m_pImageLabel->setAlignment(Qt::AlignCenter);
     m_pImageLabel->setAcceptDrops(true);
     m_pImageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The area gets its size only once the dialog is laid out, and again at each resize.
+    m_pImageLabel->installEventFilter(this);
     layout->addWidget(m_pImageLabel, 1, 0, 1, 2);
     setAcceptDrops(true);
 
@@ -54,16 +52,32 @@ void SnapShotDialog::SetSnapFile(const QString& path)
 
 void SnapShotDialog::OnComboBoxChanged(const QString& path)
 {
-    if (path.isEmpty())
+    m_picture = path.isEmpty() ? QImage() : QImage(path);
+    if (m_picture.isNull())
+    {
+        m_pImageLabel->clear();
         return;
-    const QImage image(path);
-    if (image.isNull())
-        return;
-    const QSize target(qMin(image.width(), m_pImageLabel->width()),
-                       qMin(image.height(), m_pImageLabel->height()));
-    m_pImageLabel->setPixmap(
-        QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    FitPicture();
     qDizid::WriteToolLog(Dizid::INVALID_LSH, Dizid::OpLog::PreviewSnapshotFile, tr("Preview Snapshot File"));
+}
+
+void SnapShotDialog::FitPicture()
+{
+    const QSize room = m_pImageLabel->size();
+    if (m_picture.isNull() || room.isEmpty())
+        return;
+    const QImage fitted = m_picture.width() <= room.width() && m_picture.height() <= room.height()
+                              ? m_picture
+                              : m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_pImageLabel->setPixmap(QPixmap::fromImage(fitted));
+}
+
+bool SnapShotDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pImageLabel && e->type() == QEvent::Resize)
+        FitPicture();
+    return CBaseDialog::eventFilter(watched, e);
 }
 
 bool SnapShotDialog::event(QEvent* e)

@@ -4,6 +4,8 @@
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
+#include <QImage>
+
 class CPathComboBox;
 class QLabel;
 
@@ -23,8 +25,13 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The picture fitted into the picture area as it is now: shrunk, never enlarged, its aspect kept.
+    void FitPicture();
+
     CPathComboBox* m_pPathBox;
     QLabel* m_pImageLabel;
+    QImage m_picture;
 };

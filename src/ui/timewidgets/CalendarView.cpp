@@ -29,6 +29,15 @@ QDate CCalendarView::DateOf(const QModelIndex& index) const
     return calendar && index.isValid() ? calendar->DateForCell(index.row(), index.column()) : QDate();
 }
 
+QDate CCalendarView::NavigationDate() const
+{
+    const QDate current = DateOf(currentIndex());
+    const CCalendarModel* calendar = CalendarModel();
+    if (current.isValid() || calendar == nullptr)
+        return current;
+    return QDate(calendar->m_shownYear, calendar->m_shownMonth, 1);
+}
+
 QDate CCalendarView::handleMouseEvent(QMouseEvent* event)
 {
     const CCalendarModel* calendar = CalendarModel();
@@ -47,7 +56,7 @@ QModelIndex CCalendarView::moveCursor(CursorAction action, Qt::KeyboardModifiers
         return QTableView::moveCursor(action, modifiers);
     if (!Interactive())
         return currentIndex();
-    QDate date = DateOf(currentIndex());
+    QDate date = NavigationDate();
     const bool rtl = isRightToLeft();
     switch (action)
     {
@@ -107,7 +116,7 @@ void CCalendarView::wheelEvent(QWheelEvent* event)
         return;
     }
     const int steps = event->angleDelta().y() / 120;
-    emit showDate(DateOf(currentIndex()).addMonths(-steps));
+    emit showDate(NavigationDate().addMonths(-steps));
 }
 
 bool CCalendarView::event(QEvent* event)

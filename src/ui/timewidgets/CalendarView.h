@@ -17,6 +17,9 @@ public:
     QDate handleMouseEvent(QMouseEvent* event);
     void keyboardSearch(const QString&) override {}
     void UpdateGeometries() { updateGeometries(); }
+    // The date keys and the wheel step from: the current cell's, or without one the first day of
+    // the month shown.
+    QDate NavigationDate() const;
 
 signals:
     void showDate(QDate date);

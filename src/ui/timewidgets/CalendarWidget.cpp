@@ -138,19 +138,14 @@ void CCalendarWidget::BuildNavigationBar()
     m_pNextMonth = MakeArrowButton("qt_calendar_nextmonth", next);
     m_pPrevYear = MakeArrowButton("qt_calendar_prevyear", pre);
     m_pNextYear = MakeArrowButton("qt_calendar_nextyear", next);
-    QFont bold = font();
-    bold.setWeight(QFont::Bold);
     m_pMonthLabel = new QLabel(m_pNavBar);
     m_pMonthLabel->setObjectName("qt_calendar_m_monthlabel");
     m_pMonthLabel->setStyleSheet("background:transparent;");
     m_pMonthLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
-    m_pMonthLabel->setFont(bold);
     m_pYearLabel = new QLabel(m_pNavBar);
     m_pYearLabel->setObjectName("qt_calendar_m_yearlabel");
-    // 30 pixels, or the width of four bold digits where the font is larger.
-    m_pYearLabel->setFixedWidth(qMax(30, QFontMetrics(bold).horizontalAdvance("0000") + 2));
     m_pYearLabel->setAlignment(Qt::AlignCenter);
-    m_pYearLabel->setFont(bold);
+    FitNavigationFont();
 
     auto* layout = new QHBoxLayout(m_pNavBar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -343,6 +338,8 @@ void CCalendarWidget::ShowToDay()
 
 void CCalendarWidget::UpdateCurrentPage(QDate date)
 {
+    if (!date.isValid())
+        return; // never clamped to the first day the calendar knows
     if (m_pModel->m_minimumDate.isValid() && date < m_pModel->m_minimumDate)
         date = m_pModel->m_minimumDate;
     if (m_pModel->m_maximumDate.isValid() && date > m_pModel->m_maximumDate)
@@ -365,37 +362,56 @@ void CCalendarWidget::UpdateMenu()
     m_pNextYear->setEnabled(!atMax);
 }
 
+// The bar is 183 pixels, bound to the grid below.  Its labels take the widget's font in bold, at
+// the largest size (at most the widget's) at which every long month name of the locale fits beside
+// the arrows, the gap and the year: the month is always named in full.
+void CCalendarWidget::FitNavigationFont()
+{
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    int yearWidth = 30;
+    for (;;)
+    {
+        const QFontMetrics metrics(bold);
+        // 30 pixels, or the width of four bold digits where the font is larger.
+        yearWidth = qMax(30, metrics.horizontalAdvance("0000") + 2);
+        const int room = kCalendarWidth - 4 * m_pPrevMonth->width() - kMonthYearGap - yearWidth;
+        int longest = 0;
+        for (int month = 1; month <= 12; ++month)
+            longest = qMax(longest, metrics.horizontalAdvance(locale().standaloneMonthName(month)));
+        if (longest <= room || bold.pointSizeF() <= 6.5)
+            break;
+        bold.setPointSizeF(bold.pointSizeF() - 0.5);
+    }
+    m_pMonthLabel->setFont(bold);
+    m_pYearLabel->setFont(bold);
+    m_pYearLabel->setFixedWidth(yearWidth);
+}
+
 void CCalendarWidget::UpdateNavigationBar()
 {
-    // The bar is 183 pixels: a long month name that cannot fit beside the arrows and the year
-    // shows in its short form, with the whole name as tool tip.
-    const QString name = locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::LongFormat);
-    const int room = kCalendarWidth - 4 * m_pPrevMonth->width() - kMonthYearGap - m_pYearLabel->width();
-    const bool fits = m_pMonthLabel->fontMetrics().horizontalAdvance(name) <= room;
-    m_pMonthLabel->setText(fits ? name
-                                : locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::ShortFormat));
-    m_pMonthLabel->setToolTip(fits ? QString() : name);
+    m_pMonthLabel->setText(locale().standaloneMonthName(m_pModel->m_shownMonth, QLocale::LongFormat));
     m_pYearLabel->setText(QString::number(m_pModel->m_shownYear));
 }
 
 void CCalendarWidget::OnPrevMonthClicked()
 {
-    UpdateCurrentPage(GetCurrentDate().addMonths(-1));
+    UpdateCurrentPage(m_pView->NavigationDate().addMonths(-1));
 }
 
 void CCalendarWidget::OnNextMonthClicked()
 {
-    UpdateCurrentPage(GetCurrentDate().addMonths(1));
+    UpdateCurrentPage(m_pView->NavigationDate().addMonths(1));
 }
 
 void CCalendarWidget::OnPrevYearClicked()
 {
-    UpdateCurrentPage(GetCurrentDate().addYears(-1));
+    UpdateCurrentPage(m_pView->NavigationDate().addYears(-1));
 }
 
 void CCalendarWidget::OnNextYearClicked()
 {
-    UpdateCurrentPage(GetCurrentDate().addYears(1));
+    UpdateCurrentPage(m_pView->NavigationDate().addYears(1));
 }
 
 void CCalendarWidget::OnShowDate(QDate date)
@@ -407,7 +423,9 @@ void CCalendarWidget::OnShowDate(QDate date)
 
 void CCalendarWidget::Update()
 {
-    m_pSelection->clear();
+    // The selection only: the current cell stays where it is when the current date has no cell
+    // in the month shown, so the arrows, the wheel and the keys still step from it.
+    m_pSelection->clearSelection();
     if (m_pView->selectionMode() == QAbstractItemView::MultiSelection)
     {
         const QDate begin = m_pModel->m_selectBegin;
@@ -438,6 +456,8 @@ void CCalendarWidget::OnChangeDate(QDate date)
 
 void CCalendarWidget::OnChangeDate(QDate date, bool changeMonth, bool bChangeDate)
 {
+    if (!date.isValid())
+        return;
     const QDate old = m_pModel->m_date;
     m_pModel->SetDate(date);
     const QDate current = m_pModel->m_date;
@@ -720,6 +740,11 @@ void CCalendarWidget::paintCell(QPainter* painter, const QRect& rect, const QDat
 
 bool CCalendarWidget::event(QEvent* event)
 {
+    if ((event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange) && m_pMonthLabel)
+    {
+        FitNavigationFont();
+        UpdateNavigationBar();
+    }
     if (event->type() == QEvent::Show)
         QTimer::singleShot(kLeaveCheckMs, this, &CCalendarWidget::OnCallJudgePos);
     else if (event->type() == QEvent::Leave)

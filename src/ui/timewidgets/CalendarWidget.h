@@ -166,6 +166,7 @@ private:
     void Update();
     void UpdateMenu();
     void UpdateNavigationBar();
+    void FitNavigationFont();
     void UpdateCurrentPage(QDate date);
     void ShowMonth(int year, int month);
     void SetCurrentCell(const QDate& date);

@@ -4,6 +4,7 @@
 
 #include "module/Crypto/PasswordHash.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
+#include "ui/users/PasswordRule.h"
 #include "ui/users/UserSwitchPages.h"
 
 using Dizid::tagSystemLog;
@@ -52,9 +53,15 @@ QString CUserLoginLogic::LogText(tagSystemLog::LogTypes type)
 CUserLoginLogic::tagOutcome CUserLoginLogic::Refuse(EField field, const char* text, bool clearPassword,
                                                     bool moveFocus) const
 {
+    return Refuse(field, QCoreApplication::translate(s_szContext, text), clearPassword, moveFocus);
+}
+
+CUserLoginLogic::tagOutcome CUserLoginLogic::Refuse(EField field, const QString& message, bool clearPassword,
+                                                    bool moveFocus) const
+{
     tagOutcome outcome;
     outcome.field = field;
-    outcome.strMessage = QCoreApplication::translate(s_szContext, text);
+    outcome.strMessage = message;
     outcome.bClearPassword = clearPassword;
     outcome.bMoveFocus = moveFocus;
     return outcome;
@@ -89,10 +96,9 @@ CUserLoginLogic::tagOutcome CUserLoginLogic::RegisterSuperAdmin(const QString& n
     {
         return Refuse(PasswordField, QT_TRANSLATE_NOOP("CUserLoginDialog", "Password cannot be empty."));
     }
-    if (password.size() < 6)
+    if (qDizid::IsPasswordTooShort(password))
     {
-        return Refuse(PasswordField,
-                      QT_TRANSLATE_NOOP("CUserLoginDialog", "The length of password cannot be less than 6."));
+        return Refuse(PasswordField, qDizid::PasswordTooShortText());
     }
     if (verification != password)
     {

@@ -76,6 +76,8 @@ public:
 private:
     tagOutcome Refuse(EField field, const char* text, bool clearPassword = false,
                       bool moveFocus = true) const;
+    tagOutcome Refuse(EField field, const QString& message, bool clearPassword = false,
+                      bool moveFocus = true) const;
     bool MayUnlock(const Dizid::CUser& user) const;
     // The user the name and password open, null otherwise.
     const Dizid::CUser* MatchingUser(const QString& name, const QString& password) const;

@@ -93,7 +93,6 @@ TEST_F(CameraLookups, UseCyclingZeroChannelAndSettings)
     EXPECT_FALSE(ZeroIsFullScreen(m_door)); // the device is not logged in
     EXPECT_FALSE(ZeroZoom(m_door, 0.5f, 0.5f, true));
     EXPECT_FALSE(PTZ_IsAutoTurn(nullptr));
-    EXPECT_FALSE(IsShowPlayWndToolsBar());
     EXPECT_EQ(IsBestPictureQuality(),
               []
               {

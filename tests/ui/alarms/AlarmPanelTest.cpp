@@ -390,6 +390,31 @@ void AlarmPanelTest::raiseTabModeAndAutoHide()
     QCOMPARE(raised.takeFirst().at(0).toBool(), false);
 }
 
+// In a tab that another page covers every new alarm row counts as unseen, for the tab to show;
+// showing the panel clears the count.  Docked, its bar shows the newest alarm and nothing counts.
+void AlarmPanelTest::unseenAlarmsCountWhileItsTabIsHidden()
+{
+    CAlarmEvent panel;
+    QSignalSpy unseen(&panel, &CAlarmEvent::SignalUnseenAlarms);
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "docked");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    QCOMPARE(unseen.count(), 0);
+
+    panel.OnMaxsizeState();
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "while away");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "disk");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 3);
+    QVERIFY(!unseen.isEmpty());
+    QCOMPARE(unseen.last().at(0).toInt(), 2);
+
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(unseen.last().at(0).toInt(), 0);
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "seen");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 4);
+    QCOMPARE(unseen.last().at(0).toInt(), 0);
+}
+
 void AlarmPanelTest::soundAndAutoPreviewButtons()
 {
     CAlarmEvent panel;

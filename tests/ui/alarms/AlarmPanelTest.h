@@ -30,6 +30,7 @@ private slots:
     void eventListClearAsksTheEventQuestion();
     void eventRowsOutliveThePanel();
     void raiseTabModeAndAutoHide();
+    void unseenAlarmsCountWhileItsTabIsHidden();
     void soundAndAutoPreviewButtons();
 
 private:

@@ -5,6 +5,7 @@
 #include "ui/alarms/search/EventChannelMap.h"
 #include "ui/alarms/search/EventSearchThread.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -136,6 +137,34 @@ void EventSearchThreadTest::searchErrorIsReportedWithoutWriteOver()
     QCOMPARE(failed.count(), 1);
     QVERIFY(!text.first().at(0).toString().isEmpty());
     QCOMPARE(over.count(), 0);
+}
+
+// A cancel while the device still searches makes the engine's search fail (its stop): the
+// search ends as over, with neither a failure nor an error text.
+void EventSearchThreadTest::cancelDuringTheSearchEndsQuietly()
+{
+    CEventSearchThread worker;
+    QSemaphore searching;
+    QSemaphore cancelled;
+    worker.SetFinder(
+        [&](bool, std::vector<CEventSearchThread::Span>&, uint64_t& error)
+        {
+            searching.release();
+            cancelled.acquire();
+            error = (uint64_t(3) << 48) | 19;
+            return false;
+        });
+    QSignalSpy failed(&worker, &CEventSearchThread::SignalSearchFail);
+    QSignalSpy text(&worker, &CEventSearchThread::SendSearchError);
+    QSignalSpy over(&worker, &CEventSearchThread::SendWriteOver);
+    worker.StartThread();
+    QVERIFY(searching.tryAcquire(1, 5000));
+    worker.StopThread();
+    cancelled.release();
+    QVERIFY(worker.wait(5000));
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(text.count(), 0);
 }
 
 void EventSearchThreadTest::oneDaySpan_data()

@@ -13,6 +13,7 @@ private slots:
     void batchesOfFiveHundred();
     void stopWhileWaitingEndsTheSearch();
     void searchErrorIsReportedWithoutWriteOver();
+    void cancelDuringTheSearchEndsQuietly();
     void oneDaySpan_data();
     void oneDaySpan();
     void foundChannelsMapToPermittedCameras();

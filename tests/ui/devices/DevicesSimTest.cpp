@@ -100,31 +100,50 @@ TEST_F(DevicesSimTest, DeviceDialogAddsAndLogsInADevice)
     EXPECT_EQ(user->text(), "operator");
 }
 
-// A device that is not an encoder, whose serial another device has, that refuses the password or
-// does not answer leaves nothing stored and the dialog open with the reason.
+// A device that refuses the password or does not answer is kept (installers register devices
+// before they are on the network): stored, listed offline and armed, the dialog accepted, and the
+// user told that it could not be logged in.
+TEST_F(DevicesSimTest, DeviceDialogKeepsADeviceThatDoesNotLogIn)
+{
+    struct tagCase
+    {
+        QString nick;
+        QString address;
+        QString password;
+    };
+    const QString dvrA = QString::fromStdString(Endpoint("dvrA").address);
+    const tagCase cases[] = {{"front", dvrA, "not-the-password"}, {"nowhere", "127.0.0.250", "pw"}};
+    for (const tagCase& row : cases)
+    {
+        CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+        Fill(dialog, row.nick, row.address, "8000", row.password);
+        Confirm(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << row.nick.toStdString();
+        const CHandle<Dizid::CDevice> device = DizidTest::Devices().FindDevice(row.nick.toStdString());
+        ASSERT_FALSE(device.Empty()) << row.nick.toStdString();
+        EXPECT_FALSE(device->IsOnline());
+        EXPECT_EQ(dialog.GetDeviceLsh(), device->GetLSH());
+        EXPECT_TRUE(Alarms().IsOnGuardDevice(device->GetLSH()));
+        EXPECT_TRUE(Noticed(row.nick + " was added but could not be logged in.")) << m_notices.join("|");
+    }
+    EXPECT_EQ(StoredDevices(), 2u);
+    EXPECT_EQ(DeviceList().rowCount(), 2);
+}
+
+// A device that is not an encoder or whose serial another device has leaves nothing stored and
+// the dialog open with the reason: it answered, and it can never log in as this entry.
 TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
 {
     CAddDvrDialog notEncoder(CHandle<Dizid::CDevice>(), nullptr);
     FillDevice(notEncoder, "nvr1", "recorder");
     Confirm(notEncoder);
     EXPECT_NE(notEncoder.result(), QDialog::Accepted);
+    EXPECT_TRUE(notEncoder.isVisible());
     // An NVR typed in here is told where it belongs, beside the catalogue's reason.
     EXPECT_TRUE(Noticed("The device is not encoding equipment. NVRs are added under NVR Management."))
         << m_notices.join("|");
     EXPECT_EQ(StoredDevices(), 0u);
     EXPECT_EQ(DeviceList().rowCount(), 0);
-
-    CAddDvrDialog wrongPassword(CHandle<Dizid::CDevice>(), nullptr);
-    FillDevice(wrongPassword, "dvrA", "front");
-    wrongPassword.Form().m_pPasswordLEdit->setText("not-the-password");
-    Confirm(wrongPassword);
-    EXPECT_NE(wrongPassword.result(), QDialog::Accepted);
-    EXPECT_TRUE(Noticed("front Login failed!")) << m_notices.join("|");
-    CAddDvrDialog unreachable(CHandle<Dizid::CDevice>(), nullptr);
-    Fill(unreachable, "nowhere", "127.0.0.250", "8000", "pw");
-    Confirm(unreachable);
-    EXPECT_NE(unreachable.result(), QDialog::Accepted);
-    EXPECT_EQ(StoredDevices(), 0u);
 
     CAddDvrDialog first(CHandle<Dizid::CDevice>(), nullptr);
     FillDevice(first, "dvrA", "front");

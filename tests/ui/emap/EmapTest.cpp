@@ -1338,7 +1338,7 @@ void CEmapTest::HotRegionNeedsAnotherGroupsMap()
     page->SelectGroup(m_model->index(0, 0));
     page->OnClickAddHotRegion();
     QCOMPARE(page->m_nDialogs, 0);
-    QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no map.")});
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("There is no other map to link a hot region to.")});
     QCOMPARE(m_events, QStringList()); // a plain notice: nothing goes to the event list
 }
 

@@ -528,6 +528,23 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_FALSE(inUse());
 }
 
+// The pointer over a window with a camera opens its bar (play, then pause and the speed keys)
+// and, while it plays, the speed beside it: two Fast steps read "4x".
+TEST_F(PlaybackWndOnSimulator, IntegrationPointerShowsTheBarAndTheSpeed)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(m_window.get(), &enter);
+    ASSERT_TRUE(m_window->Bottom()->isVisible());
+    EXPECT_TRUE(m_window->Button("m_pPlayBtn")->isVisible());
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pPauseBtn")->isVisible(); }));
+    Click("m_pFastBtn");
+    Click("m_pFastBtn");
+    EXPECT_TRUE(m_window->IsSpeedLabelShown());
+    EXPECT_EQ(m_window->SpeedLabelText().toStdString(), "4x");
+}
+
 // In synchronous playback a window that starts joins the pace of the last other window of 0..3
 // that holds a camera.
 TEST_F(PlaybackWndOnSimulator, IntegrationSyncStartTakesThePaceOfTheOthers)

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -89,17 +90,25 @@ void DeviceToolsTest::cleanup()
     m_site.ClearNotices();
 }
 
-void DeviceToolsTest::pictureViewerScalesEachDimensionAndLogsEveryPicture()
+// A picture keeps its aspect: shrunk to fit the picture area, never enlarged; a path that names no
+// picture shows none.  Every picture shown is logged.
+void DeviceToolsTest::pictureViewerFitsThePictureAndLogsEveryPicture()
 {
     DizidTest::CTempDir dir;
     const QString small = Picture(dir, "small.png", 120, 80);
     const QString wide = Picture(dir, "wide.png", 3000, 60);
+    const QString snapshot = Picture(dir, "snapshot.jpg", 720, 576);
     auto* viewer = new SnapShotDialog(nullptr);
     QPointer<SnapShotDialog> guard(viewer);
-    viewer->show();
-    QVERIFY(viewer->testAttribute(Qt::WA_DeleteOnClose));
     const QLabel* area = viewer->PictureArea();
     const size_t logged = m_site.CountOperationRows(900);
+    // As the snapshot notice opens it: the file first, then the dialog is laid out and shown.
+    viewer->SetSnapFile(snapshot);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(viewer->testAttribute(Qt::WA_DeleteOnClose));
+    QTRY_COMPARE(area->pixmap().size(), QSize(720, 576).scaled(area->size(), Qt::KeepAspectRatio));
+    QVERIFY(area->pixmap().height() > 400);
 
     viewer->SetSnapFile(QString::fromStdString(dir.Path())); // a folder: nothing shown
     QVERIFY(area->pixmap().isNull());
@@ -107,10 +116,14 @@ void DeviceToolsTest::pictureViewerScalesEachDimensionAndLogsEveryPicture()
     viewer->SetSnapFile(small);
     QCOMPARE(area->pixmap().size(), QSize(120, 80));
     viewer->SetSnapFile(wide);
-    QCOMPARE(area->pixmap().size(), QSize(area->width(), 60));
+    QCOMPARE(area->pixmap().size(), QSize(3000, 60).scaled(area->size(), Qt::KeepAspectRatio));
     viewer->SetSnapFile(wide); // the same again is shown and logged again
     QCOMPARE(viewer->PathField()->count(), 1);
-    QCOMPARE(m_site.CountOperationRows(900), logged + 3);
+    QCOMPARE(m_site.CountOperationRows(900), logged + 4);
+
+    // A smaller dialog fits the picture again.
+    viewer->resize(500, 400);
+    QTRY_COMPARE(area->pixmap().size(), QSize(3000, 60).scaled(area->size(), Qt::KeepAspectRatio));
     viewer->close();
     QTRY_VERIFY(guard.isNull());
 }
@@ -296,6 +309,44 @@ void DeviceToolsTest::broadcastBatchReachesThreeDevicesAndLeaves()
     for (const char* device : {"dvr1", "dvr2", "ipc1"})
         QTRY_COMPARE(Broadcast(m_site, device).first, 0);
     QCOMPARE(m_site.CountOperationRows(2000), logged + 6);
+}
+
+// A participant that logs out while a batch runs leaves the broadcast and stays out: the batch's
+// copy of the participants does not put it back.
+void DeviceToolsTest::broadcastMemberLoggingOutDuringABatchStaysOut()
+{
+    Dizid::Test::CVoiceTestDevices voice;
+    CBroadCastWidget window(nullptr);
+    DeviceBroadCastModel* model = DeviceBroadCastModel::Shared();
+    const uint32_t dvr1 = m_site.m_dvr1->GetLSH();
+    model->item(RowOf(model, "dvr1"))->setCheckState(Qt::Checked);
+    QVERIFY(model->Participants().contains(dvr1));
+    // The batch (dvr2 and ipc1 join) is held at ipc1 until dvr1 has logged out.
+    m_site.Sim().Command("stall ipc1 600000");
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout,
+                     [&]
+                     {
+                         const auto held =
+                             Dizid::Test::CDevSimProcess::AnswerNumbers(m_site.Sim().Command("held ipc1"));
+                         if (held.empty() || held[0] < 1)
+                             return;
+                         during.stop();
+                         model->OnDeviceLoggedOut(dvr1);
+                         m_site.Sim().Command("stall ipc1 0");
+                     });
+    during.start(20);
+    window.OnHeadClicked(Qt::Checked);
+    QVERIFY(!during.isActive());
+
+    QVERIFY(!model->Participants().contains(dvr1));
+    QCOMPARE(model->item(RowOf(model, "dvr1"))->checkState(), Qt::Unchecked);
+    QVERIFY(model->Participants().contains(m_site.m_dvr2->GetLSH()));
+    QCOMPARE(model->Participants().size(), 2);
+    QTRY_COMPARE(Broadcast(m_site, "dvr1").first, 0);
+    QTRY_COMPARE(Broadcast(m_site, "ipc1").first, 1);
+    window.OnHeadClicked(Qt::Unchecked);
+    QVERIFY(model->Participants().isEmpty());
 }
 
 void DeviceToolsTest::broadcastRowsActOnTheirOwnDevice()

@@ -18,13 +18,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void pictureViewerScalesEachDimensionAndLogsEveryPicture();
+    void pictureViewerFitsThePictureAndLogsEveryPicture();
     void titleBarOpensTheToolsOnTheCaptureFolder();
     void pictureViewerShowsTheLastOfDroppedFiles();
     void armingShowsOnTheArmedLinksAndIsLogged();
     void armingNVRsByTheHeaderBoxIsLogged();
     void armingNeedsTheDeviceManagementRight();
     void broadcastBatchReachesThreeDevicesAndLeaves();
+    void broadcastMemberLoggingOutDuringABatchStaysOut();
     void broadcastRowsActOnTheirOwnDevice();
     void failedFirstJoinStopsTheCapture();
     void broadcastRowsFollowTheDeviceList();

@@ -290,6 +290,7 @@ void CAlarmEvent::OnCloseTab()
     HideAlarmEventList();
     SetLockLook(false);
     m_bTabMode = false;
+    SetUnseen(0);
 }
 
 void CAlarmEvent::OnLock()
@@ -403,6 +404,22 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex&, int first, int last)
     }
     m_strLastAlarm = m_pAlarmModel->item(source, qDizid::ColContent)->text();
     SetTitle(m_strLastAlarm);
+    if (m_bTabMode && !isVisible())
+        SetUnseen(m_nUnseen + (last - first + 1));
+}
+
+void CAlarmEvent::SetUnseen(int count)
+{
+    if (m_nUnseen == count)
+        return;
+    m_nUnseen = count;
+    emit SignalUnseenAlarms(count);
+}
+
+void CAlarmEvent::showEvent(QShowEvent* event)
+{
+    SetUnseen(0);
+    CAlarmPanelBase::showEvent(event);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex&, int first, int last)

@@ -78,6 +78,7 @@ public slots:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetupTable();
@@ -86,6 +87,7 @@ private:
     void ShowAlarmEventList();
     void HideAlarmEventList();
     void EnterTabMode();
+    void SetUnseen(int count);
     void SetShowHideLook(bool raised);
     void SetLockLook(bool autoHide);
     int InsertedRow(int first, int last) const;
@@ -102,6 +104,7 @@ private:
     bool m_bAlarmList = true;
     bool m_bTabMode = false;
     bool m_bAutoHide = false;
+    int m_nUnseen = 0; // alarm rows that came while the panel's tab was not shown
     CAlarmModel* m_pAlarmModel = nullptr;
     QStandardItemModel* m_pEventModel = nullptr;
     QSortFilterProxyModel* m_pAlarmProxy = nullptr;

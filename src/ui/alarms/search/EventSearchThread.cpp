@@ -126,6 +126,12 @@ void CEventSearchThread::run()
     uint64_t error = 0;
     if (!m_finder(m_bByChannel, found, error))
     {
+        if (Stopped())
+        {
+            // A cancel stops the device's search, which then fails: the user asked for that.
+            emit SendWriteOver();
+            return;
+        }
         emit SignalSearchFail();
         emit SendSearchError(Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
             static_cast<unsigned int>(error >> 32), static_cast<unsigned int>(error & 0xFFFFFFFFu)));
@@ -151,6 +157,12 @@ void CEventSearchThread::run()
         next = batchEnd;
     }
     emit SendWriteOver();
+}
+
+bool CEventSearchThread::Stopped()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bStop;
 }
 
 bool CEventSearchThread::HandOver(QList<CTreeViewItem*> rows, QList<CDateTimePair> spans, int batchEnd,

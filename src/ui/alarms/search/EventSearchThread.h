@@ -73,6 +73,7 @@ protected:
 
 private:
     bool EngineSearch(bool byChannel, std::vector<Span>& found, uint64_t& error);
+    bool Stopped();
     // Hands one batch over and waits for the page; false when stopped.
     bool HandOver(QList<CTreeViewItem*> rows, QList<CDateTimePair> spans, int batchEnd, int total);
 

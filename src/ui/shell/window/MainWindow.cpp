@@ -136,8 +136,12 @@ void CMainWindow::BuildCentralWidget()
 void CMainWindow::ConnectFrame(CBaseDragFrame* frame)
 {
     connect(frame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
-    if (m_pAlarmPanel)
-        connect(frame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmPanel, &CAlarmPanelBase::OnMaxsizeState);
+    if (!m_pAlarmPanel)
+        return;
+    connect(frame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmPanel, &CAlarmPanelBase::OnMaxsizeState);
+    // In a tab the panel hides with its page: whatever page shows, its tab counts the new alarms.
+    connect(m_pAlarmPanel, &CAlarmPanelBase::SignalUnseenAlarms, frame,
+            [frame](int count) { frame->MarkTab(struFrameTypeData::AlarmEvent, count); });
 }
 
 void CMainWindow::RestoreLayout()

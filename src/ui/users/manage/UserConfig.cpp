@@ -218,6 +218,37 @@ void CUserConfig::ReloadTargets(int code)
     else
         m_pTargetModel->ReLoadOthers();
     m_pUi->m_pRightTreeView->expandAll();
+    UpdateTargetCaption();
+}
+
+// Ticking a camera right grants every camera of every group: the heading says so, and says
+// again after each click in the tree what the right now holds.
+void CUserConfig::UpdateTargetCaption()
+{
+    const QString right = m_pUi->m_pLeftTreeView->currentIndex().data().toString();
+    const Code code = StringToPermissionType(right);
+    const bool camera = CUserPerModel::IsCameraCode(code);
+    QString caption;
+    if (right.isEmpty())
+        caption = QString();
+    else if (!camera && !CUserPerModel::IsDeviceCode(code))
+        caption = tr("%1: whole client").arg(right);
+    else
+    {
+        const CUserPerTargetModel::tagTally tally = m_pTargetModel->Tally();
+        if (tally.total == 0)
+            caption = camera ? tr("%1: no camera exists").arg(right) : tr("%1: no device exists").arg(right);
+        else if (tally.held == tally.total)
+            caption = camera ? tr("%1: all %2 cameras").arg(right).arg(tally.total)
+                             : tr("%1: all %2 devices").arg(right).arg(tally.total);
+        else if (tally.held == 0)
+            caption = camera ? tr("%1: no camera").arg(right) : tr("%1: no device").arg(right);
+        else
+            caption = camera ? tr("%1: %2 of %3 cameras").arg(right).arg(tally.held).arg(tally.total)
+                             : tr("%1: %2 of %3 devices").arg(right).arg(tally.held).arg(tally.total);
+    }
+    m_pTargetModel->setHeaderData(0, Qt::Horizontal, caption);
+    m_pTargetModel->setHeaderData(0, Qt::Horizontal, caption, Qt::ToolTipRole);
 }
 
 void CUserConfig::OnPerItemChanged(const QModelIndex& index)
@@ -274,6 +305,7 @@ void CUserConfig::OnGroupDataChanged(const QModelIndex& index)
     else if (state == Qt::Checked)
         m_pPerModel->OnAddUserPermission(code, key);
     ConnectPerData(true);
+    UpdateTargetCaption();
 }
 
 void CUserConfig::OnLeftTreeHeaderChecked(int state)

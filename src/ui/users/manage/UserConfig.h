@@ -52,6 +52,8 @@ private:
     void InitFrame();
     void ConnectPerData(bool on);
     void ReloadTargets(int code);
+    // The target tree's heading: which right it shows and how many targets that right holds.
+    void UpdateTargetCaption();
     bool CheckFields();
     void SaveNew();
     void SaveChanges();

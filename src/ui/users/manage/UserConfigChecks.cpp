@@ -1,5 +1,7 @@
 #include "ui/users/manage/UserConfigChecks.h"
 
+#include "ui/users/PasswordRule.h"
+
 #include <QCoreApplication>
 
 namespace qDizid
@@ -26,9 +28,8 @@ tagUserConfigRefusal CheckUserConfig(const tagUserConfigInput& input,
         return {};
     if (input.password.isEmpty())
         return Refuse(Refusal::Password, QT_TRANSLATE_NOOP("CUserConfig", "Password cannot be empty."));
-    if (input.password.size() < s_nMinPasswordLength)
-        return Refuse(Refusal::Password,
-                      QT_TRANSLATE_NOOP("CUserConfig", "The length of password cannot be less than 8."));
+    if (IsPasswordTooShort(input.password))
+        return {Refusal::Password, PasswordTooShortText()};
     if (input.password != input.verify)
         return Refuse(Refusal::Verify,
                       QT_TRANSLATE_NOOP("CUserConfig", "The password you typed do not match."));

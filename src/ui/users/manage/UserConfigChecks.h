@@ -1,7 +1,7 @@
 // The checks of the user dialog's Save, without widgets: the first refused field and its tip.
 // Passwords are never loaded into the dialog, so while modifying an empty password (with an
-// empty confirmation) means "unchanged"; a new password needs s_nMinPasswordLength characters
-// whatever the level (stored shorter ones still log in).
+// empty confirmation) means "unchanged"; a new password keeps the one length rule of
+// PasswordRule.h.
 #pragma once
 
 #include <QString>
@@ -31,8 +31,6 @@ struct tagUserConfigRefusal
     Field field = None;
     QString tip;
 };
-
-constexpr int s_nMinPasswordLength = 8;
 
 // `nameTaken` answers whether another user (while modifying: not the edited one) holds the name.
 tagUserConfigRefusal CheckUserConfig(const tagUserConfigInput& input,

@@ -104,6 +104,26 @@ void CUserPerTargetModel::ReLoadDevices(const CUserPerModel* model,
     }
 }
 
+CUserPerTargetModel::tagTally CUserPerTargetModel::Tally() const
+{
+    tagTally tally;
+    std::vector<const QStandardItem*> pending;
+    for (int row = 0; row < rowCount(); ++row)
+        pending.push_back(item(row));
+    while (!pending.empty())
+    {
+        const QStandardItem* node = pending.back();
+        pending.pop_back();
+        for (int row = 0; row < node->rowCount(); ++row)
+            pending.push_back(node->child(row));
+        if (node->data(RoleTargetLSH).toUInt() == Dizid::INVALID_LSH)
+            continue; // a group row
+        ++tally.total;
+        tally.held += node->checkState() == Qt::Checked ? 1 : 0;
+    }
+    return tally;
+}
+
 void CUserPerTargetModel::ReLoadOthers()
 {
     removeRows(0, rowCount());

@@ -24,6 +24,14 @@ public:
     void ReLoadDevices(const CUserPerModel* model, Dizid::tagPermissionData::PermissionTypes code);
     void ReLoadOthers();
 
+    // The cameras or devices the tree lists, and how many of them are checked.
+    struct tagTally
+    {
+        int held = 0;
+        int total = 0;
+    };
+    tagTally Tally() const;
+
 private:
     QStandardItem* MakeItem(const std::string& name, unsigned int key) const;
     QStandardItem* MakeTarget(const std::string& name, unsigned int key, bool held) const;

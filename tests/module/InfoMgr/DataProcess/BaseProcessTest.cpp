@@ -9,6 +9,7 @@
 
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/GroupDataProcess.h"
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
@@ -226,4 +227,28 @@ TEST(BaseProcess, ConcurrentInsertsGetTheirOwnKeys)
     EXPECT_EQ(CountRows("TInfo_Group"), 2 * perThread);
     EXPECT_EQ(CountRows("TInfo_Channel"), 0);
     EXPECT_EQ(sink.m_nCount, 20);
+}
+
+// A text longer than its field is cut before the character the limit would split: the field
+// holds whole UTF-8 characters; bytes of another encoding are cut at the limit.
+TEST(DataField, TextsAreCutBetweenCharacters)
+{
+    const struct
+    {
+        std::string text;
+        size_t kept;
+    } cases[] = {
+        {std::string(300, 'a'), 255},
+        {std::string(253, 'a') + "\xC3\xA9", 255},               // e-acute ends at the limit: whole
+        {std::string(254, 'a') + "\xC3\xA9", 254},               // it would be split: left out
+        {std::string(253, 'a') + "\xE6\x9D\xB1" + "a", 253},     // a three-byte character
+        {std::string(252, 'a') + "\xF0\x9F\x93\xB7" + "a", 252}, // a four-byte character
+        {std::string(300, '\xFF'), 255},                         // no UTF-8: at the limit
+    };
+    for (const auto& c : cases)
+    {
+        char field[256];
+        SetText(field, c.text);
+        EXPECT_EQ(GetText(field), c.text.substr(0, c.kept)) << c.kept;
+    }
 }

@@ -15,6 +15,7 @@
 #include "ui/shell/window/MainWindow.h"
 #include "ui/shell/window/frame/BaseDragFrame.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/shell/window/tabs/TabItem.h"
 #include "ui/shell/window/tabs/TabScene.h"
 #include "ui/shell/window/tabs/TabView.h"
 #include "ui/widgets/base/Helper.h"
@@ -199,6 +200,34 @@ void CAlarmDockTest::ClosingTheAlarmTabDocksThePanelAgain()
     QVERIFY(m_pWindow->AlarmStrip()->isVisible());
     QCOMPARE(m_pPanel->parentWidget(), m_pWindow->centralWidget());
     QVERIFY(m_pPanel->isVisible());
+}
+
+// In a tab the panel hides with its page: on another page its tab shows the count of the alarms
+// that came meanwhile, in red over its icon, until the panel is shown again.
+void CAlarmDockTest::AlarmTabCountsAlarmsWhileAnotherPageShows()
+{
+    emit m_pPanel->ShowAlarmToTab(15);
+    emit m_pPanel->ShowMaxSize();
+    CBaseDragFrame* frame = m_pWindow->MainFrame();
+    CTabScene* scene = frame->TabScene();
+    QTest::mouseClick(frame->TabView()->viewport(), Qt::LeftButton, {},
+                      TabPoint(frame->TabView(), scene, frame->FindTab(1), QPointF(60, 20)));
+    QTRY_COMPARE(scene->CurrentIndex(), frame->FindTab(1));
+    CTabItem* alarmTab = scene->TabItem(frame->FindTab(15));
+    const auto badgeRed = [&]
+    {
+        const QImage shot = frame->TabView()->grab().toImage();
+        const QPoint badge = TabPoint(frame->TabView(), scene, frame->FindTab(15), QPointF(31, 9));
+        return shot.pixelColor(badge) == QColor(220, 30, 30);
+    };
+    QVERIFY(!badgeRed());
+
+    emit m_pPanel->SignalUnseenAlarms(3);
+    QCOMPARE(alarmTab->AlertCount(), 3);
+    QVERIFY(badgeRed());
+    emit m_pPanel->SignalUnseenAlarms(0);
+    QCOMPARE(alarmTab->AlertCount(), 0);
+    QVERIFY(!badgeRed());
 }
 
 void CAlarmDockTest::GuideOpensWhenNoGroupHoldsACamera()

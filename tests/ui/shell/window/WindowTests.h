@@ -116,6 +116,7 @@ private slots:
     void DockedPanelSitsOverTheStripAndRisesWithItsList();
     void HiddenListLeavesTheBarDockedAndRisesAgain();
     void ClosingTheAlarmTabDocksThePanelAgain();
+    void AlarmTabCountsAlarmsWhileAnotherPageShows();
     void GuideOpensWhenNoGroupHoldsACamera();
 
 private:

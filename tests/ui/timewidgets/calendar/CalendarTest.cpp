@@ -384,8 +384,7 @@ void CalendarTest::dayMarkIsPaintedInTheCorner()
     QVERIFY(image.pixelColor(plain.right() - 1, plain.bottom() - 1) != mark);
 }
 
-// Every month's name fits the 183-pixel bar in the program font: whole where it fits, else in its
-// short form with the whole name as tool tip.
+// Every month's long name fits the 183-pixel bar in the program font, whole and uncut.
 void CalendarTest::monthNamesFitTheBar()
 {
     const QFont before = QApplication::font();
@@ -399,11 +398,9 @@ void CalendarTest::monthNamesFitTheBar()
     {
         calendar.widget->SetCurrentPage(2026, month);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QString name = english.standaloneMonthName(month, QLocale::LongFormat);
-        QVERIFY2(label->text() == name ||
-                     (label->text() == english.standaloneMonthName(month, QLocale::ShortFormat) &&
-                      label->toolTip() == name),
-                 qPrintable(label->text()));
+        // The long name, whole, at the program's size of font too.
+        QCOMPARE(label->text(), english.standaloneMonthName(month, QLocale::LongFormat));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         QVERIFY2(qDizid::CutTexts(calendar.widget.get()).isEmpty(),
                  qPrintable(qDizid::CutTexts(calendar.widget.get()).join('\n')));
     }
@@ -427,6 +424,40 @@ void CalendarTest::wheelStepsMonths()
     wheel(-240);
     QCOMPARE(calendar.widget->MonthShown(), 4);
     QCOMPARE(calendar.widget->SelectedDate(), QDate(2012, 3, 15));
+}
+
+// A drag in a month that does not hold the current date keeps a current cell: the arrow, the
+// wheel and the keys step from the shown month, never from an empty cell to the first day
+// the calendar knows.
+void CalendarTest::stepsFromTheShownMonthAfterADrag()
+{
+    for (const auto mode : {CCalendarWidget::MultiSelection, CCalendarWidget::SingleSelection})
+    {
+        tagCalendar calendar = MakeCalendar(QDate(2012, 3, 20));
+        calendar.widget->SetSelectionMode(mode);
+        calendar.widget->SetCurrentPage(2012, 5);
+        Drag(calendar.view->viewport(), CellCentre(calendar, QDate(2012, 5, 8)),
+             CellCentre(calendar, QDate(2012, 5, 16)), CellCentre(calendar, QDate(2012, 5, 16)));
+        QVERIFY(calendar.view->currentIndex().isValid());
+
+        calendar.widget->findChild<QToolButton*>("qt_calendar_nextmonth")->click();
+        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 6));
+        QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(calendar.view->viewport(), &up);
+        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 5));
+        QTest::keyClick(calendar.view, Qt::Key_PageDown);
+        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 6));
+        QCOMPARE(calendar.widget->SelectedDate().year(), 2012);
+
+        // Even without any current cell the arrows and the wheel step from the shown month.
+        calendar.view->selectionModel()->clear();
+        calendar.widget->findChild<QToolButton*>("qt_calendar_prevmonth")->click();
+        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 5));
+        calendar.view->selectionModel()->clear();
+        QApplication::sendEvent(calendar.view->viewport(), &up);
+        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 4));
+    }
 }
 
 // Typing "25" then "01" in dd/MM/yy: after the 1500 ms accept delay the calendar takes

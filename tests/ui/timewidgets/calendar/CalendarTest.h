@@ -20,6 +20,7 @@ private slots:
     void dayMarkIsPaintedInTheCorner();
     void monthNamesFitTheBar();
     void wheelStepsMonths();
+    void stepsFromTheShownMonthAfterADrag();
     void typedEntryAcceptsAfterDelay();
     void typedEntryReturnAndEscape();
     void typedSectionsTable();

@@ -49,6 +49,7 @@ private slots:
     void rowsAndButtonsFollowTheLevel();
     void selectionRulesOfModifyAndRemove();
     void addIsRefusedAtFiftyOneUsers();
+    void administratorGrantsThePreviewOfOneGroup();
     void superUserAddsModifiesAndDeletes();
     void dialogEditableMatrix_data();
     void dialogEditableMatrix();

@@ -26,10 +26,14 @@ void CUserConfigChecksTest::refusesTheFirstBadField_data()
     QTest::newRow("empty password") << "eve"
                                     << ""
                                     << "x" << false << password << "Password cannot be empty.";
-    QTest::newRow("seven characters")
-        << "eve"
-        << "1234567"
-        << "1234567" << false << password << "The length of password cannot be less than 8.";
+    // One rule with the first start's registration: six characters at every level.
+    QTest::newRow("five characters") << "eve"
+                                     << "12345"
+                                     << "12345" << false << password
+                                     << "The length of password cannot be less than 6.";
+    QTest::newRow("six characters, as registered") << "eve"
+                                                   << "123456"
+                                                   << "123456" << false << none << "";
     QTest::newRow("mismatch") << "eve"
                               << "12345678"
                               << "12345679" << false << verify << "The password you typed do not match.";
@@ -49,7 +53,7 @@ void CUserConfigChecksTest::refusesTheFirstBadField_data()
     QTest::newRow("modify, short new one")
         << "eve"
         << "short"
-        << "short" << true << password << "The length of password cannot be less than 8.";
+        << "short" << true << password << "The length of password cannot be less than 6.";
 }
 
 void CUserConfigChecksTest::refusesTheFirstBadField()

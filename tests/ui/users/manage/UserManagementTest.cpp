@@ -23,6 +23,7 @@
 #include "ui/widgets/views/view/TableView.h"
 #include "ui/widgets/views/view/TreeView.h"
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 
 using Dizid::tagUserData;
 using UsersTest::tagLogRow;
@@ -87,6 +88,17 @@ void Type(QWidget* dialog, const char* field, const QString& text)
 void Tick(QAbstractItemModel* model, const QModelIndex& index, bool on)
 {
     model->setData(index, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+// A click on the check box of a row, as the pointer gives it.
+void ClickBox(QTreeView* view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 QModelIndex TypeRow(QWidget* dialog, int code)
@@ -198,6 +210,43 @@ void CUserManagementTest::addIsRefusedAtFiftyOneUsers()
     QCOMPARE(RowOfName(page, "otto"), -1);
     Select(page, {"olga"});
     QCOMPARE(Buttons(page), QString("111"));
+}
+
+// An administrator gives a new operator the preview of one group, with the pointer.  Ticking the
+// right grants every camera of every group, and the heading of the camera tree says so; each
+// click in the tree then shows what the right holds.
+void CUserManagementTest::administratorGrantsThePreviewOfOneGroup()
+{
+    m_pSite->LoginAs("ada");
+    CUserConfig dialog(nullptr, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* left = Child<CTreeView>(&dialog, "m_pLeftTreeView");
+    auto* right = Child<CTreeView>(&dialog, "m_pRightTreeView");
+    const auto heading = [right] { return right->model()->headerData(0, Qt::Horizontal).toString(); };
+    QVERIFY(!right->isHeaderHidden());
+
+    ClickBox(left, TypeRow(&dialog, 1));
+    QCOMPARE(left->currentIndex(), TypeRow(&dialog, 1));
+    QCOMPARE(heading(), QString("Preview: all 5 cameras"));
+    ClickBox(right, right->model()->index(0, 0)); // the Lobby, meant to be the one allowed
+    QCOMPARE(heading(), QString("Preview: 2 of 5 cameras"));
+
+    // Said plainly, the administrator starts over: no camera, then the Lobby alone.
+    ClickBox(right, right->model()->index(1, 0));
+    QCOMPARE(heading(), QString("Preview: no camera"));
+    ClickBox(right, right->model()->index(0, 0));
+    QCOMPARE(heading(), QString("Preview: 3 of 5 cameras"));
+    QCOMPARE(TypeRow(&dialog, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    left->setCurrentIndex(TypeRow(&dialog, 100));
+    QCOMPARE(heading(), QString("Device Parameter Configuration: no device"));
+
+    Type(&dialog, "pUserName", "nina");
+    Type(&dialog, "pPassword", "nina-pass");
+    Type(&dialog, "pVerifyPassword", "nina-pass");
+    QTest::mouseClick(Child<QPushButton>(&dialog, "pSaveBtn"), Qt::LeftButton);
+    const std::vector<uint32_t> cameras = m_pSite->CameraKeys();
+    QCOMPARE(StoredTargets("nina", 1), std::vector<uint32_t>(cameras.begin(), cameras.begin() + 3));
 }
 
 // A super user adds an administrator with the defaults and an operator with chosen cameras and

@@ -155,6 +155,13 @@ void CBaseDragFrame::InsertTab(int index, int type)
     m_pTabScene->SetCurrentIndex(FindTab(type));
 }
 
+void CBaseDragFrame::MarkTab(int type, int count)
+{
+    const int index = FindTab(type);
+    if (index >= 0)
+        m_pTabScene->SetTabAlert(index, count);
+}
+
 int CBaseDragFrame::FindTab(int type) const
 {
     for (int i = 0; i < m_pTabScene->Count(); ++i)

@@ -38,6 +38,8 @@ public:
     QStackedWidget* PageStack() const { return m_pPageStack; }
     // The tab index carrying a view type, -1 when none does.
     int FindTab(int type) const;
+    // The unseen-news count on the tab of a view type, when this frame holds it.
+    void MarkTab(int type, int count);
 
 public slots:
     void OnTabClosed(int iType);

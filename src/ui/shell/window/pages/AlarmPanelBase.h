@@ -27,4 +27,6 @@ signals:
     void Raise(bool raised);
     void ShowMaxSize();
     void ShowAlarmToTab(int type);
+    // In a tab that is not shown: the alarms that arrived since it was last shown (0 once it is).
+    void SignalUnseenAlarms(int count);
 };

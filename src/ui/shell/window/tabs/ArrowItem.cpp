@@ -20,6 +20,19 @@ void CArrowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
                                          : QStringLiteral(":/images/Tab/TabUnselect.png")));
     painter->drawRect(boundingRect());
     painter->drawPixmap(2, 15, 13, 13, QPixmap(QStringLiteral(":/images/Tab/DetailBtn.png")));
+    if (m_bAlert)
+    {
+        painter->setBrush(QColor(220, 30, 30));
+        painter->drawEllipse(QRectF(5, 3, 8, 8));
+    }
+}
+
+void CArrowItem::SetAlert(bool alert)
+{
+    if (m_bAlert == alert)
+        return;
+    m_bAlert = alert;
+    update();
 }
 
 void CArrowItem::OnMenuHide()

@@ -19,6 +19,9 @@ public:
 
     // An entry of the menu was chosen: the next click opens the menu again.
     void SetMenuHide() { m_bMenuShown = false; }
+    // A tab hidden behind the arrow carries news: a red dot on the arrow.
+    void SetAlert(bool alert);
+    bool IsAlert() const { return m_bAlert; }
 
 public slots:
     void OnMenuHide();
@@ -39,6 +42,7 @@ private:
     bool m_bHovered = false;
     bool m_bMenuShown = false;
     bool m_bMenuJustHidden = false;
+    bool m_bAlert = false;
 };
 
 // The drop target under the tabs: as wide as the scene, paints nothing.

@@ -53,10 +53,37 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setPen(QPen(Qt::white, 4));
     painter->drawText(QPointF(45, 25), m_strText);
 
+    if (m_nAlert > 0)
+        PaintAlert(painter);
     if (m_bSelected)
         painter->drawPixmap(m_rcClose.toRect(), QPixmap(QStringLiteral(":/images/Tab/TabClose.png")));
     if (m_bCloseHovered)
         painter->drawPixmap(m_rcClose.toRect(), QPixmap(QStringLiteral(":/images/Tab/TabCloseHover.png")));
+}
+
+void CTabItem::PaintAlert(QPainter* painter) const
+{
+    const QString count = m_nAlert > 99 ? QStringLiteral("99+") : QString::number(m_nAlert);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const qreal width = qMax<qreal>(16, metrics.horizontalAdvance(count) + 8);
+    const QRectF badge(37 - width / 2, 1, width, 16);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(220, 30, 30));
+    painter->drawRoundedRect(badge, 8, 8);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    painter->drawText(badge, Qt::AlignCenter, count);
+}
+
+void CTabItem::SetAlert(int count)
+{
+    if (m_nAlert == count)
+        return;
+    m_nAlert = count;
+    update();
 }
 
 void CTabItem::SetSelected(bool selected)

@@ -32,6 +32,10 @@ public:
     bool IsCloseHovered() const { return m_bCloseHovered; }
     void SetLineAtEnd(bool shown);
     bool IsClickCloseBtn(QPointF scenePos) const;
+    // News on the tab's page the user has not seen (alarms while another page shows): a red
+    // count over the icon; 0 takes it away.
+    void SetAlert(int count);
+    int AlertCount() const { return m_nAlert; }
 
     // Width of a tab carrying this text: the text in Arial 12 plus room for icon and close button.
     static qreal WidthForText(const QString& text);
@@ -48,6 +52,7 @@ protected:
 
 private:
     void SetCloseHovered(bool hovered);
+    void PaintAlert(QPainter* painter) const;
 
     const QIcon m_icon;
     const QString m_strText;
@@ -58,4 +63,5 @@ private:
     bool m_bLineAtFront = false;
     bool m_bCloseHovered = false;
     bool m_bFixed = false;
+    int m_nAlert = 0;
 };

@@ -22,6 +22,13 @@ int Truncated(qreal value)
     return static_cast<int>(value);
 }
 
+// A tab's entry in the overflow menu, with its unseen count.
+QString MenuText(const CTabItem& tab)
+{
+    return tab.AlertCount() > 0 ? QStringLiteral("%1 (%2)").arg(tab.Text()).arg(tab.AlertCount())
+                                : tab.Text();
+}
+
 } // namespace
 
 CTabScene::CTabScene(QObject* parent) : QGraphicsScene(parent)
@@ -224,6 +231,7 @@ bool CTabScene::LayoutItems()
         AddMenuEntry(i);
     }
     m_iShown = m_visual.size();
+    UpdateArrowAlert();
     m_pArrow->setVisible(hiding);
     if (hiding)
         m_pArrow->setPos(m_rcScene.width() - s_fArrowRightGap, s_fTabTop);
@@ -231,9 +239,33 @@ bool CTabScene::LayoutItems()
     return true;
 }
 
+void CTabScene::SetTabAlert(int index, int count)
+{
+    CTabItem* item = TabItem(index);
+    if (item == nullptr)
+        return;
+    item->SetAlert(count);
+    UpdateArrowAlert();
+    if (m_pMenu == nullptr)
+        return;
+    for (QAction* action : m_pMenu->actions())
+    {
+        if (action->data().toInt() == index)
+            action->setText(MenuText(*item));
+    }
+}
+
+void CTabScene::UpdateArrowAlert()
+{
+    bool hiddenAlert = false;
+    for (int i = 0; i < m_tabs.size(); ++i)
+        hiddenAlert = hiddenAlert || (!m_visual.contains(i) && m_tabs[i]->AlertCount() > 0);
+    m_pArrow->SetAlert(hiddenAlert);
+}
+
 void CTabScene::AddMenuEntry(int index)
 {
-    QAction* action = m_pMenu->addAction(m_tabs[index]->Icon(), m_tabs[index]->Text());
+    QAction* action = m_pMenu->addAction(m_tabs[index]->Icon(), MenuText(*m_tabs[index]));
     action->setData(index);
     connect(action, &QAction::triggered, this, [this, index] { OnMenuItemClicked(index); });
 }

@@ -42,6 +42,8 @@ public:
 
     QVariant TabData(int index) const;
     void SetTabData(int index, const QVariant& data);
+    // The unseen-news count of a tab (CTabItem::SetAlert); a hidden one marks the arrow too.
+    void SetTabAlert(int index, int count);
     QString TabText(int index) const;
     QIcon TabIcon(int index) const;
     // Tabs show no tool tip and keep the text and icon they were made with.
@@ -88,6 +90,7 @@ private:
     // False when the bar has no room yet (before its view was first sized).
     bool LayoutItems();
     void AddMenuEntry(int index);
+    void UpdateArrowAlert();
     void MoveHiddenToFront(int index);
     void MoveTab(int from, int to);
     bool DragCurrentTab(qreal dx);
