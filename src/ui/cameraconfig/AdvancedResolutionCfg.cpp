@@ -285,6 +285,7 @@ void AdvancedResolutionCfg::DefaultVideoBiterate()
 // The custom field's validator and tool tip; keep stores the bounds for the check at OK.
 void AdvancedResolutionCfg::SetCustomBounds(int min, int max, bool keep)
 {
+    max = std::min(max, int(s_nCustomRateMask)); // what the record holds
     m_pUi->m_plineEdit_customise->setValidator(new CIntValidator(0, std::max(max, s_nCustomTyped), this));
     m_pUi->m_plineEdit_customise->setToolTip(
         QString::asprintf(tr("Max bitrate ranges from %d to %d.").toUtf8().constData(), min, max));
@@ -645,7 +646,10 @@ QString AdvancedResolutionCfg::BitrateRefusal() const
     const QString custom = ui.m_plineEdit_customise->text().trimmed();
     if (custom.isEmpty())
         return tr("Max bit rate cannot be empty.");
-    const int rate = custom.toInt();
+    bool number = false;
+    const int rate = custom.toInt(&number);
+    if (!number)
+        return tr("Max bit rate ranges from 32 to 16384.");
     if (m_minBitrate != m_maxBitrate)
     {
         if (rate < m_minBitrate || rate > m_maxBitrate)
@@ -676,8 +680,8 @@ void AdvancedResolutionCfg::StoreBlock()
     {
         if (value < 0)
         {
-            const uint32_t rate = uint32_t(
-                std::clamp(ui.m_plineEdit_customise->text().trimmed().toInt(), s_nCustomMin, s_nCustomMax));
+            // The rate as typed: the checks refused it unless it is within the bounds in force.
+            const uint32_t rate = ui.m_plineEdit_customise->text().trimmed().toUInt() & s_nCustomRateMask;
             block.videoBitrate = DEZ_BITRATE_CUSTOM | (rate << s_nCustomShift);
         }
         else

@@ -407,23 +407,10 @@ void CStreamConfig::BindPtzFields()
 {
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     const CRecordRef<DEZ_DECODERCFG_V30> decoder = m_decoder;
-    QLineEdit* address = ui.m_plineEdit_PTZ_Address;
-    tagField addressField{address,
-                          tr("PTZ address"),
-                          [=] { address->setText(QString::number(decoder.Working().decoderAddress)); },
-                          [=]
-                          {
-                              if (address->text() != QString::number(decoder.Working().decoderAddress))
-                                  decoder.Working().decoderAddress = ParsePtzAddress(address->text());
-                          },
-                          [=]
-                          {
-                              bool number = false;
-                              const uint value = address->text().trimmed().toUInt(&number);
-                              return number && value > 255 ? tr("PTZ address ranges from 0 to 255.")
-                                                           : QString();
-                          },
-                          Kit::WatchSignal(address, &QLineEdit::textChanged)};
+    // An address past 255, or none, is refused at the field, never stored as 0.
+    const tagField addressField =
+        Kit::Number(ui.m_plineEdit_PTZ_Address, decoder, &DEZ_DECODERCFG_V30::decoderAddress,
+                    tr("PTZ address"), 0, 255, tr("PTZ address ranges from 0 to 255."));
     ui.pagePTZ->AddRecord(m_decoder.Copy());
     ui.pagePTZ->Fields()
         .Add(Kit::DataCombo(ui.m_pcomboBox_PTZ_bps, decoder, &DEZ_DECODERCFG_V30::baudRate,

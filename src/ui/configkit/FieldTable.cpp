@@ -3,9 +3,33 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-CFieldTable::CFieldTable() : m_pContext(std::make_unique<QObject>()) {}
+#include <algorithm>
 
-CFieldTable::~CFieldTable() = default;
+namespace
+{
+// The tables alive, in the order they were made; UI thread only, as the tables.
+std::vector<CFieldTable*>& AliveTables()
+{
+    static std::vector<CFieldTable*> s_tables;
+    return s_tables;
+}
+} // namespace
+
+CFieldTable::CFieldTable() : m_pContext(std::make_unique<QObject>())
+{
+    AliveTables().push_back(this);
+}
+
+CFieldTable::~CFieldTable()
+{
+    auto& tables = AliveTables();
+    tables.erase(std::remove(tables.begin(), tables.end(), this), tables.end());
+}
+
+std::vector<CFieldTable*> CFieldTable::Alive()
+{
+    return AliveTables();
+}
 
 CFieldTable& CFieldTable::Add(tagField field)
 {

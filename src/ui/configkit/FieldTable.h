@@ -59,6 +59,10 @@ public:
     void SetChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
     bool IsLoading() const { return m_bLoading; }
 
+    // The rows, and every table alive now: for tools that walk a dialog's fields by its tables.
+    const std::vector<tagField>& Rows() const { return m_fields; }
+    static std::vector<CFieldTable*> Alive();
+
 private:
     void OnWidgetChanged();
 

@@ -59,17 +59,6 @@ tagField ShownIn(CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, int wanted, tagF
     return row;
 }
 
-// The port box takes digits up to 65535 alone; an empty box stores 0.
-tagField PortRow(QLineEdit* edit, CRecordRef<tagDEZ_ATM_FRAMEFORMAT_V30> format, const QString& label)
-{
-    return {edit,
-            label,
-            [format, edit] { edit->setText(QString::number(format.Working().atmPort)); },
-            [format, edit] { format.Working().atmPort = static_cast<uint16_t>(edit->text().toUInt()); },
-            {},
-            Kit::WatchSignal(edit, &QLineEdit::textChanged)};
-}
-
 // The input mode a box index stands for: none selected counts as the last mode.
 int AtmInputMode(int index)
 {
@@ -193,8 +182,13 @@ void CDeviceConfig::AddAtmRows(CConfigPage* page)
             return tr("IP address is not correct.");
         return check();
     };
-    tagField port = ShownIn(format, s_nAtmModeIpNetwork, PortRow(ui->m_plineEdit_Port, format, tr("Port")));
+    // A number past the port's range (or none) is refused at the field, never stored cut or as 0.
+    tagField port = ShownIn(format, s_nAtmModeIpNetwork,
+                            Kit::Number(ui->m_plineEdit_Port, format, &Format::atmPort, tr("Port"), 0, 65535,
+                                        tr("Device port ranges from 0 to 65535.")));
     port.store = StoredWhile(inMode(s_nAtmModeIpNetwork), port.store, format, &Format::atmPort);
+    port.check = [applies = inMode(s_nAtmModeIpNetwork), check = port.check]
+    { return applies() ? check() : QString(); };
     tagField inputMode = Kit::Combo(mode, format, &Format::inputMode, {0, 1, 2, 3}, tr("Input Mode"));
     inputMode.store = StoredWhile(enabled, inputMode.store, format, &Format::inputMode);
     tagField type = Kit::DataCombo(ui->m_pcomboBox_ATM_Type, format, &Format::protocolType, tr("ATM Type"));

@@ -267,6 +267,8 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     const bool deleteInvalid =
         m_BasicCapability.supported && m_BasicCapability.SoftwareCapability.DelInvalidDisk;
     ui->m_pHDDDeleteBtn->setVisible(deleteInvalid);
+    // Enabled again below only while the table lists an invalid disk.
+    ui->m_pHDDDeleteBtn->setEnabled(false);
     ui->m_pcheckBoxRaid->setVisible(m_bX86NVR);
     if (m_bX86NVR)
     {

@@ -83,9 +83,10 @@ void CDeviceConfig::InitialDiskActions()
 
 void CDeviceConfig::EnableDiskActions()
 {
-    // The modify button waits for a click in the table; the device-log backup is not offered.
+    // The modify button waits for a click in the table; the device-log backup shows only where
+    // the device supports it, and is then usable.
     ui->m_pHDDModBtn->setEnabled(false);
-    ui->m_pLogBackupBtn->setEnabled(false);
+    ui->m_pLogBackupBtn->setEnabled(true);
     ui->m_pNFSBtn->setEnabled(m_struNetDiskCfg.Copy().CanWrite());
     ui->m_pSATASASConfigBtn->setEnabled(m_struESataMiniSas.Copy().CanWrite());
     ui->m_pRaidConfigBtn->setEnabled(true);

@@ -632,9 +632,12 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         },
         [this, poeStored]
         {
-            // Its field keeps 16 bytes: a longer text is refused, never cut.
-            const bool tooLong = NetRowTyped(ui->m_pPoelineEdit).toLatin1().size() > s_nRowAddressBytes;
-            return poeStored() && tooLong ? tr("IP address is not correct.") : QString();
+            // Its field keeps 16 single-byte characters: a longer text, or one with a character
+            // no byte stands for, is refused, never cut or stored as "?".
+            const QString typed = NetRowTyped(ui->m_pPoelineEdit);
+            const QByteArray bytes = typed.toLatin1();
+            const bool unfit = bytes.size() > s_nRowAddressBytes || QString::fromLatin1(bytes) != typed;
+            return poeStored() && unfit ? tr("IP address is not correct.") : QString();
         }));
     // The advanced settings' DNS servers and alarm host, once its dialog changed them.
     fields.Add(NetRow(nullptr, {},

@@ -130,18 +130,14 @@ void CNetAdvanceSettings::AddFields()
     m_addresses = {{ui.m_plineEdit_DNS1, qDizid::AdvanceAddress::Dns1},
                    {ui.m_plineEdit_DNS2, qDizid::AdvanceAddress::Dns2},
                    {ui.m_plineEdit_HostIP, qDizid::AdvanceAddress::AlarmHost}};
-    QLineEdit* port = ui.m_plineEdit_HostPort;
     m_fields
         .Add(address(ui.m_plineEdit_DNS1, &tagNetAdvanceInfo::dns1, qDizid::AdvanceAddress::Dns1, tr("DNS1")))
         .Add(address(ui.m_plineEdit_DNS2, &tagNetAdvanceInfo::dns2, qDizid::AdvanceAddress::Dns2, tr("DNS2")))
         .Add(address(ui.m_plineEdit_HostIP, &tagNetAdvanceInfo::alarmHost, qDizid::AdvanceAddress::AlarmHost,
                      tr("Alarm Host IP")))
-        .Add({port,
-              tr("Alarm Host Port"),
-              [info, port] { port->setText(QString::number(info.Working().alarmHostPort)); },
-              [info, port] { info.Working().alarmHostPort = port->text().trimmed().toUShort(); },
-              {},
-              Kit::WatchSignal(port, &QLineEdit::textChanged)});
+        // The validator lets a number of the top's length past the top ("70000"): the row refuses it.
+        .Add(Kit::Number(ui.m_plineEdit_HostPort, info, &tagNetAdvanceInfo::alarmHostPort,
+                         tr("Alarm Host Port"), 0, 65535, tr("Alarm host port ranges from 0 to 65535.")));
 }
 
 CNetAdvanceSettings::~CNetAdvanceSettings() = default;

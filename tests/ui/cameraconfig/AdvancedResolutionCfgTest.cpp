@@ -229,6 +229,42 @@ void CAdvancedResolutionCfgTest::ValidationKeepsTheDialogOpen()
     QVERIFY(std::memcmp(&f.compression.Working(), &unchanged, sizeof(unchanged)) == 0);
 }
 
+void CAdvancedResolutionCfgTest::CustomRateWithinTheBoundsIsStoredAsTyped_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("custom");
+    QTest::newRow("no bounds, the top") << 0 << 0 << QStringLiteral("16384");
+    QTest::newRow("no bounds, the bottom") << 0 << 0 << QStringLiteral("32");
+    QTest::newRow("device's bounds, above 16384") << 64 << 32768 << QStringLiteral("20000");
+    QTest::newRow("device's bounds, its top") << 64 << 32768 << QStringLiteral("32768");
+    QTest::newRow("device's bounds, below 32") << 8 << 4096 << QStringLiteral("16");
+}
+
+// A custom rate the checks let through reaches the block as typed, whatever bounds are in force:
+// never clamped to another range after the device's bounds passed it.
+void CAdvancedResolutionCfgTest::CustomRateWithinTheBoundsIsStoredAsTyped()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, custom);
+    tagAdvancedFixture f;
+    if (max > 0)
+    {
+        Dizid::VideoResolutionEntryOfAVCI entry = Resolution(3, {0});
+        entry.VideoBitrate.minMax.SetValue(unsigned(min), unsigned(max));
+        entry.VideoBitrate.supported = true;
+        f.Main().VideoResolutionList.push_back(entry);
+    }
+    f.Open(0, f.Record());
+    f.Ui().m_plineEdit_customise->clear();
+    QTest::keyClicks(f.Ui().m_plineEdit_customise, custom);
+    QCOMPARE(f.Confirm(), QString());
+    const uint32_t stored = f.compression.Working().main.videoBitrate;
+    QCOMPARE(stored & DEZ_BITRATE_CUSTOM, DEZ_BITRATE_CUSTOM);
+    QCOMPARE(int((stored >> 10) & 0x1FFFFF), custom.toInt());
+}
+
 void CAdvancedResolutionCfgTest::EnterAndEscapeDoNotClose()
 {
     tagAdvancedFixture f;

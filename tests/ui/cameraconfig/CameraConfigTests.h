@@ -93,6 +93,8 @@ private slots:
     void CustomRateShowsAndComesBackUnchanged();
     void ValidationKeepsTheDialogOpen_data();
     void ValidationKeepsTheDialogOpen();
+    void CustomRateWithinTheBoundsIsStoredAsTyped_data();
+    void CustomRateWithinTheBoundsIsStoredAsTyped();
     void EnterAndEscapeDoNotClose();
     void BitrateListsFollowTheMostSpecificSource();
     void FrameRatesFromTheStreamsOwnAnswer();

@@ -8,6 +8,7 @@
 #include "support/CameraDeviceAnswers.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
+#include "support/FormDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
@@ -182,6 +183,7 @@ private slots:
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data();
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
+    void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
 
 private:
     static void Devices();
@@ -1607,4 +1609,58 @@ void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
     // The holiday goes out of use again for the tests after this one.
     holidays->holidayEntries[0].holidayEnabled = 0;
     QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
+}
+
+// The form test (tests/support/FormDriver.h) on each device: every page shown, every typed field
+// of its tables given the values an installer gets wrong and saved with the Save of the page it
+// is on.
+void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    std::vector<DizidTest::tagFormFinding> findings;
+    int tries = 0;
+    for (const tagSiteDevice& device : s_devices)
+    {
+        QVERIFY(User(device) >= 0);
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const auto writes = [this, &device]
+        {
+            const auto numbers = CDevSimProcess::AnswerNumbers(Writes(device));
+            m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+            return numbers.empty() ? ~0ull : numbers.back();
+        };
+        // The Save of the page shown.
+        const auto save = [&page]
+        {
+            for (QPushButton* button : page->findChildren<QPushButton*>())
+                if (button->objectName().startsWith(QLatin1String("m_pbtn")) &&
+                    button->objectName().endsWith(QLatin1String("Save")) && button->isVisibleTo(page.get()) &&
+                    button->isEnabled())
+                    button->click();
+        };
+        const DizidTest::tagFormTarget target{std::string(device.name) + " camera page", page.get(), save,
+                                              writes};
+        DizidTest::CFormDriver driver;
+        writes();
+        for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
+                                ui.btnVideoLoss, ui.btnConnection})
+        {
+            if (to->isHidden() || !to->isEnabled())
+                continue;
+            to->click();
+            tries += driver.TryEveryField(target, findings);
+        }
+        const DizidTest::CBoxCloser discard;
+        page.reset();
+    }
+    // What the form test still finds, each with why it stays.
+    const std::vector<DizidTest::tagOpenFinding> open = {
+        {"m_lineEdit_CameraName", "200 characters",
+         "the camera name is cut to 32 characters while typing, without a word (mended with the OSD name)"},
+    };
+    const std::string unexplained = DizidTest::Unexplained(findings, open);
+    QVERIFY2(unexplained.empty(),
+             qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
+    QVERIFY(tries > 0);
 }

@@ -177,6 +177,12 @@ void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
     QCOMPARE(modes->currentData().toInt(), 0);
     Combo(&dialog, "m_pcomboBoxChannel")->setCurrentIndex(2); // no choice offered
     QVERIFY(!modes->isVisible());
+    // Left from a plug-and-play channel: every field is typed again.
+    for (const char* field :
+         {"m_plineEditAddr", "m_plineEditPort", "m_plineEditName", "m_plineEditPass", "m_plineEditChannelNO"})
+        QVERIFY2(Line(&dialog, field)->isEnabled(), field);
+    QVERIFY(Combo(&dialog, "m_pcomboBoxMode")->isEnabled());
+    QVERIFY(Combo(&dialog, "m_pcomboBoxManufacturer")->isEnabled());
     QCOMPARE(Reads(fake, DEZ_GET_POE_CHANNEL_ADD_MODE, 33), 1);
     QCOMPARE(Reads(fake, DEZ_GET_POE_CHANNEL_ADD_MODE, 34), 1);
 

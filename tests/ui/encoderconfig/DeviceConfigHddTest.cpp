@@ -136,14 +136,50 @@ TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
     auto* modes = Find<QComboBox>(*dialog, "m_pcomboBox_StorageMode");
     EXPECT_EQ(modes->currentData().toInt(), 0);
     EXPECT_TRUE(modes->isEnabled());
-    // Offered at once: the group mode's button, the deletion (a disk is not found) and the
-    // arrays; the network disks only when read, modify and format after a click in the table.
-    const std::set<QString> enabled = {"m_pHDDGroupBtn", "m_pHDDDeleteBtn", "m_pRaidConfigBtn"};
+    // Offered at once: the group mode's button, the deletion (a disk is not found), the arrays
+    // and the device-log backup (the type has it); the network disks only when read, modify and
+    // format after a click in the table.
+    const std::set<QString> enabled = {"m_pHDDGroupBtn", "m_pHDDDeleteBtn", "m_pRaidConfigBtn",
+                                       "m_pLogBackupBtn"};
     for (QPushButton* button : Find(*dialog, "page_HDD")->findChildren<QPushButton*>())
         EXPECT_EQ(button->isEnabled(), enabled.count(button->objectName()) == 1)
             << button->objectName().toStdString();
     for (const auto& call : m_sim.records.Calls())
         EXPECT_FALSE(call.write);
+}
+
+// "Delete Invalid Disk" is usable only while a listed disk is invalid, "Device Log Backup"
+// wherever the device type has it, from the page's first showing on.
+TEST_F(CDeviceConfigHddTest, DiskActionsFollowTheDisksAndTheType)
+{
+    struct tagCase
+    {
+        const char* what;
+        int type;
+        uint8_t status;
+        bool deleteEnabled;
+        bool backupShown;
+    };
+    const tagCase cases[] = {
+        {"sound disks, backup type", 194, 0, false, true},
+        {"a disk not found, backup type", 194, 14, true, true},
+        {"sound disks, no backup", 50, 0, false, false},
+    };
+    for (const tagCase& row : cases)
+    {
+        auto disks = std::make_unique<DEZ_HDCFG>();
+        std::memset(disks.get(), 0, sizeof(*disks));
+        disks->size = sizeof(*disks);
+        disks->diskCount = 1;
+        disks->disks[0] = {0, 953869, 1200, row.status, 0, 0, 'C', 0, 1, {}};
+        m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
+        auto dialog = OpenHdd(row.type);
+        EXPECT_EQ(Find<QPushButton>(*dialog, "m_pHDDDeleteBtn")->isEnabled(), row.deleteEnabled) << row.what;
+        auto* backup = Find<QPushButton>(*dialog, "m_pLogBackupBtn");
+        EXPECT_EQ(!backup->isHidden(), row.backupShown) << row.what;
+        if (row.backupShown)
+            EXPECT_TRUE(backup->isEnabled()) << row.what;
+    }
 }
 
 TEST_F(CDeviceConfigHddTest, WorkStateListsDisksWhenTheConfigurationHasNone)

@@ -67,6 +67,8 @@ private slots:
     void pagesTakeRecordsOfAnyBytes();
     void advancedSettingsChangeTheNetwork();
     void advancedAddressRefusedWithoutMovingTheFocus();
+    void advancedPortTypedIsKeptOrRefused_data();
+    void advancedPortTypedIsKeptOrRefused();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
     void deviceNameTheCodecCannotHoldIsRefused();

@@ -37,6 +37,7 @@
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
@@ -925,6 +926,45 @@ void CNvrDialogTest::advancedAddressRefusedWithoutMovingTheFocus()
     dialog.SlotSettings();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(QString(dialog.m_advanceInfo.dns2.ipv4), QString("8.8.8.8"));
+}
+
+void CNvrDialogTest::advancedPortTypedIsKeptOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored"); // -1: refused
+    QTest::newRow("past the top, as long as it") << "70000" << -1;
+    QTest::newRow("one past the top") << "65536" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("the top") << "65535" << 65535;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("spaces around") << " 7300 " << 7300;
+}
+
+// The alarm-host port is stored as typed or refused at its field with its range; the validator
+// alone lets a number as long as the top past it, which once became port 0 without a word.
+void CNvrDialogTest::advancedPortTypedIsKeptOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    CNetAdvanceSettings dialog(true, nullptr);
+    dialog.m_advanceInfo = qDizid::NetAdvanceFrom(NvrTest::Network());
+    const tagNetAdvanceInfo before = dialog.m_advanceInfo;
+    dialog.ShowAdvanceInfo();
+    dialog.show();
+    QLineEdit* port = dialog.Form()->m_plineEdit_HostPort;
+    port->clear();
+    QTest::keyClicks(port, typed);
+    dialog.SlotSettings();
+    if (stored < 0)
+    {
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.focusWidget(), port);
+        QCOMPARE(CToolTip::text(), QString("Alarm host port ranges from 0 to 65535."));
+        QVERIFY(std::memcmp(&before, &dialog.m_advanceInfo, sizeof(before)) == 0);
+        return;
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(int(dialog.m_advanceInfo.alarmHostPort), stored);
 }
 
 // The advanced dialog edits a copy: cancelled it changes nothing (closing asks nothing);

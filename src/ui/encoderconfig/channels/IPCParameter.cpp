@@ -259,7 +259,9 @@ void CIPCParameter::OnChannelChanged(int iIndex)
     const int number = m_iStartChan + m_pUi->m_pcomboBoxChannel->itemData(iIndex).toInt();
     if (!ChannelOffersModes(number))
     {
+        // No adding mode to choose: the fields a plug-and-play channel greyed are typed again.
         SetRowShown(m_pUi->m_plabelNICType, m_pUi->m_pcomboBoxNICType, false);
+        SetDirectFieldsEnabled(true);
         return;
     }
     QComboBox* modes = m_pUi->m_pcomboBoxNICType;
