@@ -15,6 +15,7 @@ bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return true;
+    const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::size_t capacity = m_capacity;
@@ -25,6 +26,8 @@ bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
         std::memcpy(&m_storage[tail], data, first);
         std::memcpy(&m_storage[0], data + first, size - first);
         m_size += size;
+        m_written += size;
+        NoteArrivalLocked(now);
     }
     m_dataReady.notify_one();
     return true;
@@ -44,6 +47,9 @@ int CStreamBuffer::Read(std::uint8_t* buffer, int size)
     std::memcpy(buffer, &m_storage[m_head], first);
     std::memcpy(buffer + first, &m_storage[0], count - first);
     m_size -= count;
+    m_read += count;
+    while (!m_arrivals.empty() && m_arrivals.front().end <= m_read)
+        m_arrivals.pop_front();
     // Emptied: the next data go to the start again, so that a stream read as fast as it comes
     // keeps to the first bytes of the buffer (which stay in the cache) instead of going round it.
     m_head = m_size == 0 ? 0 : (m_head + count) % capacity;
@@ -80,6 +86,27 @@ void CStreamBuffer::Reset()
     m_head = 0;
     m_size = 0;
     m_end = false;
+    m_read = m_written;
+    m_arrivals.clear();
+}
+
+// Writes close together share one mark (the earliest time): a picture's data come in pieces.
+// Past the bound, the newest mark takes the rest: those bytes then look older than they are.
+void CStreamBuffer::NoteArrivalLocked(std::chrono::steady_clock::time_point now)
+{
+    if (!m_arrivals.empty() &&
+        (m_arrivals.size() >= kMostArrivals || now - m_arrivals.back().at < kArrivalGrouping))
+        m_arrivals.back().end = m_written;
+    else
+        m_arrivals.push_back({m_written, now});
+}
+
+std::chrono::steady_clock::duration CStreamBuffer::OldestWait() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_size == 0 || m_arrivals.empty())
+        return std::chrono::steady_clock::duration::zero();
+    return std::chrono::steady_clock::now() - m_arrivals.front().at;
 }
 
 std::size_t CStreamBuffer::Size() const

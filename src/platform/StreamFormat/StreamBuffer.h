@@ -1,5 +1,6 @@
 // A bounded byte queue between the thread that receives stream data and the
-// thread that demuxes it: the player port's source buffer.
+// thread that demuxes it: the player port's source buffer.  It knows when the
+// oldest byte waiting came in, so that a reader behind can tell by how much.
 //
 // Thread contract: any number of writers and one reader; every method may be
 // called from any thread.  Write never blocks; Read blocks until data, the end
@@ -8,9 +9,11 @@
 
 #include "platform/StreamFormat/ByteSource.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -38,8 +41,23 @@ public:
 
     std::size_t Size() const;
     std::size_t Capacity() const { return m_capacity; }
+    // How long the oldest byte not read yet has waited (zero when none waits), to within the
+    // time writes are grouped by (kArrivalGrouping).
+    std::chrono::steady_clock::duration OldestWait() const;
+
+    static constexpr std::chrono::milliseconds kArrivalGrouping{20};
 
 private:
+    // When the bytes up to end (counted from the first byte ever written) came in.
+    struct tagArrival
+    {
+        std::uint64_t end;
+        std::chrono::steady_clock::time_point at;
+    };
+    static constexpr std::size_t kMostArrivals = 256;
+
+    void NoteArrivalLocked(std::chrono::steady_clock::time_point now);
+
     // Left uninitialised: only the pages a stream reaches are ever touched (a stream read as
     // fast as it comes stays in the first ones), so opening a port costs no zero-fill of it all.
     std::unique_ptr<std::uint8_t[]> m_storage;
@@ -50,6 +68,9 @@ private:
     std::size_t m_size = 0;
     bool m_end = false;
     bool m_abort = false;
+    std::uint64_t m_written = 0;       // bytes ever written
+    std::uint64_t m_read = 0;          // bytes ever read or dropped
+    std::deque<tagArrival> m_arrivals; // of the bytes waiting, oldest first; at most kMostArrivals
 };
 
 } // namespace StreamFormat

@@ -1,5 +1,7 @@
 #include "platform/Vudove/PictureReleaser.h"
 
+#include <algorithm>
+
 extern "C"
 {
 #include <libavutil/frame.h>
@@ -23,26 +25,50 @@ CPictureReleaser::~CPictureReleaser()
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();
-    for (AVFrame* frame : m_frames)
-        av_frame_free(&frame);
+    for (tagWaiting& waiting : m_waiting)
+        Free(waiting);
 }
 
-void CPictureReleaser::Release(AVFrame* frame)
+void CPictureReleaser::Free(tagWaiting& waiting)
+{
+    av_frame_free(&waiting.frame);
+    if (waiting.owner)
+        waiting.owner->LetGo();
+    waiting.owner.reset();
+}
+
+void CPictureReleaser::Release(AVFrame* frame, std::shared_ptr<tagSurfaceCounts> owner)
 {
     if (frame == nullptr)
         return;
+    tagWaiting waiting{frame, std::move(owner)};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bStopping)
+        if (!m_bStopping && m_waiting.size() < kMostWaiting)
         {
-            av_frame_free(&frame);
-            return;
+            m_waiting.push_back(std::move(waiting));
+            m_nMostWaiting = std::max(m_nMostWaiting, m_waiting.size());
+            if (!m_thread.joinable())
+                m_thread = std::thread(&CPictureReleaser::Run, this);
+            waiting.frame = nullptr;
         }
-        m_frames.push_back(frame);
-        if (!m_thread.joinable())
-            m_thread = std::thread(&CPictureReleaser::Run, this);
     }
-    m_wake.notify_one();
+    if (waiting.frame == nullptr)
+        m_wake.notify_one();
+    else
+        Free(waiting); // stopping, or that far behind
+}
+
+std::size_t CPictureReleaser::Waiting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waiting.size();
+}
+
+std::size_t CPictureReleaser::MostWaiting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nMostWaiting;
 }
 
 void CPictureReleaser::Run()
@@ -50,15 +76,16 @@ void CPictureReleaser::Run()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (true)
     {
-        m_wake.wait(lock, [this] { return m_bStopping || !m_frames.empty(); });
-        if (m_frames.empty())
+        m_wake.wait(lock, [this] { return m_bStopping || !m_waiting.empty(); });
+        if (m_waiting.empty())
             return;
-        std::deque<AVFrame*> frames;
-        frames.swap(m_frames);
+        // One at a time: a frame counts as waiting until it is freed, so the bound holds also
+        // while a free is held up.
+        tagWaiting waiting = m_waiting.front(); // stays in the list, counted, until freed
         lock.unlock();
-        for (AVFrame* frame : frames)
-            av_frame_free(&frame);
+        Free(waiting);
         lock.lock();
+        m_waiting.erase(m_waiting.begin());
     }
 }
 

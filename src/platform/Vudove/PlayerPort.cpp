@@ -390,6 +390,7 @@ bool CPlayerPort::GetPictureStats(RDX_PICTURE_STATS* stats)
     stats->decodeErrors = m_shared->decodeErrors;
     stats->lateRestarts = m_shared->lateRestarts;
     stats->refusedInputs = m_shared->refusedInputs;
+    stats->skippedBehind = m_shared->skippedBehind;
     return true;
 }
 

@@ -15,6 +15,11 @@ constexpr AVRational kMicroseconds = {1, 1000000};
 constexpr int kSingleThreadPixels = 1280 * 720;
 constexpr int kMostSliceThreads = 4;
 
+// A live stream whose data wait longer than this for the decoder skips to its next key frame:
+// pictures that late would only be dropped by the display, and decoding them keeps the
+// decoder behind (and the window on old pictures) for as long as the data keep coming.
+constexpr std::chrono::milliseconds kMostLiveLag{1000};
+
 // A transport stream read without probing gives no picture size before the first
 // picture: the stream header's size stands in.  Unknown sizes count as large.
 void ChooseThreads(AVCodecContext& context, const tagPlaySource& source)
@@ -179,9 +184,14 @@ void CPortDecoder::Process(const StreamFormat::tagDemuxedFrame& frame)
     {
         if (!EnsureDecoder(m_video, m_videoParameters, frame.parameters, true))
             return;
+        if (!frame.key && !m_waitKey && FallenBehind())
+            m_waitKey = m_catchingUp = true;
         if (m_waitKey && !frame.key)
+        {
+            m_shared.skippedBehind += m_catchingUp;
             return;
-        m_waitKey = false;
+        }
+        m_waitKey = m_catchingUp = false;
         RememberWall(frame.mediaUs, frame.wallUs);
         ApplyFrameSkipping();
         Decode(m_video.get(), &frame, EQueuedKind::Video);
@@ -285,6 +295,11 @@ void CPortDecoder::FlushDecoders()
         avcodec_flush_buffers(m_video.get());
     if (m_audio)
         avcodec_flush_buffers(m_audio.get());
+}
+
+bool CPortDecoder::FallenBehind() const
+{
+    return m_shared.realTime && m_source.buffer && m_source.buffer->OldestWait() > kMostLiveLag;
 }
 
 void CPortDecoder::ApplyFrameSkipping()

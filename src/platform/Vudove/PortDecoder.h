@@ -1,7 +1,8 @@
 // The decoding thread of a playing port: demuxes the source (the port's source
 // buffer or a file), decodes with libavcodec (its own threads as the machine
 // allows) and queues the pictures, and the sound when the port has the sound
-// output, for the display thread.
+// output, for the display thread.  A live stream that has fallen more than a
+// second behind skips whole groups of pictures, up to its next key frame.
 //
 // Thread contract: Run on the decoding thread; the Request* methods from any
 // thread.  A seek or reset clears the queue inside the request, so nothing of
@@ -53,6 +54,7 @@ private:
     bool ReceiveFrames(AVCodecContext* context, EQueuedKind kind);
     void DrainAtEnd();
     void FlushDecoders();
+    bool FallenBehind() const;
     void ApplyFrameSkipping();
     void RememberWall(std::int64_t mediaUs, std::int64_t wallUs);
     std::int64_t WallOf(std::int64_t mediaUs) const;
@@ -68,6 +70,7 @@ private:
     const AVCodecParameters* m_audioParameters = nullptr;
     StreamFormat::PacketPtr m_packet;
     bool m_waitKey = true;
+    bool m_catchingUp = false; // waiting for a key frame because the stream fell behind
     unsigned m_appliedThrowB = 0;
     std::uint64_t m_generation = 0;
 

@@ -84,10 +84,11 @@ struct tagPortShared
     std::atomic<std::uint64_t> decodeErrors{0};     // packets the decoder refused
     std::atomic<std::uint64_t> lateRestarts{0};     // the clock restarted at a late picture
     std::atomic<std::uint64_t> refusedInputs{0};    // input refused: the source buffer was full
+    std::atomic<std::uint64_t> skippedBehind{0};    // live pictures skipped to catch up
 
     void ResetPictureStats()
     {
-        shownPictures = droppedQueueFull = decodeErrors = lateRestarts = refusedInputs = 0;
+        shownPictures = droppedQueueFull = decodeErrors = lateRestarts = refusedInputs = skippedBehind = 0;
     }
 };
 

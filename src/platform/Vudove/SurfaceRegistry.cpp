@@ -12,8 +12,10 @@ struct CSurfaceRegistry::tagSurface
     StreamFormat::FramePtr latest{av_frame_alloc()};
     bool hasPicture = false;
     RDX_PICTURE meta{};
+    bool latestTaken = false; // the renderer took the latest picture
     RDX_DRAW_CB draw = nullptr;
     int drawUser = 0;
+    const std::shared_ptr<tagSurfaceCounts> counts = std::make_shared<tagSurfaceCounts>();
 
     std::mutex callbackMutex; // held while frameReady runs, so Unregister can wait for it
     RDX_FRAME_READY_CB frameReady = nullptr;
@@ -28,6 +30,7 @@ struct tagHeldPicture
 {
     RDX_PICTURE picture;
     AVFrame* frame;
+    std::shared_ptr<tagSurfaceCounts> owner;
 };
 } // namespace
 
@@ -87,13 +90,18 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
         return;
+    ++surface->counts->delivered;
     // The new reference is taken, and the old picture let go, outside the lock the window's
     // painting takes: dropping a frame's last reference frees its buffers, which may wait on the
     // process's memory map for long while many streams start and stop.
     StreamFormat::FramePtr picture(av_frame_alloc());
     const bool referenced = picture && av_frame_ref(picture.get(), &frame) >= 0;
+    if (referenced)
+        surface->counts->Hold();
+    bool replaced = false;
     {
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        replaced = TakeLatestLocked(*surface);
         if (referenced)
             std::swap(surface->latest, picture);
         else
@@ -103,7 +111,23 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
         surface->draw = draw;
         surface->drawUser = drawUser;
     }
+    picture.reset();
+    if (replaced)
+        surface->counts->LetGo();
     Notify(*surface, window);
+}
+
+// The latest picture stops being shown (its frame stays in latest until swapped out or unset);
+// true when there was one.  It counts as dropped when the renderer never took it.
+bool CSurfaceRegistry::TakeLatestLocked(tagSurface& surface)
+{
+    if (!surface.hasPicture)
+        return false;
+    if (!surface.latestTaken)
+        ++surface.counts->dropped;
+    surface.latestTaken = false;
+    surface.hasPicture = false;
+    return true;
 }
 
 void CSurfaceRegistry::Clear(void* window, int port)
@@ -116,13 +140,15 @@ void CSurfaceRegistry::Clear(void* window, int port)
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
         if (!surface->hasPicture || surface->meta.port != port)
             return;
+        TakeLatestLocked(*surface);
         if (empty)
             std::swap(surface->latest, empty);
         else
             av_frame_unref(surface->latest.get());
-        surface->hasPicture = false;
         surface->draw = nullptr;
     }
+    empty.reset();
+    surface->counts->LetGo();
     Notify(*surface, window);
 }
 
@@ -141,6 +167,11 @@ const RDX_PICTURE* CSurfaceRegistry::Acquire(void* window)
         av_frame_free(&held->frame);
         return nullptr;
     }
+    if (!surface->latestTaken)
+        ++surface->counts->taken;
+    surface->latestTaken = true;
+    surface->counts->Hold();
+    held->owner = surface->counts;
     held->picture = surface->meta;
     for (int i = 0; i < 3; ++i)
     {
@@ -155,8 +186,22 @@ void CSurfaceRegistry::Release(const RDX_PICTURE* picture)
     if (!picture)
         return;
     auto* held = reinterpret_cast<tagHeldPicture*>(const_cast<RDX_PICTURE*>(picture));
-    CPictureReleaser::Instance().Release(held->frame);
+    CPictureReleaser::Instance().Release(held->frame, std::move(held->owner));
     delete held;
+}
+
+bool CSurfaceRegistry::Stats(void* window, RDX_SURFACE_STATS& stats)
+{
+    const std::shared_ptr<tagSurface> surface = Find(window);
+    if (!surface)
+        return false;
+    const tagSurfaceCounts& counts = *surface->counts;
+    stats.delivered = counts.delivered;
+    stats.taken = counts.taken;
+    stats.dropped = counts.dropped;
+    stats.held = counts.held;
+    stats.mostHeld = counts.mostHeld;
+    return true;
 }
 
 bool CSurfaceRegistry::DrawOverlay(void* window, void* context)

@@ -1,7 +1,9 @@
 // The display surfaces the user interface registers, by window handle.  A port
 // playing into a window leaves its latest picture here (a reference to the
 // decoded frame, no copy) and calls the surface's frame-ready callback; the
-// renderer takes the picture on its own thread.
+// renderer takes the picture on its own thread.  A picture is all a surface
+// keeps: a newer one replaces it, and one the renderer never took counts as
+// dropped (a renderer behind shows the newest picture when it comes to it).
 //
 // Thread contract: every method may be called from any thread.  Unregister
 // waits for a frame-ready call in progress.
@@ -34,11 +36,14 @@ public:
     const RDX_PICTURE* Acquire(void* window);
     static void Release(const RDX_PICTURE* picture);
     bool DrawOverlay(void* window, void* context);
+    // What became of the window's pictures; false for a window not registered.
+    bool Stats(void* window, RDX_SURFACE_STATS& stats);
 
 private:
     struct tagSurface;
     std::shared_ptr<tagSurface> Find(void* window);
     static void Notify(tagSurface& surface, void* window);
+    static bool TakeLatestLocked(tagSurface& surface);
 
     std::mutex m_mutex;
     std::map<void*, std::shared_ptr<tagSurface>> m_surfaces;

@@ -27,9 +27,10 @@ extern "C"
 
 #define RDX_MAX_PORT 256
 
-// Open modes (RDX_SetStreamOpenMode).  Real time shows pictures as they arrive
-// and drops the oldest undisplayed picture when behind; file mode paces by time
-// stamps and never drops (a full source buffer refuses input instead).
+// Open modes (RDX_SetStreamOpenMode).  Real time shows pictures as they arrive,
+// drops the oldest undisplayed picture when the display is behind and skips to
+// the next key frame when the decoder is more than a second behind; file mode
+// paces by time stamps and never drops (a full source buffer refuses input instead).
 #define RDX_STREAM_REALTIME 0
 #define RDX_STREAM_FILE 1
 
@@ -163,7 +164,8 @@ extern "C"
     // What became of the pictures since the stream or file was opened: shown, dropped because
     // the display queue was full (real-time streams drop their oldest), packets the decoder
     // refused, clock restarts at a picture later than the lateness allowed, input refused
-    // because the source buffer was full.
+    // because the source buffer was full, pictures of a real-time stream skipped up to its next
+    // key frame because its data had waited more than a second for the decoder.
     typedef struct tagRDX_PICTURE_STATS
     {
         unsigned long long shown;
@@ -171,6 +173,7 @@ extern "C"
         unsigned long long decodeErrors;
         unsigned long long lateRestarts;
         unsigned long long refusedInputs;
+        unsigned long long skippedBehind;
     } RDX_PICTURE_STATS;
     int RDX_GetPictureStats(int port, RDX_PICTURE_STATS* stats);
     // Seconds played since the start of the stream or file.
@@ -200,10 +203,24 @@ extern "C"
     // Waits for a frameReady call in progress; none comes after it returns.
     int RDX_UnregisterSurface(void* window);
     // The latest picture of the surface, or null; give it back with RDX_ReleasePicture, which
-    // never waits (the frame is freed on a thread of the library's own).
+    // does not wait (the frame is freed on a thread of the library's own) unless that thread is
+    // sixteen pictures behind: it then frees the frame itself rather than keep it.
     const RDX_PICTURE* RDX_AcquireSurfacePicture(void* window);
     void RDX_ReleasePicture(const RDX_PICTURE* picture);
     // Calls the draw callback of the port shown in window with the renderer's context.
     int RDX_DrawSurfaceOverlay(void* window, void* context);
+    // What became of a surface's pictures since it was registered.  A surface keeps only the
+    // latest picture: one replaced (or cleared by a stop) before the renderer took it is dropped.
+    // held counts the frames of its pictures that exist now: the latest, those the renderer
+    // holds, and those given back but not freed yet; mostHeld the most there ever were.
+    typedef struct tagRDX_SURFACE_STATS
+    {
+        unsigned long long delivered;
+        unsigned long long taken; // pictures the renderer took (each counted once)
+        unsigned long long dropped;
+        int held;
+        int mostHeld;
+    } RDX_SURFACE_STATS;
+    int RDX_GetSurfaceStats(void* window, RDX_SURFACE_STATS* stats);
 
 } // extern "C"

@@ -323,4 +323,9 @@ extern "C"
         return CSurfaceRegistry::Instance().DrawOverlay(window, context) ? 1 : 0;
     }
 
+    int RDX_GetSurfaceStats(void* window, RDX_SURFACE_STATS* stats)
+    {
+        return stats && CSurfaceRegistry::Instance().Stats(window, *stats) ? 1 : 0;
+    }
+
 } // extern "C"

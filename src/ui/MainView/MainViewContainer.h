@@ -8,6 +8,7 @@
 // never deletes its pages or windows.  UI thread only.
 #pragma once
 
+#include "module/PreviewEx/PreviewWorkState.h"
 #include "module/Public/Handle.h"
 #include "ui/PreviewPlayWnd/PreviewWndContainer.h"
 #include "ui/shell/startup/KeyboardLiveView.h"
@@ -16,6 +17,7 @@
 #include <QVector>
 
 #include <array>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,7 @@ public:
 
     // ---- memory, save and restore (MainViewContainerState.cpp) ---------------------------------
     void SetMemNotEnoughStopPlay() override;
+    void RestartMemStoppedPreviews() override;
     void SaveState() override;
     void RestoreState() override;
     void SaveLayoutState();
@@ -125,6 +128,20 @@ public:
     std::string LayoutString() const;
 
 private:
+    // What the live view played, by window position: the cameras previewed, the groups cycled.
+    struct tagStoppedPreviews
+    {
+        std::list<Dizid::CPreviewWorkState::StreamWorkState> streams;
+        std::list<Dizid::CPreviewWorkState::GroupWorkState> groups;
+    };
+    struct tagShownPreviews
+    {
+        std::vector<std::pair<Dizid::CHandle<Dizid::CStream>, int>> cameras; // camera, position
+        std::list<Dizid::CPreviewWorkState::GroupWorkState> groups;
+    };
+    tagShownPreviews ShownPreviews() const;
+    void StartPreviews(const tagStoppedPreviews& previews);
+
     template <typename Visit>
     void ForWindowsShowing(const Dizid::CHandle<Dizid::CStream>& camera, Visit visit) const;
     CMainViewMulit* PageHolding(int poolIndex) const;
@@ -138,4 +155,5 @@ private:
     CMainViewMulit* m_pStatePage = nullptr;
     bool m_bSaved = false;
     std::array<int, s_windowCount> m_singleCycleInterval{};
+    tagStoppedPreviews m_memStopped; // what the memory watchdog stopped, until started again
 };

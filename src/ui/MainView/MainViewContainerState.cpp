@@ -114,6 +114,33 @@ void CMainViewContainer::SavePreviewState()
 {
     Dizid::CPreviewWorkState& work = WorkState();
     work.DelPreviewWorkState();
+    const tagShownPreviews shown = ShownPreviews();
+    for (const auto& entry : shown.groups)
+    {
+        work.AddGroupCycling(entry.GroupLSH, entry.Params);
+        qDebug() << "==qb== CMainViewContainer::SavePreviewState AddGroupCycling Group : " << entry.GroupLSH
+                 << entry.Params;
+    }
+    for (const auto& entry : shown.cameras)
+    {
+        try
+        {
+            work.AddStreamPreview(WorkCamera(entry.first), entry.second);
+            qDebug() << "==qb== CMainViewContainer::SavePreviewState AddStreamPreview Stream : "
+                     << entry.first->GetLSH() << entry.second;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            // deleted meanwhile: not recorded
+        }
+    }
+}
+
+// The pages' windows in page order: each page's multi-window cycle, or its windows that cycle a
+// group alone or preview a camera.
+CMainViewContainer::tagShownPreviews CMainViewContainer::ShownPreviews() const
+{
+    tagShownPreviews shown;
     for (int p = 0; p < s_pageCount; ++p)
     {
         CMainViewMulit* page = m_pages[p];
@@ -129,11 +156,7 @@ void CMainViewContainer::SavePreviewState()
             for (int number : numbers)
                 values.push_back(PlayWndIDToPosIndex(number));
             if (group != ~0u && !numbers.empty())
-            {
-                work.AddGroupCycling(group, values);
-                qDebug() << "==qb== CMainViewContainer::SavePreviewState MainView : " << p
-                         << " AddGroupCycling Group : " << group << values;
-            }
+                shown.groups.push_back({group, values});
             continue;
         }
         if (!page->IsAnyWindowWorking())
@@ -145,30 +168,15 @@ void CMainViewContainer::SavePreviewState()
             {
                 const int group = window->GetCycleGroupLsh();
                 if (group != -1)
-                {
-                    work.AddGroupCycling(
-                        static_cast<unsigned int>(group),
-                        {static_cast<int>(m_singleCycleInterval[window->GetWndNOInMaiview()]), position});
-                    qDebug() << "==qb== CMainViewContainer::SavePreviewState MainView : " << p
-                             << " AddGroupCycling Group : " << group << position;
-                }
+                    shown.groups.push_back(
+                        {static_cast<unsigned int>(group),
+                         {static_cast<int>(m_singleCycleInterval[window->GetWndNOInMaiview()]), position}});
             }
             else if (window->IsPreviewing())
-            {
-                try
-                {
-                    const CHandle<CStream> camera = window->GetPreviewStream();
-                    work.AddStreamPreview(WorkCamera(camera), position);
-                    qDebug() << "==qb== CMainViewContainer::SavePreviewState MainView : " << p
-                             << " AddStreamPreview Stream : " << camera->GetLSH() << position;
-                }
-                catch (const Dizid::CHandleException&)
-                {
-                    // deleted meanwhile: not recorded
-                }
-            }
+                shown.cameras.emplace_back(window->GetPreviewStream(), position);
         }
     }
+    return shown;
 }
 
 void CMainViewContainer::RestoreState()
@@ -262,13 +270,20 @@ void CMainViewContainer::RestoreLayoutState()
 
 void CMainViewContainer::RestorePreviewState()
 {
-    std::list<Dizid::CPreviewWorkState::StreamWorkState> streams;
-    std::list<Dizid::CPreviewWorkState::GroupWorkState> groups;
+    tagStoppedPreviews saved;
     {
         std::lock_guard<DOD_Mutex> lock(WorkState().m_mutex);
-        streams = WorkState().m_lstStreamPreview;
-        groups = WorkState().m_lstGroupCycling;
+        saved.streams = WorkState().m_lstStreamPreview;
+        saved.groups = WorkState().m_lstGroupCycling;
     }
+    StartPreviews(saved);
+}
+
+// Cameras and groups that were deleted meanwhile, or whose window is gone, are left out.
+void CMainViewContainer::StartPreviews(const tagStoppedPreviews& previews)
+{
+    const auto& streams = previews.streams;
+    const auto& groups = previews.groups;
     Dizid::CGroupMgr& groupMgr = *Dizid::CSingleton<Dizid::CGroupMgr>::Instance();
     for (const auto& entry : streams)
     {
@@ -301,7 +316,30 @@ void CMainViewContainer::SetMemNotEnoughStopPlay()
 {
     DIZID_LOG_ERR("[qb][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
     SavePreviewStateToLog();
+    const tagShownPreviews shown = ShownPreviews();
+    m_memStopped = tagStoppedPreviews{};
+    m_memStopped.groups = shown.groups;
+    for (const auto& entry : shown.cameras)
+    {
+        try
+        {
+            m_memStopped.streams.push_back({entry.first->GetLSH(), entry.second});
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            // deleted meanwhile: nothing to start again
+        }
+    }
     StopAllWorking();
+}
+
+void CMainViewContainer::RestartMemStoppedPreviews()
+{
+    const tagStoppedPreviews stopped = std::move(m_memStopped);
+    m_memStopped = tagStoppedPreviews{};
+    DIZID_LOG_INF("[qb][CMainViewContainer::RestartMemStoppedPreviews]%zu windows, %zu cycles.",
+                  stopped.streams.size(), stopped.groups.size());
+    StartPreviews(stopped);
 }
 
 void CMainViewContainer::SavePreviewStateToLog() const

@@ -87,6 +87,28 @@ quint64 CVideoSurface::PaintedPictures() const
     return m_pGLView ? m_pGLView->PaintedPictures() : m_pPaintView->PaintedPictures();
 }
 
+RDX_SURFACE_STATS CVideoSurface::Stats() const
+{
+    RDX_SURFACE_STATS stats{};
+    RDX_GetSurfaceStats(const_cast<CVideoSurface*>(this)->Handle(), &stats);
+    return stats;
+}
+
+quint64 CVideoSurface::DroppedPictures() const
+{
+    return Stats().dropped;
+}
+
+int CVideoSurface::HeldPictures() const
+{
+    return Stats().held;
+}
+
+int CVideoSurface::MostHeldPictures() const
+{
+    return Stats().mostHeld;
+}
+
 quint64 CVideoSurface::PreparedPictures() const
 {
     return m_pGLView ? m_pGLView->UploadedPictures() : m_pPaintView->ConvertedPictures();

@@ -28,6 +28,8 @@
 
 #include <atomic>
 
+struct tagRDX_SURFACE_STATS;
+
 namespace qDizid
 {
 
@@ -62,6 +64,13 @@ public:
     // Pictures made ready for drawing so far (converted to RGB at the size shown, or uploaded to
     // the GPU): once per picture, however often it is repainted.
     quint64 PreparedPictures() const;
+    // Pictures the player delivered that were replaced by a newer one before this surface drew
+    // them (a window behind shows the newest picture when it comes to it).
+    quint64 DroppedPictures() const;
+    // Frames of this surface's pictures that exist now (the latest, the one drawn, those given
+    // back but not freed yet), and the most there ever were: bounded however far behind it is.
+    int HeldPictures() const;
+    int MostHeldPictures() const;
 
 private:
     friend class CRepaintPacer;
@@ -69,6 +78,7 @@ private:
     // On a player display thread (or any thread): a new picture, or none (the port stopped).
     static void OnFrameReady(void* window, void* user);
     void RepaintSoon();
+    tagRDX_SURFACE_STATS Stats() const;
     // On the UI thread, when the pacer's turn comes.
     void Repaint();
 

@@ -204,7 +204,7 @@ TEST(VudoveStream, RealTimeDropsOldestPicturesWhenBehind)
         [&]
         {
             const RDX_PICTURE_STATS stats = PictureStats(port);
-            return stats.shown + stats.droppedQueueFull == 50 &&
+            return stats.shown + stats.droppedQueueFull + stats.skippedBehind == 50 &&
                    stats.shown == CDisplayRecorder::Of(port).Count();
         }))
         << "shown " << PictureStats(port).shown << ", dropped " << PictureStats(port).droppedQueueFull
@@ -217,6 +217,66 @@ TEST(VudoveStream, RealTimeDropsOldestPicturesWhenBehind)
     const RDX_PICTURE_STATS stats = PictureStats(port);
     EXPECT_EQ(stats.decodeErrors, 0u);
     EXPECT_EQ(stats.refusedInputs, 0u);
+}
+
+// A live stream whose data waited more than a second for the decoder skips whole groups of
+// pictures, from key frame to key frame, until it has caught up: the decoder never loses a
+// reference it needs, and data that come in time are all shown.
+TEST(VudoveStream, LiveStreamFarBehindSkipsToItsNextKeyFrames)
+{
+    CPort port;
+    StreamFormat::tagTestSourceConfig config;
+    config.width = 320;
+    config.height = 240;
+    config.audio = false;
+    constexpr int kOld = 200; // eight groups of 25, old before the decoder starts
+    constexpr int kPictures = kOld + 50;
+    const tagTestStream stream = MakeStream(kPictures, config);
+    const auto pieces = PicturePieces(stream.data); // the tables, then one piece per picture
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(kPictures + 1));
+    CDisplayRecorder::Attach(port);
+    ASSERT_NE(RDX_SetStreamOpenMode(port, RDX_STREAM_REALTIME), 0);
+    ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+    ASSERT_NE(RDX_SetDisplayBuf(port, RDX_MAX_DISPLAY_BUF), 0); // room for every picture decoded
+    ASSERT_NE(RDX_OpenStream(port, stream.header.data(), static_cast<unsigned>(stream.header.size()),
+                             2 * 1024 * 1024),
+              0);
+    for (int i = 0; i <= kOld; ++i)
+        ASSERT_NE(RDX_InputData(port, pieces[i].data(), static_cast<unsigned>(pieces[i].size())), 0);
+    // No decoder reads them yet: the data grow older than the second allowed (the state under
+    // test is their age, so time has to pass here).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_NE(RDX_Play(port, nullptr), 0);
+    // The old groups' key frames shown, the rest of the stream comes in time.
+    ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() >= kOld / 25; }));
+    for (int i = kOld + 1; i <= kPictures; ++i)
+        ASSERT_NE(RDX_InputData(port, pieces[i].data(), static_cast<unsigned>(pieces[i].size())), 0);
+
+    // The first picture (a key frame) is shown first; stamps count from it.
+    const auto offsetOf = [](const std::vector<tagShown>& shown, std::size_t i)
+    { return (shown[i].stamp - shown[0].stamp) / 40; };
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            const auto shown = CDisplayRecorder::Of(port).Shown();
+            return !shown.empty() && offsetOf(shown, shown.size() - 1) == kPictures - 1;
+        }))
+        << "shown " << CDisplayRecorder::Of(port).Count();
+    const RDX_PICTURE_STATS stats = PictureStats(port);
+    EXPECT_GT(stats.skippedBehind, static_cast<unsigned long long>(kOld / 2));
+    EXPECT_EQ(stats.decodeErrors, 0u);
+    EXPECT_EQ(stats.droppedQueueFull, 0u);
+    // Skipped pictures are whole groups' tails: a picture shown is a key frame or follows the one
+    // shown before it; the pictures that came in time are all there.
+    const auto shown = CDisplayRecorder::Of(port).Shown();
+    int inTime = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+    {
+        EXPECT_TRUE(offsetOf(shown, i) % 25 == 0 || offsetOf(shown, i) - offsetOf(shown, i - 1) == 1)
+            << offsetOf(shown, i - 1) << " then " << offsetOf(shown, i);
+        inTime += offsetOf(shown, i) >= kOld;
+    }
+    EXPECT_EQ(inTime, kPictures - kOld);
 }
 
 TEST(VudoveStream, PauseHoldsAndSingleFramesStepOneAtATime)

@@ -2,6 +2,7 @@
 #include "PlayerTestSupport.h"
 
 #include "platform/StreamFormat/FFmpegPtr.h"
+#include "platform/Vudove/PictureReleaser.h"
 #include "platform/Vudove/SurfaceRegistry.h"
 
 #include <cstdint>
@@ -128,29 +129,33 @@ StreamFormat::FramePtr MakeFrame(tagHeldBuffer& held)
     frame->linesize[1] = frame->linesize[2] = kSide / 2;
     return frame;
 }
+
+// A registered window that the test delivers 16 x 16 pictures to, as a port's display thread would.
+struct tagFedWindow : tagWindow
+{
+    tagFedWindow() { EXPECT_NE(RDX_RegisterSurface(this, OnFrameReady, this), 0); }
+
+    void Deliver(tagHeldBuffer& buffer)
+    {
+        RDX_PICTURE meta{};
+        meta.width = meta.height = 16;
+        const StreamFormat::FramePtr frame = MakeFrame(buffer);
+        Vudove::CSurfaceRegistry::Instance().Deliver(this, *frame, meta, nullptr, 0);
+    }
+};
 } // namespace
 
 // The renderer gives pictures back on the user interface's thread: that never waits for the
 // frame to be freed, nor does the next picture's delivery.
 TEST(VudoveSurface, GivingAPictureBackNeverWaitsForItsFrame)
 {
-    tagWindow window;
-    ASSERT_NE(RDX_RegisterSurface(&window, OnFrameReady, &window), 0);
-    Vudove::CSurfaceRegistry& registry = Vudove::CSurfaceRegistry::Instance();
-    RDX_PICTURE meta{};
-    meta.width = meta.height = 16;
+    tagFedWindow window;
     tagHeldBuffer first;
     tagHeldBuffer second;
-    {
-        const StreamFormat::FramePtr frame = MakeFrame(first);
-        registry.Deliver(&window, *frame, meta, nullptr, 0);
-    }
+    window.Deliver(first);
     const RDX_PICTURE* picture = RDX_AcquireSurfacePicture(&window);
     ASSERT_NE(picture, nullptr);
-    {
-        const StreamFormat::FramePtr frame = MakeFrame(second);
-        registry.Deliver(&window, *frame, meta, nullptr, 0);
-    }
+    window.Deliver(second);
     EXPECT_EQ(window.frameReady, 2);
     const auto start = std::chrono::steady_clock::now();
     RDX_ReleasePicture(picture); // the first frame's last reference
@@ -161,4 +166,69 @@ TEST(VudoveSurface, GivingAPictureBackNeverWaitsForItsFrame)
 
     second.freeable = true;
     ASSERT_NE(RDX_UnregisterSurface(&window), 0);
+}
+
+// A window fed faster than it draws, while the releaser is held up freeing a picture: the frames
+// of its pictures stay within the surface's bound (its latest picture, the two the renderer holds
+// while it swaps, the releaser's queue), and every picture replaced before it was drawn counts as
+// dropped.
+TEST(VudoveSurface, AWindowBehindHoldsABoundedNumberOfFramesAndCountsItsDrops)
+{
+    constexpr int kBound = 1 + 2 + static_cast<int>(Vudove::CPictureReleaser::kMostWaiting);
+    tagFedWindow window;
+    tagHeldBuffer stalled;
+    tagHeldBuffer freeable;
+    freeable.freeable = true;
+    const auto deliver = [&](tagHeldBuffer& buffer) { window.Deliver(buffer); };
+
+    // The releaser is held up by the first picture drawn: its frame cannot be freed yet.
+    deliver(stalled);
+    const RDX_PICTURE* drawn = RDX_AcquireSurfacePicture(&window);
+    ASSERT_NE(drawn, nullptr);
+    deliver(freeable);
+    RDX_ReleasePicture(drawn);
+    drawn = nullptr;
+
+    std::uint64_t delivered = 2;
+    std::uint64_t draws = 1;
+    for (int i = 1; i <= 300; ++i)
+    {
+        deliver(freeable);
+        ++delivered;
+        if (i % 3 != 0)
+            continue;
+        // The renderer keeps the picture it shows until it has the next one.
+        const RDX_PICTURE* next = RDX_AcquireSurfacePicture(&window);
+        ASSERT_NE(next, nullptr);
+        RDX_ReleasePicture(drawn);
+        drawn = next;
+        ++draws;
+    }
+    RDX_SURFACE_STATS stats{};
+    ASSERT_NE(RDX_GetSurfaceStats(&window, &stats), 0);
+    EXPECT_LE(stats.mostHeld, kBound);
+    EXPECT_EQ(stats.delivered, delivered);
+    EXPECT_EQ(stats.taken, draws);
+    EXPECT_EQ(stats.dropped, delivered - draws);
+
+    // Once the releaser can go on, only the latest picture (drawn, still held) is left.
+    stalled.freeable = true;
+    EXPECT_TRUE(WaitFor([&] { return stalled.freed.load(); }));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            RDX_GetSurfaceStats(&window, &stats);
+            return stats.held == 2;
+        }))
+        << "held " << stats.held;
+    RDX_ReleasePicture(drawn);
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            RDX_GetSurfaceStats(&window, &stats);
+            return stats.held == 1;
+        }))
+        << "held " << stats.held;
+    ASSERT_NE(RDX_UnregisterSurface(&window), 0);
+    EXPECT_EQ(RDX_GetSurfaceStats(&window, &stats), 0);
 }

@@ -432,6 +432,34 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
     EXPECT_EQ(w, 16);
 }
 
+// The memory watchdog's stop keeps what ran: one restart plays the same cameras in the same
+// windows again, once.
+TEST_F(LiveViewOnSimulator, PreviewsStoppedForMemoryStartAgainWithOneAction)
+{
+    CMainViewMulit* page = ShowPage0();
+    ClickDivision(page, S::Split3x3_9);
+    const auto cameras = StreamsOf(m_site);
+    CHandle<CStream> three = cameras[3];
+    CHandle<CStream> nine = cameras[9];
+    ASSERT_TRUE(page->UiStartStreamPreview(three, page->PlayWnds()[1]));
+    ASSERT_TRUE(page->UiStartStreamPreview(nine, page->PlayWnds()[5]));
+    m_container->SetMemNotEnoughStopPlay();
+    EXPECT_FALSE(page->IsAnyWindowWorking());
+
+    m_container->RestartMemStoppedPreviews();
+    EXPECT_TRUE(page->PlayWnds()[1]->IsPreviewing());
+    EXPECT_TRUE(page->PlayWnds()[1]->GetPreviewStream() == three);
+    EXPECT_TRUE(page->PlayWnds()[5]->GetPreviewStream() == nine);
+    EXPECT_FALSE(page->PlayWnds()[0]->IsPreviewing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->PlayWnds()[5]->LiveSurface()->PaintedPictures() > 2; }, 20000));
+
+    // Stopped by hand afterwards: a second restart starts nothing.
+    page->StopWorking();
+    m_container->RestartMemStoppedPreviews();
+    EXPECT_FALSE(page->IsAnyWindowWorking());
+}
+
 // Voice talk from the tree's menu is logged as started only when it started; a second choice
 // stops it.
 TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkAndCameraState)

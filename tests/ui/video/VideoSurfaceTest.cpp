@@ -5,8 +5,11 @@
 // platform (where it must fall back to painting).
 #include "ui/video/VideoSurface.h"
 #include "module/Playback/Private/PlayStream.h"
+#include "platform/StreamFormat/FFmpegPtr.h"
 #include "platform/StreamFormat/StreamHeader.h"
 #include "platform/StreamFormat/TestSourceEncoder.h"
+#include "platform/Vudove/PictureReleaser.h"
+#include "platform/Vudove/SurfaceRegistry.h"
 #include "support/PinLoadedLibraries.h"
 #include "ui/video/PictureImage.h"
 #include "ui/video/PictureScaler.h"
@@ -227,6 +230,19 @@ protected:
 
 // Waits, without running the event loop, until the surface's latest picture is a second of media
 // time past the one it holds now.
+CVideoSurface::ERenderer RendererOf(bool painter)
+{
+    return painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::OpenGL;
+}
+
+// Shows the surface at 200 x 150; true once it is exposed.
+bool ShowSmall(CVideoSurface& surface)
+{
+    surface.resize(200, 150);
+    surface.show();
+    return QTest::qWaitForWindowExposed(&surface);
+}
+
 bool WaitForASecondOfPictures(void* surface)
 {
     const auto mediaTime = [surface]() -> long long
@@ -262,6 +278,8 @@ private slots:
     void deletingWhilePicturesArriveIsSafe();
     void picturesFasterThanPaintsDoNotQueueUp_data();
     void picturesFasterThanPaintsDoNotQueueUp();
+    void aWindowBehindCountsWhatItDidNotDraw_data();
+    void aWindowBehindCountsWhatItDidNotDraw();
     void scaledPictureIsThePictureAtTheSizeShown_data();
     void scaledPictureIsThePictureAtTheSizeShown();
     void aPictureIsConvertedOncePerSize();
@@ -398,11 +416,8 @@ void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp_data()
 void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp()
 {
     QFETCH(bool, painter);
-    CVideoSurface surface(nullptr,
-                          painter ? CVideoSurface::ERenderer::Painter : CVideoSurface::ERenderer::OpenGL);
-    surface.resize(200, 150);
-    surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    CVideoSurface surface(nullptr, RendererOf(painter));
+    QVERIFY(ShowSmall(surface));
     CPlayStream port;
     QVERIFY(port.Play(TestStream().header.data(), 40, surface.Handle(), false, false));
     CFeeder feeder(port);
@@ -426,6 +441,39 @@ void VideoSurfaceTest::picturesFasterThanPaintsDoNotQueueUp()
     QCOMPARE(surface.PreparedPictures(), prepared);
     QCOMPARE(DifferingPixels(surface.GrabImage(), shown), 0);
     port.Stop();
+}
+
+void VideoSurfaceTest::aWindowBehindCountsWhatItDidNotDraw_data()
+{
+    picturesFasterThanPaintsDoNotQueueUp_data();
+}
+
+// Pictures delivered while the UI thread cannot draw replace one another: the window holds the
+// frames of one of them, counts the others as dropped, and draws the newest when it can.
+void VideoSurfaceTest::aWindowBehindCountsWhatItDidNotDraw()
+{
+    QFETCH(bool, painter);
+    CVideoSurface surface(nullptr, RendererOf(painter));
+    QVERIFY(ShowSmall(surface));
+    const StreamFormat::FramePtr frame(av_frame_alloc());
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = 64;
+    frame->height = 48;
+    QVERIFY(av_frame_get_buffer(frame.get(), 0) >= 0);
+    RDX_PICTURE meta{};
+    meta.width = 64;
+    meta.height = 48;
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i)
+    {
+        QVERIFY(av_frame_make_writable(frame.get()) >= 0); // a fresh buffer, as a decoder's next picture
+        Vudove::CSurfaceRegistry::Instance().Deliver(surface.Handle(), *frame, meta, nullptr, 0);
+    }
+    QCOMPARE(surface.DroppedPictures(), quint64(kPictures - 1));
+    QCOMPARE(surface.HeldPictures(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(surface.PaintedPictures() > 0, 10000);
+    QCOMPARE(surface.DroppedPictures(), quint64(kPictures - 1));
+    QVERIFY(surface.MostHeldPictures() <= 3 + static_cast<int>(Vudove::CPictureReleaser::kMostWaiting));
 }
 
 void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()

@@ -13,16 +13,13 @@ int UsageLevel(int usagePercent)
     return shifted / 10;
 }
 
-bool CMemoryWatchdog::Check(uint64_t bytes)
+CMemoryWatchdog::EChange CMemoryWatchdog::Check(uint64_t bytes)
 {
-    if (bytes <= kLimit)
-    {
-        m_bArmed = true;
-        return false;
-    }
-    const bool fire = m_bArmed;
-    m_bArmed = false;
-    return fire;
+    const bool above = bytes > kLimit;
+    if (above == m_bAbove)
+        return EChange::None;
+    m_bAbove = above;
+    return above ? EChange::Exceeded : EChange::BackUnder;
 }
 
 } // namespace qDizid

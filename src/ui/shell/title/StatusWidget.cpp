@@ -1,5 +1,6 @@
 #include "ui/shell/title/StatusWidget.h"
 
+#include "ui/shell/title/MemoryNotice.h"
 #include "ui/shell/title/StatusMoreWidget.h"
 #include "ui/shell/title/TitleHooks.h"
 
@@ -104,12 +105,44 @@ void StatusWidget::ShowStatus()
     const Readings readings = m_readings();
     m_iCpuLevel = qDizid::UsageLevel(readings.cpu);
     m_iNetLevel = qDizid::UsageLevel(readings.net);
-    if (m_watchdog.Check(readings.memory))
+    Watch(readings.memory);
+    repaint();
+}
+
+void StatusWidget::Watch(uint64_t memory)
+{
+    switch (m_watchdog.Check(memory))
     {
+    case qDizid::CMemoryWatchdog::EChange::Exceeded:
         emit SignalMemNotEnough();
         qDizid::CTitleHooks::Notice(tr("System resource not enough, all preview will stopped."), this, true);
+        StandingNotice()->ShowStopped();
+        break;
+    case qDizid::CMemoryWatchdog::EChange::BackUnder:
+        // Replaces the warning wherever the last notice is still shown.
+        qDizid::CTitleHooks::Notice(tr("Memory use is back under the limit."), this, false);
+        StandingNotice()->ShowBackUnder();
+        break;
+    case qDizid::CMemoryWatchdog::EChange::None:
+        break;
     }
-    repaint();
+}
+
+qDizid::CMemoryNotice* StatusWidget::MemoryNotice() const
+{
+    return m_pMemoryNotice;
+}
+
+qDizid::CMemoryNotice* StatusWidget::StandingNotice()
+{
+    if (!m_pMemoryNotice)
+    {
+        // Over the main window; the area itself is hidden.
+        m_pMemoryNotice = new qDizid::CMemoryNotice(m_pMainWindow ? m_pMainWindow : window());
+        connect(m_pMemoryNotice, &qDizid::CMemoryNotice::SignalRestartPreviews, this,
+                &StatusWidget::SignalRestartPreviews);
+    }
+    return m_pMemoryNotice;
 }
 
 void StatusWidget::resizeEvent(QResizeEvent* event)

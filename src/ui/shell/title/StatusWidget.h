@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFrame>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -15,6 +16,11 @@
 class QLabel;
 class QTimer;
 class StatusMoreWidget;
+
+namespace qDizid
+{
+class CMemoryNotice;
+}
 
 // UI thread.  The sampler runs from construction until StopGetStatus() (or destruction); the
 // 500 ms timer until destruction.
@@ -44,10 +50,14 @@ public:
     int CpuLevel() const { return m_iCpuLevel; }
     int NetLevel() const { return m_iNetLevel; }
     StatusMoreWidget* DetailPopup() const { return m_pMoreWidget; }
+    // The watchdog's standing notice; null until the watchdog first fired.
+    qDizid::CMemoryNotice* MemoryNotice() const;
 
 signals:
     void SignalCurrentDateChange(QDate dateCurrent);
     void SignalMemNotEnough();
+    // The operator asked to start again the previews the watchdog stopped.
+    void SignalRestartPreviews();
 
 public slots:
     void OnBtnDetailClick();
@@ -64,6 +74,8 @@ protected:
 private:
     void InitUi();
     void OpenPopup();
+    void Watch(uint64_t memory);
+    qDizid::CMemoryNotice* StandingNotice();
     void PaintBar(QPainter& painter, const QRect& area, int segmentWidth, int level, bool lit) const;
 
     QLabel* m_pTimeLabel = nullptr;
@@ -79,6 +91,7 @@ private:
     QWidget* m_pMainWindow = nullptr;
     QDate m_lastDate;
     qDizid::CMemoryWatchdog m_watchdog;
+    QPointer<qDizid::CMemoryNotice> m_pMemoryNotice; // child of another window: it may go first
     QTimer* m_pTimer = nullptr;
     std::function<QDateTime()> m_clock;
     std::function<Readings()> m_readings;

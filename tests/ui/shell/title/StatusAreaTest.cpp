@@ -1,10 +1,12 @@
 // The status area: bar levels, the memory watchdog, the date signal with an injected clock, and the
 // user pop-up.
+#include "ui/shell/title/MemoryNotice.h"
 #include "ui/shell/title/StatusLevel.h"
 #include "ui/shell/title/StatusMoreWidget.h"
 #include "ui/shell/title/StatusWidget.h"
 #include "ui/shell/title/TitleHooks.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void barsFollowTheSampler();
     void dateSignalOnFirstTickAndAfterMidnight();
     void watchdogOfTheArea();
+    void standingNoticeClearsAndOffersTheRestart();
     void popupOpensUnlessMinimisedAndClosesOnEscape();
     void samplerRunsUntilStopped();
 };
@@ -72,14 +75,20 @@ void StatusAreaTest::usageLevel()
 
 void StatusAreaTest::watchdogFiresOncePerCrossing()
 {
-    CMemoryWatchdog watchdog;
+    using E = CMemoryWatchdog::EChange;
     QCOMPARE(CMemoryWatchdog::kLimit, Q_UINT64_C(1449132031));
-    QVERIFY(!watchdog.Check(1449132031));
-    QVERIFY(watchdog.Check(1449132032));
-    QVERIFY(!watchdog.Check(1449132032));
-    QVERIFY(!watchdog.Check(Q_UINT64_C(4) << 30));
-    QVERIFY(!watchdog.Check(1449132031)); // back at the limit: armed again
-    QVERIFY(watchdog.Check(Q_UINT64_C(4) << 30));
+    const std::pair<uint64_t, E> steps[] = {
+        {1449132031, E::None},
+        {1449132032, E::Exceeded},
+        {1449132032, E::None},
+        {Q_UINT64_C(4) << 30, E::None},
+        {1449132031, E::BackUnder},
+        {0, E::None},
+        {Q_UINT64_C(4) << 30, E::Exceeded},
+    };
+    CMemoryWatchdog watchdog;
+    for (const auto& step : steps)
+        QCOMPARE(watchdog.Check(step.first), step.second);
 }
 
 void StatusAreaTest::barsFollowTheSampler()
@@ -120,7 +129,44 @@ void StatusAreaTest::watchdogOfTheArea()
     }
     QCOMPARE(memory.count(), 2);
     const QString notice = QStringLiteral("System resource not enough, all preview will stopped. +event");
-    QCOMPARE(m_notices, (QStringList{notice, notice}));
+    const QString back = QStringLiteral("Memory use is back under the limit.");
+    QCOMPARE(m_notices, (QStringList{notice, back, notice}));
+}
+
+// The standing notice says how the stopped previews start again, loses its warning once memory is
+// back under the limit, and then starts them with one click.
+void StatusAreaTest::standingNoticeClearsAndOffersTheRestart()
+{
+    auto area = MakeArea();
+    QSignalSpy restart(area.get(), &StatusWidget::SignalRestartPreviews);
+    QVERIFY(area->MemoryNotice() == nullptr);
+    const QString warning = QStringLiteral("System resource not enough");
+    m_readings.memory = CMemoryWatchdog::kLimit + 1;
+    Tick(*area);
+    qDizid::CMemoryNotice* notice = area->MemoryNotice();
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->Text().contains(warning));
+    QVERIFY(notice->Text().contains(QStringLiteral("Start Again")));
+    QVERIFY(!notice->RestartButton()->isEnabled()); // not while memory is still short
+
+    m_readings.memory = CMemoryWatchdog::kLimit;
+    Tick(*area);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->Text().contains(warning));
+    QVERIFY(notice->RestartButton()->isEnabled());
+    QTest::mouseClick(notice->RestartButton(), Qt::LeftButton);
+    QCOMPARE(restart.count(), 1);
+    QVERIFY(!notice->isVisible());
+
+    // Short again: the warning is back, and Close takes it away without a restart.
+    m_readings.memory = CMemoryWatchdog::kLimit + 1;
+    Tick(*area);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->Text().contains(warning));
+    QTest::mouseClick(notice->CloseButton(), Qt::LeftButton);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(restart.count(), 1);
 }
 
 void StatusAreaTest::popupOpensUnlessMinimisedAndClosesOnEscape()

@@ -66,6 +66,7 @@ public:
     void SaveState() override;
     void SetCurrentDate(QDate) override {}
     void SetMemNotEnoughStopPlay() override {}
+    void RestartMemStoppedPreviews() override {}
     void StopAllCycle() override;
 
     bool m_bCycling = false;

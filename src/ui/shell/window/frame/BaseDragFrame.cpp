@@ -110,6 +110,7 @@ void CBaseDragFrame::BuildStatusArea(QWidget* mainWindow, QWidget* topFrame)
     status->SetMainWindow(mainWindow);
     connect(status, &StatusWidget::SignalCurrentDateChange, this, &CBaseDragFrame::OnCurrentDateChange);
     connect(status, &StatusWidget::SignalMemNotEnough, this, &CBaseDragFrame::OnMemNotEnough);
+    connect(status, &StatusWidget::SignalRestartPreviews, this, &CBaseDragFrame::OnRestartPreviews);
     status->hide();
     m_pStatus = status;
 }
@@ -260,6 +261,12 @@ void CBaseDragFrame::OnMemNotEnough()
 {
     if (MainViews() != nullptr)
         MainViews()->SetMemNotEnoughStopPlay();
+}
+
+void CBaseDragFrame::OnRestartPreviews()
+{
+    if (MainViews() != nullptr)
+        MainViews()->RestartMemStoppedPreviews();
 }
 
 bool CBaseDragFrame::event(QEvent* event)

@@ -49,6 +49,7 @@ public slots:
     void OnOpenSystem(int index) { emit SignalOpenSystem(index); }
     void OnCurrentDateChange(QDate dateCurrent);
     void OnMemNotEnough();
+    void OnRestartPreviews();
 
 signals:
     void SignalShowMaxAlarm();

@@ -21,6 +21,9 @@ public:
     virtual void RestoreState() = 0;
     virtual void SaveState() = 0;
     virtual void SetCurrentDate(QDate date) = 0;
+    // Stops every preview for lack of memory, keeping what ran for RestartMemStoppedPreviews.
     virtual void SetMemNotEnoughStopPlay() = 0;
+    // Starts again what the last SetMemNotEnoughStopPlay stopped (once).
+    virtual void RestartMemStoppedPreviews() = 0;
     virtual void StopAllCycle() = 0;
 };
