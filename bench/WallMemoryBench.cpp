@@ -2,10 +2,11 @@
 // cameras of the simulator's 64-channel site (LiveBenchSupport.h: main streams 1920x1080 on
 // recorders 0-7 and 1280x720 on 8-15, sub streams 352x288, 25 frames a second, a key frame every
 // second) on a quiet machine and on a starved one, for 20 s of steady play, then closes them.
+// 16 windows play recorders 0-3 (main streams 1920x1080), 64 windows the whole site.
 //
 // Starved: every thread of this program is kept to 2 processors (sched_setaffinity) and as many
 // busy processes, started by the benchmark on the same processors, compete with it (each ends by
-// itself after kLoadLimit at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
+// itself after 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
 // numbers.  The simulator is not held back.
 //
 // One run per case, Wall/windows:W/starved:S/sub:U (U 0: the cameras' main streams, as a camera
@@ -27,12 +28,17 @@
 //   capped            1 when the benchmark stopped the windows itself at DIZID_WALL_CAP_MIB
 //                     (default 3072) so that a runaway cannot take the machine's memory
 //   load_avg          the machine's one-minute load average at the end of the 20 s
+//   dropped_fps       pictures dropped per window and second over the 20 s (only once the
+//                     windows count them: see DroppedPictures)
+//   build_ms          the live view's making (container, 64 windows, page 0 shown) at the program's
+//                     start, quiet, before the first case: the UI thread's part of a log-in
 // Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
 //
 // Run under a virtual X server from a release build, one case per process so that one case's
 // memory does not start the next:
-//   for f in 16/starved:0/sub:0 16/starved:1/sub:0 64/starved:0/sub:0 64/starved:1/sub:0; do
-//     xvfb-run -a build/release/bench/dizid_bench_wall_memory --benchmark_filter="Wall/windows:$f\$"
+//   for f in 16/starved:0/sub:0 16/starved:1/sub:0 64/starved:0/sub:0 64/starved:1/sub:0 \
+//            64/starved:0/sub:1 64/starved:1/sub:1; do
+//     xvfb-run -a build/release/bench/dizid_bench_wall_memory --benchmark_filter="Wall/windows:$f/"
 //   done
 #include "BenchCore.h"
 #include "LiveBenchSupport.h"
@@ -252,6 +258,7 @@ struct tagWall
     std::unique_ptr<StatusWidget> status;
     CMainViewMulit* page = nullptr;
     int watchdogFired = 0;
+    qint64 buildMs = 0; // the container with its 64 windows made, page 0 opened and shown
 
     tagWall()
     {
@@ -270,16 +277,20 @@ struct tagWall
                         cameras.push_back(wall16->CreateStream(camera->GetChannel(), 1000));
                 });
         registry = std::make_unique<CModelManager>();
+        QElapsedTimer building;
+        building.start();
         container = std::make_unique<CMainViewContainer>(registry->GetMainviewGroupModel());
         page = static_cast<CMainViewMulit*>(container->OpenMainView(2));
         shell = std::make_unique<QWidget>();
         (new QGridLayout(shell.get()))->addWidget(page);
         shell->resize(1280, 1024);
         shell->show();
+        QCoreApplication::processEvents();
+        buildMs = building.elapsed();
         // The notice would open a pop-up per firing; the firings are counted below.
         qDizid::CTitleHooks::ShowNotice = [](const QString&, QWidget*, bool) {};
         status = std::make_unique<StatusWidget>();
-        QObject::connect(status.get(), &StatusWidget::SignalMemNotEnough, container.get(),
+        QObject::connect(status.get(), &StatusWidget::SignalMemNotEnough, status.get(),
                          [this]
                          {
                              ++watchdogFired;
@@ -538,6 +549,7 @@ void RunWall(benchmark::State& state)
         state.counters["watchdog_fired"] = wall.watchdogFired - firedBefore;
         state.counters["capped"] = capped ? 1 : 0;
         state.counters["load_avg"] = loadAverage;
+        state.counters["build_ms"] = static_cast<double>(wall.buildMs);
         if (const std::optional<double> dropped = pictures.DroppedFps())
             state.counters["dropped_fps"] = *dropped;
     }
