@@ -46,6 +46,7 @@
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
+#include "LiveViewPage.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
@@ -64,7 +65,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGridLayout>
 #include <QTimer>
 
 // Last: it brings the Qt keywords, which the live benchmarks' support must not see.
@@ -279,12 +279,7 @@ struct tagWall
         registry = std::make_unique<CModelManager>();
         QElapsedTimer building;
         building.start();
-        container = std::make_unique<CMainViewContainer>(registry->GetMainviewGroupModel());
-        page = static_cast<CMainViewMulit*>(container->OpenMainView(2));
-        shell = std::make_unique<QWidget>();
-        (new QGridLayout(shell.get()))->addWidget(page);
-        shell->resize(1280, 1024);
-        shell->show();
+        page = DizidBench::ShowLiveViewPage0(*registry, container, shell);
         QCoreApplication::processEvents();
         buildMs = building.elapsed();
         // The notice would open a pop-up per firing; the firings are counted below.
