@@ -30,6 +30,7 @@
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
+#include "LiveViewPage.h"
 #include "module/Audio/Intercom/StreamVoiceIntercom.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
@@ -49,7 +50,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QGridLayout>
 
 // Last: it brings the Qt keywords, which the live benchmarks' support must not see.
 #include "BenchMain.h"
@@ -83,12 +83,7 @@ struct tagLiveView
         for (int i = 0; i < LiveBench::kDevices; ++i)
             AddRecorder(i);
         registry = std::make_unique<CModelManager>();
-        container = std::make_unique<CMainViewContainer>(registry->GetMainviewGroupModel());
-        page = static_cast<CMainViewMulit*>(container->OpenMainView(2));
-        shell = std::make_unique<QWidget>();
-        (new QGridLayout(shell.get()))->addWidget(page);
-        shell->resize(1280, 1024);
-        shell->show();
+        page = DizidBench::ShowLiveViewPage0(*registry, container, shell);
         // Shown and idle for a moment, as before anyone can click.
         StartupTest::RunLoopUntil([] { return false; }, std::chrono::seconds(1));
     }

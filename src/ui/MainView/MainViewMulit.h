@@ -101,7 +101,12 @@ public:
     CInterfaceSplitManager& SplitManager() { return *m_pSplitManager; }
 
     // ---- previews and cycles (MainViewMulitPreview.cpp) ----------------------------------------
+    // With autoLayout the page keeps its layout when that has a window for every camera of the
+    // group (up to the page's windows), else takes the layout suited to the group.
     bool UiStartGroupPreview(Dizid::CHandle<Dizid::CGroup>& group, bool autoLayout);
+    // The layout a group of that many cameras starts in on a page of that many windows now laid
+    // out in current.
+    static int LayoutForGroup(int current, int cameras, int windows);
     bool StartGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);
     // Group previews still waiting to start in their windows.
     int PendingStarts() const { return static_cast<int>(m_pendingStarts.size()); }

@@ -1,12 +1,14 @@
 // Starting and stopping camera and group previews and cycles on a live-view page.
 #include "ui/MainView/MainViewMulit.h"
 
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/PreviewStreamCycle.h"
 #include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -42,6 +44,20 @@ std::vector<CHandle<CStream>> CamerasOf(const CHandle<CGroup>& group)
         cameras.clear();
     }
     return cameras;
+}
+
+bool IsDeviceOnline(const CHandle<CStream>& camera)
+{
+    try
+    {
+        CHandle<CStream> asked = camera;
+        const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(asked);
+        return !device.Empty() && device->IsOnline();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
 }
 
 int HandleNumber(void* handle)
@@ -93,9 +109,15 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& camera, CPreviewPlay
                       ? m_pGroupCycle->TemporaryPreview(camera, window->GetPreviewWindowHandle())
                       : window->TemporaryCyclePreview(camera);
     }
-    else
+    else if (IsDeviceOnline(camera))
     {
         started = window->StartPreview(camera);
+    }
+    else
+    {
+        // The log-in may wait for the device's time-out: the window says what it waits for
+        // instead of a busy box over the whole program.
+        started = window->StartPreviewInBackground(camera);
     }
     DIZID_LOG_INF("[qb][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%d] ", number,
                   HandleNumber(window->GetPreviewWindowHandle()));
@@ -186,11 +208,18 @@ bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool autoLayout
         const int cameras = static_cast<int>(CamerasOf(group).size());
         if (cameras == 0)
             return false;
-        const int type = CInterfaceSplitManager::GetSuitableLayoutType(std::min(cameras, GetPlayWndCount()),
-                                                                       GetPlayWndCount());
-        LayoutPlayWnd(type);
+        LayoutPlayWnd(LayoutForGroup(m_typeSplite, cameras, GetPlayWndCount()));
     }
     return StartGroupPreview(group);
+}
+
+int CMainViewMulit::LayoutForGroup(int current, int cameras, int windows)
+{
+    const int wanted = std::min(cameras, windows);
+    // The operator's layout stays while it has a window for every camera the group can show.
+    if (current != 0 && CInterfaceSplitManager::GetWndCountByType(current) >= wanted)
+        return current;
+    return CInterfaceSplitManager::GetSuitableLayoutType(wanted, windows);
 }
 
 bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)

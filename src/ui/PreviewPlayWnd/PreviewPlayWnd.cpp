@@ -62,6 +62,14 @@ constexpr int s_nBarHeight = 27;
 constexpr unsigned int s_uNoCamera = Dizid::INVALID_LSH;
 constexpr int s_nDeviceWaitMs = 1000;
 
+// Every live window, so that one that finds its device offline can mark the others starting a
+// camera of that device (UI thread only).
+QSet<CPreviewPlayWnd*>& LiveWindows()
+{
+    static QSet<CPreviewPlayWnd*> windows;
+    return windows;
+}
+
 // The device's last error says it did not answer (not that it refused): only such a device is
 // tried again, never a wrong password, which a device may answer by locking the account.
 bool DidNotAnswer(uint64_t error)
@@ -123,10 +131,12 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
+    LiveWindows().insert(this);
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    LiveWindows().remove(this);
     // A worker still using the engine keeps it: closing never waits on a device.
     if (IsEngineBusy())
         HandOverEngine();
@@ -418,6 +428,7 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     m_nLastStart = ++m_nStartSerial;
     if (!HasPreviewRight(camera))
         return false;
+    m_startingCamera = camera;
     QueueEngineWork(
         [preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
          self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
@@ -434,6 +445,8 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
                 },
                 Qt::QueuedConnection);
         });
+    // A device known not to answer: the window says so now rather than after the log-in's time-out.
+    WaitIfDeviceOffline(camera);
     return true;
 }
 
@@ -507,10 +520,14 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
 
 void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera, bool started)
 {
-    // The latest start failed on an offline device: the window waits for it.
+    if (serial == m_nStartSerial)
+        m_startingCamera = CHandle<CStream>();
+    // The latest start failed on an offline device: the window waits for it, and so does every
+    // window whose start waits its turn at the same device's log-in.
     if (!started && serial == m_nStartSerial)
     {
-        WaitIfDeviceOffline(camera);
+        if (WaitIfDeviceOffline(camera))
+            MarkWindowsStartingOn(camera);
         return;
     }
     // Stopped after this start, and nothing started since: the stream it joined is not wanted
@@ -773,8 +790,36 @@ bool CPreviewPlayWnd::WaitIfDeviceOffline(const CHandle<CStream>& camera)
     return true;
 }
 
+void CPreviewPlayWnd::MarkWindowsStartingOn(const CHandle<CStream>& camera)
+{
+    CHandle<CStream> asked = camera;
+    CHandle<Dizid::CDevice> device;
+    try
+    {
+        device = GetHDeviceByHStream(asked);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    for (CPreviewPlayWnd* window : LiveWindows())
+    {
+        if (window == this || window->m_startingCamera.Empty() || window->IsWaitingForDevice())
+            continue;
+        try
+        {
+            if (GetHDeviceByHStream(window->m_startingCamera) == device)
+                window->WaitIfDeviceOffline(window->m_startingCamera);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+}
+
 void CPreviewPlayWnd::StopWaitingForDevice()
 {
+    m_startingCamera = CHandle<CStream>();
     m_waitingCamera = CHandle<CStream>();
     m_pDeviceWait->stop();
     m_pMark->SetOffline(false);

@@ -276,6 +276,8 @@ private:
     void ShowPreviewError(const QString& message);
     // Offline device: the window says so and tries again until the device answers.
     bool WaitIfDeviceOffline(const Dizid::CHandle<Dizid::CStream>& camera);
+    // The device of camera did not answer: the other windows starting one of its cameras wait too.
+    void MarkWindowsStartingOn(const Dizid::CHandle<Dizid::CStream>& camera);
     void StopWaitingForDevice();
     void OnDeviceWaitTick();
     QString CameraName() const;
@@ -311,6 +313,8 @@ private:
     CLiveWindowMark* m_pMark = nullptr;
     QTimer* m_pDeviceWait = nullptr;
     Dizid::CHandle<Dizid::CStream> m_waitingCamera;
+    // The camera of the background start on its way (none once it ended or was stopped).
+    Dizid::CHandle<Dizid::CStream> m_startingCamera;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
     std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker

@@ -4,6 +4,7 @@
 #include "LiveViewFixture.h"
 
 #include "module/PreviewEx/WorkStateMgr.h"
+#include "platform/Dudizavu/DudizavuThreadCheck.h"
 #include "support/StallProbe.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainviewStartButton.h"
@@ -12,16 +13,19 @@
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/CutTexts.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 
 #include <QDir>
 #include <QImage>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -47,6 +51,35 @@ std::vector<int> Range(int first, int count)
     for (int i = 0; i < count; ++i)
         numbers.push_back(first + i);
     return numbers;
+}
+
+// Busy boxes shown over the program while it lives.
+class CBusyBoxes : public QObject
+{
+public:
+    CBusyBoxes() { qApp->installEventFilter(this); }
+    int Shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<ChaseDialog*>(watched) != nullptr)
+            ++m_shown;
+        return false;
+    }
+
+private:
+    int m_shown = 0;
+};
+
+std::atomic<int> g_uiThreadDeviceCalls{0};
+
+DEZ_BOOL CountUiThreadDeviceCalls()
+{
+    if (QThread::currentThread() != qApp->thread())
+        return DEZ_FALSE;
+    ++g_uiThreadDeviceCalls;
+    return DEZ_TRUE;
 }
 
 int VisibleWindows(const CMainViewMulit* page)
@@ -138,7 +171,7 @@ TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
     EXPECT_FALSE(c.CanOpenMainView(3, cycling));
 }
 
-// Every division from the pop-up, then the group of four in "2x2-4" and the group of twenty
+// Every division from the pop-up, then the group of four in "4x4-16" and the group of twenty
 // cycling over the sixteen windows of "4x4-16"; what runs is saved as the cycle it is.
 TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
 {
@@ -161,11 +194,13 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     EXPECT_FALSE(page->DivisionPopup()->isVisible());
     SaveShot(m_shell.get(), QStringLiteral("liveview-64-windows.png"), false);
 
-    // A double click on the group of four lays out "2x2-4" and starts the four cameras.
+    // A double click on the group of four starts its cameras in the operator's "4x4-16", which
+    // has a window for each.
+    ClickDivision(page, S::Split4x4_16);
     CMainviewGroupView* tree = page->Tree();
     const QModelIndex four = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four);
     page->OnGroupDoubleClicked(four);
-    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    EXPECT_EQ(page->GetLayoutType(), S::Split4x4_16);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 4); }, 20000));
     EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll);
     EXPECT_FALSE(page->IsMultiCyclePreview());
@@ -307,6 +342,56 @@ TEST_F(LiveViewOnSimulator, GroupSwitchReturnsBeforeAStalledDevicesStopsEnd)
     };
     EXPECT_TRUE(QTest::qWaitFor(showingTheGroupAndTheDrop, 20000));
     EXPECT_TRUE(page->PlayWnds()[0]->IsPreviewing());
+}
+
+// During an outage of the recorder (logged out, stalled so that its log-ins time out) the windows
+// say so themselves: those of a group started together are marked together, not one log-in
+// time-out after the other, and a camera double-clicked into a window shows no busy box over the
+// program.  No device call runs on the UI thread meanwhile.
+TEST_F(LiveViewOnSimulator, WindowsOfARecorderThatDoesNotAnswerSaySoAtOnce)
+{
+    CMainViewMulit* page = ShowPage0();
+    ClickDivision(page, S::Split2x2_4);
+    const CBusyBoxes busy;
+    m_dvr->Logout();
+    ASSERT_TRUE(s_sim->Stall("dvr20", 60000));
+    g_uiThreadDeviceCalls = 0;
+    DEZ_SetUiThreadCheck(&CountUiThreadDeviceCalls);
+    struct tagUnstall
+    {
+        ~tagUnstall()
+        {
+            DEZ_SetUiThreadCheck(nullptr);
+            s_sim->Stall("dvr20", 0);
+        }
+    } unstall;
+    const QString offline("DVR device is offline.");
+    const auto marked = [page](int i) { return page->PlayWnds()[i]->IsWaitingForDevice(); };
+
+    const QModelIndex four = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four);
+    page->OnGroupDoubleClicked(four);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marked(0) || marked(1) || marked(2) || marked(3); }, 20000));
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_TRUE(marked(i)) << "window " << i;
+        EXPECT_EQ(page->PlayWnds()[i]->StateMarkText(), offline) << "window " << i;
+    }
+
+    page->StopAllPreviewForSwitch(); // the starts still wait on the recorder
+    CPreviewPlayWnd* selected = page->GetSelectedPlayWnd();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_FALSE(selected->IsWaitingForDevice());
+    page->OnGroupDoubleClicked(m_registry->GetMainviewGroupModel()->index(0, 0, four));
+    EXPECT_TRUE(selected->IsWaitingForDevice());
+    EXPECT_EQ(selected->StateMarkText(), offline);
+    // Its log-in runs on a worker: nothing covered the program meanwhile.
+    EXPECT_EQ(busy.Shown(), 0);
+    EXPECT_EQ(g_uiThreadDeviceCalls.load(), 0);
+
+    // The recorder back: every window starts by itself.
+    ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return selected->IsPreviewing() && !selected->IsWaitingForDevice(); }, 30000));
 }
 
 // A camera put on a window leaves the window that showed it; two windows swap; double click

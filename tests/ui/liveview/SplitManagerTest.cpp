@@ -1,4 +1,5 @@
 // The window-layout templates as shipped and the split manager that lays windows out by them.
+#include "ui/MainView/MainViewMulit.h"
 #include "ui/videowindows/ElementConfig.h"
 #include "ui/videowindows/ElementConfigManager.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
@@ -68,6 +69,8 @@ private slots:
     void NeighboursByDirection();
     void SuitableLayoutType_data();
     void SuitableLayoutType();
+    void GroupKeepsALayoutWithAWindowPerCamera_data();
+    void GroupKeepsALayoutWithAWindowPerCamera();
     void MoreCellsThanWindowsStopsPlacing();
 };
 
@@ -252,6 +255,32 @@ void SplitManagerTest::SuitableLayoutType()
     QFETCH(int, max);
     QFETCH(int, type);
     QCOMPARE(CInterfaceSplitManager::GetSuitableLayoutType(min, max), type);
+}
+
+void SplitManagerTest::GroupKeepsALayoutWithAWindowPerCamera_data()
+{
+    using S = CInterfaceSplitManager;
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("type");
+    QTest::newRow("13 cameras on 16 windows") << int(S::Split4x4_16) << 13 << 64 << int(S::Split4x4_16);
+    QTest::newRow("4 cameras on 64 windows") << int(S::Split8x8_64) << 4 << 64 << int(S::Split8x8_64);
+    QTest::newRow("as many cameras as windows") << int(S::Split2x2_4) << 4 << 64 << int(S::Split2x2_4);
+    QTest::newRow("6 cameras outgrow 4 windows") << int(S::Split2x2_4) << 6 << 64 << int(S::Split3x3_6);
+    QTest::newRow("11 cameras outgrow 9 windows") << int(S::Split3x3_9) << 11 << 64 << int(S::Split4x4_13);
+    QTest::newRow("more cameras than the page's windows")
+        << int(S::Split4x4_16) << 80 << 32 << int(S::Split7x7_32);
+    QTest::newRow("no layout yet") << int(S::SplitNone) << 5 << 64 << int(S::Split3x3_6);
+}
+
+void SplitManagerTest::GroupKeepsALayoutWithAWindowPerCamera()
+{
+    QFETCH(int, current);
+    QFETCH(int, cameras);
+    QFETCH(int, windows);
+    QFETCH(int, type);
+    QCOMPARE(CMainViewMulit::LayoutForGroup(current, cameras, windows), type);
 }
 
 void SplitManagerTest::MoreCellsThanWindowsStopsPlacing()

@@ -1,0 +1,570 @@
+// The live wall's memory and pictures under load: the live-view page plays a group of 16 or 64
+// cameras of the simulator's 64-channel site (LiveBenchSupport.h: main streams 1920x1080 on
+// recorders 0-7 and 1280x720 on 8-15, sub streams 352x288, 25 frames a second, a key frame every
+// second) on a quiet machine and on a starved one, for 20 s of steady play, then closes them.
+// 16 windows play recorders 0-3 (main streams 1920x1080), 64 windows the whole site.
+//
+// Starved: every thread of this program is kept to 2 processors (sched_setaffinity) and as many
+// busy processes, started by the benchmark on the same processors, compete with it (each ends by
+// itself after 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
+// numbers.  The simulator is not held back.
+//
+// One run per case, Wall/windows:W/starved:S/sub:U (U 0: the cameras' main streams, as a camera
+// plays by default; 1: their sub streams).  Counters:
+//   start_mib         resident memory before the double click on the group
+//   peak_mib          the highest resident memory from the double click to the close (read every
+//                     100 ms on a thread of its own)
+//   final_mib         resident memory at the end of the 20 s
+//   closed_mib        resident memory 5 s after every window closed (target: near start_mib)
+//   all_shown_ms      from the double click until every window showed a picture (-1: not all did)
+//   start_stall_ms    the UI thread's longest pause meanwhile
+//   shown_fps         new pictures shown per window and second over the 20 s (mean of the windows)
+//   slowest_fps       the same for the window that showed the fewest
+//   longest_gap_ms    the longest time a window went without a new picture over the 20 s
+//                     (target at most 2000)
+//   blank_windows     windows that never showed a picture
+//   watchdog_fired    times the program's memory watchdog (the status area's, wired to stop every
+//                     preview as the main frame wires it) fired from the double click to the close
+//   capped            1 when the benchmark stopped the windows itself at DIZID_WALL_CAP_MIB
+//                     (default 3072) so that a runaway cannot take the machine's memory
+//   load_avg          the machine's one-minute load average at the end of the 20 s
+//   dropped_fps       pictures dropped per window and second over the 20 s (only once the
+//                     windows count them: see DroppedPictures)
+//   build_ms          the live view's making (container, 64 windows, page 0 shown) at the program's
+//                     start, quiet, before the first case: the UI thread's part of a log-in
+// Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
+//
+// Run under a virtual X server from a release build, one case per process so that one case's
+// memory does not start the next:
+//   for f in 16/starved:0/sub:0 16/starved:1/sub:0 64/starved:0/sub:0 64/starved:1/sub:0 \
+//            64/starved:0/sub:1 64/starved:1/sub:1; do
+//     xvfb-run -a build/release/bench/dizid_bench_wall_memory --benchmark_filter="Wall/windows:$f/"
+//   done
+#include "BenchCore.h"
+#include "LiveBenchSupport.h"
+#include "WindowsCpu.h"
+#include "support/TestDatabase.h"
+#include "ui/shell/startup/EventLoopStall.h"
+
+#include "LiveViewPage.h"
+#include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/models/MainviewGroupModel.h"
+#include "ui/models/ModelManager.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/title/StatusWidget.h"
+#include "ui/shell/title/TitleHooks.h"
+#include "ui/video/VideoSurface.h"
+#include "ui/videowindows/InterfaceSplitManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+// Last: it brings the Qt keywords, which the live benchmarks' support must not see.
+#include "BenchMain.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using Dizid::CHandle;
+using Dizid::CStream;
+using WindowsBench::RunEvents;
+
+constexpr auto kSteady = std::chrono::seconds(20);
+constexpr auto kFirstPictures = std::chrono::seconds(30);
+constexpr auto kAfterClose = std::chrono::seconds(5);
+constexpr unsigned kLoadLimitSeconds = 180; // a busy process ends by itself after this at the latest
+constexpr int kSmallWall = 16;
+
+int EnvNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    const int value = text != nullptr ? std::atoi(text) : 0;
+    return value > 0 ? value : fallback;
+}
+
+double MiB(long kib)
+{
+    return static_cast<double>(kib) / 1024.0;
+}
+
+long OwnResidentKiB()
+{
+    return LiveBench::ResidentKiB(::getpid());
+}
+
+// ---- the starved machine ------------------------------------------------------------------------
+
+// While it lives: every thread of this program on a few processors, with busy processes on the
+// same processors competing for them.  Threads made meanwhile inherit the set from their maker.
+class CStarvedMachine
+{
+public:
+    CStarvedMachine(int cores, int busy)
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+            return;
+        m_original = allowed;
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        int taken = 0;
+        for (int cpu = CPU_SETSIZE - 1; cpu >= 0 && taken < cores; --cpu)
+        {
+            if (CPU_ISSET(cpu, &allowed))
+            {
+                CPU_SET(cpu, &few);
+                ++taken;
+            }
+        }
+        SetEveryThread(few);
+        for (int i = 0; i < busy; ++i)
+            StartBusyProcess(few);
+    }
+
+    ~CStarvedMachine()
+    {
+        for (pid_t child : m_children)
+        {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        if (m_original)
+            SetEveryThread(*m_original);
+    }
+
+    CStarvedMachine(const CStarvedMachine&) = delete;
+    CStarvedMachine& operator=(const CStarvedMachine&) = delete;
+
+private:
+    static void SetEveryThread(const cpu_set_t& set)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        {
+            const pid_t tid = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
+            ::sched_setaffinity(tid, sizeof set, &set);
+        }
+    }
+
+    // Only async-signal-safe calls in the child: the parent has many threads.
+    void StartBusyProcess(const cpu_set_t& set)
+    {
+        const pid_t parent = ::getpid();
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(0);
+            ::sched_setaffinity(0, sizeof set, &set);
+            ::alarm(kLoadLimitSeconds);
+            for (volatile unsigned long spin = 0;; ++spin)
+            {
+            }
+        }
+        if (child > 0)
+            m_children.push_back(child);
+    }
+
+    std::optional<cpu_set_t> m_original;
+    std::vector<pid_t> m_children;
+};
+
+// ---- resident memory on a thread of its own ---------------------------------------------------
+
+// Reads the resident memory every 100 ms from construction on: the peak, and whether it passed the
+// cap.  Past twice the cap (the UI thread too slow to stop the windows) it ends the program.
+class CResidentWatch
+{
+public:
+    explicit CResidentWatch(long capKiB) : m_capKiB(capKiB), m_thread([this] { Run(); }) {}
+
+    ~CResidentWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    CResidentWatch(const CResidentWatch&) = delete;
+    CResidentWatch& operator=(const CResidentWatch&) = delete;
+
+    long PeakKiB() const { return m_peakKiB.load(); }
+    bool Capped() const { return m_capped.load(); }
+
+private:
+    void Run()
+    {
+        while (!m_stop)
+        {
+            const long now = OwnResidentKiB();
+            m_peakKiB = std::max(m_peakKiB.load(), now);
+            if (now > m_capKiB)
+                m_capped = true;
+            if (now > 2 * m_capKiB)
+            {
+                std::fprintf(stderr, "resident memory %ld MiB, twice the cap: the benchmark ends\n",
+                             now / 1024);
+                ::_exit(3);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    const long m_capKiB;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_peakKiB{0};
+    std::atomic<bool> m_capped{false};
+    std::thread m_thread;
+};
+
+// ---- the live view ------------------------------------------------------------------------------
+
+// The site's recorders logged in; group "Wall64" holds their 64 cameras, "Wall16" the 16 of
+// recorders 0-3; the live-view container, its page 0 shown at 1280 x 1024, and the status area's
+// memory watchdog wired to the container as the main frame wires it.
+struct tagWall
+{
+    DizidTest::CTestDatabase database;
+    CBusinessInterfaceMgr notices;
+    CHandle<Dizid::CGroup> wall16;
+    CHandle<Dizid::CGroup> wall64;
+    std::vector<CHandle<CStream>> cameras; // of both groups
+    std::unique_ptr<CModelManager> registry;
+    std::unique_ptr<QWidget> shell; // the page's parent: destroyed after the container
+    std::unique_ptr<CMainViewContainer> container;
+    std::unique_ptr<StatusWidget> status;
+    CMainViewMulit* page = nullptr;
+    int watchdogFired = 0;
+    qint64 buildMs = 0; // the container with its 64 windows made, page 0 opened and shown
+
+    tagWall()
+    {
+        DizidBench::StartCoreAsRoot(database);
+        LiveBench::LoginAll();
+        auto* groups = Dizid::CSingleton<Dizid::CGroupMgr>::Instance();
+        wall64 = groups->CreateGroup("Wall64");
+        wall16 = groups->CreateGroup("Wall16");
+        for (int i = 0; i < LiveBench::kDevices; ++i)
+            DizidBench::AddRecorderCameras(
+                LiveBench::Simulator(), "dvr" + std::to_string(i), "bench-" + std::to_string(i), wall64,
+                [this, i](CHandle<CStream>& camera)
+                {
+                    cameras.push_back(camera);
+                    if (i < kSmallWall / LiveBench::kChannels)
+                        cameras.push_back(wall16->CreateStream(camera->GetChannel(), 1000));
+                });
+        registry = std::make_unique<CModelManager>();
+        QElapsedTimer building;
+        building.start();
+        page = DizidBench::ShowLiveViewPage0(*registry, container, shell);
+        QCoreApplication::processEvents();
+        buildMs = building.elapsed();
+        // The notice would open a pop-up per firing; the firings are counted below.
+        qDizid::CTitleHooks::ShowNotice = [](const QString&, QWidget*, bool) {};
+        status = std::make_unique<StatusWidget>();
+        QObject::connect(status.get(), &StatusWidget::SignalMemNotEnough, status.get(),
+                         [this]
+                         {
+                             ++watchdogFired;
+                             container->SetMemNotEnoughStopPlay();
+                         });
+        StartupTest::RunLoopUntil([] { return false; }, std::chrono::seconds(1));
+    }
+
+    ~tagWall() { qDizid::CTitleHooks::ShowNotice = nullptr; }
+
+    void UseStreams(bool sub)
+    {
+        for (CHandle<CStream>& camera : cameras)
+            camera->SetStreamType(Dizid::tagStreamData::StreamTypes(sub ? 1 : 0));
+    }
+
+    // The layout of that many windows, then a double click on the group of as many cameras.
+    void PlayGroup(int windows)
+    {
+        page->LayoutPlayWnd(CInterfaceSplitManager::GetSuitableLayoutType(windows, windows));
+        page->OnGroupDoubleClicked(
+            registry->GetMainviewGroupModel()->GetGroupIndex(windows == kSmallWall ? wall16 : wall64));
+    }
+
+    // New pictures each window of the first count has shown so far.
+    std::vector<quint64> Shown(int count) const
+    {
+        std::vector<quint64> shown;
+        const QVector<CPreviewPlayWnd*>& windows = page->PlayWnds();
+        for (int i = 0; i < std::min(count, static_cast<int>(windows.size())); ++i)
+            shown.push_back(windows[i]->LiveSurface()->PreparedPictures());
+        return shown;
+    }
+};
+
+std::unique_ptr<tagWall> s_wall;
+
+tagWall& Wall()
+{
+    if (!s_wall)
+        s_wall = std::make_unique<tagWall>();
+    return *s_wall;
+}
+
+// Pictures a window dropped because it could not show them in time.
+// DROPPED PICTURES: the windows count none yet.  Once a window has its dropped-picture counter,
+// return it here; the run then reports dropped_fps (dropped per window and second).
+std::optional<quint64> DroppedPictures(const CPreviewPlayWnd& /*window*/)
+{
+    return std::nullopt;
+}
+
+// Over the steady play, on the UI thread: each window's longest time without a new picture, its
+// pictures and its drops.
+class CPictureWatch
+{
+public:
+    CPictureWatch(const tagWall& wall, int count) : m_wall(wall), m_count(count)
+    {
+        m_first = m_last = wall.Shown(count);
+        m_sinceNew.assign(m_first.size(), 0);
+        m_dropsFirst = Drops();
+        m_clock.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
+        m_timer.start(20);
+    }
+
+    // Stops watching; the gaps run to now.
+    void End()
+    {
+        Look();
+        m_timer.stop();
+        m_seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
+        for (qint64 since : m_sinceNew)
+            m_longestGapMs = std::max(m_longestGapMs, m_clock.elapsed() - since);
+    }
+
+    qint64 LongestGapMs() const { return m_longestGapMs; }
+
+    double MeanFps() const
+    {
+        double sum = 0;
+        for (size_t i = 0; i < m_last.size(); ++i)
+            sum += static_cast<double>(m_last[i] - m_first[i]);
+        return m_last.empty() ? 0 : sum / m_seconds / static_cast<double>(m_last.size());
+    }
+
+    double SlowestFps() const
+    {
+        quint64 fewest = ~quint64(0);
+        for (size_t i = 0; i < m_last.size(); ++i)
+            fewest = std::min(fewest, m_last[i] - m_first[i]);
+        return m_last.empty() ? 0 : static_cast<double>(fewest) / m_seconds;
+    }
+
+    std::optional<double> DroppedFps() const
+    {
+        const std::optional<quint64> first = m_dropsFirst;
+        const std::optional<quint64> last = Drops();
+        if (!first || !last || m_last.empty())
+            return std::nullopt;
+        return static_cast<double>(*last - *first) / m_seconds / static_cast<double>(m_last.size());
+    }
+
+private:
+    void Look()
+    {
+        const std::vector<quint64> now = m_wall.Shown(m_count);
+        const qint64 at = m_clock.elapsed();
+        for (size_t i = 0; i < now.size() && i < m_last.size(); ++i)
+        {
+            if (now[i] == m_last[i])
+                continue;
+            m_longestGapMs = std::max(m_longestGapMs, at - m_sinceNew[i]);
+            m_sinceNew[i] = at;
+            m_last[i] = now[i];
+        }
+    }
+
+    std::optional<quint64> Drops() const
+    {
+        quint64 sum = 0;
+        const QVector<CPreviewPlayWnd*>& windows = m_wall.page->PlayWnds();
+        for (int i = 0; i < std::min(m_count, static_cast<int>(windows.size())); ++i)
+        {
+            const std::optional<quint64> dropped = DroppedPictures(*windows[i]);
+            if (!dropped)
+                return std::nullopt;
+            sum += *dropped;
+        }
+        return sum;
+    }
+
+    const tagWall& m_wall;
+    const int m_count;
+    std::vector<quint64> m_first;
+    std::vector<quint64> m_last;
+    std::vector<qint64> m_sinceNew;
+    std::optional<quint64> m_dropsFirst;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    double m_seconds = 0;
+    qint64 m_longestGapMs = 0;
+};
+
+// The first count streams (stream n: recorder n / 4, channel n % 4 + 1) each received for a second
+// without decoding, so that the simulator has made their media loops (it does so on first use)
+// before anything is measured.
+void WarmSimulator(int count, bool sub)
+{
+    std::vector<std::atomic<int>> frames(static_cast<size_t>(count));
+    std::vector<int> handles;
+    const std::vector<int>& logins = LiveBench::LoginAll();
+    for (int n = 0; n < count; ++n)
+    {
+        DEZ_CLIENTINFO info{};
+        info.channel = n % LiveBench::kChannels + 1;
+        info.linkMode = sub ? DEZ_SUB_STREAM_FLAG : 0;
+        handles.push_back(DEZ_RealPlay_V30(
+            logins[static_cast<size_t>(n / LiveBench::kChannels)], &info,
+            [](int, unsigned int type, unsigned char*, unsigned int, void* user)
+            {
+                if (type == DEZ_STREAM_DATA)
+                    ++*static_cast<std::atomic<int>*>(user);
+            },
+            &frames[static_cast<size_t>(n)], 1));
+    }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < limit &&
+           std::any_of(frames.begin(), frames.end(), [](const std::atomic<int>& f) { return f.load() < 25; }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int handle : handles)
+    {
+        if (handle >= 0)
+            DEZ_StopRealPlay(handle);
+    }
+}
+
+int BlankWindows(const std::vector<quint64>& shown)
+{
+    return static_cast<int>(std::count(shown.begin(), shown.end(), quint64(0)));
+}
+
+double LoadAverage()
+{
+    double load[1] = {0};
+    return ::getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+void RunWall(benchmark::State& state)
+{
+    const int windows = static_cast<int>(state.range(0));
+    const bool starved = state.range(1) != 0;
+    const bool sub = state.range(2) != 0;
+    tagWall& wall = Wall();
+    if (wall.cameras.size() < static_cast<size_t>(LiveBench::kDevices * LiveBench::kChannels + kSmallWall))
+    {
+        state.SkipWithError("the site did not log in");
+        return;
+    }
+    wall.UseStreams(sub);
+    WarmSimulator(windows, sub);
+    const long capKiB = 1024L * EnvNumber("DIZID_WALL_CAP_MIB", 3072);
+    for (auto _ : state)
+    {
+        RunEvents(std::chrono::milliseconds(1000));
+        const long start = OwnResidentKiB();
+        const int firedBefore = wall.watchdogFired;
+        std::optional<CStarvedMachine> load;
+        if (starved)
+            load.emplace(EnvNumber("DIZID_WALL_CORES", 2), EnvNumber("DIZID_WALL_LOAD", 2));
+        CResidentWatch resident(capKiB);
+        QTimer cap;
+        QObject::connect(&cap, &QTimer::timeout,
+                         [&wall, &resident]
+                         {
+                             if (resident.Capped() && wall.page->IsAnyWindowWorking())
+                                 wall.page->StopAllPreviewForSwitch();
+                         });
+        cap.start(100);
+
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        const StartupTest::tagLoopResult shown =
+            StartupTest::RunLoopUntil([&wall, windows] { return BlankWindows(wall.Shown(windows)) == 0; },
+                                      kFirstPictures, [&wall, windows] { wall.PlayGroup(windows); });
+        const qint64 allShownMs = shown.done ? sinceClick.elapsed() : -1;
+
+        CPictureWatch pictures(wall, windows);
+        RunEvents(std::chrono::duration_cast<std::chrono::milliseconds>(kSteady));
+        pictures.End();
+        const long end = OwnResidentKiB();
+        const double loadAverage = LoadAverage();
+        const int blank = BlankWindows(wall.Shown(windows));
+        const int shownWindows = wall.page->GetShowPlayWndCount();
+
+        wall.page->StopAllPreview();
+        cap.stop();
+        const bool capped = resident.Capped();
+        const long peak = resident.PeakKiB();
+        load.reset();
+        RunEvents(std::chrono::duration_cast<std::chrono::milliseconds>(kAfterClose));
+
+        state.counters["layout_windows"] = shownWindows;
+        state.counters["start_mib"] = MiB(start);
+        state.counters["peak_mib"] = MiB(peak);
+        state.counters["final_mib"] = MiB(end);
+        state.counters["closed_mib"] = MiB(OwnResidentKiB());
+        state.counters["all_shown_ms"] = static_cast<double>(allShownMs);
+        state.counters["start_stall_ms"] = static_cast<double>(shown.longestGapMs);
+        state.counters["shown_fps"] = pictures.MeanFps();
+        state.counters["slowest_fps"] = pictures.SlowestFps();
+        state.counters["longest_gap_ms"] = static_cast<double>(pictures.LongestGapMs());
+        state.counters["blank_windows"] = blank;
+        state.counters["watchdog_fired"] = wall.watchdogFired - firedBefore;
+        state.counters["capped"] = capped ? 1 : 0;
+        state.counters["load_avg"] = loadAverage;
+        state.counters["build_ms"] = static_cast<double>(wall.buildMs);
+        if (const std::optional<double> dropped = pictures.DroppedFps())
+            state.counters["dropped_fps"] = *dropped;
+    }
+}
+} // namespace
+
+BENCHMARK(RunWall)
+    ->Name("Wall")
+    ->ArgNames({"windows", "starved", "sub"})
+    ->Args({16, 0, 0})
+    ->Args({16, 1, 0})
+    ->Args({64, 0, 0})
+    ->Args({64, 1, 0})
+    ->Args({64, 0, 1})
+    ->Args({64, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_wall.reset(); });
+}
