@@ -396,6 +396,27 @@ std::vector<int> Sorted(std::vector<int> handles)
 }
 } // namespace
 
+// A certificate or private key is sent only with the right to configure the device.
+void CWifiDialogTest::certificateUploadsNeedTheRightToConfigure()
+{
+    tagUploadNotices notices;
+    tagOpenedWifi opened(EnterpriseRecord(5, 2));
+    auto& ui = opened.ui();
+    opened.dialog->show();
+    opened.mayConfigure = false;
+    ui.m_pCAPath->addItem(QStringLiteral("/certs/ca.pem"));
+    ui.m_pUserPath->addItem(QStringLiteral("/certs/user.pem"));
+    ui.m_pPrivateKeyPath->addItem(QStringLiteral("/certs/key.pem"));
+    for (QPushButton* button : {ui.m_pBtnCAUpload, ui.m_pBtnUserUpload, ui.m_pBtnPrivateKeyUpload})
+    {
+        notices.toasts.clear();
+        button->click();
+        QCOMPARE(notices.Last(), QStringLiteral("No remote config privilege."));
+        QCOMPARE(button->text(), QStringLiteral("Upload"));
+    }
+    QVERIFY(opened.uploads.started.empty());
+}
+
 // Each upload slot starts with the trimmed path and its kind, polls until a state other than
 // uploading ends it (with its notice), and releases every handle: after an end by state, after
 // a stop, and when the dialog closes with uploads running.  Confirm waits while one runs.
