@@ -179,6 +179,7 @@ void CWifiDialogTest::aRefusedConfirmChangesNoRecord()
     ui.m_pradioButton_APPIN->click();
     ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
     ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    ui.lineEdit_KEY_1->setText(QStringLiteral("elsewhere-key")); // another network: its key is typed
     ui.lineEdit_DNS_1->setEnabled(true);
     ui.checkBox_Obtain->setChecked(false);
     ui.lineEdit_DNS_1->setText(QStringLiteral("1.2.3"));
@@ -207,6 +208,7 @@ void CWifiDialogTest::wpsNameIsDeviceText()
     ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
     ui.m_plineEdit_EssID->setText(QString(16, QChar(0x4E2D)));
     ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    ui.lineEdit_KEY_1->setText(QStringLiteral("elsewhere-key")); // another network: its key is typed
     opened.Confirm();
     QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
     QVERIFY(opened.dialog->IsChanged());

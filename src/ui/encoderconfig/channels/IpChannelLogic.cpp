@@ -459,10 +459,6 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
     if (form.password.contains(quote))
         return tagIpChannelRefusal{IpChannelField::Password,
                                    tr("Password cannot contain the following symbol (').")};
-    if (target.modify && form.password.trimmed().isEmpty() &&
-        !KeepsStoredPassword(record, form, target.channel))
-        return tagIpChannelRefusal{IpChannelField::Password,
-                                   tr("The address or user name changed, please type the password again.")};
     // Stored whole or refused here: a cut name or password would fail at the camera.
     const DEZ_IPDEVINFO* entry = nullptr;
     if (const QString refusal = DeviceText::Refusal<sizeof entry->ipDevUserName>(form.userName);
@@ -512,6 +508,11 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceDomain, refusal, false};
     }
+    // Last, once the fields themselves are sound: what an untyped password would reach.
+    if (target.modify && form.password.trimmed().isEmpty() &&
+        !KeepsStoredPassword(record, form, target.channel))
+        return tagIpChannelRefusal{IpChannelField::Password,
+                                   tr("The address or user name changed, please type the password again.")};
     return std::nullopt;
 }
 
