@@ -5,9 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
@@ -146,6 +149,43 @@ TEST(SingleInstanceGuard, SecondInstanceSeesTheFirst)
     first.reset();
     CSingleInstanceGuard third(id, QString::fromStdString(folder.Path()));
     EXPECT_FALSE(third.isRunning());
+}
+
+// The lock and the socket live in the user's private runtime folder: what another local user
+// leaves under their names in the shared temporary folder keeps nobody from starting, and a
+// runtime folder others may enter is not taken.
+TEST(SingleInstanceGuard, LivesInThePrivateRuntimeFolder)
+{
+    DizidTest::CTempDir folder;
+    DizidTest::CTempDir runtime;
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path()));
+    const QString id = "Dizid Application";
+    const QString key = CSingleInstanceGuard(id, QString::fromStdString(folder.Path())).Key();
+    // Taken first at the shared, predictable place, as another user could.
+    QDir temp = QDir::temp();
+    ASSERT_TRUE(temp.mkdir(key + ".lock"));
+    ASSERT_TRUE(temp.mkdir(key));
+    {
+        CSingleInstanceGuard guard(id, QString::fromStdString(folder.Path()));
+        EXPECT_FALSE(guard.isRunning());
+        EXPECT_EQ(guard.Folder().toStdString(), runtime.Path());
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(runtime / (key.toStdString() + ".lock"))));
+        CSingleInstanceGuard second(id, QString::fromStdString(folder.Path()));
+        EXPECT_TRUE(second.isRunning());
+        EXPECT_TRUE(second.SendMessage("activate"));
+    }
+    temp.rmdir(key + ".lock");
+    temp.rmdir(key);
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0755), 0);
+    CSingleInstanceGuard open(id, QString::fromStdString(folder.Path()));
+    EXPECT_NE(open.Folder().toStdString(), runtime.Path()) << "a runtime folder others may enter";
+    EXPECT_FALSE(open.Folder().isEmpty());
+    if (saved.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", saved);
 }
 } // namespace
 

@@ -45,6 +45,22 @@ std::string Refuse(CSimDevice& device, const std::vector<std::string>& args)
     return "ok";
 }
 
+std::string Logins(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.Faults().loginRequests.load());
+}
+
+std::string Rounds(CSimDevice& device, const std::vector<std::string>& args)
+{
+    unsigned long rounds = 0;
+    if (!ParseControlNumber(args[0], 0xFFFFFFFFul, rounds) || rounds == 0)
+    {
+        return "error rounds takes a count of iterations (1 or more)";
+    }
+    device.Faults().loginIterations = static_cast<uint32_t>(rounds);
+    return "ok";
+}
+
 std::string Stall(CSimDevice& device, const std::vector<std::string>& args)
 {
     unsigned long ms = 0;
@@ -247,6 +263,8 @@ std::string PlaybackTally(CSimDevice& device, const std::vector<std::string>&)
 constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
+    {"logins", 0, 0, Logins},
+    {"rounds", 1, 1, Rounds},
     {"stall", 1, 1, Stall},
     {"held", 0, 0, Held},
     {"garbage", 1, 1, Garbage},

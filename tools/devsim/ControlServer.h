@@ -8,6 +8,9 @@
 //      whose log-in answer claims more channels than the channel records hold)
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
+//   logins <device>                   "ok <log-in requests received>" (refused ones too)
+//   rounds <device> <iterations>      the log-in derivation's iterations its hello announces
+//                                     (a client refuses fewer than it takes: a rogue device)
 //   held <device>                     "ok <requests waiting in a stall>" (keep-alives not counted)
 //   impostor <device> on|off          the device takes any log-in proof and answers with a
 //                                     device proof it cannot make right (a fake device)

@@ -10,6 +10,7 @@
 #include "PlaybackSource.h"
 #include "RaidArrays.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
@@ -230,6 +231,7 @@ int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answ
     {
         return DEZ_ERR_OPERATION;
     }
+    DevWire::AnnounceLoginIterations(m_nonce, m_device.Faults().loginIterations.load());
     m_stage = Stage::Greeted;
     answer.U16(DevWire::kProtocolVersion).Raw(m_nonce, sizeof m_nonce);
     return DEZ_ERR_NONE;
@@ -255,22 +257,23 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     {
         return DEZ_ERR_BAD_DATA;
     }
+    ++m_device.Faults().loginRequests;
     if (const int refused = m_device.Faults().refuseError.load())
     {
         return refused;
     }
     const bool impostor = m_device.Faults().impostor.load();
-    std::string password;
-    bool accepted = false;
-    for (const auto& account : m_device.Profile().users)
+    // One slow derivation whether the user exists or not, so that the time taken tells nothing.
+    const auto& users = m_device.Profile().users;
+    const auto account =
+        std::find_if(users.begin(), users.end(), [&user](const auto& kept) { return kept.name == user; });
+    const std::string password = account != users.end() ? account->password : std::string();
+    std::vector<uint8_t> key = DevWire::LoginKey(password, Nonces(), user);
+    const auto expected = DevWire::LoginProof(key, Nonces(), user);
+    const bool accepted = account != users.end() && DevWire::SameProof(expected.data(), proof, sizeof proof);
+    if (accepted)
     {
-        const auto expected = DevWire::LoginProof(account.password, Nonces(), user);
-        if (account.name == user && DevWire::SameProof(expected.data(), proof, sizeof proof))
-        {
-            accepted = true;
-            password = account.password;
-            m_account = account;
-        }
+        m_account = *account;
     }
     if (!accepted && !impostor)
     {
@@ -286,13 +289,13 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     }
     if (impostor)
     {
-        password = "not the password";
+        key = DevWire::LoginKey("not the password", Nonces(), user);
     }
-    m_device.AddSession(m_token, DevWire::LinkKey(password, Nonces(), user));
+    m_device.AddSession(m_token, DevWire::LinkKey(key, Nonces(), user));
     m_stage = Stage::LoggedIn;
     m_userName = user;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
-    const auto deviceProof = DevWire::DeviceProof(password, Nonces(), user);
+    const auto deviceProof = DevWire::DeviceProof(key, Nonces(), user);
     answer.Raw(&info, sizeof info)
         .Raw(m_token.data(), m_token.size())
         .Raw(deviceProof.data(), deviceProof.size());

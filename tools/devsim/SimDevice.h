@@ -18,6 +18,8 @@
 #include "StreamHub.h"
 #include "VoiceEcho.h"
 
+#include "platform/DevWire/DevWire.h"
+
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <array>
@@ -49,7 +51,10 @@ enum class PlaybackFault
 struct tagDeviceFaults
 {
     std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
-    std::atomic<int> refuseError{0};  // non-zero: every log-in is answered with this error
+    std::atomic<int> refuseError{0};        // non-zero: every log-in is answered with this error
+    std::atomic<unsigned> loginRequests{0}; // log-in requests received, refused ones too (logins)
+    // The log-in derivation's iterations the hello announces (rounds); a rogue device asks for few.
+    std::atomic<uint32_t> loginIterations{DevWire::kMinLoginIterations};
     std::atomic<unsigned> stallMs{0}; // every answer waits this long first
     // Requests (keep-alives aside) waiting in a stall now.
     std::atomic<unsigned> heldRequests{0};

@@ -1,4 +1,4 @@
-// The accounts' written passwords as salted HMACs.
+// The accounts' written passwords as salted, slow derivations.
 #include "UserPasswords.h"
 
 #include "platform/DevWire/DevWire.h"
@@ -8,8 +8,9 @@ namespace DevSim
 std::vector<uint8_t> CUserPasswords::Hash(const std::string& user, const std::string& password,
                                           const std::vector<uint8_t>& salt)
 {
-    // The log-in proof's HMAC over the salt in both nonce places: keyed with the password.
-    return DevWire::LoginProof(password, DevWire::tagNonces{salt.data(), salt.data()}, user);
+    // The log-in key's slow derivation over the salt in both nonce places (the salt announces
+    // its iterations as a device nonce does).
+    return DevWire::LoginKey(password, DevWire::tagNonces{salt.data(), salt.data()}, user);
 }
 
 void CUserPasswords::Set(const std::string& user, const std::string& password)
@@ -20,6 +21,7 @@ void CUserPasswords::Set(const std::string& user, const std::string& password)
     {
         return;
     }
+    DevWire::AnnounceLoginIterations(kept.salt.data(), DevWire::kMinLoginIterations);
     kept.hash = Hash(user, password, kept.salt);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_hashes[user] = std::move(kept);

@@ -1,5 +1,5 @@
-// The passwords clients write for a device's accounts, kept only as a salted HMAC each so the
-// device can check one without holding it.  An account whose password no client wrote answers
+// The passwords clients write for a device's accounts, kept only as a salted, slow derivation
+// each so the device can check one without holding it.  An account whose password no client wrote answers
 // by its profile password.
 //
 // Thread-safe: connection threads and the control port share each device's instance.

@@ -290,19 +290,57 @@ std::vector<uint8_t> LoginMessage(std::string_view label, const tagNonces& nonce
 }
 } // namespace
 
-std::vector<uint8_t> LoginProof(std::string_view password, const tagNonces& nonces, std::string_view user)
+uint32_t LoginIterations(const uint8_t* deviceNonce)
 {
-    return Mac(password.data(), password.size(), LoginMessage("client", nonces, user));
+    const uint8_t* at = deviceNonce + kNonceIterationsAt;
+    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
 }
 
-std::vector<uint8_t> DeviceProof(std::string_view password, const tagNonces& nonces, std::string_view user)
+void AnnounceLoginIterations(uint8_t* deviceNonce, uint32_t iterations)
 {
-    return Mac(password.data(), password.size(), LoginMessage("device", nonces, user));
+    for (size_t byte = 0; byte < 4; ++byte)
+    {
+        deviceNonce[kNonceIterationsAt + byte] = static_cast<uint8_t>(iterations >> (8 * byte));
+    }
 }
 
-std::vector<uint8_t> LinkKey(std::string_view password, const tagNonces& nonces, std::string_view user)
+bool AcceptableLoginIterations(uint32_t iterations)
 {
-    return Mac(password.data(), password.size(), LoginMessage("link key", nonces, user));
+    return iterations >= kMinLoginIterations && iterations <= kMaxLoginIterations;
+}
+
+std::vector<uint8_t> LoginKey(std::string_view password, const tagNonces& nonces, std::string_view user)
+{
+    const std::vector<uint8_t> salt = LoginMessage({}, nonces, user);
+    const uint32_t iterations = LoginIterations(nonces.device);
+    std::vector<uint8_t> key(kLinkKeySize);
+    const bool derived = iterations > 0 && iterations <= kMaxLoginIterations &&
+                         PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                                           static_cast<int>(salt.size()), static_cast<int>(iterations),
+                                           EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
+    if (!derived && !RandomBytes(key.data(), key.size()))
+    {
+        key.assign(kLinkKeySize, 0xFF);
+    }
+    return key;
+}
+
+std::vector<uint8_t> LoginProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                                std::string_view user)
+{
+    return Mac(loginKey.data(), loginKey.size(), LoginMessage("client", nonces, user));
+}
+
+std::vector<uint8_t> DeviceProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                                 std::string_view user)
+{
+    return Mac(loginKey.data(), loginKey.size(), LoginMessage("device", nonces, user));
+}
+
+std::vector<uint8_t> LinkKey(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                             std::string_view user)
+{
+    return Mac(loginKey.data(), loginKey.size(), LoginMessage("link key", nonces, user));
 }
 
 std::vector<uint8_t> LinkProof(const std::vector<uint8_t>& linkKey, const tagNonces& nonces,

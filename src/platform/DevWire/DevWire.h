@@ -16,8 +16,11 @@
 // travels).  Both ends send a fresh nonce in the hello; the log-in proof covers
 // both, and the device answers with a proof of its own, so neither end can be
 // made to sign a nonce it chose alone, and a client tells a device that does not
-// know the password.  Nothing here holds state: every function may be called from
-// any thread.
+// know the password.  The proofs are keyed with a slow, salted derivation of the
+// password whose work the device announces in its nonce and the client holds to a
+// floor: whoever answers at a device's address (or records an exchange) pays that
+// derivation for every password it guesses.  Nothing here holds state: every
+// function may be called from any thread.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +42,13 @@ constexpr size_t kProofSize = 32;
 constexpr size_t kLinkKeySize = 32;
 // Failed proofs one connection may make before the device closes it.
 constexpr unsigned kMaxProofFailures = 3;
+// The device's hello nonce ends with the log-in derivation's iteration count (u32,
+// little-endian, at kNonceIterationsAt); the bytes before it are random.  A client
+// takes no fewer than kMinLoginIterations (a device announcing fewer could test
+// guesses at full speed) and no more than kMaxLoginIterations (nor spend its time).
+constexpr size_t kNonceIterationsAt = kNonceSize - 4;
+constexpr uint32_t kMinLoginIterations = 10000;
+constexpr uint32_t kMaxLoginIterations = 1000000;
 
 // Message codes.  Adding a request: one code here, one handler in the simulator's
 // dispatch table, one caller in the stand-in.
@@ -381,15 +391,30 @@ struct tagNonces
     const uint8_t* client = nullptr;
 };
 
-// The secrets of a log-in, all HMAC-SHA256 keyed with the password over a label of
+// The iteration count a device nonce announces, and the nonce made to announce one.
+uint32_t LoginIterations(const uint8_t* deviceNonce);
+void AnnounceLoginIterations(uint8_t* deviceNonce, uint32_t iterations);
+// Whether a client takes the iteration count a device announced.
+bool AcceptableLoginIterations(uint32_t iterations);
+
+// The log-in key (kLinkKeySize bytes, never sent): PBKDF2-HMAC-SHA256 of the
+// password over both nonces and the user name, with the iterations the device
+// nonce announces.  The slow step: derive it once per log-in.  A count past
+// kMaxLoginIterations (or none) gives an unpredictable key that proves nothing.
+std::vector<uint8_t> LoginKey(std::string_view password, const tagNonces& nonces, std::string_view user);
+
+// The secrets of a log-in, all HMAC-SHA256 keyed with the log-in key over a label of
 // their role, both nonces and the user name, so that the password itself never
 // travels and no value can stand for another:
 // the client's proof (kLogin request),
-std::vector<uint8_t> LoginProof(std::string_view password, const tagNonces& nonces, std::string_view user);
+std::vector<uint8_t> LoginProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                                std::string_view user);
 // the device's proof (kLogin answer), which the client checks before it trusts the device,
-std::vector<uint8_t> DeviceProof(std::string_view password, const tagNonces& nonces, std::string_view user);
+std::vector<uint8_t> DeviceProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                                 std::string_view user);
 // and the link key (kLinkKeySize bytes, never sent) that proves the secondary links.
-std::vector<uint8_t> LinkKey(std::string_view password, const tagNonces& nonces, std::string_view user);
+std::vector<uint8_t> LinkKey(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                             std::string_view user);
 
 // A secondary link's open request starts with the log-in's session id and this
 // proof: an HMAC under the link key over the link's own nonces, the open request's

@@ -198,8 +198,22 @@ extern "C"
                                LastError());
             return -1;
         }
+        // A device that asks for little work would let whoever answers at its address test
+        // guesses of the password at full speed: no proof goes to it.
+        const uint32_t iterations = DevWire::LoginIterations(greeting.device);
+        if (!DevWire::AcceptableLoginIterations(iterations))
+        {
+            link->Close();
+            Fail(DEZ_ERR_DEVICE_UNPROVEN);
+            Core().Log().Write(LogLevel::Error,
+                               "log-in at %s:%u as '%s': the device asked for %u rounds, outside %u-%u",
+                               address, port, userName, iterations, DevWire::kMinLoginIterations,
+                               DevWire::kMaxLoginIterations);
+            return -1;
+        }
+        const std::vector<uint8_t> key = DevWire::LoginKey(password, greeting.Nonces(), userName);
         DevWire::CWriter request;
-        const auto proof = DevWire::LoginProof(password, greeting.Nonces(), userName);
+        const auto proof = DevWire::LoginProof(key, greeting.Nonces(), userName);
         request.Text(userName).Raw(proof.data(), proof.size());
         std::vector<uint8_t> body;
         const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
@@ -212,7 +226,7 @@ extern "C"
             return -1;
         }
         // A device that cannot prove it knows the password is not the device asked for.
-        const auto expected = DevWire::DeviceProof(password, greeting.Nonces(), userName);
+        const auto expected = DevWire::DeviceProof(key, greeting.Nonces(), userName);
         if (!DevWire::SameProof(expected.data(), answer.deviceProof, sizeof answer.deviceProof))
         {
             link->Close();
@@ -224,7 +238,7 @@ extern "C"
         }
         auto session = std::make_shared<tagSession>();
         session->sessionId = answer.sessionId;
-        session->linkKey = DevWire::LinkKey(password, greeting.Nonces(), userName);
+        session->linkKey = DevWire::LinkKey(key, greeting.Nonces(), userName);
         session->address = address;
         session->port = port;
         session->link = std::move(link);

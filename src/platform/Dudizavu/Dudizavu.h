@@ -60,6 +60,8 @@ extern "C"
 #define DEZ_ERR_DEVICE_UNPROVEN 91  // the device could not prove it knows the password
 // The IP server knows no device by that name or serial (a number no device reports itself).
 #define DEZ_ERR_NOT_REGISTERED 150
+// The device locked the account after failed log-ins; it refuses it, right password or not, for a while.
+#define DEZ_ERR_USER_LOCKED 153
 
 // ---- exception messages (DEZ_SetExceptionCallBack_V30) ------------------------------
 #define EXCEPTION_EXCHANGE 0x8000       // the link to a logged-in device or NVR dropped

@@ -3,10 +3,8 @@
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,14 +47,30 @@ bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
 
 unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
+    // Never through a link and never into a FIFO or device: the file is opened without following
+    // a link and without blocking, and emptied only once it proved a regular file.
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return DEZ_ERR_CREATE_FILE;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file)
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0)
     {
-        std::remove(path);
+        ::close(fd);
+        return DEZ_ERR_CREATE_FILE;
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();)
+    {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? static_cast<size_t>(n) : 0;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+    {
+        ::unlink(path);
         return DEZ_ERR_WRITE_FILE;
     }
     return DEZ_ERR_NONE;

@@ -14,7 +14,9 @@ bool PathFits(const char* path, size_t bufferSize);
 // The whole file; false when it cannot be read, is not a regular file (a link, a FIFO, a
 // device), is empty or larger than maxSize. Never blocks on what it opens.
 bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes);
-// Writes bytes as the file at path: DEZ_ERR_NONE, DEZ_ERR_CREATE_FILE when it cannot be opened,
-// or DEZ_ERR_WRITE_FILE when writing failed (what was written is removed then).
+// Writes bytes as the file at path: DEZ_ERR_NONE, DEZ_ERR_CREATE_FILE when it cannot be opened
+// or is not a regular file (a link is not followed, a FIFO or device is left as it is), or
+// DEZ_ERR_WRITE_FILE when writing failed (what was written is removed then).  Never blocks on
+// what it opens.
 unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes);
 } // namespace Dudizavu

@@ -44,6 +44,7 @@ constexpr tagErrorText kTexts[] = {
     {DEZ_ERR_LOG_FILE, "The SDK log file could not be created."},
     {DEZ_ERR_WRITE_FILE, "Writing the file failed."},
     {DEZ_ERR_NOT_REGISTERED, "The IP server knows no device by that name or serial."},
+    {DEZ_ERR_USER_LOCKED, "The device locked the account after failed log-ins."},
     {DEZ_ERR_DEVICE_UNPROVEN, "The device could not prove that it knows the password."},
 };
 } // namespace

@@ -10,7 +10,6 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 
-#include <fstream>
 #include <vector>
 
 using namespace Dudizavu;
@@ -29,11 +28,14 @@ constexpr uint32_t s_nOperationDone = 1;
 constexpr uint32_t s_nOperationAbnormal = 2;
 constexpr uint32_t s_nOperationOdd = 3;
 
+// The adapter's firmware goes to the device another way: only checked here, with the reader the
+// uploads use, so that a FIFO or link chosen by mistake fails at once.
 bool Readable(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return file.good() && file.peek() != std::ifstream::traits_type::eof();
+    std::vector<uint8_t> bytes;
+    return ReadLocalFile(path, DEZ_UPGRADE_MAX_FILE, bytes);
 }
+
 // Refuses a path that is empty or longer than the buffer: a path is never cut.
 bool UpgradePathFits(const char* path)
 {

@@ -86,9 +86,18 @@ void CLiveWindowMark::SetOffline(bool offline)
     Refresh();
 }
 
+void CLiveWindowMark::SetAccountRefused(bool refused)
+{
+    m_bRefused = refused;
+    Refresh();
+}
+
 QString CLiveWindowMark::Text() const
 {
     // The window's own texts for these states.
+    if (m_bRefused)
+        return QCoreApplication::translate("CPreviewPlayWnd",
+                                           "The device refused the user name or password; not tried again.");
     if (m_bOffline)
         return QCoreApplication::translate("CPreviewPlayWnd", "DVR device is offline.");
     if (m_bWatching && (m_bLost || m_bStill))

@@ -32,6 +32,8 @@ public:
     void SetStreamLost(bool lost);
     // The device is offline and the window waits for it (false: it does not).
     void SetOffline(bool offline);
+    // The device answered but refused the account: the window stopped waiting for it.
+    void SetAccountRefused(bool refused);
     // The text shown now; empty when the picture is live or the window idle.
     QString Text() const;
     // Places the mark over the surface's current geometry (done by itself when the surface moves).
@@ -56,4 +58,5 @@ private:
     bool m_bLost = false;
     bool m_bStill = false;
     bool m_bOffline = false;
+    bool m_bRefused = false;
 };

@@ -785,6 +785,7 @@ bool CPreviewPlayWnd::WaitIfDeviceOffline(const CHandle<CStream>& camera)
         return false;
     }
     m_waitingCamera = camera;
+    m_pMark->SetAccountRefused(false);
     m_pMark->SetOffline(true);
     m_pDeviceWait->start();
     return true;
@@ -823,6 +824,7 @@ void CPreviewPlayWnd::StopWaitingForDevice()
     m_waitingCamera = CHandle<CStream>();
     m_pDeviceWait->stop();
     m_pMark->SetOffline(false);
+    m_pMark->SetAccountRefused(false);
 }
 
 // Starts the camera once its device is online; until then logs the device in on a worker, one
@@ -832,6 +834,7 @@ void CPreviewPlayWnd::OnDeviceWaitTick()
     static QSet<uint32_t> s_trying; // devices with a log-in on a worker (UI thread only)
     CHandle<Dizid::CDevice> device;
     bool online = false;
+    bool refused = false;
     uint32_t key = 0;
     try
     {
@@ -840,6 +843,7 @@ void CPreviewPlayWnd::OnDeviceWaitTick()
         {
             key = device->GetLSH();
             online = device->IsOnline();
+            refused = Dizid::CDevice::IsAccountRefusal(device->GetLastErrorCode());
         }
     }
     catch (const Dizid::CHandleException&)
@@ -863,6 +867,13 @@ void CPreviewPlayWnd::OnDeviceWaitTick()
     }
     if (s_trying.contains(key))
         return;
+    if (refused)
+    {
+        // Each further try would count towards locking the account.
+        StopWaitingForDevice();
+        m_pMark->SetAccountRefused(true);
+        return;
+    }
     s_trying.insert(key);
     CBackgroundCall::Start(
         [device, key]() mutable

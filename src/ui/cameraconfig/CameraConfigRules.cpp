@@ -159,13 +159,14 @@ QString RichDocument(const QString& paragraphs)
            paragraphs + QStringLiteral("</body></html>");
 }
 
+// The text is plain: escaped, so a translation or value never turns into markup.
 QString Paragraph(int margin, const QString& span, const QString& text)
 {
     return QStringLiteral(
                "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
                "-qt-block-indent:0; text-indent:0px;\"><span style=\"")
                .arg(margin) +
-           span + QStringLiteral("\">") + text + QStringLiteral("</span></p>\n");
+           span + QStringLiteral("\">") + text.toHtmlEscaped() + QStringLiteral("</span></p>\n");
 }
 
 } // namespace

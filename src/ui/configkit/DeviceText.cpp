@@ -32,13 +32,24 @@ const CTextCodec& Utf8()
     return *CTextCodec::CodecForName("UTF-8");
 }
 
+namespace
+{
+// Characters that show nothing themselves but change how the text around them reads: the
+// bidirectional marks, embeddings, overrides and isolates, and the zero-width ones.
+bool IsInvisibleFormat(char16_t code)
+{
+    return code == 0x061C || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
+}
+} // namespace
+
 QString WithoutControls(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
     for (const QChar character : text)
     {
-        if (character.category() != QChar::Other_Control)
+        if (character.category() != QChar::Other_Control && !IsInvisibleFormat(character.unicode()))
             kept.append(character);
     }
     return kept;

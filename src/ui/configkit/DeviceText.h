@@ -2,9 +2,10 @@
 // setting selects the locale codec), zero-padded and without a terminator when full.
 //
 // Reading stops at the field's end and drops control characters: a device may send them, and
-// labels, tool tips and XML exports choke on them.  Writing never cuts or replaces in silence:
-// text the codec cannot hold, or that needs more bytes than the field has, is refused with a
-// reason the page shows at the field, and the field stays as it was.  Any thread.
+// labels, tool tips and XML exports choke on them.  Bidirectional overrides, marks and isolates
+// and zero-width characters go too: they make one name read as another.  Writing never cuts or replaces in
+// silence: text the codec cannot hold, or that needs more bytes than the field has, is refused with a reason
+// the page shows at the field, and the field stays as it was.  Any thread.
 #pragma once
 
 #include <QByteArray>
@@ -25,6 +26,7 @@ const CTextCodec& Codec();
 // The codec of the client's own records.
 const CTextCodec& Utf8();
 
+// The text without control, bidirectional and zero-width characters.
 QString WithoutControls(const QString& text);
 
 // The field's text: up to its first zero byte or its end, decoded, control characters dropped.

@@ -201,6 +201,9 @@ void CDeviceConfig::OnESATAminiSASConfig()
 
 void CDeviceConfig::OnRaidConfigBtnClick()
 {
+    // The dialog changes arrays and disks at once: nothing in it is for a user without the right.
+    if (!MayConfigureDevice())
+        return Notice(WithName(tr("No privilege.")), true);
     tagDEZ_RAID_ADAPTER_INFO adapter;
     std::memset(&adapter, 0, sizeof(adapter));
     bool read = false;
@@ -226,6 +229,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
         dialog.SetTitle(tr("Array Settings"));
         dialog.SetRaidCapability(&m_RAIDAbility, m_dwRAIDAbilityError);
         dialog.SetSupportRaidType(adapter.raidTypes);
+        dialog.SetDeviceRight([this] { return MayConfigureDevice(); });
         dialog.SetDeviceX86NVR(m_bX86NVR);
         dialog.exec();
     }

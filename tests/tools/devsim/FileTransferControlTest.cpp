@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -233,6 +234,37 @@ TEST_F(CFileTransferControlTest, ConfigurationFileWritesOnlyWhereItMay)
     EXPECT_EQ(DEZ_GetLastError(), 23u);
     EXPECT_FALSE(std::ifstream(refused).good()) << "a refused export leaves no file";
     ASSERT_EQ(Command("deny dvr2301 all off"), "ok");
+}
+
+// Neither the RAID adapter's upgrade nor the configuration export goes through a link or into a
+// FIFO.  The FIFO has a reader and bytes waiting, so that an ordinary open would not block but
+// take it.
+TEST_F(CFileTransferControlTest, AdapterUpgradeAndExportTakeRegularFilesOnly)
+{
+    const DizidTest::CTempDir dir;
+    const std::string firmware = dir / "adapter.bin";
+    PutFileBytes(firmware, Bytes(64, 0x5A));
+    const std::string fifo = dir / "fifo.bin";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::write(held, "firmware", 8), 8);
+    const std::string link = dir / "link.bin";
+    ASSERT_EQ(::symlink(firmware.c_str(), link.c_str()), 0);
+
+    const int nvr = LoggedIn("nvr199");
+    const int dvr = LoggedIn("dvr2301");
+    for (const std::string& path : {fifo, link})
+    {
+        EXPECT_LT(DEZ_AdapterUpgrade(nvr, path.c_str()), 0) << path;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER)) << path;
+        EXPECT_FALSE(DEZ_GetConfigFile(dvr, path.c_str())) << path;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CREATE_FILE)) << path;
+    }
+    EXPECT_EQ(FileBytes(firmware), Bytes(64, 0x5A)) << "the link's target is untouched";
+    char waiting[64];
+    EXPECT_EQ(::read(held, waiting, sizeof waiting), 8) << "the FIFO was neither read nor written";
+    ::close(held);
 }
 
 // A device type that restarts after an import does so once it answered.

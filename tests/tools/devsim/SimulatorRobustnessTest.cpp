@@ -6,12 +6,15 @@
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace Dizid::Test
@@ -93,6 +96,12 @@ private:
     int m_fd = -1;
     uint32_t m_sequence = 0;
 };
+
+// The log-in proof of the account admin for a password guessed.
+std::vector<uint8_t> AdminProof(std::string_view password, const DevWire::tagNonces& nonces)
+{
+    return DevWire::LoginProof(DevWire::LoginKey(password, nonces, "admin"), nonces, "admin");
+}
 
 std::vector<uint8_t> Hello()
 {
@@ -209,18 +218,90 @@ TEST_F(CSimulatorRobustnessTest, LogInGuessesSpendTheNonceAndAreFew)
     uint8_t client[DevWire::kNonceSize];
     uint8_t device[DevWire::kNonceSize];
     ASSERT_TRUE(raw.Greet(client, device));
-    EXPECT_EQ(raw.Login(DevWire::LoginProof("guess", {device, client}, "admin")), DEZ_ERR_PASSWORD);
-    EXPECT_EQ(raw.Login(DevWire::LoginProof("dvr1-admin", {device, client}, "admin")), DEZ_ERR_ORDER);
+    EXPECT_EQ(raw.Login(AdminProof("guess", {device, client})), DEZ_ERR_PASSWORD);
+    EXPECT_EQ(raw.Login(AdminProof("dvr1-admin", {device, client})), DEZ_ERR_ORDER);
     for (unsigned failure = 2; failure <= DevWire::kMaxProofFailures; ++failure)
     {
         uint8_t spent[DevWire::kNonceSize];
         std::copy(std::begin(device), std::end(device), spent);
         ASSERT_TRUE(raw.Greet(client, device));
         EXPECT_FALSE(std::equal(std::begin(device), std::end(device), spent));
-        EXPECT_EQ(raw.Login(DevWire::LoginProof("guess", {device, client}, "admin")), DEZ_ERR_PASSWORD);
+        EXPECT_EQ(raw.Login(AdminProof("guess", {device, client})), DEZ_ERR_PASSWORD);
     }
     EXPECT_TRUE(raw.ClosedByPeer());
     EXPECT_TRUE(StillServes());
+}
+
+// A recorded log-in costs a guesser a slow derivation per password: the proof the device takes is an
+// HMAC keyed with PBKDF2-HMAC-SHA256 of the password, salted with both nonces and the user, at the
+// iterations the device's nonce announces (no fewer than the floor clients hold it to); a proof
+// keyed with the password itself is refused.
+TEST_F(CSimulatorRobustnessTest, ARecordedLogInCostsASlowDerivationPerGuess)
+{
+    CRawConnection raw(Sim().Device("dvr1"));
+    uint8_t client[DevWire::kNonceSize];
+    uint8_t device[DevWire::kNonceSize];
+    const std::string_view password = "dvr1-admin";
+    // What a guesser recomputes for each password, written out with OpenSSL alone.
+    const auto message = [&](std::string_view label)
+    {
+        std::vector<uint8_t> bytes(label.begin(), label.end());
+        bytes.push_back(0);
+        bytes.insert(bytes.end(), std::begin(device), std::end(device));
+        bytes.insert(bytes.end(), std::begin(client), std::end(client));
+        bytes.insert(bytes.end(), {'a', 'd', 'm', 'i', 'n'});
+        return bytes;
+    };
+    const auto hmac = [&](const void* key, size_t keySize)
+    {
+        const std::vector<uint8_t> bytes = message("client");
+        std::vector<uint8_t> mac(DevWire::kProofSize);
+        unsigned int length = 0;
+        HMAC(EVP_sha256(), key, int(keySize), bytes.data(), bytes.size(), mac.data(), &length);
+        return mac;
+    };
+    const auto announced = [&]
+    {
+        return uint32_t(device[12]) | uint32_t(device[13]) << 8 | uint32_t(device[14]) << 16 |
+               uint32_t(device[15]) << 24;
+    };
+    const auto slowProof = [&]
+    {
+        const std::vector<uint8_t> salt = message("");
+        std::vector<uint8_t> key(32);
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt.data(), int(salt.size()),
+                                    int(announced()), EVP_sha256(), int(key.size()), key.data()),
+                  1);
+        return hmac(key.data(), key.size());
+    };
+    ASSERT_TRUE(raw.Greet(client, device));
+    EXPECT_GE(announced(), DevWire::kMinLoginIterations);
+    EXPECT_EQ(raw.Login(hmac(password.data(), password.size())), DEZ_ERR_PASSWORD)
+        << "a proof keyed with the password itself";
+    ASSERT_TRUE(raw.Greet(client, device));
+    EXPECT_EQ(raw.Login(slowProof()), DEZ_ERR_NONE);
+}
+
+// A device that announces fewer iterations than the floor (or more than the ceiling) gets no proof to
+// test guesses against: the client refuses it before it sends one.
+TEST_F(CSimulatorRobustnessTest, TheClientSendsNoProofToADeviceAskingForLittleWork)
+{
+    DEZ_Init();
+    const tagSimEndpoint& dvr = Sim().Device("dvr1");
+    const auto logins = [] { return Sim().Command("logins dvr1"); };
+    for (const uint32_t rounds : {1u, DevWire::kMinLoginIterations - 1, DevWire::kMaxLoginIterations + 1})
+    {
+        ASSERT_EQ(Sim().Command("rounds dvr1 " + std::to_string(rounds)), "ok");
+        const std::string before = logins();
+        EXPECT_LT(DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr), 0) << rounds;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_DEVICE_UNPROVEN)) << rounds;
+        EXPECT_EQ(logins(), before) << rounds << ": a proof went out";
+    }
+    ASSERT_EQ(Sim().Command("rounds dvr1 " + std::to_string(DevWire::kMinLoginIterations)), "ok");
+    const int id = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
+    EXPECT_GE(id, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(id < 0 || DEZ_Logout_V30(id));
+    DEZ_Cleanup();
 }
 
 // The device proves the password back, and a secondary link opens only with a
@@ -233,12 +314,13 @@ TEST_F(CSimulatorRobustnessTest, SecondaryLinksNeedTheirOwnProof)
     uint8_t device[DevWire::kNonceSize];
     ASSERT_TRUE(login.Greet(client, device));
     std::vector<uint8_t> body;
-    ASSERT_EQ(login.Login(DevWire::LoginProof("dvr1-admin", {device, client}, "admin"), &body), DEZ_ERR_NONE);
+    ASSERT_EQ(login.Login(AdminProof("dvr1-admin", {device, client}), &body), DEZ_ERR_NONE);
     ASSERT_EQ(body.size(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kProofSize);
     const uint8_t* session = body.data() + sizeof(DEZ_DEVICEINFO_V30);
-    const auto deviceProof = DevWire::DeviceProof("dvr1-admin", {device, client}, "admin");
+    const auto loginKey = DevWire::LoginKey("dvr1-admin", {device, client}, "admin");
+    const auto deviceProof = DevWire::DeviceProof(loginKey, {device, client}, "admin");
     EXPECT_TRUE(DevWire::SameProof(deviceProof.data(), session + DevWire::kTokenSize, DevWire::kProofSize));
-    const auto key = DevWire::LinkKey("dvr1-admin", {device, client}, "admin");
+    const auto key = DevWire::LinkKey(loginKey, {device, client}, "admin");
 
     std::vector<uint8_t> recorded;
     {

@@ -236,38 +236,50 @@ TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
 // proof and the link key are never the same value (one cannot stand for another).
 TEST(WireCodec, LoginSecretsDependOnEveryInputAndDifferByRole)
 {
-    const uint8_t device[kNonceSize] = {1, 2, 3};
+    uint8_t device[kNonceSize] = {1, 2, 3};
+    uint8_t otherDevice[kNonceSize] = {1, 2, 4};
+    AnnounceLoginIterations(device, kMinLoginIterations);
+    AnnounceLoginIterations(otherDevice, kMinLoginIterations);
     const uint8_t client[kNonceSize] = {9, 8, 7};
-    const uint8_t otherDevice[kNonceSize] = {1, 2, 4};
     const uint8_t otherClient[kNonceSize] = {9, 8, 6};
-    using Secret = std::vector<uint8_t> (*)(std::string_view, const tagNonces&, std::string_view);
+    using Secret = std::vector<uint8_t> (*)(const std::vector<uint8_t>&, const tagNonces&, std::string_view);
     const Secret roles[] = {LoginProof, DeviceProof, LinkKey};
+    const auto secretOf =
+        [](Secret secret, std::string_view password, const tagNonces& nonces, std::string_view user)
+    { return secret(LoginKey(password, nonces, user), nonces, user); };
     for (Secret secret : roles)
     {
-        const auto base = secret("secret", {device, client}, "admin");
+        const auto base = secretOf(secret, "secret", {device, client}, "admin");
         ASSERT_EQ(base.size(), kProofSize);
-        EXPECT_EQ(base, secret("secret", {device, client}, "admin"));
-        EXPECT_NE(base, secret("secreT", {device, client}, "admin"));
-        EXPECT_NE(base, secret("secret", {otherDevice, client}, "admin"));
-        EXPECT_NE(base, secret("secret", {device, otherClient}, "admin"));
-        EXPECT_NE(base, secret("secret", {client, device}, "admin")); // nonces swapped
-        EXPECT_NE(base, secret("secret", {device, client}, "admim"));
+        EXPECT_EQ(base, secretOf(secret, "secret", {device, client}, "admin"));
+        EXPECT_NE(base, secretOf(secret, "secreT", {device, client}, "admin"));
+        EXPECT_NE(base, secretOf(secret, "secret", {otherDevice, client}, "admin"));
+        EXPECT_NE(base, secretOf(secret, "secret", {device, otherClient}, "admin"));
+        EXPECT_NE(base, secretOf(secret, "secret", {device, client}, "admim"));
         for (Secret other : roles)
         {
             if (other != secret)
             {
-                EXPECT_NE(base, other("secret", {device, client}, "admin"));
+                EXPECT_NE(base, secretOf(other, "secret", {device, client}, "admin"));
             }
         }
     }
-    const auto key = LinkKey("secret", {device, client}, "admin");
+    // A count a client would not take makes no key anyone can reproduce.
+    uint8_t greedy[kNonceSize] = {1, 2, 3};
+    AnnounceLoginIterations(greedy, kMaxLoginIterations + 1);
+    EXPECT_EQ(LoginIterations(greedy), kMaxLoginIterations + 1);
+    EXPECT_NE(LoginKey("secret", {greedy, client}, "admin"), LoginKey("secret", {greedy, client}, "admin"));
+    EXPECT_FALSE(AcceptableLoginIterations(kMinLoginIterations - 1));
+    EXPECT_TRUE(AcceptableLoginIterations(kMinLoginIterations));
+
+    const auto key = LinkKey(LoginKey("secret", {device, client}, "admin"), {device, client}, "admin");
+    const auto otherKey = LinkKey(LoginKey("secreT", {device, client}, "admin"), {device, client}, "admin");
     const uint8_t session[kTokenSize] = {5};
     const uint8_t otherSession[kTokenSize] = {6};
     const auto link = LinkProof(key, {device, client}, kStreamOpen, session);
     EXPECT_TRUE(
         SameProof(link.data(), LinkProof(key, {device, client}, kStreamOpen, session).data(), kProofSize));
-    EXPECT_NE(link, LinkProof(LinkKey("secreT", {device, client}, "admin"), {device, client}, kStreamOpen,
-                              session));
+    EXPECT_NE(link, LinkProof(otherKey, {device, client}, kStreamOpen, session));
     EXPECT_NE(link, LinkProof(key, {otherDevice, client}, kStreamOpen, session));
     EXPECT_NE(link, LinkProof(key, {device, otherClient}, kStreamOpen, session));
     EXPECT_NE(link, LinkProof(key, {device, client}, kAlarmOpen, session));

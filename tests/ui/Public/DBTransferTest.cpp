@@ -6,6 +6,7 @@
 #include "ui/Public/DBImportThread/DBExportThread.h"
 #include "ui/Public/DBImportThread/DBImportThread.h"
 #include "ui/Public/DBProcess/ImportedConfig.h"
+#include "ui/Public/DBProcess/ResourceProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,20 @@ std::pair<bool, QString> RunToEnd(CBaseProcessThread& thread)
     thread.wait();
     return {thread.GetResult(), thread.GetError()};
 }
+
+// A file given a shape it must not have, and what the import says of it.
+struct tagShapeCase
+{
+    const char* name;
+    std::function<void(const std::string&)> shape;
+    std::function<QString(const QString&)> error;
+};
+
+const tagShapeCase s_tooLarge = {
+    "too large a file",
+    [](const std::string& f) { std::filesystem::resize_file(f, CImportedConfig::kMaxFileBytes + 1); },
+    [](const QString& path)
+    { return "Failed to import database, the file is not a database file of at most 512 MB: " + path; }};
 
 bool IsEmptyFolder(const std::string& path)
 {
@@ -206,6 +221,44 @@ TEST_F(DBTransferTest, ResourceDatabaseIsStagedAndTheLastImportWins)
         std::vector<std::string>{"second"});
 }
 
+// A resource database is put in place whole at the next start: it is checked as a configuration
+// file is before anything is staged.
+TEST_F(DBTransferTest, ResourceImportIsCheckedBeforeItIsStaged)
+{
+    const tagShapeCase cases[] = {
+        {"a trigger",
+         [](const std::string& f)
+         {
+             DizidTest::RunSql(f, "CREATE TRIGGER TR_Grow AFTER INSERT ON TMatrix BEGIN"
+                                  " INSERT INTO TMatrix(Name) VALUES('more'); END;");
+         },
+         [](const QString&)
+         {
+             return QString("Failed to import database, the file holds an object this version does not have: "
+                            "trigger TR_Grow");
+         }},
+        {"another table",
+         [](const std::string& f) { DizidTest::RunSql(f, "CREATE TABLE TInfo_User(Name TEXT);"); },
+         [](const QString&)
+         {
+             return QString("Failed to import database, the file holds a table this program does not know: "
+                            "TInfo_User");
+         }},
+        s_tooLarge,
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(DizidTest::kToolFails);
+        folder.MakeResourceDatabase(folder.Path("in.db"));
+        c.shape(folder.Path("in.db"));
+        QString error;
+        EXPECT_FALSE(TransportResource::ResourceProcess::Import(error, folder.QPath("in.db")));
+        EXPECT_EQ(error, c.error(folder.QPath("in.db")));
+        EXPECT_FALSE(PathExists(folder.Path("maintain\\RodurareZor_Back.db")));
+    }
+}
+
 TEST_F(DBTransferTest, ExportFailuresSayWhatFailedAndKeepTheLiveDatabase)
 {
     CDBTestFolder folder(DizidTest::kToolFails);
@@ -334,12 +387,7 @@ TEST_F(DBTransferTest, ImportedTriggersNeverRun)
 // A file is checked before anything is staged: its tables and their columns, and its sizes.
 TEST_F(DBTransferTest, ImportRefusesAFileOfStrangeShapeOrSize)
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(const std::string&)> shape;
-        std::function<QString(const QString&)> error;
-    } cases[] = {
+    const tagShapeCase cases[] = {
         {"a table this program does not know",
          [](const std::string& f) { DizidTest::RunSql(f, "CREATE TABLE TInfo_Extra(Payload TEXT);"); },
          [](const QString&)
@@ -366,10 +414,7 @@ TEST_F(DBTransferTest, ImportRefusesAFileOfStrangeShapeOrSize)
          [](const QString&) {
              return QString("Failed to import database, the table TInfo_Group holds more than 2000000 rows.");
          }},
-        {"too large a file",
-         [](const std::string& f) { std::filesystem::resize_file(f, CImportedConfig::kMaxFileBytes + 1); },
-         [](const QString& path)
-         { return "Failed to import database, the file is not a database file of at most 512 MB: " + path; }},
+        s_tooLarge,
     };
     for (const auto& c : cases)
     {

@@ -3,6 +3,7 @@
 #include "ui/cameraconfig/CameraConfigRules.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -184,4 +185,18 @@ void CCameraConfigRulesTest::OsdCopyKeepsTheTargetsName()
     std::memcpy(expected.reserved3, to.reserved3, sizeof(to.reserved3));
     CopyOsdKeepingName(from, to);
     QVERIFY(std::memcmp(&expected, &to, sizeof(to)) == 0);
+}
+
+// The intro paragraphs are rich text built around plain texts: a text with markup (a translation,
+// a value) shows literally and never becomes markup of its own.
+void CCameraConfigRulesTest::IntroTextsShowTheirTextAsText()
+{
+    const QString hostile = QStringLiteral("<img src=/dev/zero><b>bold</b> & more");
+    QTextDocument document;
+    for (const QString& rich : {IntroText(hostile, hostile), GreyText(hostile)})
+    {
+        QVERIFY(!rich.contains(QStringLiteral("<img")));
+        document.setHtml(rich);
+        QVERIFY(document.toPlainText().contains(hostile));
+    }
 }

@@ -13,6 +13,7 @@ private slots:
     void HiddenOverlayPositionIsNoChange();
     void OsdAndPrivacyAreToldApart();
     void OsdCopyKeepsTheTargetsName();
+    void IntroTextsShowTheirTextAsText();
     void ListsFollowLanguageAndDevice();
     void DeviceValuesAreReadSafely();
 };

@@ -62,6 +62,7 @@ private slots:
     void writeThenRead();
     void readFromTheDevice_data();
     void readFromTheDevice();
+    void invisibleCharactersAreDropped();
     void codecFollowsTheTranslatorSetting();
 };
 

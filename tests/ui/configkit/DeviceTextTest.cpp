@@ -107,6 +107,33 @@ void CDeviceTextTest::readFromTheDevice()
     QCOMPARE(DeviceText::Read(field), shown);
 }
 
+// Bidirectional overrides and zero-width characters would let one name read as another: a device
+// in UTF-8 cannot smuggle them in, and a name typed with them is stored without them.
+void CDeviceTextTest::invisibleCharactersAreDropped()
+{
+    const struct
+    {
+        const char* what;
+        const char* utf8;
+        const char* shown;
+    } cases[] = {
+        {"right-to-left override", "cam\u202E1gpj.exe", "cam1gpj.exe"},
+        {"isolates and marks", "\u2066a\u2069\u200Eb\u200F\u061Cc\u202Ad\u202C", "abcd"},
+        {"zero-width space, joiners, word joiner, BOM", "a\u200Bd\u200Cm\u200Di\u2060n\uFEFF", "admin"},
+        {"visible text untouched", "前门 cam-1", "前门 cam-1"},
+    };
+    for (const auto& c : cases)
+    {
+        const QByteArray bytes = QString::fromUtf8(c.utf8).toUtf8();
+        char field[s_nField] = {};
+        std::memcpy(field, bytes.constData(), std::min(size_t(bytes.size()), sizeof(field)));
+        QVERIFY2(DeviceText::Read(field, sizeof field, DeviceText::Utf8()) == QString::fromUtf8(c.shown),
+                 c.what);
+        QVERIFY2(DeviceText::WithoutControls(QString::fromUtf8(c.utf8)) == QString::fromUtf8(c.shown),
+                 c.what);
+    }
+}
+
 // The codec follows the "Translator" setting at each call: above 1 the device speaks UTF-8.
 void CDeviceTextTest::codecFollowsTheTranslatorSetting()
 {

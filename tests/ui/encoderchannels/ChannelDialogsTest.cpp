@@ -252,6 +252,7 @@ void CChannelDialogsTest::entryTheWriteWouldReshapeKeepsItsBytesUntilEdited()
     QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
 
     Line(&dialog, "m_plineEditPort")->setText("8001");
+    Line(&dialog, "m_plineEditPass")->setText("secret"); // another port: the password goes again
     dialog.SlotSettings();
     QVERIFY(dialog.IsChanged());
     const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[4];

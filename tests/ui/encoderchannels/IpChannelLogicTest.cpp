@@ -239,7 +239,7 @@ TEST(IpChannelLogic, ChecksInOrder)
     {
         tagIpChannelForm form = ValidForm(test.method);
         test.edit(form);
-        const auto refusal = CIpChannelLogic::Check(form);
+        const auto refusal = CIpChannelLogic::Check(form, *EmptyIpChannels(), Adding(0));
         ASSERT_EQ(refusal.has_value(), test.field.has_value()) << test.text;
         if (!refusal)
             continue;
@@ -319,16 +319,90 @@ TEST(IpChannelLogic, AddingByAddressAndDomainTakesTheFirstFreeEntry)
     EXPECT_EQ(record->ipChanSources[3].direct.srcDevIndex, 2);
 }
 
-TEST(IpChannelLogic, ModifyingKeepsTheStoredPasswordWhenNoneIsTyped)
+// The recorder keeps its stored camera password for an empty one: it may stay only for the stored
+// camera, never follow a new address, server, camera there, port or user.
+TEST(IpChannelLogic, AnEmptyPasswordStandsOnlyForTheStoredCamera)
 {
     auto record = EmptyIpChannels();
-    PutDirect(*record, 0, 0, {"", "old.example", 8000, 1, 0, "stored"});
+    PutDirect(*record, 0, 0, {"10.0.0.5", "", 8000, 1, 0, "stored"});
+    PutDirect(*record, 1, 1, {"", "cam.example", 8000, 1, 0, "stored"});
+    PutIpServer(*record, 2, "10.0.0.9", "front", "SN1", 8000, 1);
+    PutVtDdns(*record, 3, "10.0.0.9", "frontdoor", 8000, 1);
+    struct tagCase
+    {
+        const char* name;
+        AddChannelMode method;
+        CIpChannelLogic::tagTarget target;
+        std::function<void(tagIpChannelForm&)> edit;
+        bool kept;
+    };
+    const auto none = [](tagIpChannelForm&) {};
+    const std::vector<tagCase> cases = {
+        {"same address", AddChannelMode::IpAddress, Modifying(0, 0), none, true},
+        {"same address typed with spaces", AddChannelMode::IpAddress, Modifying(0, 0),
+         [](auto& f) { f.address = " 10.0.0.5 "; }, true},
+        {"other camera channel, same camera", AddChannelMode::IpAddress, Modifying(0, 0),
+         [](auto& f) { f.channelNo = "2"; }, true},
+        {"new address", AddChannelMode::IpAddress, Modifying(0, 0), [](auto& f) { f.address = "10.0.0.6"; },
+         false},
+        {"new port", AddChannelMode::IpAddress, Modifying(0, 0), [](auto& f) { f.port = "8001"; }, false},
+        {"new user", AddChannelMode::IpAddress, Modifying(0, 0), [](auto& f) { f.userName = "root"; }, false},
+        {"address changed to a domain", AddChannelMode::DomainName, Modifying(0, 0), none, false},
+        {"same domain", AddChannelMode::DomainName, Modifying(1, 1), none, true},
+        {"new domain", AddChannelMode::DomainName, Modifying(1, 1),
+         [](auto& f) { f.address = "evil.example"; }, false},
+        {"same IP server camera", AddChannelMode::IpServer, Modifying(2, -1), none, true},
+        {"new IP server", AddChannelMode::IpServer, Modifying(2, -1), [](auto& f) { f.server = "10.0.0.8"; },
+         false},
+        {"another camera at the IP server", AddChannelMode::IpServer, Modifying(2, -1),
+         [](auto& f) { f.serial = "SN2"; }, false},
+        {"IP server camera moved to an address", AddChannelMode::IpAddress, Modifying(2, -1), none, false},
+        {"same DDNS camera", AddChannelMode::VtDdns, Modifying(3, -1), none, true},
+        {"new DDNS server", AddChannelMode::VtDdns, Modifying(3, -1), [](auto& f) { f.server = "10.0.0.8"; },
+         false},
+        {"another DDNS camera", AddChannelMode::VtDdns, Modifying(3, -1),
+         [](auto& f) { f.deviceDomain = "back"; }, false},
+        {"a channel without a camera", AddChannelMode::IpAddress, Modifying(5, -1), none, false},
+    };
+    for (const tagCase& test : cases)
+    {
+        tagIpChannelForm form = ValidForm(test.method);
+        form.password.clear();
+        test.edit(form);
+        const auto refusal = CIpChannelLogic::Check(form, *record, test.target);
+        EXPECT_EQ(!refusal.has_value(), test.kept) << test.name;
+        if (refusal)
+        {
+            EXPECT_EQ(refusal->field, IpChannelField::Password) << test.name;
+            EXPECT_EQ(refusal->text, "The address or user name changed, please type the password again.");
+        }
+        form.password = "typed";
+        EXPECT_FALSE(CIpChannelLogic::Check(form, *record, test.target).has_value())
+            << test.name << ": a typed password always goes";
+    }
+    tagIpChannelForm adding = ValidForm(AddChannelMode::IpAddress);
+    adding.password.clear();
+    EXPECT_FALSE(CIpChannelLogic::Check(adding, *record, Adding(5)).has_value())
+        << "an added camera has no stored password to follow it";
+}
+
+TEST(IpChannelLogic, ModifyingWritesTheTypedPasswordOrKeepsTheStoredOneForTheSameCamera)
+{
+    auto record = EmptyIpChannels();
+    PutDirect(*record, 0, 0, {"10.0.0.5", "", 8000, 1, 0, "stored"});
     tagIpChannelForm form = ValidForm(AddChannelMode::IpAddress);
     form.password.clear();
+    form.channelNo = "2";
     QString refusal;
     ASSERT_TRUE(CIpChannelLogic::Write(*record, form, Modifying(0, 0), &refusal));
+    EXPECT_STREQ(record->ipDevices[0].ipDevPassword, "stored");
+    EXPECT_EQ(record->ipChanSources[0].direct.srcDevChannel, 2);
+
+    PutDirect(*record, 0, 0, {"", "old.example", 8000, 1, 0, "stored"});
+    form = ValidForm(AddChannelMode::IpAddress);
+    ASSERT_TRUE(CIpChannelLogic::Write(*record, form, Modifying(0, 0), &refusal));
     const DEZ_IPDEVINFO entry = record->ipDevices[0];
-    EXPECT_STREQ(entry.ipDevPassword, "stored");
+    EXPECT_STREQ(entry.ipDevPassword, "secret");
     EXPECT_STREQ(entry.ipDevAddress.ipv4, "10.0.0.5");
     EXPECT_EQ(std::count(entry.ipDevDomain, entry.ipDevDomain + sizeof entry.ipDevDomain, 0),
               int(sizeof entry.ipDevDomain))

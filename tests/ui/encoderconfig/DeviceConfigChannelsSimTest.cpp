@@ -185,7 +185,7 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     }
 
     // The first channel, on a PoE port: a camera by domain name, then handed back to its port; its
-    // stored password is never shown and stays.
+    // stored password is never shown, and a new address takes its password typed again.
     digital->setCurrentRow(0);
     EXPECT_FALSE(Find<QPushButton>(*dialog, "m_pDigitalRemBtn")->isEnabled()) << "a PoE channel stays";
     {
@@ -200,7 +200,7 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
                 EXPECT_TRUE(DizidTest::PumpUntil(
                     [modes, address] { return modes->currentData().toInt() == 1 && address->isEnabled(); }))
                     << "the recorder's manual mode is shown";
-                FillCamera(ip, 1, "camera-one.invalid", "8001", "");
+                FillCamera(ip, 1, "camera-one.invalid", "8001", "cam-pass-one");
                 modes->setCurrentIndex(modes->findData(0));
                 EXPECT_FALSE(address->isEnabled());
                 ip->SlotSettings();
@@ -217,7 +217,7 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
         const auto duplicate = OnDialog<CIPCParameter>(
             [&stayed, &tip](CIPCParameter* ip)
             {
-                FillCamera(ip, 0, "127.0.0.77", "8000", "");
+                FillCamera(ip, 0, "127.0.0.77", "8000", "cam-pass-1");
                 ip->SlotSettings();
                 stayed = ip->isVisible() && ip->result() != QDialog::Accepted;
                 tip = CToolTip::isVisible() ? CToolTip::text() : QString();
@@ -342,7 +342,7 @@ TEST_F(CDeviceConfigChannelsSimTest, ACameraTakesItsAddressAndPasswordAtOnceAndA
         const auto modify = OnDialog<CIPCParameter>(
             [](CIPCParameter* ip)
             {
-                FillCamera(ip, 0, "127.0.0.86", "8000", "");
+                FillCamera(ip, 0, "127.0.0.86", "8000", "cam-pass-6");
                 ip->SlotSettings();
             });
         dialog->ModifyIPC();

@@ -362,6 +362,18 @@ TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
     EXPECT_FALSE(dialog->isVisible()) << "the switch ends the dialog";
 }
 
+// The RAID dialog changes arrays and disks at once: without the right it does not open.
+TEST_F(CDeviceConfigDiskActionsTest, TheRaidDialogNeedsTheRightToConfigure)
+{
+    auto dialog = OpenDisks(199);
+    m_sim.mayConfigure = false;
+    m_sim.records.Fail(DEZ_GET_RAID_ADAPTER_INFO, 29); // a dialog opened would wait for nobody
+    const size_t calls = m_sim.records.Calls().size();
+    dialog->OnRaidConfigBtnClick();
+    EXPECT_EQ(m_notices, QStringList{"DVR-7 No privilege."});
+    EXPECT_EQ(m_sim.records.Calls().size(), calls) << "the device was asked";
+}
+
 // The tour's picture of a format under way: the disk named under the table and its progress.
 TEST_F(CDeviceConfigDiskActionsTest, FormatUnderWayScreenshot)
 {

@@ -27,6 +27,7 @@ private slots:
     void pickerWithoutARowTakesNothing();
     void wpsActionsRecheckTheRightAndSendTheirRequest();
     void certificateUploadsEndByStateAndReleaseEveryHandle();
+    void certificateUploadsNeedTheRightToConfigure();
 };
 
 class CEmailLogicTest : public QObject

@@ -179,6 +179,7 @@ void CWifiDialogTest::aRefusedConfirmChangesNoRecord()
     ui.m_pradioButton_APPIN->click();
     ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
     ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    ui.lineEdit_KEY_1->setText(QStringLiteral("elsewhere-key")); // another network: its key is typed
     ui.lineEdit_DNS_1->setEnabled(true);
     ui.checkBox_Obtain->setChecked(false);
     ui.lineEdit_DNS_1->setText(QStringLiteral("1.2.3"));
@@ -207,6 +208,7 @@ void CWifiDialogTest::wpsNameIsDeviceText()
     ui.m_plineEdit_Ping->setText(QStringLiteral("87654321"));
     ui.m_plineEdit_EssID->setText(QString(16, QChar(0x4E2D)));
     ui.lineEdit_SSID->setText(QStringLiteral("elsewhere"));
+    ui.lineEdit_KEY_1->setText(QStringLiteral("elsewhere-key")); // another network: its key is typed
     opened.Confirm();
     QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
     QVERIFY(opened.dialog->IsChanged());
@@ -395,6 +397,27 @@ std::vector<int> Sorted(std::vector<int> handles)
     return handles;
 }
 } // namespace
+
+// A certificate or private key is sent only with the right to configure the device.
+void CWifiDialogTest::certificateUploadsNeedTheRightToConfigure()
+{
+    tagUploadNotices notices;
+    tagOpenedWifi opened(EnterpriseRecord(5, 2));
+    auto& ui = opened.ui();
+    opened.dialog->show();
+    opened.mayConfigure = false;
+    ui.m_pCAPath->addItem(QStringLiteral("/certs/ca.pem"));
+    ui.m_pUserPath->addItem(QStringLiteral("/certs/user.pem"));
+    ui.m_pPrivateKeyPath->addItem(QStringLiteral("/certs/key.pem"));
+    for (QPushButton* button : {ui.m_pBtnCAUpload, ui.m_pBtnUserUpload, ui.m_pBtnPrivateKeyUpload})
+    {
+        notices.toasts.clear();
+        button->click();
+        QCOMPARE(notices.Last(), QStringLiteral("No remote config privilege."));
+        QCOMPARE(button->text(), QStringLiteral("Upload"));
+    }
+    QVERIFY(opened.uploads.started.empty());
+}
 
 // Each upload slot starts with the trimmed path and its kind, polls until a state other than
 // uploading ends it (with its notice), and releases every handle: after an end by state, after

@@ -95,9 +95,42 @@ void CWifiLogicTest::checksInTheirOrder()
          [](tagWifiForm& f)
          {
              f.eapMethod = 1;
-             f.userName = QStringLiteral("u");
+             f.userName = QStringLiteral(" camera ");
          },
          std::nullopt, nullptr},
+        // A stored secret never follows another network or user.
+        {"stored PEAP password for another user", 5, EnterpriseRecord(5, 1),
+         [](tagWifiForm& f)
+         {
+             f.eapMethod = 1;
+             f.userName = QStringLiteral("u");
+         },
+         EWifiField::Password, "Password cannot be empty."},
+        {"stored PEAP password for another network", 5, EnterpriseRecord(5, 1),
+         [](tagWifiForm& f)
+         {
+             f.ssid = QStringLiteral("guest");
+             f.eapMethod = 1;
+             f.userName = QStringLiteral("camera");
+         },
+         EWifiField::Password, "Password cannot be empty."},
+        {"stored private-key password kept", 5, EnterpriseRecord(5, 2),
+         [](tagWifiForm& f)
+         {
+             f.eapMethod = 2;
+             f.identity = QStringLiteral("cam-01");
+         },
+         std::nullopt, nullptr},
+        {"stored private-key password for another identity", 5, EnterpriseRecord(5, 2),
+         [](tagWifiForm& f)
+         {
+             f.eapMethod = 2;
+             f.identity = QStringLiteral("cam-02");
+         },
+         EWifiField::Password, "Password cannot be empty."},
+        {"stored pre-shared key for another network", 4, PskRecord(4),
+         [](tagWifiForm& f) { f.ssid = QStringLiteral("guest"); }, EWifiField::Key1,
+         "Key 1 cannot be empty."},
         {"other method needs its password", 5, EnterpriseRecord(5, 1),
          [](tagWifiForm& f)
          {
@@ -132,6 +165,13 @@ void CWifiLogicTest::checksInTheirOrder()
         {"key 2 in use, key 1 empty", 1, none, wep(1, 1, 1, "abcdefghijklm"), std::nullopt, nullptr},
         {"stored WEP keys kept", 1, WepRecord(2), [](tagWifiForm& f) { f.keyInUse = 2; }, std::nullopt,
          nullptr},
+        {"stored WEP keys for another network", 1, WepRecord(2),
+         [](tagWifiForm& f)
+         {
+             f.keyInUse = 2;
+             f.ssid = QStringLiteral("guest");
+         },
+         EWifiField::Key3, "Key 3 cannot be empty."},
         {"IP", 0, none, [](tagWifiForm& f) { f.ip = QStringLiteral("192.168.1"); }, EWifiField::Ip,
          "IP address is not correct."},
         {"mask", 0, none, [](tagWifiForm& f) { f.mask = QStringLiteral("255.255.255.255"); },

@@ -209,6 +209,7 @@ TEST_F(BackupSimulatorTest, TheRaidAdapterUpgradesAndOffersTheReboot)
     raid.supported = true;
     CRaidConfigDlg dialog(m_login, nullptr);
     dialog.SetRaidCapability(&raid, 0);
+    dialog.SetDeviceRight([] { return true; });
     dialog.SetDeviceX86NVR(true);
     dialog.show();
     const auto& ui = dialog.Ui();

@@ -66,6 +66,7 @@ protected:
         dialog->SetTitle("Array Settings");
         dialog->SetRaidCapability(capability, abilityError);
         dialog->SetSupportRaidType(0x1FF);
+        dialog->SetDeviceRight([this] { return m_mayConfigure; });
         dialog->SetDeviceX86NVR(false);
         dialog->show();
         return dialog;
@@ -88,6 +89,7 @@ protected:
         return value;
     }
 
+    bool m_mayConfigure = true;
     std::shared_ptr<tagFakeRaid> m_raid = std::make_shared<tagFakeRaid>();
     Dizid::RAID m_capability = DizidTest::FullRaidCapability();
     DizidTest::CNoticeRecorder m_notices;
@@ -266,6 +268,47 @@ TEST_F(RaidConfigDlgTest, DeletingAnArrayAsksFirst)
     for (QPushButton* button : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
                                 ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})
         EXPECT_FALSE(button->isEnabled()) << button->objectName();
+}
+
+// Without the right to configure the device no destructive action reaches it (nor opens its dialog).
+TEST_F(RaidConfigDlgTest, DestructiveActionsNeedTheRightToConfigure)
+{
+    auto dialog = Open(&m_capability);
+    const auto& ui = dialog->Ui();
+    ui.m_pUpgradeFileCmb->addItem("/tmp/adapter.vur");
+    SelectRow(ui.m_pPhysicalDiskList, 0); // the disk tab shows first
+    m_mayConfigure = false;
+    const struct
+    {
+        const char* name;
+        CRaidConfigDlg::Tab tab;
+        QPushButton* button;
+        bool asks;
+    } actions[] = {
+        {"quick configuration", CRaidConfigDlg::PhysicalDiskTab, ui.m_pQuickCfgBtn, false},
+        {"delete array", CRaidConfigDlg::ArrayTab, ui.m_pDeleteArrayBtn, true},
+        {"rebuild array", CRaidConfigDlg::ArrayTab, ui.m_pRebuildArrayBtn, false},
+        {"delete virtual disk", CRaidConfigDlg::VirtualDiskTab, ui.m_pDeleteVDBtn, true},
+        {"adapter upgrade", CRaidConfigDlg::AdapterTab, ui.m_pUpgradeBtn, false},
+    };
+    for (const auto& action : actions)
+    {
+        ui.m_pRaidConfigTableWgt->setCurrentIndex(action.tab);
+        ASSERT_TRUE(action.button->isEnabled()) << action.name;
+        m_notices.rows.clear();
+        {
+            const auto yes = DizidTest::AnswerQuestion(true);
+            QTest::mouseClick(action.button, Qt::LeftButton);
+            EXPECT_EQ(yes.Answered(), action.asks) << action.name;
+        }
+        EXPECT_EQ(m_notices.rows, QStringList{"No remote config privilege."}) << action.name;
+    }
+    std::lock_guard<std::mutex> lock(m_raid->mutex);
+    EXPECT_TRUE(m_raid->quickNames.empty());
+    EXPECT_TRUE(m_raid->deletedArrays.empty());
+    EXPECT_TRUE(m_raid->rebuilt.empty());
+    EXPECT_TRUE(m_raid->deletedVirtualDisks.empty());
+    EXPECT_TRUE(m_raid->upgradePaths.empty());
 }
 
 TEST_F(RaidConfigDlgTest, VirtualDisksAreFixedOnlyWhenRepairable)

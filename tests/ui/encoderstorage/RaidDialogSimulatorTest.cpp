@@ -113,6 +113,7 @@ protected:
         dialog->SetTitle("Array Settings");
         dialog->SetRaidCapability(&m_capability, 0);
         dialog->SetSupportRaidType(0x1FF);
+        dialog->SetDeviceRight([] { return true; });
         dialog->SetDeviceX86NVR(true);
         dialog->show();
         return dialog;

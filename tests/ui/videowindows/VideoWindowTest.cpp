@@ -910,6 +910,32 @@ TEST_F(VideoWindow, IntegrationARefusedLogInIsNotRetried)
     EXPECT_EQ(m_window->StateMarkText(), QString());
 }
 
+// A device waited for that answers again but refuses the account: the window stops trying it (each
+// try would count towards locking the account) and says why over its picture.
+TEST_F(VideoWindow, IntegrationAWaitEndsWhenTheDeviceRefusesTheAccount)
+{
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
+    struct tagRestore
+    {
+        ~tagRestore()
+        {
+            s_sim->Stall("dvr1", 0);
+            s_sim->RefuseLogins("dvr1", 0);
+        }
+    } restore;
+    EXPECT_FALSE(m_window->StartPreview(m_camera));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->IsWaitingForDevice(); }, 20000));
+    ASSERT_TRUE(s_sim->RefuseLogins("dvr1", DEZ_ERR_PASSWORD));
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->IsWaitingForDevice(); }, 20000));
+    EXPECT_EQ(m_window->StateMarkText(),
+              QString("The device refused the user name or password; not tried again."));
+    EXPECT_FALSE(m_live->IsOnline());
+    m_window->StopPreview();
+    EXPECT_EQ(m_window->StateMarkText(), QString());
+}
+
 // Closing a window whose background start waits on a stalled device returns at once; the start
 // ends on its worker and its stream is left there.
 // Known fault, still open: closing waits for the stalled stream start's connect time-out (about 3 s

@@ -43,13 +43,18 @@ std::size_t CDeviceRelogin::PendingCount() const
     return m_waiting.size();
 }
 
+std::chrono::milliseconds CDeviceRelogin::PauseAfter(unsigned failures)
+{
+    std::chrono::milliseconds pause = kFirstPause;
+    for (unsigned doubled = 1; doubled < failures && pause < kLongestPause; ++doubled)
+        pause *= 2;
+    return std::min(pause, kLongestPause);
+}
+
 bool CDeviceRelogin::Run()
 {
     for (const uint32_t lsh : TakeDue(Clock::now()))
-    {
-        const bool settled = TryLogin(lsh);
-        Settle(lsh, settled, Clock::now());
-    }
+        Settle(lsh, TryLogin(lsh), Clock::now());
     DOD_Sleep(kReloginPassMs);
     return true;
 }
@@ -80,7 +85,7 @@ std::vector<uint32_t> CDeviceRelogin::TakeDue(Clock::time_point now)
     return due;
 }
 
-void CDeviceRelogin::Settle(uint32_t lsh, bool settled, Clock::time_point now)
+void CDeviceRelogin::Settle(uint32_t lsh, Outcome outcome, Clock::time_point now)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto tried = std::find_if(m_waiting.begin(), m_waiting.end(),
@@ -89,29 +94,38 @@ void CDeviceRelogin::Settle(uint32_t lsh, bool settled, Clock::time_point now)
                                     });
     if (tried == m_waiting.end())
         return; // asked for again meanwhile: its new time stands
-    if (settled)
+    if (outcome != Outcome::Failed)
         m_waiting.erase(tried);
     else
-        tried->nextTry = now + kPace;
+        tried->nextTry = now + PauseAfter(++tried->failures);
 }
 
-bool CDeviceRelogin::TryLogin(uint32_t lsh)
+CDeviceRelogin::Outcome CDeviceRelogin::TryLogin(uint32_t lsh)
 {
     try
     {
         CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(lsh);
         if (device.Empty() || device->IsOnline())
-            return true;
-        if (!device->Login())
-            return false;
-        WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
-                 "[qa][CDeviceRelogin::Run]Device logged in again after its link dropped, device name [%s]",
-                 device->GetName().c_str());
-        return true;
+            return Outcome::Settled;
+        if (device->Login())
+        {
+            WriteLog(
+                LOG_LEVEL_INF, __FILE__, __LINE__,
+                "[qa][CDeviceRelogin::Run]Device logged in again after its link dropped, device name [%s]",
+                device->GetName().c_str());
+            return Outcome::Settled;
+        }
+        if (!CDevice::IsAccountRefusal(device->GetLastErrorCode()))
+            return Outcome::Failed;
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[CDeviceRelogin::Run]Device refused the account, not tried again, device name [%s], error "
+                 "[%u]",
+                 device->GetName().c_str(), static_cast<unsigned>(device->GetLastErrorCode() & 0xFFFFFFFFu));
+        return Outcome::Refused;
     }
     catch (const CHandleException&)
     {
-        return true; // deleted meanwhile
+        return Outcome::Settled; // deleted meanwhile
     }
 }
 

@@ -217,63 +217,88 @@ int ClearOutsidePaths(sqlite3* db, const std::string& table, const std::string& 
 
 } // namespace
 
-bool CImportedConfig::Check(const QString& path, const QString& reference, QString& error)
+namespace
+{
+// The checks of an imported file against a model database: a regular file of bounded size,
+// intact, its tables known (sameSchema: exactly the model's, with the model's columns, triggers,
+// views and indexes), each of bounded length.
+bool CheckAgainst(const QString& path, sqlite3* model, bool sameSchema, QString& error)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || file.isSymLink() || file.size() > kMaxFileBytes)
+    if (!file.isFile() || file.isSymLink() || file.size() > CImportedConfig::kMaxFileBytes)
     {
-        error = tr("Failed to import database, the file is not a database file of at most %1 MB: ")
-                    .arg(kMaxFileBytes / (1024 * 1024)) +
+        error = CImportedConfig::tr(
+                    "Failed to import database, the file is not a database file of at most %1 MB: ")
+                    .arg(CImportedConfig::kMaxFileBytes / (1024 * 1024)) +
                 path;
         return false;
     }
     DatabasePtr imported = Open(path, SQLITE_OPEN_READONLY);
-    DatabasePtr model = Open(reference, SQLITE_OPEN_READONLY);
     TableColumns tables;
     TableColumns expected;
-    if (!imported || !model || !CDBFiles::IsIntact(path) || !ReadTables(imported.get(), "main", tables) ||
-        !ReadTables(model.get(), "main", expected))
+    if (!imported || model == nullptr || !CDBFiles::IsIntact(path) ||
+        !ReadTables(imported.get(), "main", tables) || !ReadTables(model, "main", expected))
     {
-        error = tr("Failed to import database, the file is damaged: ") + path;
+        error = CImportedConfig::tr("Failed to import database, the file is damaged: ") + path;
         return false;
     }
-    const bool sameVersion = CDBFiles::VersionOf(path) == CDBFiles::VersionOf(reference);
     for (const auto& table : tables)
     {
-        const auto model = expected.find(table.first);
-        if (sameVersion ? model == expected.end() : !Dizid::CDBApp::IsKnownTable(table.first))
+        const auto known = expected.find(table.first);
+        if (sameSchema ? known == expected.end() : !Dizid::CDBApp::IsKnownTable(table.first))
         {
-            error = tr("Failed to import database, the file holds a table this program does not know: ") +
+            error = CImportedConfig::tr(
+                        "Failed to import database, the file holds a table this program does not know: ") +
                     QString::fromStdString(table.first);
             return false;
         }
-        if (sameVersion && model->second != table.second)
+        if (sameSchema && known->second != table.second)
         {
-            error = tr("Failed to import database, the table %1 does not have this version's columns.")
+            error = CImportedConfig::tr(
+                        "Failed to import database, the table %1 does not have this version's columns.")
                         .arg(QString::fromStdString(table.first));
             return false;
         }
-        if (RowCount(imported.get(), table.first) > kMaxRowsPerTable)
+        if (RowCount(imported.get(), table.first) > CImportedConfig::kMaxRowsPerTable)
         {
-            error = tr("Failed to import database, the table %1 holds more than %2 rows.")
+            error = CImportedConfig::tr("Failed to import database, the table %1 holds more than %2 rows.")
                         .arg(QString::fromStdString(table.first))
-                        .arg(kMaxRowsPerTable);
+                        .arg(CImportedConfig::kMaxRowsPerTable);
             return false;
         }
     }
-    if (sameVersion && tables.size() != expected.size())
+    if (sameSchema && tables.size() != expected.size())
     {
-        error = tr("Failed to import database, tables of this version are missing in the file: ") + path;
+        error = CImportedConfig::tr(
+                    "Failed to import database, tables of this version are missing in the file: ") +
+                path;
         return false;
     }
-    const std::string strange = sameVersion ? FirstStrangeObject(imported.get(), model.get()) : std::string();
+    const std::string strange = sameSchema ? FirstStrangeObject(imported.get(), model) : std::string();
     if (!strange.empty())
     {
-        error = tr("Failed to import database, the file holds an object this version does not have: ") +
+        error = CImportedConfig::tr(
+                    "Failed to import database, the file holds an object this version does not have: ") +
                 QString::fromStdString(strange);
         return false;
     }
     return true;
+}
+} // namespace
+
+bool CImportedConfig::Check(const QString& path, const QString& reference, QString& error)
+{
+    DatabasePtr model = Open(reference, SQLITE_OPEN_READONLY);
+    const bool sameVersion = CDBFiles::VersionOf(path) == CDBFiles::VersionOf(reference);
+    return CheckAgainst(path, model.get(), sameVersion, error);
+}
+
+bool CImportedConfig::CheckShape(const QString& path, const char* schema, QString& error)
+{
+    DatabasePtr model = Open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (model && !Execute(model.get(), schema))
+        model.reset();
+    return CheckAgainst(path, model.get(), true, error);
 }
 
 bool CImportedConfig::Secure(const QString& staged, const QString& keepFrom, const QStringList& ownFolders,

@@ -27,6 +27,9 @@ public:
 
     // The checks above on the file at path; reference is the reference copy.
     static bool Check(const QString& path, const QString& reference, QString& error);
+    // The same checks for a file that must have exactly the schema these statements make: its
+    // tables with their columns, and no trigger, view or index of another.
+    static bool CheckShape(const QString& path, const char* schema, QString& error);
     // In the staged copy: the user and permission rows replaced by those of keepFrom (permissions
     // of devices and cameras the staged copy does not hold are dropped), and map picture and
     // channel thumbnail paths outside every folder of ownFolders cleared.

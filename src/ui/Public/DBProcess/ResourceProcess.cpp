@@ -1,6 +1,7 @@
 #include "ResourceProcess.h"
 
 #include "DBFiles.h"
+#include "ImportedConfig.h"
 #include "module/InfoMgr/DataProcess/SQLite3Conn.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
@@ -14,6 +15,13 @@ namespace TransportResource
 const char* const g_cstrResourceMaintain = "maintain\\";
 const char* const g_cstrResourceBackDB = "RodurareZor_Back.db";
 const char* const g_cstrResourceTempDB = "RodurareZor_Temp.db";
+
+namespace
+{
+// The resource database's schema, as resources/db/RodurareZor.sql makes it.
+const char* const s_szResourceSchema = "CREATE TABLE TMatrix (LSH INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                       "Name VARCHAR(64), Param TEXT);";
+} // namespace
 
 QString ResourceProcess::ResourceDB()
 {
@@ -79,6 +87,9 @@ bool ResourceProcess::Replace(QString& error)
 
 bool ResourceProcess::Import(QString& error, const QString& path)
 {
+    // Staged whole and put in place at the next start: checked as a configuration file is.
+    if (!CImportedConfig::CheckShape(path, s_szResourceSchema, error))
+        return false;
     if (CDBFiles::CopyPrivate(path, StagedDB()))
         return true;
     error = tr("Failed to import database, unable to copy database.");

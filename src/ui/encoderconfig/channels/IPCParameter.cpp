@@ -94,7 +94,7 @@ void CIPCParameter::BindFields()
     }
     auto checks = [this, chained]() -> std::optional<Kit::tagRefusalAt>
     {
-        const auto refusal = CIpChannelLogic::Check(Form());
+        const auto refusal = CIpChannelLogic::Check(Form(), Lent(), Target());
         m_bRefusalTakesFocus = !refusal || refusal->focus;
         if (!refusal)
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/channels/IpChannelLogic.h"
 
 #include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -84,6 +85,28 @@ uint8_t ServerChannelMark(const tagDEZ_IPPARACFG_V40& record, int channel)
         if (!NamedElsewhere(record, device, channel))
             return static_cast<uint8_t>(device + 1);
     return 0;
+}
+
+// The account the password of a form goes to: the camera's address, or its server and its name
+// there, with the port and the user.
+qDizid::tagPasswordAccount Account(const tagIpChannelForm& form)
+{
+    qDizid::tagPasswordAccount account{
+        {QString::number(int(form.method))}, Number(form.port), form.userName.trimmed()};
+    switch (form.method)
+    {
+    case AddChannelMode::IpAddress:
+    case AddChannelMode::DomainName:
+        account.target << form.address.trimmed();
+        break;
+    case AddChannelMode::IpServer:
+        account.target << form.server.trimmed() << form.deviceName.trimmed() << form.serial.trimmed();
+        break;
+    case AddChannelMode::VtDdns:
+        account.target << form.server.trimmed() << form.deviceDomain.trimmed();
+        break;
+    }
+    return account;
 }
 
 void FillIpServer(const DEZ_SOURCE_IPSERVER& source, tagIpChannelForm& form)
@@ -172,6 +195,16 @@ bool SourceDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm&
             return true;
     }
     return false;
+}
+
+// Whether the recorder's stored password may stay for the form: the recorder keeps it for an
+// untyped one, which must never reach another camera, server or user.
+bool KeepsStoredPassword(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int channel)
+{
+    if (channel < 0 || channel >= s_nIpEntries)
+        return false;
+    const auto stored = CIpChannelLogic::StoredForm(record, channel, form, true);
+    return stored && Account(*stored) == Account(form);
 }
 
 void WriteDevice(tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form, int device, bool adding)
@@ -397,7 +430,9 @@ int CIpChannelLogic::FieldLength(AddChannelMode method)
     }
 }
 
-std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm& form)
+std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm& form,
+                                                          const tagDEZ_IPPARACFG_V40& record,
+                                                          const tagTarget& target)
 {
     const QString quote = QStringLiteral("'");
     const QString address = form.address.trimmed();
@@ -473,6 +508,11 @@ std::optional<tagIpChannelRefusal> CIpChannelLogic::Check(const tagIpChannelForm
             !refusal.isEmpty())
             return tagIpChannelRefusal{IpChannelField::DeviceDomain, refusal, false};
     }
+    // Last, once the fields themselves are sound: what an untyped password would reach.
+    if (target.modify && form.password.trimmed().isEmpty() &&
+        !KeepsStoredPassword(record, form, target.channel))
+        return tagIpChannelRefusal{IpChannelField::Password,
+                                   tr("The address or user name changed, please type the password again.")};
     return std::nullopt;
 }
 

@@ -99,9 +99,6 @@ public:
     // The longest text of the address (methods 0, 1) or server (2, 3) field.
     static int FieldLength(AddChannelMode method);
 
-    // The first failing check of the form.
-    static std::optional<tagIpChannelRefusal> Check(const tagIpChannelForm& form);
-
     struct tagTarget
     {
         bool modify = false;
@@ -109,6 +106,11 @@ public:
         int device = -1;  // modify: its IP device entry, -1 when it names none
         int ipChannelCount = 0;
     };
+    // The first failing check of the form.  When modifying, an empty password keeps the recorder's
+    // stored one only for the stored camera (same method, address or server and camera, port and
+    // user); otherwise it must be typed.
+    static std::optional<tagIpChannelRefusal>
+    Check(const tagIpChannelForm& form, const tagDEZ_IPPARACFG_V40& record, const tagTarget& target);
     // Whether another channel already takes this camera.
     static bool IsDuplicate(const tagDEZ_IPPARACFG_V40& record, const tagIpChannelForm& form,
                             const tagTarget& target);

@@ -83,9 +83,9 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     // The device keeps its stored password for an untyped one: it must never go to another server
     // or account than the one it was typed for.
     const tagEmailForm kept = FromRecord(stored);
-    const bool sameAccount =
-        smtp == kept.smtp && user == kept.userName && qDizid::PortValue(port) == qDizid::PortValue(kept.port);
-    if (form.password.trimmed().isEmpty() && !sameAccount)
+    const qDizid::tagPasswordAccount account{{smtp}, qDizid::PortValue(port), user};
+    if (form.password.trimmed().isEmpty() &&
+        account != qDizid::tagPasswordAccount{{kept.smtp}, qDizid::PortValue(kept.port), kept.userName})
         return tagEmailProblem{EEmailField::Password,
                                Tr("The server or user name changed, please type the password again.")};
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "ui/configkit/DeviceText.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -36,4 +37,20 @@ inline void PutDeviceText(char* field, std::size_t width, const QString& text)
 {
     DeviceText::WriteTo(text, field, width, 0, DeviceText::Codec());
 }
+
+// Where a stored password goes.  A device keeps its stored password when none is typed, so an
+// untyped password may stand only while the account typed is the stored one: otherwise the
+// device hands the old secret to whatever server, camera, network or user was typed.
+struct tagPasswordAccount
+{
+    QStringList target; // what is reached: address, server, camera name or SSID (trimmed texts)
+    uint16_t port = 0;  // 0 where no port applies
+    QString userName;   // trimmed; empty where no user applies
+
+    bool operator==(const tagPasswordAccount& other) const
+    {
+        return target == other.target && port == other.port && userName == other.userName;
+    }
+    bool operator!=(const tagPasswordAccount& other) const { return !(*this == other); }
+};
 } // namespace qDizid

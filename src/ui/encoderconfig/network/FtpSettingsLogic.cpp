@@ -16,10 +16,9 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CFTPSettings", text);
 }
 
-bool SameAccount(const tagFtpForm& form, const tagFtpForm& stored)
+qDizid::tagPasswordAccount Account(const tagFtpForm& form)
 {
-    return form.server.trimmed() == stored.server && form.userName.trimmed() == stored.userName &&
-           qDizid::PortValue(form.port.trimmed()) == qDizid::PortValue(stored.port);
+    return {{form.server.trimmed()}, qDizid::PortValue(form.port), form.userName.trimmed()};
 }
 
 } // namespace
@@ -59,7 +58,7 @@ std::optional<tagFtpProblem> CFtpSettingsLogic::Check(const tagFtpForm& form, co
         return tagFtpProblem{EFtpField::UserName, refusal, true};
     // A server in use keeps its password when none is typed, but only for the same account: the
     // device would hand its stored password to whatever server or user is typed.
-    if (password.isEmpty() && (stored.ftpEnabled == 0 || !SameAccount(form, FromRecord(stored))))
+    if (password.isEmpty() && (stored.ftpEnabled == 0 || Account(form) != Account(FromRecord(stored))))
         return tagFtpProblem{EFtpField::Password, Tr("Password cannot be empty."), true};
     if (password.contains(QLatin1Char('\'')))
         return tagFtpProblem{EFtpField::Password, Tr("Password contain the following symbol (')."), true};

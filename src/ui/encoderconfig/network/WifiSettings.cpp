@@ -736,6 +736,9 @@ void CWifiSettings::OnUploadClick(int certKind)
 
 void CWifiSettings::StartUpload(int certKind)
 {
+    // A certificate or key sent changes how the device joins its network.
+    if (!MayConfigure())
+        return;
     const tagUploadSlot slot = UploadSlot(certKind);
     const QString path = slot.path->currentText().trimmed();
     if (path.isEmpty())

@@ -281,6 +281,16 @@ void EnterpriseFromRecord(const DEZ_WIFI_ENTERPRISE& eap, tagWifiForm& form)
     }
 }
 
+// The network and user a secret is for: the SSID, and in the enterprise modes the user name
+// (the identity for EAP-TLS, whose password opens the private key).
+qDizid::tagPasswordAccount Account(const tagWifiForm& form)
+{
+    qDizid::tagPasswordAccount account{{form.ssid.trimmed()}, 0, {}};
+    if (IsEnterprise(form.securityMode))
+        account.userName = (form.eapMethod == 2 ? form.identity : form.userName).trimmed();
+    return account;
+}
+
 QString AddressText(const char* field)
 {
     return CWifiSettingsLogic::FieldText(field, CWifiSettingsLogic::s_nAddressBytes, false);
@@ -367,7 +377,10 @@ bool CWifiSettingsLogic::KeepsStoredSecret(const tagWifiForm& form, const tagDEZ
 {
     if (form.securityMode < 0 || static_cast<uint32_t>(form.securityMode) != stored.wifiSecurityMode)
         return false;
-    return !IsEnterprise(form.securityMode) || form.eapMethod == stored.security.enterprise.eapMethod;
+    if (IsEnterprise(form.securityMode) && form.eapMethod != stored.security.enterprise.eapMethod)
+        return false;
+    // The stored key or password belongs to one network and one user: it never follows another.
+    return Account(form) == Account(FromRecords(stored, {}, false));
 }
 
 std::optional<tagWifiProblem> CWifiSettingsLogic::Check(const tagWifiForm& form,

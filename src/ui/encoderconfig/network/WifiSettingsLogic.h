@@ -4,8 +4,8 @@
 //
 // Secrets (WEP keys, the pre-shared key, the enterprise and private-key passwords) are never put
 // into the form: a device sends them zeroed anyway.  An empty secret field keeps the record's
-// bytes while the security mode (enterprise: and the EAP method) is the stored one; otherwise
-// it must be typed.
+// bytes while the security mode and the SSID (enterprise: and the EAP method and the user or
+// identity) are the stored ones; otherwise it must be typed.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"

@@ -318,6 +318,14 @@ bool CRaidConfigDlg::GetAdapterInfo(tagDEZ_RAID_ADAPTER_INFO& adapter)
     return true;
 }
 
+bool CRaidConfigDlg::MayConfigure()
+{
+    if (m_mayConfigure && m_mayConfigure())
+        return true;
+    qDizid::NoticeWithEvent(tr("No remote config privilege."), this);
+    return false;
+}
+
 void CRaidConfigDlg::ReportChange(bool ok, const QString& error, const QString& success,
                                   const QString& failure)
 {
@@ -393,6 +401,8 @@ void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
 
 void CRaidConfigDlg::OnQuickConfigClick()
 {
+    if (!MayConfigure())
+        return;
     {
         CArrayQuickConfigDlg dialog(m_iUserID, this, m_sdk);
         dialog.SetTitle(tr("Quick Config"));
@@ -576,6 +586,8 @@ void CRaidConfigDlg::OnDeleteArray()
             tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
             this) != 1)
         return;
+    if (!MayConfigure())
+        return;
     const int arrayNumber = m_arrayList.entries[row].arrayNumber;
     QString error;
     const bool ok = Call([&] { return m_sdk.deleteArray(m_iUserID, arrayNumber); }, &error);
@@ -587,7 +599,7 @@ void CRaidConfigDlg::OnDeleteArray()
 void CRaidConfigDlg::OnRebuildArray()
 {
     const int row = GetArraySelectIndex();
-    if (row < 0 || !GetPhysicalDiskInfo(m_phyDiskList))
+    if (row < 0 || !MayConfigure() || !GetPhysicalDiskInfo(m_phyDiskList))
         return;
     int result = 0;
     {
@@ -689,7 +701,7 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
     const int row = GetVirtualDiskSelectIndex();
     if (row < 0)
         return;
-    if (!ConfirmVirtualDiskDeletion(this))
+    if (!ConfirmVirtualDiskDeletion(this) || !MayConfigure())
         return;
     const int vdNumber = m_vdList.entries[row].vdNumber;
     QString error;
@@ -765,6 +777,8 @@ void CRaidConfigDlg::SetUpgradeRunning(bool running)
 
 void CRaidConfigDlg::OnUpgradeClick()
 {
+    if (!MayConfigure())
+        return;
     const std::optional<std::string> path = RaidLogic::UpgradePath(m_pUi->m_pUpgradeFileCmb->currentText());
     if (!path)
     {

@@ -49,6 +49,9 @@ public:
     void SetSupportRaidType(int mask) { m_iSupportRaidType = mask; }
     // Last: applies the capability to the controls.
     void SetDeviceX86NVR(bool x86);
+    // Whether the current user may configure the device, asked at each destructive action (none
+    // set: refused).
+    void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
 
     const DizidUiForMac::Ui_CRaidConfigDlgClass& Ui() const { return *m_pUi; }
     bool IsBusy() const;
@@ -100,6 +103,8 @@ private:
     bool GetArrayAllocInfo(int arrayNumber, tagDEZ_ARRAY_SPACE_ALLOC_INFO& info);
     bool GetAdapterInfo(tagDEZ_RAID_ADAPTER_INFO& adapter);
     void ReportChange(bool ok, const QString& error, const QString& success, const QString& failure);
+    // True with the right to configure the device; else says so.
+    bool MayConfigure();
 
     void ShowPhysicalDiskTab();
     void UpdatePhysicalDiskInfo();
@@ -138,5 +143,6 @@ private:
     bool m_bRescanning = false;
     bool m_bUnplugging = false;
     tagRaidSdk m_sdk;
+    std::function<bool()> m_mayConfigure;
     CCallRunner* m_pRunner;
 };

@@ -44,6 +44,12 @@ struct tagFileBytes
     QByteArray bytes;
 };
 
+struct tagFileRead
+{
+    ReadState state = ReadState::Unreadable;
+    tagLogFile file;
+};
+
 // The whole file, read once on a worker: only a regular file, opened without blocking and
 // without following a link (a FIFO or device must not hold a thread for good), up to the cap.
 tagFileBytes ReadCapped(const QString& path)
@@ -65,6 +71,16 @@ tagFileBytes ReadCapped(const QString& path)
     if (read.state == ReadState::TooLarge)
         read.bytes.clear();
     return read;
+}
+
+// The file read and parsed on a worker, its rows capped as the search page caps its own.
+tagFileRead ReadAndParse(const QString& path)
+{
+    tagFileBytes read = ReadCapped(path);
+    tagFileRead parsed{read.state, {}};
+    if (read.state == ReadState::Read)
+        parsed.file = ReadLogFile(read.bytes, int(CLogSearchThread::s_nMaxRows));
+    return parsed;
 }
 
 // The rows as the tables take them; an action cell gets its icon and keys.
@@ -111,6 +127,7 @@ LoadLogFile::LoadLogFile(QWidget* parent)
     connect(m_pUi->pViewLog, &CTableView::ClickedBtn, this, &LoadLogFile::OnClickAction);
     InitRemoteTable();
     m_pUi->m_plabelLogType->setText(QString());
+    m_pUi->m_plabelCut->hide();
 }
 
 LoadLogFile::~LoadLogFile() = default;
@@ -145,9 +162,10 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     const quint64 serial = ++m_uReadSerial;
     if (path.isEmpty())
         return;
-    CBackgroundCall::Start<tagFileBytes>(
-        this, [path] { return ReadCapped(path); },
-        [this, serial](tagFileBytes read)
+    m_pUi->m_plabelCut->hide();
+    CBackgroundCall::Start<tagFileRead>(
+        this, [path] { return ReadAndParse(path); },
+        [this, serial](const tagFileRead& read)
         {
             // A later choice replaced this one while it was read.
             if (serial != m_uReadSerial)
@@ -158,14 +176,13 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
                 CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
                                              tr("The log file is too large."), this);
             if (read.state == ReadState::Read)
-                ShowFile(read.bytes);
+                ShowFile(read.file);
             emit SignalFileHandled();
         });
 }
 
-void LoadLogFile::ShowFile(const QByteArray& bytes)
+void LoadLogFile::ShowFile(const tagLogFile& file)
 {
-    const tagLogFile file = ReadLogFile(bytes);
     if (file.kind == ELogFileKind::Mismatch)
         CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
                                      tr("Log File is not match!"), this);
@@ -176,6 +193,9 @@ void LoadLogFile::ShowFile(const QByteArray& bytes)
         m_pUi->m_plabelLogType->setText(remote ? tr("Remote Log") : tr("Local Log"));
     m_pUi->m_pViewRemoteLog->setVisible(remote);
     m_pUi->pViewLog->setVisible(!remote);
+    m_pUi->m_plabelCut->setText(tr("The file holds more than %1 entries: only the first %1 are shown.")
+                                    .arg(CLogSearchThread::s_nMaxRows));
+    m_pUi->m_plabelCut->setVisible(file.cut);
     if (remote)
     {
         m_pUi->m_pViewRemoteLog->AddTopLevelItems(Items(file.rows));

@@ -1,11 +1,12 @@
 // The log file viewer: a tool window that shows an XML log file chosen through its path box or
-// dropped on it, without touching the database.  A log back-up file of the search page fills the
+// dropped on it, without touching the database; at most the search page's 10000 rows, with a
+// word when the file held more.  A log back-up file of the search page fills the
 // local table; a device-log export file (first kind element "RemoteLog") the remote table.  Every
 // value is shown as plain text.  In the local table an operation row's action button opens its
 // clip or snapshot while the catalogue still lists it and the file exists.  The viewer deletes
 // itself when closed.  The file is read on a worker (only a regular file, never through a link,
-// up to s_nMaxFileBytes; a larger one is refused with a message before it is parsed) and shown
-// on the UI thread; SignalFileHandled follows each chosen file.  UI thread only.
+// up to s_nMaxFileBytes; a larger one is refused with a message before it is parsed) and parsed
+// there, and shown on the UI thread; SignalFileHandled follows each chosen file.  UI thread only.
 #pragma once
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
@@ -13,7 +14,7 @@
 #include <memory>
 
 class CTableView;
-class QByteArray;
+struct tagLogFile;
 
 namespace DizidUiForMac
 {
@@ -43,7 +44,7 @@ protected:
 private:
     void InitLocalTable();
     void InitRemoteTable();
-    void ShowFile(const QByteArray& bytes);
+    void ShowFile(const tagLogFile& file);
     void ShowLocalColumns(bool alarm);
     // The shown table's columns take the width their captions and values need; the viewer
     // widens for them as far as its screen allows.

@@ -43,7 +43,7 @@ void ReadAction(const QXmlStreamReader& xml, tagLogFileRow& row)
 }
 
 // Reads "Log" rows up to the end of "LogTypes".
-void ReadRows(QXmlStreamReader& xml, const QStringList& elements, const QString& lastElement,
+void ReadRows(QXmlStreamReader& xml, const QStringList& elements, const QString& lastElement, int maxRows,
               tagLogFile& file)
 {
     std::optional<tagLogFileRow> row;
@@ -74,7 +74,10 @@ void ReadRows(QXmlStreamReader& xml, const QStringList& elements, const QString&
             row->cells[column] = xml.readElementText();
         if (name == lastElement)
         {
-            file.rows.append(*row);
+            if (file.rows.size() < maxRows)
+                file.rows.append(*row);
+            else
+                file.cut = true;
             row.reset();
         }
     }
@@ -107,7 +110,7 @@ ELogFileKind Classify(QXmlStreamReader& xml, bool& named)
 }
 } // namespace
 
-tagLogFile ReadLogFile(const QByteArray& bytes)
+tagLogFile ReadLogFile(const QByteArray& bytes, int maxRows)
 {
     tagLogFile file;
     QXmlStreamReader classify(bytes);
@@ -118,9 +121,9 @@ tagLogFile ReadLogFile(const QByteArray& bytes)
     QXmlStreamReader xml(bytes);
     if (file.kind == ELogFileKind::Remote)
         ReadRows(xml, Elements(qDizid::LogFileFormat::s_remoteColumns),
-                 QString::fromLatin1(qDizid::LogFileFormat::s_remoteColumns.back()), file);
+                 QString::fromLatin1(qDizid::LogFileFormat::s_remoteColumns.back()), maxRows, file);
     else
         ReadRows(xml, Elements(qDizid::LogFileFormat::s_localColumns),
-                 QString::fromLatin1(qDizid::LogFileFormat::s_localColumns.back()), file);
+                 QString::fromLatin1(qDizid::LogFileFormat::s_localColumns.back()), maxRows, file);
     return file;
 }

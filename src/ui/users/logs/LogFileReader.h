@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 enum class ELogFileKind
@@ -41,6 +42,8 @@ struct tagLogFile
     bool kindNamed = false; // a kind element said so (a bare "LogTypes" reads as local)
     bool alarmRows = false; // a "Log" came before the end of "AlarmLog"
     QList<tagLogFileRow> rows;
+    bool cut = false; // more rows than the reader keeps followed
 };
 
-tagLogFile ReadLogFile(const QByteArray& bytes);
+// At most maxRows rows are kept; the rest are read through (so that the kind holds) and dropped.
+tagLogFile ReadLogFile(const QByteArray& bytes, int maxRows = std::numeric_limits<int>::max());

@@ -5,11 +5,14 @@
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/PresetDataProcess.h"
+#include "module/InfoMgr/DeviceClock.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/Public/ErrorMgr.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 
 namespace DizidTest
@@ -342,6 +345,42 @@ TEST_F(CDeviceStoreTest, CheckTimeAllSkipsMatrixEncoders)
     EXPECT_FALSE(Devices().CheckTimeAll(succeeded, failed));
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(GetText(failed[0].Name), "dvr");
+}
+
+// The zone is pinned to its file (read once); a host whose zone changed since still sets its
+// devices' clocks to the new local time.
+TEST(DeviceClock, FollowsAZoneFileChangedSinceItWasPinned)
+{
+    const char* before = std::getenv("TZ");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    const CTempDir dir;
+    const std::string zone = dir / "localtime";
+    const auto putZone = [&](const char* name)
+    {
+        const std::string fresh = dir / "fresh";
+        std::filesystem::copy_file(std::string("/usr/share/zoneinfo/Etc/") + name, fresh,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(fresh, zone); // as a package replaces it
+    };
+    const auto hoursAhead = []
+    {
+        const std::time_t seconds = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        return (int(LocalDeviceTime().hour) - utc.tm_hour + 24) % 24;
+    };
+    putZone("GMT-5"); // five hours ahead of UTC
+    setenv("TZ", (":" + zone).c_str(), 1);
+    tzset();
+    EXPECT_EQ(hoursAhead(), 5);
+    putZone("GMT+3");
+    EXPECT_EQ(hoursAhead(), 21) << "three hours behind UTC";
+    EXPECT_EQ(std::string(std::getenv("TZ")), ":" + zone) << "the zone stays pinned";
+    if (saved)
+        setenv("TZ", saved->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace DizidTest

@@ -58,6 +58,7 @@ protected:
     {
         Manager().UninitExceptionMgr();
         Sim().Stall("dvrC", 0);
+        Sim().RefuseLogins("dvrA", 0);
         CSimInfoModelTest::TearDown();
     }
     static CExceptionMgr& Manager() { return *CSingleton<CExceptionMgr>::Instance(); }
@@ -127,6 +128,47 @@ TEST_F(CExceptionMgrTest, ALostDeviceLogsInAgainOnceItAnswers)
     EXPECT_NE(dvr->GetUserID(), firstLogin);
     EXPECT_TRUE(WaitFor([] { return Manager().ReloginPendingCount() == 0; }, std::chrono::seconds(5)));
     EXPECT_TRUE(Devices().FindDevice("dvrB").Empty());
+}
+
+// A device that refuses the account after its link dropped is not tried again: each try counts
+// towards locking an account others share.  It keeps the refusal as its last error.
+TEST_F(CExceptionMgrTest, ARefusedAccountIsNotTriedAgain)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    const auto logins = [] { return std::stoi(Sim().Command("logins dvrA").substr(3)); };
+    for (const int refusal : {DEZ_ERR_PASSWORD, DEZ_ERR_USER_LOCKED, DEZ_ERR_USER_ID})
+    {
+        ASSERT_TRUE(Sim().RefuseLogins("dvrA", 0));
+        ASSERT_TRUE(dvr->Login());
+        const int before = logins();
+        ASSERT_TRUE(Sim().RefuseLogins("dvrA", refusal));
+        ASSERT_TRUE(Sim().DropLinks("dvrA"));
+        ASSERT_TRUE(WaitFor([&] { return logins() > before; }, std::chrono::seconds(10))) << refusal;
+        EXPECT_TRUE(WaitFor([] { return Manager().ReloginPendingCount() == 0; }, std::chrono::seconds(5)))
+            << refusal << ": still tried";
+        EXPECT_EQ(logins(), before + 1) << refusal;
+        EXPECT_FALSE(dvr->IsOnline());
+        EXPECT_TRUE(CDevice::IsAccountRefusal(dvr->GetLastErrorCode()))
+            << std::hex << dvr->GetLastErrorCode();
+    }
+    // A device that takes no more clients may free a link: it stays listed and is tried again.
+    ASSERT_TRUE(Sim().RefuseLogins("dvrA", 0));
+    ASSERT_TRUE(dvr->Login());
+    const int before = logins();
+    ASSERT_TRUE(Sim().RefuseLogins("dvrA", DEZ_ERR_TOO_MANY_LINKS));
+    ASSERT_TRUE(Sim().DropLinks("dvrA"));
+    ASSERT_TRUE(WaitFor([&] { return logins() >= before + 2; }, std::chrono::seconds(10)));
+    EXPECT_EQ(Manager().ReloginPendingCount(), 1u);
+    EXPECT_FALSE(CDevice::IsAccountRefusal(dvr->GetLastErrorCode()));
+}
+
+// Tries of a device that does not answer are spaced further and further apart, up to a longest pause.
+TEST(DeviceRelogin, PausesDoubleUpToTheLongest)
+{
+    const std::pair<unsigned, long> cases[] = {{1, 1000},  {2, 2000},  {3, 4000},
+                                               {5, 16000}, {6, 30000}, {60, 30000}};
+    for (const auto& [failures, ms] : cases)
+        EXPECT_EQ(CDeviceRelogin::PauseAfter(failures).count(), ms) << failures;
 }
 
 // Reports for one log-in id cause one log-out; ids nobody holds and other codes change nothing.

@@ -515,6 +515,40 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
     QCOMPARE(qDizid::CutTexts(&viewer), QStringList());
 }
 
+// A file of many short rows shows the search page's 10000 and says that the list was cut; one of
+// exactly 10000 says nothing.
+void LocalLogPageTest::viewerShowsAtMostTheSearchPagesRowsAndSaysSo()
+{
+    LoadLogFile viewer;
+    viewer.show();
+    const auto rows = [](int count)
+    {
+        QByteArray bytes = "<LogTypes><OperationLog><Logs>";
+        for (int row = 1; row <= count; ++row)
+            bytes += "<Log><ID>" + QByteArray::number(row) + "</ID><Notation></Notation></Log>";
+        return bytes + "</Logs></OperationLog></LogTypes>";
+    };
+    const struct
+    {
+        int rows;
+        bool cut;
+    } cases[] = {{10001, true}, {10000, false}};
+    for (const auto& c : cases)
+    {
+        const QByteArray name = "rows" + QByteArray::number(c.rows) + ".xml";
+        QVERIFY(Load(viewer, WriteFile(*m_pSite, name.constData(), rows(c.rows))));
+        CTableView* table = Table(&viewer, "pViewLog");
+        QCOMPARE(table->GetRowCount(), 10000);
+        QCOMPARE(table->model()->index(9999, 0).data().toString(), QString("10000"));
+        const auto* cut = Child<QLabel>(&viewer, "m_plabelCut");
+        QVERIFY(cut != nullptr);
+        QCOMPARE(cut->isVisible(), c.cut);
+        if (c.cut)
+            QCOMPARE(cut->text(),
+                     QString("The file holds more than 10000 entries: only the first 10000 are shown."));
+    }
+}
+
 // Markup, entities and foreign icon paths in a file stay text; a row missing its last child
 // runs on into the next; an alarm back-up shows the alarm columns.
 void LocalLogPageTest::viewerShowsHostileContentAsPlainText()

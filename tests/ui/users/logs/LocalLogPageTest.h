@@ -34,6 +34,7 @@ private slots:
     void backupFailures();
     void viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs();
     void viewerShowsHostileContentAsPlainText();
+    void viewerShowsAtMostTheSearchPagesRowsAndSaysSo();
     void viewerLoadsDroppedFiles();
     void actionsOpenClipsAndSnapshots();
     void resetOnClose();

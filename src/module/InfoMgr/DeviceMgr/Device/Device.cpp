@@ -54,6 +54,15 @@ void CDevice::SetError(uint32_t subModule, uint32_t number)
 
 // ---- log-in --------------------------------------------------------------------------------------
 
+bool CDevice::IsAccountRefusal(uint64_t error)
+{
+    const auto number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
+    const bool fromSdk =
+        error >> 32 == CErrorMgr::CreateModuleCode(CErrorMgr::MainInfoModel, CErrorMgr::SubDeviceSdk);
+    return fromSdk &&
+           (number == DEZ_ERR_PASSWORD || number == DEZ_ERR_USER_LOCKED || number == DEZ_ERR_USER_ID);
+}
+
 bool CDevice::Login()
 {
     std::unique_lock<std::shared_mutex> loginLock(m_loginLock);

@@ -81,6 +81,9 @@ public:
 
     // True when logged in at return (at once, without notifying, when it already was).
     bool Login();
+    // Whether a last error says the device refused the account (wrong password, locked account,
+    // unknown log-in id): trying again only counts towards locking the account.
+    static bool IsAccountRefusal(uint64_t error);
     void Logout();
 
     // Connection data by address (log-in type 0) or domain name (1); false, nothing changed, when
