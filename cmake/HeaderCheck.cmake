@@ -4,8 +4,20 @@
 # The target dizid_header_check (not built by default; scripts/test builds it) holds them all;
 # each header is compiled again only when it or what it includes changed.
 #
-# A header that is a part of a larger one and refuses to be included alone (its `#error "a part
-# of ..."` guard) is left out: the larger header is checked instead.
+# A header that is a part of a larger one (its opening says "Included by X.h") is left out: the
+# larger header is checked instead.
+
+# True (in the variable named out) when the header's opening says it is a part of another header.
+function(_dizid_header_is_part path out)
+    file(STRINGS "${path}" opening LIMIT_COUNT 6)
+    string(REPLACE ";" " " opening "${opening}")
+    string(REPLACE "//" " " opening "${opening}")
+    if(opening MATCHES "Included +by +[A-Za-z0-9_]+\\.h")
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
 
 function(_dizid_header_check_target target)
     get_target_property(type ${target} TYPE)
@@ -38,8 +50,8 @@ function(_dizid_header_check_target target)
         if(NOT relative MATCHES "^src/" OR NOT EXISTS "${path}" OR relative IN_LIST checked)
             continue()
         endif()
-        file(STRINGS "${path}" partGuard REGEX "^#error \"a part of ")
-        if(partGuard)
+        _dizid_header_is_part("${path}" part)
+        if(part)
             continue()
         endif()
         set(stub "${CMAKE_BINARY_DIR}/header-check/${relative}.cpp")
@@ -96,8 +108,8 @@ function(dizid_add_header_checks)
     file(GLOB_RECURSE headers RELATIVE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/src/*.h")
     foreach(header IN LISTS headers)
         if(NOT header IN_LIST checked)
-            file(STRINGS "${CMAKE_SOURCE_DIR}/${header}" partGuard REGEX "^#error \"a part of ")
-            if(NOT partGuard)
+            _dizid_header_is_part("${CMAKE_SOURCE_DIR}/${header}" part)
+            if(NOT part)
                 list(APPEND unlisted "${header}")
             endif()
         endif()
