@@ -24,19 +24,25 @@ CHandle<CStream> CPreviewStream::GetStream() const
 
 void CPreviewStream::SetParem(const CHandle<CStream>& camera)
 {
-    DOD_MutexGuard guard(m_mutex);
-    if (camera == m_stream && m_bParamSet)
-        return;
-    Disable();
-    if (m_stream.GetLink() != nullptr)
-        UnregisterWith(m_stream.GetLink());
+    CHandle<CStream> previous;
     {
-        DOD_MutexGuard streamGuard(m_streamMutex);
-        m_stream = camera;
+        DOD_MutexGuard guard(m_mutex);
+        if (camera == m_stream && m_bParamSet)
+            return;
+        Disable();
+        {
+            DOD_MutexGuard streamGuard(m_streamMutex);
+            previous = m_stream;
+            m_stream = camera;
+        }
+        m_bParamSet = true;
     }
+    // Leaving or joining a camera waits for its notification in progress, whose Update takes
+    // m_mutex: both happen after it is released.
+    if (previous.GetLink() != nullptr)
+        UnregisterWith(previous.GetLink());
     if (!camera.Empty())
         RegisterWith(camera.GetLink());
-    m_bParamSet = true;
 }
 
 bool CPreviewStream::BeforPreview()
