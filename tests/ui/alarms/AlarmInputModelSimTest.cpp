@@ -7,13 +7,13 @@
 #include "module/Public/Singleton.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/RepeatingCall.h"
 #include "support/ResidentWatch.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/models/GroupModel.h"
 
 #include <QSignalSpy>
 
-#include <atomic>
 #include <set>
 #include <thread>
 
@@ -124,34 +124,18 @@ TEST_F(AlarmInputModelSimTest, GroupChangesWhileADeviceNotifies)
     CGroupModel groups;
     ASSERT_EQ(groups.rowCount(), 2);
 
-    std::atomic<bool> stop{false};
-    std::atomic<int> notices{0};
-    std::thread notifier(
-        [&]
-        {
-            while (!stop)
-            {
-                device->NotifyObservers(CDevice::DeviceRefreshed);
-                ++notices;
-            }
-        });
+    DizidTest::CRepeatingCall notifier([&] { device->NotifyObservers(CDevice::DeviceRefreshed); });
+    // A deadlock never returns to the test: the watch ends the program instead.
+    DizidTest::CResidentWatch watch("group changes while a device notifies", 1LL << 34,
+                                    std::chrono::seconds(60));
+    auto model = std::make_unique<CAlarmInputModel>();
+    for (int change = 0; change < 40; ++change)
     {
-        // A deadlock never returns to the test: the watch ends the program instead.
-        DizidTest::CResidentWatch watch("group changes while a device notifies", 1LL << 34,
-                                        std::chrono::seconds(60));
-        auto model = std::make_unique<CAlarmInputModel>();
-        for (int change = 0; change < 40; ++change)
-        {
-            const int before = notices;
-            // Each change meets the notifier at work.
-            EXPECT_TRUE(DizidTest::WaitFor([&] { return notices > before; }));
-            EXPECT_TRUE(model->LoadAlarmInfo(&groups, change % 2));
-            EXPECT_EQ(ListedInputs(*model, device), Numbers(InputsOf(device)));
-        }
-        model.reset(); // the page closes
+        EXPECT_TRUE(notifier.WaitForNext()); // each change meets the notifier at work
+        EXPECT_TRUE(model->LoadAlarmInfo(&groups, change % 2));
+        EXPECT_EQ(ListedInputs(*model, device), Numbers(InputsOf(device)));
     }
-    stop = true;
-    notifier.join();
+    model.reset(); // the page closes
 }
 
 // A log-out removes that device's inputs only and says rows went; its next log-in lists them
