@@ -180,18 +180,30 @@ TEST_F(AlarmInputModelSimTest, InputsFollowLogInLogOutAndRenames)
     EXPECT_EQ(NameOfRow(model, second, *secondInputs.begin()), otherDevice);
 }
 
-// The shown group removed: the list empties, says so, and a later log-in of its device does not
-// bring the removed group's inputs back.
-TEST_F(AlarmInputModelSimTest, RemovedGroupLeavesNothingListed)
+// A group removed above the shown one: the list goes on following the shown group (a camera added
+// there lists its device).  The shown group removed: the list empties, says so, and a later log-in
+// of its device does not bring the removed group's inputs back.
+TEST_F(AlarmInputModelSimTest, GroupRemovalsAboveAndOfTheShownGroup)
 {
     const CHandle<CDevice> device = LoggedIn("dvrA");
+    const CHandle<CDevice> added = LoggedIn("dvrB");
     ASSERT_FALSE(device.Empty());
+    ASSERT_FALSE(added.Empty());
+    const CHandle<Dizid::CGroup> above = GroupOf("above", {});
     const CHandle<Dizid::CGroup> group = GroupOf("site", {device});
     CGroupModel groups;
     CAlarmInputModel model;
     QSignalSpy removed(&model, &CAlarmInputModel::SignalAlarmRemoved);
-    ASSERT_TRUE(model.LoadAlarmInfo(&groups, 0));
+    ASSERT_TRUE(model.LoadAlarmInfo(&groups, 1));
     ASSERT_GT(model.rowCount(), 0);
+
+    groups.DeleteGroup(above);
+    EXPECT_EQ(removed.count(), 0);
+    std::vector<CHandle<Dizid::CChannel>> channels;
+    added->GetAllChannels(channels);
+    ASSERT_FALSE(channels.empty());
+    ASSERT_FALSE(group->CreateStream(channels.front(), 1000).Empty());
+    EXPECT_TRUE(PumpUntil([&] { return ListedInputs(model, added) == Numbers(InputsOf(added)); }));
 
     groups.DeleteGroup(group);
     EXPECT_EQ(model.rowCount(), 0);

@@ -311,14 +311,20 @@ void CAlarmInputModel::OnRowsInserted(const QModelIndex& parent, int first, int 
     AppendPending();
 }
 
-void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int first, int)
+void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 {
     if (!parent.isValid())
     {
-        if (first == m_iGroupRow)
+        if (first <= m_iGroupRow && m_iGroupRow <= last)
         {
-            removeRows(0, rowCount());
+            // The shown group is gone: its devices' later notices list nothing any more.
+            Clear();
+            m_iGroupRow = -1;
             emit SignalAlarmRemoved();
+        }
+        else if (last < m_iGroupRow)
+        {
+            m_iGroupRow -= last - first + 1;
         }
         return;
     }
