@@ -24,16 +24,19 @@ CHandle<CStream> CPreviewStream::GetStream() const
 
 void CPreviewStream::SetParem(const CHandle<CStream>& camera)
 {
+    // Copied before m_mutex is taken: a copy takes the source's own lock, which its owner holds
+    // while it unlinks the camera and leaves the camera's notifications.
+    const CHandle<CStream> next = camera;
     CHandle<CStream> previous;
     {
         DOD_MutexGuard guard(m_mutex);
-        if (camera == m_stream && m_bParamSet)
+        if (next == m_stream && m_bParamSet)
             return;
         Disable();
         {
             DOD_MutexGuard streamGuard(m_streamMutex);
             previous = m_stream;
-            m_stream = camera;
+            m_stream = next;
         }
         m_bParamSet = true;
     }
@@ -41,8 +44,8 @@ void CPreviewStream::SetParem(const CHandle<CStream>& camera)
     // m_mutex: both happen after it is released.
     if (previous.GetLink() != nullptr)
         UnregisterWith(previous.GetLink());
-    if (!camera.Empty())
-        RegisterWith(camera.GetLink());
+    if (!next.Empty())
+        RegisterWith(next.GetLink());
 }
 
 bool CPreviewStream::BeforPreview()
