@@ -23,7 +23,14 @@ function(dizid_setup_toolchain)
         # A file-local type in a class of the next file of the batch is harmless there.
         add_compile_options(-Wno-subobject-linkage)
     endif()
-    if(DIZID_WITH_SANITIZE)
+    if(DIZID_WITH_SANITIZE AND DIZID_WITH_TSAN)
+        message(FATAL_ERROR "DIZID_WITH_TSAN and DIZID_WITH_SANITIZE exclude each other (one sanitizer runtime)")
+    endif()
+    if(DIZID_WITH_TSAN)
+        # Qt's headers see the sanitizer too and annotate QMutex for it.
+        add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
+        add_link_options(-fsanitize=thread)
+    elseif(DIZID_WITH_SANITIZE)
         add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                             -fno-sanitize-recover=undefined -O1 -g1)
         add_link_options(-fsanitize=address,undefined)

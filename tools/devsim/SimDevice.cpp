@@ -23,10 +23,6 @@ CSimDevice::CSimDevice(tagDeviceProfile profile, std::string address, uint16_t p
       m_store(DeviceFolder(stateFolder, m_profile.name)),
       m_recordings(m_profile, DeviceFolder(stateFolder, m_profile.name))
 {
-    m_live.serial = m_profile.serial;
-    m_live.analogChannels = m_profile.analogChannels;
-    m_live.ipChannels = m_profile.ipChannels;
-    m_live.zeroChannels = m_profile.zeroChannels;
 }
 
 tagLiveState CSimDevice::Live() const

@@ -177,7 +177,9 @@ private:
     CDeviceLog m_log{static_cast<uint32_t>(m_profile.disks.size()), static_cast<int64_t>(std::time(nullptr))};
 
     mutable std::mutex m_mutex;
-    tagLiveState m_live;
+    // Set before the constructor's body: the alarm outlet's scheduler reads it from its start.
+    tagLiveState m_live{m_profile.serial, m_profile.analogChannels, m_profile.ipChannels,
+                        m_profile.zeroChannels};
     bool m_abilityOverridden = false;
     std::vector<uint16_t> m_abilitySizes;
     std::set<int> m_links;

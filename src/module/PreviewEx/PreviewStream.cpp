@@ -24,19 +24,28 @@ CHandle<CStream> CPreviewStream::GetStream() const
 
 void CPreviewStream::SetParem(const CHandle<CStream>& camera)
 {
-    DOD_MutexGuard guard(m_mutex);
-    if (camera == m_stream && m_bParamSet)
-        return;
-    Disable();
-    if (m_stream.GetLink() != nullptr)
-        UnregisterWith(m_stream.GetLink());
+    // Copied before m_mutex is taken: a copy takes the source's own lock, which its owner holds
+    // while it unlinks the camera and leaves the camera's notifications.
+    const CHandle<CStream> next = camera;
+    CHandle<CStream> previous;
     {
-        DOD_MutexGuard streamGuard(m_streamMutex);
-        m_stream = camera;
+        DOD_MutexGuard guard(m_mutex);
+        if (next == m_stream && m_bParamSet)
+            return;
+        Disable();
+        {
+            DOD_MutexGuard streamGuard(m_streamMutex);
+            previous = m_stream;
+            m_stream = next;
+        }
+        m_bParamSet = true;
     }
-    if (!camera.Empty())
-        RegisterWith(camera.GetLink());
-    m_bParamSet = true;
+    // Leaving or joining a camera waits for its notification in progress, whose Update takes
+    // m_mutex: both happen after it is released.
+    if (previous.GetLink() != nullptr)
+        UnregisterWith(previous.GetLink());
+    if (!next.Empty())
+        RegisterWith(next.GetLink());
 }
 
 bool CPreviewStream::BeforPreview()

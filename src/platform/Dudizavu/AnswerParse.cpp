@@ -1,8 +1,7 @@
 // Answer and push decoding, kept apart from the exchanges so it can be checked alone.
 #include "AnswerParse.h"
 
-#include "platform/Dudizavu/DudizavuAlarm.h"
-#include "platform/Dudizavu/DudizavuSearch.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 namespace Dudizavu
 {

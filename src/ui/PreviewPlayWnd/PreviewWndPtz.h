@@ -5,7 +5,6 @@
 
 #include "module/Public/Handle.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuPtz.h"
 
 class QWidget;
 

@@ -14,6 +14,7 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/devices/SMSManage.h"
+#include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"

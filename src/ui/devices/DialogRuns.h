@@ -9,6 +9,8 @@
 #include "ui/devices/logic/DeviceFormCheck.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
+#include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -30,7 +30,7 @@
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <functional>
 #include <map>

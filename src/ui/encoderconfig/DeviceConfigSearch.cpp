@@ -8,8 +8,8 @@
 
 #include "module/Playback/PlaybackPicture.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuLog.h"
-#include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
 #include "ui/encoderconfig/search/SearchDeadline.h"

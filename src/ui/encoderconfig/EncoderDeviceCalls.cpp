@@ -8,7 +8,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuConfigFile.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 #include "ui/BusinessRelated/CurrentUser.h"

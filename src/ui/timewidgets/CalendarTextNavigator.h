@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 

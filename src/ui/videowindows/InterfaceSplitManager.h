@@ -8,11 +8,11 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
 
-class QWidget;
 class CElementConfigManager;
 class ElementConfig;
 

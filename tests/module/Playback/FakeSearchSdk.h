@@ -6,6 +6,7 @@
 #include "module/Playback/Private/FindDeadline.h"
 #include "module/Playback/Private/SearchSdk.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -71,9 +72,10 @@ public:
         std::memcpy(&condition, conditions.at(index).data(), sizeof condition);
         return condition;
     }
-    int opens = 0;
-    int closes = 0;
-    int nexts = 0;
+    // Counted on the searching thread, read on the test's.
+    std::atomic<int> opens{0};
+    std::atomic<int> closes{0};
+    std::atomic<int> nexts{0};
     // Called before every find-next answer (a test stops a search from here).
     std::function<void()> onNext;
     // The error a failed call leaves.

@@ -199,7 +199,7 @@ private:
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_stop = false;
+    std::atomic<bool> m_stop{false}; // read by the sending thread without the lock
     int m_released = 0;
     std::atomic<int> m_pos{0};
 };

@@ -51,6 +51,12 @@ public:
         : CStreamPlayer(saveToCatalogue, Make(source), kShortHeaderWaitMs)
     {
     }
+    // The worker ends while this part still exists: it calls virtual members to the end.
+    ~CTestStreamPlayer() override
+    {
+        StopPlayback(true);
+        EndThread();
+    }
     static std::unique_ptr<CStreamSource> Make(CFakeStreamSource*& source)
     {
         auto made = std::make_unique<CFakeStreamSource>(Stream().header, Stream().data);
@@ -65,6 +71,11 @@ public:
     explicit CTestMixPlayer(CFakeStreamSource*& source)
         : CMixStreamPlayerEx(false, CTestStreamPlayer::Make(source), kShortHeaderWaitMs)
     {
+    }
+    ~CTestMixPlayer() override
+    {
+        StopPlayback(true);
+        EndThread();
     }
 };
 

@@ -11,6 +11,8 @@
 #include "module/Public/Singleton.h"
 #include "platform/RecStore/RecStore.h"
 #include "support/DevSimTestSuite.h"
+#include "support/RepeatingCall.h"
+#include "support/ResidentWatch.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 
@@ -272,3 +274,33 @@ TEST_F(CPreviewStreamSimTest, IntegrationALostDeviceIsToldAtOnceAndItsPictureRet
 }
 
 } // namespace
+
+// A camera that notifies without pause on another thread while its window switches between it and
+// another camera: each switch leaves the camera while its notification may be in progress, and
+// must neither wait for it forever nor keep it waiting.
+TEST_F(CPreviewStreamSimTest, IntegrationCameraSwitchesWhileTheCameraNotifies)
+{
+    tagStreamData data;
+    data.LSH = 2;
+    data.ChannelLSH = m_device->GetChannel(0)->GetLSH();
+    SetText(data.Name, "two");
+    CRelinkableHandle<CStream> other(new CStream(data, m_device->GetChannel(0), nullptr), true);
+    CPreviewStream preview;
+    preview.SetParem(m_camera);
+
+    {
+        DizidTest::CRepeatingCall notifier([&] { m_camera->NotifyObservers(CStream::StreamChannelEnabled); });
+        // A deadlock never returns to the test: the watch ends the program instead.
+        DizidTest::CResidentWatch watch("camera switches while the camera notifies", 1LL << 34,
+                                        std::chrono::seconds(60));
+        for (int change = 0; change < 40; ++change)
+        {
+            EXPECT_TRUE(notifier.WaitForNext()); // each switch meets the notifier at work
+            preview.SetParem(change % 2 == 0 ? CHandle<CStream>(other) : CHandle<CStream>(m_camera));
+        }
+    }
+    preview.SetParem(CHandle<CStream>());
+    CStream* stream = other.CurrentLink();
+    other.Unlink();
+    delete stream;
+}

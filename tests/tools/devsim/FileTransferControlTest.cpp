@@ -4,7 +4,6 @@
 // out whole and goes back in, a damaged or foreign one changing nothing.
 #include "platform/DevWire/DeviceFiles.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 #include "platform/Dudizavu/DudizavuConfigFile.h"
 #include "platform/Dudizavu/DudizavuUpgrade.h"
 #include "support/DevSimTestSuite.h"

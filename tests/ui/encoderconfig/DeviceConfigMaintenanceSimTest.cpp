@@ -6,7 +6,7 @@
 #include "EncoderShots.h"
 
 #include "platform/DevWire/DeviceFiles.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
 #include "support/Pump.h"

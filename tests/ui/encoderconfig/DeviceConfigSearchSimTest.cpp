@@ -4,7 +4,7 @@
 #include "EncoderFixture.h"
 
 #include "EncoderShots.h"
-#include "platform/Dudizavu/DudizavuSearch.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "support/DevSimTestSuite.h"

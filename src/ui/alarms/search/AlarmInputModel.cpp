@@ -96,8 +96,8 @@ CAlarmInputModel::CAlarmInputModel(QObject* parent) : QStandardItemModel(parent)
 
 CAlarmInputModel::~CAlarmInputModel()
 {
-    Clear();
     UnregisterWithAll();
+    Clear();
 }
 
 bool CAlarmInputModel::LoadAlarmInfo(QAbstractItemModel* source, int groupRow)
@@ -144,14 +144,16 @@ bool CAlarmInputModel::HasAlarmIn(const CHandle<Dizid::CAlarmIn>& alarmIn) const
 
 void CAlarmInputModel::Clear()
 {
-    QMutexLocker lock(&m_recordsLock);
-    for (CAlarmInputPropty* record : m_records)
+    // Leaving a device waits for its notification in progress, whose Update waits for the records
+    // lock: the records are taken out under the lock and the devices left after it is released.
+    QList<CAlarmInputPropty*> records;
     {
-        CHandle<CDevice> device = record->GetDevice();
-        UnregisterWith(device.GetLink());
+        QMutexLocker lock(&m_recordsLock);
+        records.swap(m_records);
     }
-    qDeleteAll(m_records);
-    m_records.clear();
+    for (CAlarmInputPropty* record : records)
+        UnregisterWith(record->GetDevice().GetLink());
+    qDeleteAll(records);
     qDeleteAll(m_pending);
     m_pending.clear();
     removeRows(0, rowCount());
@@ -309,14 +311,20 @@ void CAlarmInputModel::OnRowsInserted(const QModelIndex& parent, int first, int 
     AppendPending();
 }
 
-void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int first, int)
+void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 {
     if (!parent.isValid())
     {
-        if (first == m_iGroupRow)
+        if (first <= m_iGroupRow && m_iGroupRow <= last)
         {
-            removeRows(0, rowCount());
+            // The shown group is gone: its devices' later notices list nothing any more.
+            Clear();
+            m_iGroupRow = -1;
             emit SignalAlarmRemoved();
+        }
+        else if (last < m_iGroupRow)
+        {
+            m_iGroupRow -= last - first + 1;
         }
         return;
     }

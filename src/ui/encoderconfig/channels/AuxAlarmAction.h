@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/encoderconfig/channels/AlarmLinkLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 

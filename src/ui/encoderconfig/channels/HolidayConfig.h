@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"
 #include "ui/encoderconfig/channels/HolidayLogic.h"

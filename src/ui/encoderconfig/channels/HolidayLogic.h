@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/RecordCopy.h"
 

@@ -8,7 +8,6 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/DynChannelAbility.h"
 #include "platform/Dudizavu/Dudizavu.h"
-#include "platform/Dudizavu/DudizavuConfig.h"
 #include "ui/configkit/DeviceRecords.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"

@@ -3,7 +3,7 @@
 // save sends both (a refusal is reported by that save for the channel).  UI thread.
 #pragma once
 
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
 #include "ui/encoderconfig/EncoderGates.h"
 
-#include "platform/Dudizavu/DudizavuConfig.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,7 @@
 #include "AnswerFuzzInput.h"
 
 #include "platform/Dudizavu/AnswerParse.h"
-#include "platform/Dudizavu/DudizavuAlarm.h"
-#include "platform/Dudizavu/DudizavuSearch.h"
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/SdkRequest.h"
 
 #include <cstdio>

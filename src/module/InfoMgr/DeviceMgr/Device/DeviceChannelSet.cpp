@@ -27,6 +27,23 @@ namespace
     "\xc9\xe8\xb1\xb8 %s "                                                                                   \
     "\xbb\xf1\xc8\xa1IP\xb1\xa8\xbe\xaf\xca\xe4\xc8\xeb\xd0\xc5\xcf\xa2\xca\xa7\xb0\xdc\xa3\xac\xa3\xba%s"
 
+// New channel objects and their handles, made with the device lock released: a new handle
+// registers with its channel and a channel with its NVR, observable locks that a notification
+// holds while its observers read this device.  The callers hold m_loginLock, so the channel list
+// does not change meanwhile.
+std::vector<CRelinkableHandle<CChannel>> MakeChannels(const std::vector<tagChannelData>& records,
+                                                      const CDevice* device,
+                                                      std::unique_lock<std::shared_mutex>& lock)
+{
+    std::vector<CRelinkableHandle<CChannel>> made;
+    made.reserve(records.size());
+    lock.unlock();
+    for (const tagChannelData& record : records)
+        made.emplace_back(new CChannel(record, device, false), true);
+    lock.lock();
+    return made;
+}
+
 const char* PrefixOf(int32_t type)
 {
     switch (type)
@@ -173,9 +190,8 @@ void CDevice::CreateChannelsFirstTime(uint32_t analogCount, uint32_t ipCount, Ex
     // All rows in one transaction: either every channel exists or none does.
     if (!CChannelDataProcess::InsertAll(records))
         return;
-    m_channels.reserve(records.size());
-    for (const tagChannelData& record : records)
-        m_channels.emplace_back(new CChannel(record, this, false), true);
+    const ChannelList made = MakeChannels(records, this, lock);
+    m_channels.insert(m_channels.end(), made.begin(), made.end());
     m_analogCount = analogCount;
     m_ipCount = ipCount;
     lock.unlock();
@@ -223,9 +239,7 @@ void CDevice::AddChannels(int32_t type, uint32_t from, uint32_t to, std::size_t 
         records.push_back(NewChannelRecord(type, i, type == 1 ? 32 + i : i));
     if (records.empty() || !CChannelDataProcess::InsertAll(records))
         return;
-    ChannelList added;
-    for (const tagChannelData& record : records)
-        added.emplace_back(new CChannel(record, this, false), true);
+    const ChannelList added = MakeChannels(records, this, lock);
     m_channels.insert(m_channels.begin() + static_cast<std::ptrdiff_t>(position), added.begin(), added.end());
     if (type == 0)
         m_analogCount += static_cast<uint32_t>(added.size());

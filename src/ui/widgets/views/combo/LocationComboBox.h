@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/FilterViewContainer.h"
 
-class CFilterViewContainer;
 class QAbstractItemView;
 
 class CLocationComboBox : public CComboBox
