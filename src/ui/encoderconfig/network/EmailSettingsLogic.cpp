@@ -81,11 +81,11 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     if (rv7700Family && qDizid::PortValue(port) == 0)
         return tagEmailProblem{EEmailField::Port, Tr("Port range is 1-65535.")};
     // The device keeps its stored password for an untyped one: it must never go to another server
-    // or account than the one it was typed for.
+    // or account than the one it was typed for.  Without authentication no password is sent.
     const tagEmailForm kept = FromRecord(stored);
     const bool sameAccount =
         smtp == kept.smtp && user == kept.userName && qDizid::PortValue(port) == qDizid::PortValue(kept.port);
-    if (form.password.trimmed().isEmpty() && !sameAccount)
+    if (form.authentication && form.password.trimmed().isEmpty() && !sameAccount)
         return tagEmailProblem{EEmailField::Password,
                                Tr("The server or user name changed, please type the password again.")};
     return std::nullopt;
