@@ -357,23 +357,58 @@ void CCDParam::OnBtnDefault()
 
 void CCDParam::DialogCloseSlot()
 {
-    TransCCDParam();
-    if (!SameRecord(m_workParam, m_loadedParam))
-    {
-        const int answer = CWarningDlg::CheckMessageInfo(tr("Information"),
-                                                         tr("Settings modified, do you want to save?"), this);
-        if (answer == 1)
-        {
-            if (!CheckCustomExposureTime())
-                return ShowExposureTimeRefused();
-            const bool written = WriteRecord(m_workParam);
-            if (written)
-                m_loadedParam = m_workParam;
-            Notice(written ? tr("Save successful.") : tr("Save failed!"));
-        }
-    }
+    if (!MayClose())
+        return;
     EmitClosingSignals();
+    const QScopedValueRollback<bool> closing(m_bClosing, true);
     CMutiroleDialog::DialogCloseSlot();
+}
+
+bool CCDParam::MayClose()
+{
+    TransCCDParam();
+    if (SameRecord(m_workParam, m_loadedParam))
+        return true;
+    switch (CWarningDlg::AskSaveDiscardStay(tr("Information"), tr("Settings modified, do you want to save?"),
+                                            this))
+    {
+    case CWarningDlg::CloseAnswer::Save:
+        return WriteEdits(tr("Save successful."));
+    case CWarningDlg::CloseAnswer::Discard:
+        return true;
+    case CWarningDlg::CloseAnswer::Stay:
+        break;
+    }
+    return false;
+}
+
+bool CCDParam::WriteEdits(const QString& success)
+{
+    if (!CheckCustomExposureTime())
+    {
+        ShowExposureTimeRefused();
+        return false;
+    }
+    TransCCDParam();
+    if (SameRecord(m_workParam, m_loadedParam))
+        return true;
+    if (!WriteRecord(m_workParam))
+    {
+        Notice(tr("Save failed!"));
+        return false;
+    }
+    m_loadedParam = m_workParam;
+    Notice(success);
+    return true;
+}
+
+void CCDParam::OnConfirm()
+{
+    TransCCDParam();
+    const bool powerLineChanged = m_workParam.powerLineFrequency != m_loadedParam.powerLineFrequency;
+    if (!WriteEdits(powerLineChanged ? tr("Save successful.") : tr("Save successful!")))
+        return;
+    DialogCloseSlot();
 }
 
 void CCDParam::EmitClosingSignals()
@@ -396,15 +431,42 @@ void CCDParam::showEvent(QShowEvent* event)
 {
     CMutiroleDialog::showEvent(event);
     auto* frame = qobject_cast<CBaseDialog*>(window());
-    if (frame == nullptr)
+    if (frame == nullptr || frame == m_pFrame)
         return;
-    frame->SetBottomVisible(false);
-    // A Confirm or Cancel reached anyway (Return on the frame) closes as the close button does,
-    // never dropping the edits unasked.
+    m_pFrame = frame;
+    frame->SetShowCloseBtn(true);
+    frame->SetBottomVisible(true);
+    frame->SetShowOKBtn(true);
+    frame->SetShowCancelBtn(true);
     frame->SetOKBtnBehavior(false);
     frame->SetCancleBtnBehavior(false);
-    connect(frame, &CBaseDialog::ClickedOKBtnSig, this, &CCDParam::DialogCloseSlot, Qt::UniqueConnection);
+    frame->SetCloseBtnBehavior(false);
+    connect(frame, &CBaseDialog::ClickedOKBtnSig, this, &CCDParam::OnConfirm, Qt::UniqueConnection);
     connect(frame, &CBaseDialog::ClickedCancleBtnSig, this, &CCDParam::DialogCloseSlot, Qt::UniqueConnection);
+    frame->installEventFilter(this);
+}
+
+// Escape reaching the frame (its own keys focused), and a close from the window manager, go
+// the way of the close key.
+bool CCDParam::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pFrame)
+        return CMutiroleDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    {
+        DialogCloseSlot();
+        return true;
+    }
+    if (event->type() == QEvent::Close && !m_bClosing && m_pFrame->isVisible())
+    {
+        if (!MayClose())
+        {
+            event->ignore();
+            return true;
+        }
+        EmitClosingSignals();
+    }
+    return CMutiroleDialog::eventFilter(watched, event);
 }
 
 void CCDParam::keyPressEvent(QKeyEvent* event)
@@ -412,5 +474,7 @@ void CCDParam::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
         return;
+    if (key == Qt::Key_Escape)
+        return DialogCloseSlot();
     CMutiroleDialog::keyPressEvent(event);
 }

@@ -11,7 +11,9 @@
 // in the copy as loaded.  On closing the dialog tells, by its signals, which of the power line
 // frequency, local output and line encode reached the device changed, so that the opener
 // refreshes the stream or offers a reboot.
-// Enter, Return and Escape do not close it.  UI thread.
+// Its frame has Confirm (save and close), Cancel and the close key; Cancel, the close key,
+// Escape and the window manager's close all ask before edits are dropped (Save, Discard, or
+// Cancel to stay with the edits).  Enter and Return in the form do not close it.  UI thread.
 #pragma once
 
 #include "module/InfoMgr/CapabilitySet/Documents/CameraPara.h"
@@ -101,12 +103,15 @@ public slots:
     void OnDNRChanged(int index);
     void OnSave();
     void OnBtnDefault();
+    // Confirm: writes the edits and closes; a refused or failed write keeps the dialog open.
+    void OnConfirm();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The dialog frame around the form gets no Confirm or Cancel: Save writes, and closing
-    // asks about what is not written.
+    // The dialog frame around the form: Confirm, Cancel and the close key, every close asking
+    // about what is not written.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectControls();
@@ -119,6 +124,11 @@ private:
     void ShowExposureTimeRefused();
     void Notice(const QString& text, bool withEvent = false);
     void EmitClosingSignals();
+    // Collects the controls; with edits asks Save, Discard or Cancel.  False keeps the dialog
+    // open with its edits.
+    bool MayClose();
+    // Writes the edits when there are any; false when refused or failed (the edits stay).
+    bool WriteEdits(const QString& success);
 
     bool InitVideoParameters();
     void TransVideoParameters();
@@ -159,6 +169,8 @@ private:
     unsigned int m_uCapabilityError = 0;
     int m_iEntryIndex = -1;
     bool m_bLoading = false;
+    bool m_bClosing = false;     // the close asked already and goes on
+    QWidget* m_pFrame = nullptr; // the frame set up around the form
     // The stored exposure time is neither listed nor within the custom range: it stays in the
     // record, and passes the custom time check, until the user picks an entry or types a time.
     bool m_bExposureTimeKept = false;

@@ -237,6 +237,7 @@ private:
     void InitPreview();
     void ShowStreamPreview();
     tagField DisplayPreviewField();
+    void ShowDisplayZones();
     void ResetPicture();
     void SetPictureEnabled();
     std::array<CSlider*, 6> PictureSliders() const;

@@ -574,7 +574,8 @@ void CStreamConfig::StoreTamperArea(DEZ_HIDEALARM_V30& cover, int sensitivity)
 {
     if (m_nCurrentPage == PageTampering || sensitivity == 0)
         cover.sensitivity = uint32_t(sensitivity);
-    if (!IsPreviewing())
+    // The preview holds the tamper area only while this page is shown.
+    if (!IsPreviewing() || m_nCurrentPage != PageTampering)
         return;
     uint16_t zone[4] = {cover.areaX, cover.areaY, cover.areaWidth, cover.areaHeight};
     PreviewToZone(m_pPreviewWnd->Rects().Slot(0), zone);
@@ -641,8 +642,11 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     ui.m_pbtnWhole->setVisible(on);
     ui.m_pbtnDelete->setVisible(on && !motion);
     ui.m_pbtnDeleteAll->setVisible(on && motion);
+    // The preview shows the rectangles of the page shown, from that page's record copy.
     if (page == PageDisplay)
-        return; // the Display page keeps its own tool bar
+        return ShowDisplayZones(); // the Display page keeps its own tool bar
+    m_pPreviewWnd->Rects().ClearSlots();
+    m_pPreviewWnd->Rects().SetSelected(-1);
     if (drawn)
     {
         const QSignalBlocker quiet(ui.m_pSlider_Sensitivity);

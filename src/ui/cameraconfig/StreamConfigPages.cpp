@@ -41,7 +41,6 @@ namespace
 {
 
 const int s_nServerKeyRole = 33; // the stream media server model's key of a row
-const size_t s_nNameBytes = 32;
 const int s_nOverlayBytes = 44;
 // The PTZ panel opens beside the 352-pixel preview.
 const int s_nPtzPanelWidth = 205;
@@ -114,7 +113,6 @@ void CStreamConfig::InitDisplayPage()
         ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
     ui.m_plabelOSDFontSize->hide();
     ui.m_pComboOSDFontSize->hide();
-    ui.m_lineEdit_CameraName->setMaxLength(int(s_nNameBytes));
     ui.m_pDisplayInfoLabel->setText(
         IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
     BindDisplayFields();
@@ -210,7 +208,8 @@ void CStreamConfig::BindDisplayFields()
     // In the device codec, refused at the field when the codec cannot hold it or it passes the
     // field's bytes.  A name left as shown keeps its bytes, so what the device keeps behind the
     // name's end goes back as it came.
-    tagField nameField = Kit::DeviceTextRow(name, picture, &DEZ_PICCFG_V30::channelName, tr("Camera Name"));
+    tagField nameField =
+        Kit::TrimmedDeviceTextRow(name, picture, &DEZ_PICCFG_V30::channelName, tr("Camera Name"));
     nameField.store = [=, store = nameField.store]
     {
         char kept[sizeof(DEZ_PICCFG_V30::channelName)];

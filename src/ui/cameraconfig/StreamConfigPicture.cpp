@@ -119,6 +119,25 @@ void CStreamConfig::InitPicturePage()
     for (int type = ValueBrightness; type <= ValueHue; ++type)
         connect(sliders[size_t(type)], &CSlider::SignalSliderChangedReleased, this,
                 &CStreamConfig::OnSliderChangedReleased);
+    // The minus and plus keys step their slider one step, as a key press on the slider would.
+    for (int type = 0; type < PictureValueCount; ++type)
+    {
+        CSlider* slider = sliders[size_t(type)];
+        for (QToolButton* key : {m_pUi->m_pPictureDecrease[type], m_pUi->m_pPictureEnlarge[type]})
+        {
+            const QAbstractSlider::SliderAction step = key == m_pUi->m_pPictureDecrease[type]
+                                                           ? QAbstractSlider::SliderSingleStepSub
+                                                           : QAbstractSlider::SliderSingleStepAdd;
+            connect(key, &QToolButton::clicked, slider,
+                    [slider, step]
+                    {
+                        const int before = slider->value();
+                        slider->triggerAction(step);
+                        if (slider->value() != before)
+                            emit slider->SignalSliderChangedReleased(slider->value());
+                    });
+        }
+    }
     connect(m_pUi->m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
     connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
     SetPictureEnabled();
@@ -145,6 +164,11 @@ void CStreamConfig::SetPictureEnabled()
 {
     for (CSlider* slider : PictureSliders())
         slider->setEnabled(m_pPicture->previewing);
+    for (int type = 0; type < PictureValueCount; ++type)
+    {
+        m_pUi->m_pPictureDecrease[type]->setEnabled(m_pPicture->previewing);
+        m_pUi->m_pPictureEnlarge[type]->setEnabled(m_pPicture->previewing);
+    }
     m_pUi->m_pbtnPictureDefault->setEnabled(m_pPicture->previewing);
 }
 
@@ -311,21 +335,34 @@ void CStreamConfig::ShowVideoEffect()
     if (m_nCamera < 0 || m_nUserId < 0)
         return;
     const auto read = state.device.readFourValues;
+    const auto readRecord = state.device.readInputEffect;
     const int user = CurrentUserId();
     const int channel = m_nChannel;
     Dizid::_tagPictureColor values = state.values;
-    // Read at every preview start: a short call that must not grey the whole page each time the
-    // camera starts playing; input waits meanwhile, as under any call.
+    // A camera of the newer record shows it; one whose record could not be read shows the
+    // stream's four values rather than a record of zeros.
+    const bool fromRecord = IsNewEffectCamera(state.ability) && state.effectRead;
+    tagDEZ_VIDEO_INPUT_EFFECT record = state.effect;
+    int recordRead = -1;
+    // Read at every preview start and after the image parameter dialog: the sliders show what
+    // the device holds now (their own writes, the dialog's, another client's), not the record
+    // read with the page.  A short call that must not grey the whole page each time the camera
+    // starts playing; input waits meanwhile, as under any call.
     CBusyCall::Run(
-        this, tr("Loading..."), [&](const CBusyToken&) { read(user, channel, values); }, false,
-        CBusyCall::PageLock::ModalOnly);
+        this, tr("Loading..."),
+        [&](const CBusyToken&)
+        {
+            read(user, channel, values);
+            if (fromRecord)
+                recordRead = readRecord(user, channel, record);
+        },
+        false, CBusyCall::PageLock::ModalOnly);
+    if (recordRead == 0)
+        state.effect = record;
     state.values.brightness = values.brightness;
     state.values.contrast = values.contrast;
     state.values.saturation = values.saturation;
     state.values.hue = values.hue;
-    // A camera of the newer record shows it; one whose record could not be read shows the
-    // stream's four values rather than a record of zeros.
-    const bool fromRecord = IsNewEffectCamera(state.ability) && state.effectRead;
     Dizid::_tagPictureColor shown = state.values;
     if (fromRecord)
         shown = PictureOfRecord(state.effect);

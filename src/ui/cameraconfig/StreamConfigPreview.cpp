@@ -95,7 +95,7 @@ tagField CStreamConfig::DisplayPreviewField()
         std::array<QRect, 4> zones{};
     };
     const auto shown = std::make_shared<tagShown>();
-    auto load = [=]
+    auto load = [=, this]
     {
         const DEZ_SHOWSTRING_V30& lines = overlays.Working();
         for (int i = 0; i < s_nOverlayLabels; ++i)
@@ -111,13 +111,12 @@ tagField CStreamConfig::DisplayPreviewField()
         preview->SetLabel(CStreamPreviewWnd::s_nDateLabel, QByteArray("\x01", 1),
                           ToPreview(record.timePositionX, record.timePositionY));
         preview->SetRectDisplay(CStreamPreviewWnd::s_nDateLabel, record.showTime != 0);
-        preview->Rects().ClearSlots();
-        for (int zone = 0; zone < 4; ++zone)
-            preview->Rects().Slot(zone) = ZoneToPreview(&record.privacyMasks[zone * 4]);
         for (int i = 0; i < CStreamPreviewWnd::s_nLabels; ++i)
             shown->labels[size_t(i)] = preview->LabelPosition(i);
         for (int zone = 0; zone < 4; ++zone)
-            shown->zones[size_t(zone)] = preview->Rects().Slot(zone);
+            shown->zones[size_t(zone)] = ZoneToPreview(&record.privacyMasks[zone * 4]);
+        if (m_nCurrentPage == PageDisplay)
+            ShowDisplayZones();
     };
     auto moved = [=](int label, uint16_t& x, uint16_t& y)
     {
@@ -127,7 +126,7 @@ tagField CStreamConfig::DisplayPreviewField()
         x = ToDevice(at.x());
         y = ToDevice(at.y());
     };
-    auto store = [=]
+    auto store = [=, this]
     {
         DEZ_SHOWSTRING_V30& lines = overlays.Working();
         for (int i = 0; i < s_nOverlayLabels; ++i)
@@ -135,6 +134,9 @@ tagField CStreamConfig::DisplayPreviewField()
         DEZ_PICCFG_V30& record = picture.Working();
         moved(s_nNameLabel, record.namePositionX, record.namePositionY);
         moved(CStreamPreviewWnd::s_nDateLabel, record.timePositionX, record.timePositionY);
+        // While another page is shown the preview holds that page's rectangles.
+        if (m_nCurrentPage != PageDisplay)
+            return;
         for (int zone = 0; zone < 4; ++zone)
         {
             const QRect& slot = preview->Rects().Slot(zone);
@@ -143,4 +145,18 @@ tagField CStreamConfig::DisplayPreviewField()
         }
     };
     return {preview, tr("Preview"), load, store, {}, {}};
+}
+
+// The Display page's zones as its record copy holds them; the preview edits them while the
+// page is shown.
+void CStreamConfig::ShowDisplayZones()
+{
+    CPreviewRects& rects = m_pPreviewWnd->Rects();
+    rects.ClearSlots();
+    rects.SetSelected(-1);
+    if (m_picture.Copy().GetState() != CRecordCopy::State::Loaded)
+        return;
+    const DEZ_PICCFG_V30& record = m_picture.Working();
+    for (int zone = 0; zone < 4; ++zone)
+        rects.Slot(zone) = ZoneToPreview(&record.privacyMasks[zone * 4]);
 }

@@ -406,9 +406,6 @@ void CStreamPreviewWnd::BeginDrawOSD()
         if (label == nullptr)
         {
             label = new CTextFrame(this);
-            // Dark text on the frame's white face, so each label reads as what it shows.
-            if (auto* face = label->findChild<QLabel*>(QStringLiteral("m_pTextLabel")))
-                face->setStyleSheet(QStringLiteral("QLabel#m_pTextLabel{color: rgb(0, 0, 0);}"));
             connect(label, &CTextFrame::SignalMouseRelease, this, &CStreamPreviewWnd::OnOSDMouseRelease);
             connect(label, &CTextFrame::SignalMousePressed, this, &CStreamPreviewWnd::OnOSDMousePressed);
         }

@@ -178,15 +178,16 @@ CConfigPage* CPageHost::ShowPage(int id)
 
 bool CPageHost::IsPageDirty(int id)
 {
+    // A page whose records were not read holds no edit (asking would store its blank fields).
     CConfigPage* page = MadePage(id);
-    return page != nullptr && page->IsDirty();
+    return page != nullptr && IsLoaded(id) && page->IsDirty();
 }
 
 bool CPageHost::IsDirty()
 {
     bool dirty = false;
     for (const auto& made : m_made)
-        dirty = made.second->IsDirty() || dirty;
+        dirty = (IsLoaded(made.first) && made.second->IsDirty()) || dirty;
     return dirty;
 }
 

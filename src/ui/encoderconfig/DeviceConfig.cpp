@@ -1,5 +1,8 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 
+#include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/configkit/PageHost.h"
+
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
@@ -15,6 +18,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,6 +47,7 @@ namespace
 {
 constexpr int s_nDialogWidth = 900;
 constexpr int s_nDialogHeight = 660;
+constexpr int s_nDeviceBackRetryMs = 200;
 constexpr int s_nChannelAbilityQueries = 64;
 constexpr uint32_t s_nFlowInterval = 10;
 constexpr int s_nTypeHybridEncoder = 2301;
@@ -232,6 +237,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     InitialMaintenanceFiles();
     InitialFormatTimer();
     InitialSearchActions();
+    auto* watch = new CDeviceLoginWatch(m_login, this);
+    connect(watch, &CDeviceLoginWatch::SignalBack, this, &CDeviceConfig::OnDeviceBack);
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -527,14 +534,17 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
     ShowPage(row);
 }
 
-bool CDeviceConfig::LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records)
+bool CDeviceConfig::LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> records)
 {
+    // The pages stand on the device record: one not read (the device was away when it came back)
+    // is read with the page.
+    if (m_struDeviceCfgV40.Copy().GetState() != CRecordCopy::State::Loaded)
+        records.insert(records.begin(), &m_struDeviceCfgV40.Copy());
     const tagLoadReport report = m_pRunner->Load(
         m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), records);
     if (report.cancelled)
         return false;
-    ShowReadFailures(page, report);
-    return true;
+    return ShowReadFailures(page, report);
 }
 
 namespace
@@ -565,17 +575,69 @@ QString ReadFailureText(const tagLoadReport& report)
 }
 } // namespace
 
-void CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
+bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 {
+    auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
+    const bool failed =
+        std::any_of(report.failed.begin(), report.failed.end(),
+                    [](const tagRecordFailure& failure) { return failure.error != DEZ_ERR_UNSUPPORTED; });
+    // Blank values are never offered for editing as if they were the device's.
+    page->setEnabled(!failed);
     if (report.failed.empty())
-        return;
+    {
+        delete label;
+        return true;
+    }
     // A device away failed every read for that reason alone: say so, not which records.
     const QString text = m_login.IsPresent() ? ReadFailureText(report) : CDeviceLogin::AwayNotice();
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    page->layout()->addWidget(label);
+    if (label == nullptr)
+    {
+        label = new QLabel(page);
+        label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        page->layout()->addWidget(label);
+    }
+    label->setText(text);
+    return !failed;
+}
+
+void CDeviceConfig::ForgetRecords()
+{
+    // The dialog-wide records (read at opening, shared by the pages) are read again at once.
+    std::vector<CRecordCopy*> shared;
+    for (CRecordCopy* record :
+         {&m_struDeviceCfgV40.Copy(), &m_pIPParaCfgV40.Copy(), &m_struIPAlarmOutCfg.Copy(),
+          &m_struUserCfg.Copy(), &m_struNetBonding.Copy(), &m_struNetMulti.Copy()})
+        if (record->GetState() == CRecordCopy::State::Loaded)
+            shared.push_back(record);
+    for (CRecordCopy* record : m_records.Records())
+    {
+        if (record->GetState() == CRecordCopy::State::Loaded)
+            record->SetReadFailed(0);
+    }
+    if (!shared.empty())
+        m_pRunner->Load(m_records, tr("Loading..."),
+                        qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), shared);
+    m_pHost->MarkAllStale();
+    const int shown = m_pHost->CurrentId();
+    if (shown >= 0)
+        m_pHost->ShowPage(shown);
+}
+
+void CDeviceConfig::OnDeviceBack()
+{
+    // Not under a question or a busy call: the pages are read again once it is answered.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != this)
+        return QTimer::singleShot(s_nDeviceBackRetryMs, this, &CDeviceConfig::OnDeviceBack);
+    const bool edited = IsDirty();
+    ForgetRecords();
+    if (edited)
+        Notice(WithName(tr("The device restarted or reconnected: its settings were read again, and the "
+                           "changes not saved were dropped.")),
+               true);
+    emit SignalReadAgain();
 }
 
 bool CDeviceConfig::ChangePagetoGeneral()

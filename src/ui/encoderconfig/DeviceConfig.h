@@ -241,6 +241,8 @@ public:
 signals:
     // Every notice the dialog shows, as shown (for those who follow the dialog, and tests).
     void SignalNotice(const QString& text);
+    // The device came back (restarted or logged in again) and the page on show was read again.
+    void SignalReadAgain();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -288,10 +290,17 @@ private:
                     const std::set<QString>& disabled);
     QWidget* Named(const QString& name);
 
-    // Reads a page's records under the busy dialog; false when the user cancelled.  Failed
-    // reads are named on the page.
-    bool LoadPageRecords(QWidget* page, const std::vector<CRecordCopy*>& records);
-    void ShowReadFailures(QWidget* page, const tagLoadReport& report);
+    // Reads a page's records under the busy dialog; false when the user cancelled or a read
+    // failed (for another reason than the device lacking the record): the page then says which
+    // read failed, offers nothing to edit and reads again at its next showing.
+    bool LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> records);
+    // Shows (or clears) the page's read failures; true when the page counts as read.
+    bool ShowReadFailures(QWidget* page, const tagLoadReport& report);
+    // The device restarted or logged in again: nothing read before is known to be the device's.
+    // No record read then is written; every page reads again before it shows, the one on show
+    // at once.
+    void ForgetRecords();
+    void OnDeviceBack();
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
@@ -442,6 +451,9 @@ private:
     void EndUpgrade();
     // What closing asks about unsaved changes; false keeps the dialog open.
     bool MayClose();
+    // A save whose write restarts the device is asked about first; false: nothing is written
+    // and the edits stay.
+    bool MayRestartOnSave();
     bool IsPageLoaded(int page) const;
     void ShowDaylightSavingRefusal(const QString& reason);
     bool HasRemoteParameterRight() const;

@@ -176,8 +176,7 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
     report.failed.insert(report.failed.end(), rest.failed.begin(), rest.failed.end());
     if (!finished)
         return false;
-    ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageAlarm), report);
-    return true;
+    return ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageAlarm), report);
 }
 
 void CDeviceConfig::ShowDeviceInfo_Alarm()

@@ -82,6 +82,8 @@ void CDeviceConfig::ImportRemoteCfgFile()
     Notice(restarts ? tr("Import Remote config file successful!The device is rebooting now!")
                     : tr("Import Remote config file successful!Take effect after reboot"),
            false);
+    // The device holds the file's settings now: no page may write back what it read before.
+    ForgetRecords();
 }
 
 void CDeviceConfig::ExportRemoteCfgFile()

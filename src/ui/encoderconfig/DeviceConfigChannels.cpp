@@ -301,9 +301,13 @@ void CDeviceConfig::OnRefreshCamera()
         aside.emplace_back(record, std::vector<unsigned char>(bytes, bytes + record->Size()));
         record->Revert();
     }
-    SaveDeviceInfo();
+    const bool write = MayRestartOnSave();
+    if (write)
+        SaveDeviceInfo();
     for (const auto& [record, bytes] : aside)
         std::memcpy(record->WorkingBytes(), bytes.data(), bytes.size());
+    if (!write)
+        return;
     // A failure is reported now rather than by some later save.
     if (!qDizid::EncoderSave::FailedItemsText(m_iSaveStatus).isEmpty())
         CheckSaveState();

@@ -54,8 +54,8 @@ void CDeviceConfig::FormatHDD()
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"),
+                                    this) != 1)
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to format HDD.")), true);
@@ -165,7 +165,10 @@ void CDeviceConfig::OfferRebootAfterFormat()
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
     if (RunMaintenance(tr("Rebooting..."), m_calls.reboot).ok)
+    {
+        ForgetRecords();
         return Notice(tr("Reboot successful."), false);
+    }
     Notice(WithName(tr("Reboot failed!")), true);
 }
 

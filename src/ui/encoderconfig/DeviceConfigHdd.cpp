@@ -196,8 +196,7 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
         return false;
     m_RAIDAbility = std::move(raid);
     m_dwRAIDAbilityError = raidError;
-    ShowReadFailures(PageWidget(PageHDD), report);
-    return true;
+    return ShowReadFailures(PageWidget(PageHDD), report);
 }
 
 std::vector<int> CDeviceConfig::QuotaChannels() const

@@ -45,7 +45,10 @@ void CDeviceConfig::RebootDevice()
         return Notice(WithName(tr("No device reboot privilege.")), true);
     const tagMaintenanceOutcome outcome = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
     if (outcome.ok)
+    {
+        ForgetRecords();
         return Notice(tr("Reboot successful."), false);
+    }
     Notice(WithName(IsMaintenanceNoPrivilege(outcome.error) ? tr("No device reboot privilege.")
                                                             : tr("Reboot failed.")),
            true);
@@ -53,8 +56,8 @@ void CDeviceConfig::RebootDevice()
 
 void CDeviceConfig::ResetDevice()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Reset Device"),
-                                      tr("Are you sure you want to resume factory settings?"), this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Reset Device"),
+                                    tr("Are you sure you want to resume factory settings?"), this) != 1)
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to resume factory settings.")), true);
@@ -64,6 +67,7 @@ void CDeviceConfig::ResetDevice()
                                    ? tr("No privilege to resume factory settings.")
                                    : tr("Resume factory default failed!")),
                       true);
+    ForgetRecords();
     if (CWarningDlg::CheckMessageInfo(
             tr("Information"),
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
@@ -73,7 +77,10 @@ void CDeviceConfig::ResetDevice()
         return Notice(WithName(tr("No device reboot privilege.")), true);
     const tagMaintenanceOutcome reboot = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
     if (reboot.ok)
+    {
+        ForgetRecords();
         return Notice(tr("Reboot successful."), false);
+    }
     Notice(WithName(IsMaintenanceNoPrivilege(reboot.error) ? tr("No device reboot privilege.")
                                                            : tr("Reboot failed!")),
            true);

@@ -95,8 +95,7 @@ bool CDeviceConfig::GetDeviceConfig_Other()
         else
             shown.failed.push_back(failure);
     }
-    ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageOther), shown);
-    return true;
+    return ShowReadFailures(PageWidget(qDizid::EncoderConfig::PageOther), shown);
 }
 
 // The values come with the rows; the port shown first and the states that follow the values.

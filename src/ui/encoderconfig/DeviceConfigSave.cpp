@@ -54,8 +54,29 @@ void CDeviceConfig::ClickSaveBtn()
     if (!CheckValueValid())
         return;
     SetDeviceInfo();
+    if (!MayRestartOnSave())
+        return;
     SaveDeviceInfo();
     CheckSaveState();
+}
+
+bool CDeviceConfig::MayRestartOnSave()
+{
+    bool restarts = false;
+    for (const CRecordCopy* record : m_records.Differing())
+    {
+        const tagSaveRecordRow* row = FindSaveRecordRow(record->Key().setCommand);
+        if (row == nullptr)
+            continue;
+        restarts =
+            restarts || row->reboot == RebootRule::DeviceRestarts ||
+            (row->reboot == RebootRule::AnalogEnableChange &&
+             IsRestartChange(row->reboot, record->WorkingBytes(), record->LoadedBytes(), record->Size()));
+    }
+    return !restarts ||
+           CWarningDlg::CheckMessageInfo(
+               tr("Information"),
+               tr("The device restarts to take these settings. Do you want to save them now?"), this) == 1;
 }
 
 bool CDeviceConfig::HasRemoteParameterRight() const
@@ -320,7 +341,10 @@ void CDeviceConfig::CheckSaveState()
     m_bNeedReboot = false;
     m_bDeviceRebooting = false;
     if (rebooting)
+    {
         Notice(tr("Save settings successful. Device is rebooting now..."), false);
+        ForgetRecords();
+    }
     else if (needReboot)
         OfferReboot(question);
 }
@@ -333,7 +357,10 @@ void CDeviceConfig::OfferReboot(const QString& question)
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
     if (RunMaintenance(tr("Rebooting..."), m_calls.reboot).ok)
+    {
+        ForgetRecords();
         Notice(tr("Reboot successful."), false);
+    }
     else
         Notice(WithName(tr("Reboot failed!")), true);
 }
@@ -367,15 +394,26 @@ bool CDeviceConfig::MayClose()
     if (!saveable || !MayConfigureDevice() || !HasRemoteParameterRight())
         return CWarningDlg::CheckMessageInfo(tr("Information"),
                                              tr("Do you want to exit the modified settings?"), this) == 1;
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),
-                                      this) != 1)
+    switch (CWarningDlg::AskSaveDiscardStay(tr("Information"),
+                                            tr("Do you want to save the modified settings?"), this))
+    {
+    case CWarningDlg::CloseAnswer::Stay:
+        return false; // back to the dialog with the edits
+    case CWarningDlg::CloseAnswer::Discard:
         return true;
+    case CWarningDlg::CloseAnswer::Save:
+        break;
+    }
     if (!CheckValueValid())
         return false;
     SetDeviceInfo();
+    if (!MayRestartOnSave())
+        return false;
     SaveDeviceInfo();
+    // What failed stays in the dialog, still edited, with the failure said.
+    const bool saved = FailedItemsText(m_iSaveStatus).isEmpty();
     CheckSaveState();
-    return true;
+    return saved;
 }
 
 void CDeviceConfig::keyPressEvent(QKeyEvent* event)

@@ -139,13 +139,16 @@ void ScrollToLast(CTableView* table)
         table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
 }
 
-// What a list the device cut at its most says below it; nothing for a list it gave whole.
-void ShowCutNote(QLabel* note, int rows)
+// What a list the device cut at its most says below it; nothing for a list it gave whole.  A
+// search without times is told how to reach the later entries, which the device lists last.
+void ShowCutNote(QLabel* note, int rows, bool timed = true)
 {
     const bool cut = rows >= DEZ_MAX_RESULTS_PER_SEARCH;
-    note->setText(cut ? CDeviceConfig::tr("Only the first %1 entries are listed; narrow the time span.")
-                            .arg(DEZ_MAX_RESULTS_PER_SEARCH)
-                      : QString());
+    const QString advice =
+        timed
+            ? CDeviceConfig::tr("Only the first %1 entries are listed; narrow the time span.")
+            : CDeviceConfig::tr("Only the oldest %1 entries are listed; search by time for the later ones.");
+    note->setText(cut ? advice.arg(DEZ_MAX_RESULTS_PER_SEARCH) : QString());
     note->setVisible(cut);
 }
 
@@ -391,7 +394,8 @@ void CDeviceConfig::QueryRemoteLog()
     m_pLogSearchThread->SetQueryInfo(UserId(), normal, smart, mode, major, minor, &start, &stop);
     if (m_pLogSearchThread->StartThread() && !RunUntilAnswered(*this, progress, m_calls.searchAnswerMs))
         Notice(WithName(tr("The device did not answer the search.")), false);
-    ShowCutNote(ui->m_plabel_LogCut, ui->m_pLogTreeView->GetRowCount());
+    ShowCutNote(ui->m_plabel_LogCut, ui->m_pLogTreeView->GetRowCount(),
+                mode == DEZ_LOG_QUERY_BY_TIME || mode == DEZ_LOG_QUERY_BY_TYPE_AND_TIME);
 }
 
 void CDeviceConfig::OnSetLogInfoToView(RemoteLogRows rows, int iCurrent, int iTotal)

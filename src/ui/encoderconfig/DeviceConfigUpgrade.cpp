@@ -70,8 +70,7 @@ void CDeviceConfig::UpgradeDevice()
     if (!MayConfigureDevice())
         return Notice(WithName(tr("Upgrade failed!")) + QLatin1Char(' ') + tr("No privilege."), true);
     // The device stops its work while it takes the file: nothing starts on one click alone.
-    if (CWarningDlg::CheckMessageInfo(tr("Upgrade"), tr("Are you sure you want to upgrade device?"), this) !=
-        1)
+    if (CWarningDlg::AskDestructive(tr("Upgrade"), tr("Are you sure you want to upgrade device?"), this) != 1)
         return;
     // The whole path goes to the SDK, which refuses one longer than its buffer.
     const std::string file = qDizid::ConvertFromUnicodeQString(path, false);

@@ -156,8 +156,8 @@ void CDeviceConfig::DeleteRemoteUser()
     DEZ_USER_INFO_V30& user = m_struUserCfg.Working().users[entry];
     if (user.level == s_nUserLevelAdministrator)
         return Notice(QObject::tr("Can not delete administrator."), false);
-    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete User"), tr("Are you sure you want to delete this user ?"),
+                                    this) != 1)
         return;
     std::memset(&user, 0, sizeof(user));
     std::strncpy(user.boundAddress.ipv4, "0.0.0.0", sizeof(user.boundAddress.ipv4));

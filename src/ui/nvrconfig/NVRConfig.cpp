@@ -51,42 +51,6 @@ std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
     return schedules;
 }
 
-// Return and Enter answer Cancel, wherever the focus is in the question.
-class CCancelOnReturn : public QObject
-{
-public:
-    explicit CCancelOnReturn(QDialog* question) : QObject(question), m_pQuestion(question) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Select)
-            return QObject::eventFilter(watched, event);
-        m_pQuestion->reject();
-        return true;
-    }
-
-private:
-    QDialog* m_pQuestion;
-};
-
-// A question about what cannot be undone: only a click on Confirm confirms it (1), the keys
-// that would confirm another question cancel this one.
-int AskWithSafeDefault(const QString& title, const QString& text, QWidget* parent)
-{
-    CWarningDlg question(parent);
-    question.SetTitle(title);
-    question.SetText(text);
-    question.SetShowCloseBtn(true);
-    auto* filter = new CCancelOnReturn(&question);
-    question.installEventFilter(filter);
-    for (QWidget* child : question.findChildren<QWidget*>())
-        child->installEventFilter(filter);
-    return question.exec() == QDialog::Accepted ? 1 : 0;
-}
 } // namespace
 
 tagNvrActions tagNvrActions::Device()
@@ -557,8 +521,8 @@ void CNVRConfig::RebootDevice()
 
 void CNVRConfig::ResetDevice()
 {
-    if (AskWithSafeDefault(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) !=
-        1)
+    if (CWarningDlg::AskDestructive(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"),
+                                    this) != 1)
         return;
     if (!MayConfigure(tr("No privilege to resume factory settings!")))
         return;
@@ -578,11 +542,21 @@ void CNVRConfig::ResetDevice()
 void CNVRConfig::OnClose()
 {
     SetDeviceInfo();
-    if (m_records.IsDirty() &&
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),
-                                      this) == 1 &&
-        !SaveChecked())
-        return; // the refused field is on show; the dialog stays open
+    if (m_records.IsDirty())
+    {
+        switch (CWarningDlg::AskSaveDiscardStay(tr("Information"),
+                                                tr("Do you want to save the modified settings?"), this))
+        {
+        case CWarningDlg::CloseAnswer::Stay:
+            return; // back to the dialog with the edits
+        case CWarningDlg::CloseAnswer::Save:
+            if (!SaveChecked())
+                return; // the refused field is on show; the dialog stays open
+            break;
+        case CWarningDlg::CloseAnswer::Discard:
+            break;
+        }
+    }
     m_pFileThread->stop();
     m_pLogThread->stop();
     // A worker inside a device call ends with that call: the window keeps painting meanwhile.

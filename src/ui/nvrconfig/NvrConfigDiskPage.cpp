@@ -93,7 +93,7 @@ void CNVRConfig::FormatHDD()
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Format HDD"),
             tr("All data on the selected HDD will be erased. Are you sure you want to format selected HDD?"),
             this) != 1)

@@ -183,8 +183,8 @@ void CNVRConfig::DeleteRemoteUser()
     DEZ_USER_INFO_V30& user = m_userCfg.Working().users[entry];
     if (user.level == 2)
         return Notice(tr("Can not delete administrator."), false);
-    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete User"), tr("Are you sure you want to delete this user?"),
+                                    this) != 1)
         return;
     std::memset(&user, 0, sizeof(user));
     StoreIpv4(QStringLiteral("0.0.0.0"), user.boundAddress);

@@ -68,10 +68,11 @@ struct tagCcdFixture
 
     DizidUiForMac::Ui_CCDParamClass& Ui() { return dialog->Form(); }
 
-    // Closes the dialog; answer: -1 expects no question, otherwise confirms (1) or declines (0).
+    // Closes the dialog; answer: -1 expects no question, otherwise saves (1) or discards (0).
     bool Close(int answer)
     {
-        const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(answer == 1);
+        const DizidTest::CDialogAnswer question = DizidTest::AnswerCloseQuestion(
+            answer == 1 ? CWarningDlg::CloseAnswer::Save : CWarningDlg::CloseAnswer::Discard);
         dialog->DialogCloseSlot();
         return question.Answered() == (answer >= 0);
     }
@@ -499,21 +500,96 @@ void CCCDParamTest::CustomExposureTimeIsChecked()
     QVERIFY(zero.Close(-1));
 }
 
-void CCCDParamTest::KeysDoNotCloseTheDialog()
+// The frame has Confirm, Cancel and the close key.  Return and Enter in the form leave the dialog
+// open; with an edit, Escape, Cancel, the close key and the window manager's close each ask:
+// Cancel stays with the edit, Discard closes without a write, Confirm writes and closes.
+void CCCDParamTest::ClosingWithAnEditAsksEveryWay_data()
 {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Escape") << 0;
+    QTest::newRow("Cancel") << 1;
+    QTest::newRow("close key") << 2;
+    QTest::newRow("window manager") << 3;
+}
+
+void CCCDParamTest::ClosingWithAnEditAsksEveryWay()
+{
+    QFETCH(int, way);
     tagCcdFixture f(EveryGroup());
-    bool stayedOpen = false;
+    bool keysShown = false;
+    bool stayedOnReturn = false;
+    bool stayedOnCancel = false;
+    int hueKept = -1;
+    bool asked = false;
     QTimer::singleShot(0,
                        [&]
                        {
                            QWidget* window = f.dialog->window();
-                           for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                           keysShown = true;
+                           for (const char* key : {"m_pConfirmBtn", "m_pCancelBtn", "m_pCloseBtn"})
+                           {
+                               auto* button = window->findChild<QPushButton*>(QString::fromLatin1(key));
+                               keysShown = keysShown && button != nullptr && button->isVisibleTo(window);
+                           }
+                           for (int key : {Qt::Key_Return, Qt::Key_Enter})
                                QTest::keyClick(f.dialog.get(), Qt::Key(key));
                            QApplication::processEvents();
-                           stayedOpen = window->isVisible();
-                           f.dialog->DialogCloseSlot();
+                           stayedOnReturn = window->isVisible();
+                           f.Ui().m_pSliderHue->setValue(f.Ui().m_pSliderHue->value() == 30 ? 31 : 30);
+                           const int hue = f.Ui().m_pSliderHue->value();
+                           const auto close = [&]
+                           {
+                               switch (way)
+                               {
+                               case 0:
+                                   QTest::keyClick(f.Ui().m_pSliderHue, Qt::Key_Escape);
+                                   break;
+                               case 1:
+                                   window->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+                                   break;
+                               case 2:
+                                   window->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"))->click();
+                                   break;
+                               default:
+                                   window->close();
+                               }
+                           };
+                           {
+                               const auto stay =
+                                   DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Stay);
+                               close();
+                               asked = stay.Answered();
+                           }
+                           stayedOnCancel = window->isVisible();
+                           hueKept = f.Ui().m_pSliderHue->value() == hue ? 1 : 0;
+                           const auto discard =
+                               DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+                           close();
+                           asked = asked && discard.Answered();
                        });
     f.dialog->ExecDialog(nullptr, QStringLiteral("CCD Parameters"));
-    QVERIFY(stayedOpen);
+    QVERIFY(keysShown);
+    QVERIFY(stayedOnReturn);
+    QVERIFY(asked);
+    QVERIFY(stayedOnCancel);
+    QCOMPARE(hueKept, 1);
     QVERIFY(f.writes.empty());
+}
+
+void CCCDParamTest::ConfirmWritesAndCloses()
+{
+    tagCcdFixture f(EveryGroup());
+    int hue = -1;
+    QTimer::singleShot(
+        0,
+        [&]
+        {
+            f.Ui().m_pSliderHue->setValue(f.Ui().m_pSliderHue->value() == 30 ? 31 : 30);
+            hue = f.Ui().m_pSliderHue->value();
+            f.dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    f.dialog->ExecDialog(nullptr, QStringLiteral("CCD Parameters"));
+    QCOMPARE(f.writes.size(), size_t(1));
+    QCOMPARE(int(f.writes[0].hue), hue);
+    QVERIFY(!f.dialog->window()->isVisible());
 }

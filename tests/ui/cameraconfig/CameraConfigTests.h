@@ -166,7 +166,9 @@ private slots:
     void FailedWritesLeaveTheLoadedRecord();
     void DependentControlsFollowTheirModes();
     void CustomExposureTimeIsChecked();
-    void KeysDoNotCloseTheDialog();
+    void ClosingWithAnEditAsksEveryWay_data();
+    void ClosingWithAnEditAsksEveryWay();
+    void ConfirmWritesAndCloses();
 };
 
 class CAdvancedScheduleDialogsTest : public QObject

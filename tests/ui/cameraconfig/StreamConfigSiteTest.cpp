@@ -23,6 +23,7 @@
 #include "ui/cameraconfig/CCDParamForm.h"
 #include "ui/cameraconfig/DetectionLogic.h"
 #include "ui/cameraconfig/PictureRules.h"
+#include "ui/cameraconfig/PreviewMapping.h"
 #include "ui/cameraconfig/PreviewRects.h"
 #include "ui/cameraconfig/QualityRules.h"
 #include "ui/cameraconfig/ScheduleLogic.h"
@@ -160,6 +161,10 @@ private slots:
     void SavedPagesReachTheStateFolder_data() { Devices(); }
     void SavedPagesReachTheStateFolder();
     void DetectionPagesChangeOnlyTheirBlocks();
+    void PrivacyZonesAndTamperAreaStayWithTheirPages_data();
+    void PrivacyZonesAndTamperAreaStayWithTheirPages();
+    void OsdNamePastItsBytesIsRefusedAtTheField();
+    void PictureSlidersShowWhatTheDeviceHolds();
     void QualityEditsReachTheStateFolder_data();
     void QualityEditsReachTheStateFolder();
     void SnapshotSettingsAreReadBack();
@@ -170,7 +175,7 @@ private slots:
     void ImageParameterGroupsFollowTheModel();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
-    void ImageParameterConfirmAsksAndWrites();
+    void ImageParameterConfirmWritesAndCloses();
     void CopyReachesEveryTargetButTheRefusingOne();
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void PageReadFailureIsShownAndReadAgain();
@@ -603,6 +608,178 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     const QString writes = QString::fromStdString(Writes(device));
     QVERIFY2(writes.endsWith(QStringLiteral("ok 3")), qPrintable(writes));
     QCOMPARE(m_logs, (std::vector<int>{605, 607, 602}));
+}
+
+void CStreamConfigSiteTest::PrivacyZonesAndTamperAreaStayWithTheirPages_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("drawZone");
+    QTest::newRow("dvr194, a zone drawn") << 0 << true;
+    QTest::newRow("ipc31, no zone drawn") << 1 << false;
+}
+
+// A privacy zone saved on Display, then a tamper area drawn and saved on Tampering, then a
+// Display save of another field: each page's rectangle stays its own, on the preview and on the
+// device; none turns into the other.
+void CStreamConfigSiteTest::PrivacyZonesAndTamperAreaStayWithTheirPages()
+{
+    QFETCH(int, row);
+    QFETCH(bool, drawZone);
+    const tagSiteDevice& device = s_devices[row];
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    const DizidTest::CTestDatabase templates;
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    CPreviewRects& rects = page->PreviewWindow()->Rects();
+    DEZ_PICCFG_V30 picture;
+    unsigned int returned = 0;
+    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
+    uint16_t zones[16];
+    std::memcpy(zones, picture.privacyMasks, sizeof(zones));
+    const uint16_t drawn[4] = {392, 102, 200, 200};
+    ui.btnOSD->click();
+    if (drawZone)
+    {
+        QVERIFY(!ui.m_pcheckBox_Tampering->isHidden());
+        rects.Slot(0) = ZoneToPreview(drawn);
+        ui.m_pbtnDisplaySave->click();
+        std::memcpy(zones, drawn, sizeof(drawn));
+    }
+
+    ui.btnCover->click();
+    // This page has no live view behind it: the preview's own start fails once, at its time; the
+    // page is told its preview runs after that.
+    QTRY_VERIFY(
+        [&]
+        {
+            page->OnPreviewStarted();
+            return page->IsPreviewing();
+        }());
+    m_notices.clear();
+    ui.m_pcheckBox_Cover->setChecked(true);
+    const uint16_t tamper[4] = {32, 352, 160, 160};
+    rects.Slot(0) = ZoneToPreview(tamper);
+    ui.m_pbtnCoverSave->click();
+    const auto storedPicture = [&]
+    {
+        DEZ_PICCFG_V30 stored{};
+        const std::vector<uint8_t> bytes = StateFile(device, DEZ_GET_PICCFG_V30);
+        if (bytes.size() == sizeof(stored))
+            std::memcpy(&stored, bytes.data(), sizeof(stored));
+        return stored;
+    };
+    const auto tamperOf = [](const DEZ_PICCFG_V30& record)
+    {
+        DEZ_HIDEALARM_V30 cover;
+        std::memcpy(&cover, record.tampering, sizeof(cover));
+        return std::vector<uint16_t>{cover.areaX, cover.areaY, cover.areaWidth, cover.areaHeight};
+    };
+    const std::vector<uint16_t> tamperArea(std::begin(tamper), std::end(tamper));
+    QVERIFY2(tamperOf(storedPicture()) == tamperArea, qPrintable(m_notices.join('|')));
+
+    ui.btnOSD->click();
+    for (int zone = 0; zone < 4; ++zone)
+        QCOMPARE(rects.Slot(zone), ZoneToPreview(&zones[zone * 4]));
+    ui.m_pcheckBox_DisplayWeek->setChecked(!ui.m_pcheckBox_DisplayWeek->isChecked());
+    ui.m_pbtnDisplaySave->click();
+    const DEZ_PICCFG_V30 saved = storedPicture();
+    QCOMPARE(std::vector<uint16_t>(std::begin(saved.privacyMasks), std::end(saved.privacyMasks)),
+             std::vector<uint16_t>(std::begin(zones), std::end(zones)));
+    QCOMPARE(tamperOf(saved), tamperArea);
+
+    ui.btnCover->click();
+    QCOMPARE(rects.Slot(0), ZoneToPreview(tamper));
+    QVERIFY(!CPreviewRects::InUse(rects.Slot(1)));
+    page->OnPreviewStopped();
+}
+
+// The OSD camera name typed past its 32 bytes stays as typed (not cut while typing) and is
+// refused at the field: nothing is written.  A name that fits is stored without the blanks
+// typed around it.
+void CStreamConfigSiteTest::OsdNamePastItsBytesIsRefusedAtTheField()
+{
+    const tagSiteDevice& device = s_devices[0];
+    QVERIFY(User(device) >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    const QString typed = QStringLiteral("North gate entrance camera number 7"); // 35 bytes
+    QLineEdit* name = ui.m_lineEdit_CameraName;
+    name->clear();
+    QTest::keyClicks(name, typed);
+    QCOMPARE(name->text(), typed);
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+    QCOMPARE(name->text(), typed);
+
+    name->setText(QStringLiteral("North gate entrance cam "));
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_PICCFG_V30, device));
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
+    QCOMPARE(stored.size(), sizeof(DEZ_PICCFG_V30));
+    const char* storedName =
+        reinterpret_cast<const char*>(stored.data() + offsetof(DEZ_PICCFG_V30, channelName));
+    QCOMPARE(QByteArray(storedName, int(strnlen(storedName, sizeof(DEZ_PICCFG_V30::channelName)))),
+             QByteArray("North gate entrance cam"));
+}
+
+// On the IP camera of the newer effect record: the sharpness plus key steps its slider and the
+// step reaches the device; the sliders shown again (a tab change restarts the preview) show what
+// the device holds, and so they do after the image parameter dialog changed the brightness.
+void CStreamConfigSiteTest::PictureSlidersShowWhatTheDeviceHolds()
+{
+    const tagSiteDevice& device = s_devices[1];
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnPicture->click();
+    // This page has no live view behind it: the preview's own start fails once, at its time.
+    QTRY_VERIFY(
+        [&]
+        {
+            page->OnPreviewStarted();
+            return page->IsPreviewing();
+        }());
+    const auto held = [&]
+    {
+        tagDEZ_VIDEO_INPUT_EFFECT effect{};
+        unsigned int returned = 0;
+        DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect), &returned);
+        return effect;
+    };
+    CSlider* sharpness = ui.m_pSlider_Sharpness;
+    QVERIFY(!sharpness->isHidden());
+    if (sharpness->value() == sharpness->maximum())
+        sharpness->setValue(sharpness->maximum() - 5);
+    const int stepped = sharpness->value() + sharpness->singleStep();
+    ui.m_pPictureEnlarge[ValueSharpness]->click();
+    QCOMPARE(sharpness->value(), stepped);
+    QTRY_COMPARE(int(held().sharpness), stepped);
+
+    page->OnPreviewStopped();
+    page->OnPreviewStarted();
+    QCOMPARE(sharpness->value(), stepped);
+
+    int percent = -1;
+    const auto edited = OnImageDialog(
+        [&percent](CCDParam* dialog)
+        {
+            CSlider* brightness = dialog->Form().m_pSliderBrightness;
+            percent = brightness->value() < 50 ? 90 : 10;
+            brightness->setValue(percent);
+            dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    ui.m_pBtnCCDParam->click();
+    QVERIFY(*edited);
+    const tagDEZ_VIDEO_INPUT_EFFECT now = held();
+    const std::array<int, 4> levels =
+        LevelsInARow({int(now.brightness), int(now.contrast), int(now.saturation), int(now.hue)});
+    QCOMPARE(ui.m_pSlider_Brightness->value(), levels[0]);
+    QCOMPARE(sharpness->value(), int(now.sharpness));
+    page->OnPreviewStopped();
 }
 
 void CStreamConfigSiteTest::QualityEditsReachTheStateFolder_data()
@@ -1217,9 +1394,8 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
 }
 
 // The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame
-// shows no Confirm; one reached anyway (Return on the frame clicks it) does not drop the edit: it
-// asks, and confirming writes it.
-void CStreamConfigSiteTest::ImageParameterConfirmAsksAndWrites()
+// shows Confirm, which writes the edit and closes without a question.
+void CStreamConfigSiteTest::ImageParameterConfirmWritesAndCloses()
 {
     const tagSiteDevice& device = s_imageModels[1].device; // an IP camera with every group
     const int user = User(device);
@@ -1236,7 +1412,7 @@ void CStreamConfigSiteTest::ImageParameterConfirmAsksAndWrites()
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     const DizidTest::CDialogAnswer question = DizidTest::OnDialog<CWarningDlg>(
         [](CWarningDlg* asked) { QTest::keyClick(asked, Qt::Key_Return); }, s_dialogLimit);
-    bool confirmShown = true;
+    bool confirmShown = false;
     int shownBrightness = -1;
     const auto edited = OnImageDialog(
         [&](CCDParam* dialog)
@@ -1247,15 +1423,15 @@ void CStreamConfigSiteTest::ImageParameterConfirmAsksAndWrites()
             brightness->setValue(expected.brightness);
             QWidget* frame = dialog->window();
             auto* confirm = frame->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
-            confirmShown = confirm == nullptr || confirm->isVisibleTo(frame);
+            confirmShown = confirm != nullptr && confirm->isVisibleTo(frame);
             if (confirm != nullptr)
                 confirm->click();
         });
     page->Form().m_pBtnCCDParam->click();
     QVERIFY(*edited);
     QCOMPARE(shownBrightness, percent);
-    QVERIFY(!confirmShown);
-    QVERIFY(question.Answered());
+    QVERIFY(confirmShown);
+    QVERIFY(!question.Answered()); // Confirm saves and closes: nothing left to ask
     const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
     QCOMPARE(written.size(), sizeof(expected));
     QVERIFY(std::memcmp(written.data(), &expected, sizeof(expected)) == 0);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -132,6 +133,31 @@ TEST_F(CDeviceConfigAlarmTest, ListsOwnAndIpSlotsAndShowsTheFirst)
     EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInIP"), "10.1.1.2");
     EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Camera input 2");
     EXPECT_FALSE(dialog->IsDirty());
+}
+
+// Every read of the page failed: the page says so and offers nothing to edit, nothing is written,
+// and it reads again at its next showing, once the device answers.
+TEST_F(CDeviceConfigAlarmTest, AFailedReadIsShownAndReadAgain)
+{
+    for (unsigned int get : {DEZ_GET_ALARMINCFG_V30, DEZ_GET_ALARMOUTCFG_V30, DEZ_GET_IPALARMINCFG})
+        m_sim.records.Fail(get, DEZ_ERR_RECEIVE);
+    auto dialog = OpenAlarm();
+    QWidget* name = Find(*dialog, "m_plineEdit_AlarmInName");
+    auto* failure = dialog->findChild<QLabel*>("m_pReadFailureLabel");
+    ASSERT_NE(failure, nullptr) << "the failed read is not said";
+    const QString failed = failure->text();
+    EXPECT_FALSE(failed.isEmpty());
+    EXPECT_FALSE(name->isEnabled()) << "blank fields offered for editing";
+
+    for (unsigned int get : {DEZ_GET_ALARMINCFG_V30, DEZ_GET_ALARMOUTCFG_V30, DEZ_GET_IPALARMINCFG})
+        m_sim.records.Heal(get);
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    pages->setCurrentRow(1);
+    pages->setCurrentRow(s_nAlarmRow);
+    EXPECT_TRUE(name->isEnabled());
+    const auto* after = dialog->findChild<QLabel*>("m_pReadFailureLabel");
+    EXPECT_TRUE(after == nullptr || after->text() != failed) << failed.toStdString();
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Front door contact of the garage");
 }
 
 TEST_F(CDeviceConfigAlarmTest, EditsAreKeptWhileMovingBetweenSlots)

@@ -363,7 +363,7 @@ TEST_F(CDeviceConfigChannelsSimTest, ACameraTakesItsAddressAndPasswordAtOnceAndA
     const DEZ_IPDEVINFO& kept = stored->ipDevices[stored->ipChanSources[2].direct.srcDevIndex - 1];
     EXPECT_EQ(FieldString(kept.ipDevPassword, 16), "second-pass");
     // The refused change is still pending: closing asks, and is told not to save.
-    const auto question = DizidTest::AnswerQuestion(false);
+    const auto question = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
     dialog->OnClose();
 }
 
@@ -414,7 +414,19 @@ TEST_F(CDeviceConfigChannelsSimTest, CustomProtocolsZeroOrderAndAnalogSwitchReac
         dialog->ZeroChannelSet();
         ASSERT_TRUE(order.Answered());
     }
-    dialog->ClickSaveBtn();
+    Written("dvr194"); // forgets the writes so far
+    {
+        // The switch restarts the recorder: the save asks first, and declined writes nothing.
+        const auto declined = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        ASSERT_TRUE(declined.Answered()) << "the recorder restarts without a question";
+    }
+    EXPECT_TRUE(Written("dvr194").empty());
+    {
+        const auto confirmed = DizidTest::AnswerQuestion(true);
+        dialog->ClickSaveBtn();
+        ASSERT_TRUE(confirmed.Answered());
+    }
     EXPECT_TRUE(m_notices.contains("Save settings successful. Device is rebooting now..."))
         << m_notices.join('|').toStdString();
     const auto written = Written("dvr194");
@@ -641,7 +653,11 @@ TEST_F(CDeviceConfigChannelsSimTest, ARefreshOnAStalledRecorderKeepsTheWindowTur
     QObject::connect(&watch, &QTimer::timeout,
                      [&] { ticksWhileHeld += DizidTest::HoldsStalledAnswer(Sim(), "dvr194") ? 1 : 0; });
     watch.start(20);
-    dialog->OnRefreshCamera();
+    {
+        const auto restart = DizidTest::AnswerQuestion(true); // the switch restarts the recorder
+        dialog->OnRefreshCamera();
+        EXPECT_TRUE(restart.Answered());
+    }
     watch.stop();
     Sim().Command("stall dvr194 0");
     EXPECT_GE(ticksWhileHeld, 10) << "ticks while the device held an answer";

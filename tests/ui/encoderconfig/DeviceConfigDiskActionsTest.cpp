@@ -116,6 +116,24 @@ protected:
 };
 } // namespace
 
+// Return or Enter on the format question is the safe answer: no disk is formatted.
+TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        auto dialog = OpenDisks(194);
+        dialog->show();
+        ClickRow(*dialog, 0);
+        Check(*dialog, {0, 1});
+        const auto asked = DizidTest::OnDialog<CWarningDlg>([key](CWarningDlg* question)
+                                                            { QTest::keyClick(question, key); });
+        Find<QPushButton>(*dialog, "m_pHDDFromatBtn")->click();
+        ASSERT_TRUE(asked.Answered());
+        EXPECT_TRUE(m_sim.formatKeys.empty()) << key;
+        EXPECT_TRUE(dialog->isEnabled());
+    }
+}
+
 // Three disks: the second refused at its start, the third abnormal; the first formats.  Each
 // handle is closed, the summary names the two, and the record read again keeps the page's
 // unsaved group of a formatted disk, found by its number though the device lists it elsewhere.
@@ -235,7 +253,9 @@ TEST_F(CDeviceConfigDiskActionsTest, ACleanRunOffersARebootWhereTheTypeNeedsIt)
             EXPECT_EQ(labelDuringQuestion, "Format Completed");
             EXPECT_EQ(m_sim.reboots.load(), 1);
             EXPECT_EQ(m_notices, QStringList{"Reboot successful."});
-            EXPECT_EQ(m_sim.records.Calls().size(), readsBefore) << "nothing read again";
+            // The restarted device's pages are read again; nothing read before is written.
+            for (size_t call = readsBefore; call < m_sim.records.Calls().size(); ++call)
+                EXPECT_FALSE(m_sim.records.Calls()[call].write) << m_sim.records.Calls()[call].command;
         }
         else
         {

@@ -9,6 +9,7 @@
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/TempDir.h"
 #include "ui/encoderconfig/storage/HDDAttribute.h"
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
@@ -47,6 +48,24 @@ protected:
         dialog->show();
         QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
                          [this](const QString& text) { m_notices << text; });
+        return dialog;
+    }
+
+    // The General page of a dialog whose log-in the test moves as the device list would (-1
+    // while the device is away).
+    std::unique_ptr<CDeviceConfig>
+    OpenOnMovingLogin(const std::shared_ptr<std::atomic<int>>& current,
+                      tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device())
+    {
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; };
+        calls.login = [current](int) { return CDeviceLogin([current] { return current->load(); }); };
+        auto dialog = std::make_unique<CDeviceConfig>(current->load(), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        dialog->show();
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
         return dialog;
     }
 
@@ -122,8 +141,8 @@ TEST_F(CDeviceConfigInstallerSimTest, EditsOnAnotherPageAreAskedAboutAndChecked)
     Find<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(s_nAdvanceTab);
     list->setCurrentRow(PageGeneral);
     {
-        // "Do you want to save the modified settings?", declined: the dialog closes unsaved.
-        const auto question = DizidTest::AnswerQuestion(false);
+        // "Do you want to save the modified settings?", discarded: the dialog closes unsaved.
+        const auto question = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         dialog->OnClose();
         EXPECT_TRUE(question.Answered()) << "closing did not ask about the edit";
     }
@@ -222,22 +241,15 @@ TEST_F(CDeviceConfigInstallerSimTest, AnHttpPortChangeAsksForTheRestartTheDevice
 }
 
 // The device restarts with the dialog open and logs in again under another id: while it is away
-// a save says so and sends nothing, closing with edits asks, and once it is back a save lands.
+// a save says so and sends nothing, and closing with edits asks (Cancel keeps the dialog and the
+// edit).  Once it is back the page is read again (the edit made against the settings read before
+// the restart is dropped, and said so) and a save made then lands.
 TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
 {
     const std::string device = "dvr194";
     auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
-    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
-    calls.loginName = [](int) { return std::optional<std::string>("admin"); };
-    calls.mayConfigure = [](int) { return true; };
-    // The device list's part: the id the device is logged in with now, -1 while it is away.
-    calls.login = [current](int) { return CDeviceLogin([current] { return current->load(); }); };
-    CDeviceConfig dialog(current->load(), nullptr, calls);
-    ASSERT_TRUE(dialog.ShowDeviceInfo());
-    dialog.show();
-    QObject::connect(&dialog, &CDeviceConfig::SignalNotice,
-                     [this](const QString& text) { m_notices << text; });
-    Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+    auto owned = OpenOnMovingLogin(current);
+    CDeviceConfig& dialog = *owned;
     auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
     const QString edited = name->text() == "After the restart" ? "After the restart 2" : "After the restart";
     name->setText(edited);
@@ -249,18 +261,78 @@ TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
     EXPECT_EQ(m_notices.value(0), CDeviceLogin::AwayNotice());
     EXPECT_EQ(ConfigWrites(device), 0u);
     {
-        // Declined: the edits stay, and so does the dialog.
-        const auto question = DizidTest::AnswerQuestion(false);
+        // Cancel: the edits stay, and so does the dialog.
+        const auto question = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Stay);
         dialog.OnClose();
         EXPECT_TRUE(question.Answered()) << "closing threw the edit away without asking";
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(name->text(), edited);
     }
 
+    int readAgain = 0;
+    QObject::connect(&dialog, &CDeviceConfig::SignalReadAgain, [&readAgain] { ++readAgain; });
     current->store(LoggedInAfterRestart(device));
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain > 0; }))
+        << "the page was not read again once the device was back";
+    EXPECT_NE(name->text(), edited);
+    EXPECT_TRUE(m_notices.last().contains("changes not saved were dropped"))
+        << m_notices.join('|').toStdString();
+    name->setText(edited);
     m_notices.clear();
     dialog.ClickSaveBtn();
     EXPECT_EQ(m_notices, QStringList{"Save successful."});
     const auto kept = StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40);
     EXPECT_EQ(QString::fromLatin1(kept->devName, int(strnlen(kept->devName, sizeof(kept->devName)))), edited);
+    dialog.OnClose();
+}
+
+// The configuration file exported with Device No. 3, the number then saved as 5, the file imported
+// with the dialog open (the recorder restarts and logs in again): the page shows the imported
+// settings, and a later save of another field keeps them.
+TEST_F(CDeviceConfigInstallerSimTest, AnImportWithTheDialogOpenIsNotUndoneByALaterSave)
+{
+    const std::string device = "dvr194";
+    const DizidTest::CTempDir folder;
+    auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+    QString chosen;
+    tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
+    calls.mayTransferConfig = [] { return true; };
+    calls.configFileFolder = [&folder] { return QString::fromStdString(folder / "config"); };
+    calls.chooseFile = [&chosen](QWidget*, bool, const QString&, const QString&, const QString&)
+    { return chosen; };
+    auto owned = OpenOnMovingLogin(current, calls);
+    CDeviceConfig& dialog = *owned;
+    auto* number = Find<QLineEdit>(dialog, "m_plineEdit_DeviceNumber");
+    auto* replace = Find<QComboBox>(dialog, "m_pcomboBox_RecordReplace");
+    number->setText("3");
+    dialog.ClickSaveBtn();
+    chosen = QString::fromStdString(folder / "dvr194");
+    Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+    ASSERT_TRUE(m_notices.contains("Export Remote config file successful!"))
+        << m_notices.join('|').toStdString();
+    const int replaced = replace->currentData().toInt();
+    number->setText("5");
+    dialog.ClickSaveBtn();
+    ASSERT_EQ(StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40)->devNumber, 5u);
+
+    chosen = QString::fromStdString(folder / "dvr194.bin");
+    {
+        const auto confirm = DizidTest::AnswerQuestion(true);
+        Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
+        ASSERT_TRUE(confirm.Answered());
+    }
+    int readAgain = 0;
+    QObject::connect(&dialog, &CDeviceConfig::SignalReadAgain, [&readAgain] { ++readAgain; });
+    // The device list's part: the recorder restarts and is logged in again.
+    current->store(LoggedInAfterRestart(device));
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain > 0; })) << "the device's return went unseen";
+    EXPECT_EQ(number->text(), "3") << "the page shows what it read before the import";
+    ASSERT_TRUE(number->isEnabled());
+    replace->setCurrentIndex(replace->findData(replaced == 0 ? 1 : 0));
+    dialog.ClickSaveBtn();
+    const auto stored = StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40);
+    EXPECT_EQ(stored->devNumber, 3u) << "the save undid the import";
+    EXPECT_EQ(int(stored->devOverwrite), replaced == 0 ? 1 : 0);
     dialog.OnClose();
 }
 

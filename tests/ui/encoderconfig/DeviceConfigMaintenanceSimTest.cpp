@@ -166,8 +166,10 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     ASSERT_TRUE(bar->isVisibleTo(dialog.get())) << "the picture shows the upgrade's progress";
     Shoot(*dialog, "dvr2301-upgrade-running");
     {
+        // The page is read again once the device restarted: while it is away the page shows its
+        // failed read, its controls back as they were.
         const auto reboot = DizidTest::AnswerQuestion(true);
-        ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabled(); }, std::chrono::seconds(6)));
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return update->isEnabledTo(tabs); }, std::chrono::seconds(6)));
         EXPECT_TRUE(reboot.Answered());
     }
     EXPECT_EQ(bar->value(), 100);

@@ -361,6 +361,32 @@ TEST_F(CDeviceConfigSaveTest, ClosingAsksOnlyAboutChanges)
     }
 }
 
+// The close question offers Save, Discard and Cancel: Cancel (or its close key) goes back to the
+// dialog with the edits, Discard closes without a write.
+TEST_F(CDeviceConfigSaveTest, CancelOnTheCloseQuestionKeepsTheEdits)
+{
+    auto dialog = Open();
+    dialog->show();
+    ShowPage(*dialog, 1);
+    auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName");
+    name->setText("Back door");
+    {
+        const auto stay = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Stay);
+        dialog->OnClose();
+        ASSERT_TRUE(stay.Answered());
+    }
+    EXPECT_TRUE(dialog->isVisible()) << "Cancel closed the dialog";
+    EXPECT_EQ(name->text(), "Back door");
+    EXPECT_TRUE(dialog->IsDirty());
+    {
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        dialog->OnClose();
+        ASSERT_TRUE(discard.Answered());
+    }
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(WrittenCommands().empty());
+}
+
 TEST_F(CDeviceConfigSaveTest, ClosingWithInvalidInputOrWithoutRightWritesNothing)
 {
     {

@@ -250,8 +250,9 @@ TEST_F(CDeviceConfigSearchSimTest, ASearchTheDeviceRefusesSaysWhy)
     EXPECT_EQ(Ui<CTableView>(*dialog, "m_pFileTableView")->GetRowCount(), 0);
 }
 
-// A device answers at most 4000 entries a search: a list it cut says so below it, the next
-// search that fits takes the note away.
+// A device answers at most 4000 entries a search: a list it cut says so below it, with advice the
+// page lets the user follow ("All" has no times to narrow), the next search that fits takes the
+// note away.
 TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
 {
     SetLogEntries("dvr194", 5000);
@@ -262,7 +263,7 @@ TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
     dialog->QueryRemoteLog();
     ASSERT_GE(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH);
     EXPECT_FALSE(note->isHidden());
-    EXPECT_EQ(note->text(), "Only the first 4000 entries are listed; narrow the time span.");
+    EXPECT_EQ(note->text(), "Only the oldest 4000 entries are listed; search by time for the later ones.");
     SetLogEntries("dvr194", 120);
     dialog->QueryRemoteLog();
     EXPECT_EQ(table->GetRowCount(), 120);

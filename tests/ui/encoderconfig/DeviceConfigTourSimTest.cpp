@@ -271,7 +271,7 @@ TEST_F(CDeviceConfigTourSimTest, FailedSaveReportScreenshot)
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(DizidTest::PumpUntil([report] { return report->isVisible(); }));
     ShootWindow(*report, "save-failed-report");
-    const auto leave = DizidTest::AnswerQuestion(false);
+    const auto leave = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
     dialog.OnClose();
 }
 

@@ -76,6 +76,14 @@ void CEmailLogicTest::confirmAndTestChecks()
          "The server or user name changed, please type the password again."},
         {"another user", false, true, [](tagEmailForm& f) { f.userName = "other"; }, EEmailField::Password,
          "The server or user name changed, please type the password again."},
+        // Without authentication no password is sent, so none is asked for.
+        {"another server without authentication", false, true,
+         [](tagEmailForm& f)
+         {
+             f.smtp = "198.51.100.7";
+             f.authentication = false;
+         },
+         std::nullopt, nullptr},
         {"another server with its password", true, true,
          [](tagEmailForm& f)
          {
@@ -94,6 +102,7 @@ void CEmailLogicTest::confirmAndTestChecks()
         std::strcpy(stored.smtpUserName, "camera");
         std::strcpy(stored.smtpServer, "smtp.example.com");
         stored.smtpPort = 25;
+        stored.smtpAuthentication = 1;
         tagEmailForm form = CEmailSettingsLogic::FromRecord(stored);
         c.edit(form);
         const auto problem = CEmailSettingsLogic::Check(form, stored, c.forTest, c.rv7700);

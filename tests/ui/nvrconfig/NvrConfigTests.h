@@ -60,7 +60,8 @@ private slots:
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();
-    void resetQuestionDefaultsToCancel();
+    void destructiveQuestionsDefaultToCancel_data();
+    void destructiveQuestionsDefaultToCancel();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
     void actionsAskTheClientRightAtTheAction();

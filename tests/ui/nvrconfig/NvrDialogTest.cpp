@@ -808,17 +808,36 @@ void CNvrDialogTest::rebootAndResetReports()
     QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), !forgotten);
 }
 
-// Return on the factory-reset question is the safe answer: nothing is reset.
-void CNvrDialogTest::resetQuestionDefaultsToCancel()
+// Return or Enter on a question about what cannot be undone (the factory reset, the disk
+// format) is the safe answer: nothing is reset or formatted.
+void CNvrDialogTest::destructiveQuestionsDefaultToCancel_data()
 {
+    QTest::addColumn<bool>("format");
+    QTest::addColumn<int>("key");
+    QTest::newRow("reset, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("reset, Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("format, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("format, Enter") << true << int(Qt::Key_Enter);
+}
+
+void CNvrDialogTest::destructiveQuestionsDefaultToCancel()
+{
+    QFETCH(bool, format);
+    QFETCH(int, key);
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 100);
     tagOpenDialog open(fake);
-    const auto asked = DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* question)
-                                                        { QTest::keyClick(question, Qt::Key_Return); });
-    QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+    if (format)
+    {
+        open.Visit(CNVRConfig::HDD);
+        open.Ui().m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+    }
+    const auto asked = DizidTest::OnDialog<CWarningDlg>([key](CWarningDlg* question)
+                                                        { QTest::keyClick(question, Qt::Key(key)); });
+    QTest::mouseClick(format ? open.Ui().m_pHDDFromatBtn : open.Ui().m_pDefaultBtn, Qt::LeftButton);
     QVERIFY(asked.Answered());
     QCOMPARE(open.reboots.resets, 0);
+    QVERIFY(open.reboots.started.empty());
     QVERIFY(open.Notices().isEmpty());
 }
 
@@ -835,7 +854,7 @@ void FormatRows(tagOpenDialog& open, const std::vector<int>& rows)
         [](CWarningDlg* box)
         {
             QVERIFY(box->findChildren<QLabel*>().size() > 0);
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")), Qt::LeftButton);
         });
     QTest::mouseClick(open.Ui().m_pHDDFromatBtn, Qt::LeftButton);
     QVERIFY(question.Answered());

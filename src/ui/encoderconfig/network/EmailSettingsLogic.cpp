@@ -81,10 +81,10 @@ std::optional<tagEmailProblem> CEmailSettingsLogic::Check(const tagEmailForm& fo
     if (rv7700Family && qDizid::PortValue(port) == 0)
         return tagEmailProblem{EEmailField::Port, Tr("Port range is 1-65535.")};
     // The device keeps its stored password for an untyped one: it must never go to another server
-    // or account than the one it was typed for.
+    // or account than the one it was typed for.  Without authentication no password is sent.
     const tagEmailForm kept = FromRecord(stored);
     const qDizid::tagPasswordAccount account{{smtp}, qDizid::PortValue(port), user};
-    if (form.password.trimmed().isEmpty() &&
+    if (form.authentication && form.password.trimmed().isEmpty() &&
         account != qDizid::tagPasswordAccount{{kept.smtp}, qDizid::PortValue(kept.port), kept.userName})
         return tagEmailProblem{EEmailField::Password,
                                Tr("The server or user name changed, please type the password again.")};

@@ -199,8 +199,8 @@ QString CRaidConfig::GetDudizavuErrorInfo()
 
 bool CRaidConfig::ConfirmVirtualDiskDeletion(QWidget* parent)
 {
-    return CWarningDlg::CheckMessageInfo(QObject::tr("Delete Virtual Disk"),
-                                         QObject::tr("Delete virtual disk will make all the data of the "
-                                                     "virtual disk lost,are you sure you want to continue?"),
-                                         parent) == 1;
+    return CWarningDlg::AskDestructive(QObject::tr("Delete Virtual Disk"),
+                                       QObject::tr("Delete virtual disk will make all the data of the "
+                                                   "virtual disk lost,are you sure you want to continue?"),
+                                       parent) == 1;
 }

@@ -581,7 +581,7 @@ void CRaidConfigDlg::OnDeleteArray()
     const int row = GetArraySelectIndex();
     if (row < 0)
         return;
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Delete Array"),
             tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
             this) != 1)

@@ -5,7 +5,8 @@
 
 namespace
 {
-const char kWhiteText[] = "QLabel#m_pTextLabel{color: rgb(255, 255, 255);}";
+// Dark text on the frame's white face at rest, blue while dragged.
+const char kRestingText[] = "QLabel#m_pTextLabel{color: rgb(0, 0, 0);}";
 const char kBlueText[] = "QLabel#m_pTextLabel{color: rgb(0, 0, 255);}";
 } // namespace
 
@@ -15,7 +16,7 @@ CTextFrame::CTextFrame(QWidget* parent)
     m_pTextLabel->setObjectName("m_pTextLabel");
     m_pTextLabel->setAlignment(Qt::AlignCenter);
     m_pTextLabel->setTextFormat(Qt::PlainText); // texts come from devices
-    m_pTextLabel->setStyleSheet(kWhiteText);
+    m_pTextLabel->setStyleSheet(kRestingText);
     m_pTextLabel->show();
     setObjectName("CTextFrame");
     setStyleSheet(
@@ -92,7 +93,7 @@ QPoint CTextFrame::NudgedInside(QPoint position) const
 void CTextFrame::mouseReleaseEvent(QMouseEvent*)
 {
     m_bDragging = false;
-    m_pTextLabel->setStyleSheet(kWhiteText);
+    m_pTextLabel->setStyleSheet(kRestingText);
     if (!m_border.isNull()) // without a border there is nothing to move back into
         move(NudgedInside(pos()));
     setCursor(Qt::ArrowCursor);

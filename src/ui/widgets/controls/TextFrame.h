@@ -1,7 +1,7 @@
 // A small floating text box with a red border over a video preview, marking
-// where an on-screen-display text sits.  The user drags it within a border
-// rectangle (global coordinates); on release it is nudged back inside and
-// reports its number and top-left position.  UI thread only.
+// where an on-screen-display text sits: dark text on a white face, blue while dragged.  The user drags it
+// within a border rectangle (global coordinates); on release it is nudged back inside and reports its number
+// and top-left position.  UI thread only.
 #pragma once
 
 #include <QFrame>

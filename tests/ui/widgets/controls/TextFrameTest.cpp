@@ -31,6 +31,7 @@ void TextFrameTest::dragsInsideItsBorder()
     CTextFrame frame;
     frame.SetBorder(kBorder.topLeft(), kBorder.bottomRight());
     frame.SetNumber(7);
+    frame.SetShowText(QStringLiteral("Gate"));
     frame.setGeometry(QRect(QPoint(100, 100), kSize));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -45,7 +46,13 @@ void TextFrameTest::dragsInsideItsBorder()
     QTest::mouseMove(&frame, QPoint(30, 20));
     QTRY_COMPARE(frame.pos(), QPoint(120, 110));
     QTest::mouseRelease(&frame, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(label->styleSheet().contains("rgb(255, 255, 255)"));
+    // Released, the text reads again on the white face: dark pixels inside the border.
+    const QImage face = frame.grab().toImage();
+    int dark = 0;
+    for (int y = 3; y < face.height() - 3; ++y)
+        for (int x = 3; x < face.width() - 3; ++x)
+            dark += qGray(face.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY(dark > 0);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).toInt(), 7);
     QCOMPARE(released.at(0).at(1).toPoint(), QPoint(120, 110));

@@ -25,7 +25,8 @@ enum class Action
     CloseClick,
     Return,
     Enter,
-    Escape
+    Escape,
+    LeftClick
 };
 
 void Perform(CBaseDialog& dialog, Action action)
@@ -52,6 +53,9 @@ void Perform(CBaseDialog& dialog, Action action)
         break;
     case Action::Escape:
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Action::LeftClick:
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
         break;
     }
 }
@@ -258,29 +262,67 @@ void DialogFrameTest::centredTitleShortensInOrder()
     }
 }
 
+namespace
+{
+enum class Box
+{
+    Question,
+    Information,
+    Destructive,
+    CloseQuestion, // 1 save, 2 discard, 0 stay
+};
+
+int CloseQuestion(const QString& title, const QString& text, QWidget* parent)
+{
+    switch (CWarningDlg::AskSaveDiscardStay(title, text, parent))
+    {
+    case CWarningDlg::CloseAnswer::Save:
+        return 1;
+    case CWarningDlg::CloseAnswer::Discard:
+        return 2;
+    case CWarningDlg::CloseAnswer::Stay:
+        break;
+    }
+    return 0;
+}
+} // namespace
+
 void DialogFrameTest::checkAndShowMessageResults_data()
 {
-    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("box");
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("result");
-    QTest::newRow("question confirmed") << true << int(Action::ConfirmClick) << 1;
-    QTest::newRow("question by return") << true << int(Action::Return) << 1;
-    QTest::newRow("question cancelled") << true << int(Action::CancelClick) << 0;
-    QTest::newRow("question closed") << true << int(Action::CloseClick) << 0;
-    QTest::newRow("question escape leaves it open") << true << int(Action::Escape) << 7;
-    QTest::newRow("information closed") << false << int(Action::CloseClick) << 0;
-    QTest::newRow("information by return") << false << int(Action::Return) << 1;
-    QTest::newRow("information escape leaves it open") << false << int(Action::Escape) << 7;
+    const int question = int(Box::Question);
+    const int information = int(Box::Information);
+    const int destructive = int(Box::Destructive);
+    const int closing = int(Box::CloseQuestion);
+    QTest::newRow("question confirmed") << question << int(Action::ConfirmClick) << 1;
+    QTest::newRow("question by return") << question << int(Action::Return) << 1;
+    QTest::newRow("question cancelled") << question << int(Action::CancelClick) << 0;
+    QTest::newRow("question closed") << question << int(Action::CloseClick) << 0;
+    QTest::newRow("question escape leaves it open") << question << int(Action::Escape) << 7;
+    QTest::newRow("information closed") << information << int(Action::CloseClick) << 0;
+    QTest::newRow("information by return") << information << int(Action::Return) << 1;
+    QTest::newRow("information escape leaves it open") << information << int(Action::Escape) << 7;
+    QTest::newRow("destructive confirmed by a click") << destructive << int(Action::ConfirmClick) << 1;
+    QTest::newRow("destructive: return cancels") << destructive << int(Action::Return) << 0;
+    QTest::newRow("destructive: enter cancels") << destructive << int(Action::Enter) << 0;
+    QTest::newRow("destructive closed") << destructive << int(Action::CloseClick) << 0;
+    QTest::newRow("close question: save") << closing << int(Action::ConfirmClick) << 1;
+    QTest::newRow("close question: discard") << closing << int(Action::LeftClick) << 2;
+    QTest::newRow("close question: cancel stays") << closing << int(Action::CancelClick) << 0;
+    QTest::newRow("close question: close key stays") << closing << int(Action::CloseClick) << 0;
 }
 
 void DialogFrameTest::checkAndShowMessageResults()
 {
-    QFETCH(bool, question);
+    QFETCH(int, box);
     QFETCH(int, action);
     QFETCH(int, result);
-    QCOMPARE(
-        RunBox(question ? &CWarningDlg::CheckMessageInfo : &CWarningDlg::ShowMessageInfo, Action(action)),
-        result);
+    int (*const boxes[])(const QString&, const QString&,
+                         QWidget*) = {&CWarningDlg::CheckMessageInfo, &CWarningDlg::ShowMessageInfo,
+                                      &CWarningDlg::AskDestructive, &CloseQuestion};
+    QCOMPARE(RunBox(boxes[box], Action(action)), result);
 }
 
 void DialogFrameTest::longLineWidensTheBox()

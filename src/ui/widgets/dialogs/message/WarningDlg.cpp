@@ -2,11 +2,36 @@
 
 #include "ui_WarnDlg.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 namespace
 {
 const int kMinimumWidth = 302;
 const int kMinimumHeight = 227;
 const int kExtraWidth = 50;
+
+// Return, Enter and Select answer Cancel, wherever the focus is in the question.
+class CCancelOnReturn : public QObject
+{
+public:
+    explicit CCancelOnReturn(QDialog* question) : QObject(question), m_pQuestion(question) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Select)
+            return QObject::eventFilter(watched, event);
+        m_pQuestion->reject();
+        return true;
+    }
+
+private:
+    QDialog* m_pQuestion;
+};
 } // namespace
 
 CWarningDlg::CWarningDlg(QWidget* parent)
@@ -65,4 +90,40 @@ int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWi
     box.SetText(text);
     box.SetShowCloseBtn(true);
     return box.exec();
+}
+
+int CWarningDlg::AskDestructive(const QString& title, const QString& text, QWidget* parent)
+{
+    CWarningDlg box(parent);
+    box.SetTitle(title);
+    box.SetText(text);
+    box.SetShowCloseBtn(true);
+    auto* filter = new CCancelOnReturn(&box);
+    box.installEventFilter(filter);
+    for (QWidget* child : box.findChildren<QWidget*>())
+        child->installEventFilter(filter);
+    return box.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+CWarningDlg::CloseAnswer CWarningDlg::AskSaveDiscardStay(const QString& title, const QString& text,
+                                                         QWidget* parent)
+{
+    CWarningDlg box(parent);
+    box.SetTitle(title);
+    box.SetText(text);
+    box.SetShowCloseBtn(true);
+    box.SetConfirmBtnText(tr("Save"));
+    box.SetShowLeftBtn(true);
+    box.SetLeftBtnText(tr("Discard"));
+    box.SetCancelBtnText(tr("Cancel"));
+    bool discarded = false;
+    connect(&box, &CBaseDialog::SignalLeftBtnClicked, &box,
+            [&box, &discarded]
+            {
+                discarded = true;
+                box.reject();
+            });
+    if (box.exec() == QDialog::Accepted)
+        return CloseAnswer::Save;
+    return discarded ? CloseAnswer::Discard : CloseAnswer::Stay;
 }
