@@ -13,6 +13,10 @@
 #include <set>
 #include <utility>
 
+// Defined (true) only in the programs still on the pending list of dizid_add_test: their own
+// set-up and checks still call devices on the UI thread, so their reports are printed, not failed.
+bool DizidUiThreadWatchPending() __attribute__((weak));
+
 namespace DizidTest
 {
 namespace
@@ -28,6 +32,15 @@ std::string Message(const std::string& entry, const std::string& where)
 {
     return "Dudizavu: " + entry + " waits on a device on the UI thread, in " + where +
            " (move the call to a worker, or say the test means it with DizidTest::CUiThreadCallsAllowed)";
+}
+
+std::string CurrentGoogleTest();
+
+std::string CurrentTest()
+{
+    if (const char* function = QTest::currentTestFunction())
+        return std::string("test function ") + function;
+    return CurrentGoogleTest();
 }
 
 std::string CurrentGoogleTest()
@@ -102,6 +115,11 @@ std::vector<std::string> CUiThreadCallsAllowed::Entries() const
 
 void ReportUiThreadCall(const std::string& entry)
 {
+    if (DizidUiThreadWatchPending != nullptr && DizidUiThreadWatchPending())
+    {
+        std::fprintf(stderr, "(pending, not failed) %s\n", Message(entry, CurrentTest()).c_str());
+        return;
+    }
     if (g_pAllowed != nullptr)
     {
         auto& entries = g_pAllowed->m_entries;

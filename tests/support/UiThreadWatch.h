@@ -8,6 +8,7 @@
 // Threads: reports come on the UI thread; the guard is made and read there too.
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ private:
     std::vector<std::string> m_entries;
     CUiThreadCallsAllowed* m_pOuter;
 };
+
+// Runs a test's own device call (its set-up, or a look at the device's state) on a thread of its
+// own, as the program would, so that the watch reports only the program's calls; its result.
+template <typename Call>
+auto OffUiThread(Call call) -> decltype(call())
+{
+    return std::async(std::launch::async, std::move(call)).get();
+}
 
 // A report made elsewhere (a whole program an end-to-end test runs), handled as the SDK's own.
 void ReportUiThreadCall(const std::string& entry);
