@@ -115,16 +115,16 @@ std::vector<std::string> CUiThreadCallsAllowed::Entries() const
 
 void ReportUiThreadCall(const std::string& entry)
 {
-    if (DizidUiThreadWatchPending != nullptr && DizidUiThreadWatchPending())
-    {
-        std::fprintf(stderr, "(pending, not failed) %s\n", Message(entry, CurrentTest()).c_str());
-        return;
-    }
     if (g_pAllowed != nullptr)
     {
         auto& entries = g_pAllowed->m_entries;
         if (std::find(entries.begin(), entries.end(), entry) == entries.end())
             entries.push_back(entry);
+        return;
+    }
+    if (DizidUiThreadWatchPending != nullptr && DizidUiThreadWatchPending())
+    {
+        std::fprintf(stderr, "(pending, not failed) %s\n", Message(entry, CurrentTest()).c_str());
         return;
     }
     if (const char* function = QTest::currentTestFunction())
