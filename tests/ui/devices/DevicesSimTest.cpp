@@ -635,9 +635,12 @@ void SelectRow(Page& page, int row)
 // from the core and the shared list when it is confirmed.
 TEST_F(DevicesSimTest, ListPagesRemoveAfterTheQuestion)
 {
-    ASSERT_FALSE(AddDevice("dvrA").Empty());
-    ASSERT_FALSE(AddDevice("dvrB").Empty());
-    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    const CHandle<Dizid::CDevice> dvrA = AddDevice("dvrA");
+    const CHandle<Dizid::CDevice> dvrB = AddDevice("dvrB");
+    const CHandle<Dizid::CNVR> nvr = AddNVR("nvr1");
+    ASSERT_FALSE(dvrA.Empty() || dvrB.Empty() || nvr.Empty());
+    // Logged in, so that the removal ends their sessions (never on the UI thread: the watch).
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return dvrA->Login() && dvrB->Login() && nvr->Login(); }));
     Registry().Clear();
     Registry().Init();
     CDeviceManage devicePage;
