@@ -144,6 +144,7 @@ endfunction()
 # which widgets that need OpenGL require; a GoogleTest program with its own main (a QApplication)
 # that must run whole under the server takes the same path (GTest::gtest in DEPENDS).
 # Virtual-server tests never run at the same time (xvfb-run -a can race for a display number).
+# GUI and QTEST programs fail a test that waits on a device on the UI thread (tests/support/UiThreadWatch.h).
 function(dizid_add_test name)
     cmake_parse_arguments(ARG "GUI;QTEST;XVFB" "INTEGRATION_FILTER" "LABELS;SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABELS)
@@ -151,6 +152,13 @@ function(dizid_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+    if(ARG_QTEST OR ARG_GUI)
+        # Programs with an application: a device call on its UI thread fails the test.
+        target_link_libraries(${name} PRIVATE dizid_test_uithread)
+        if(name IN_LIST DIZID_UI_THREAD_WATCH_PENDING)
+            target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/UiThreadWatchPending.cpp")
+        endif()
+    endif()
     if(ARG_QTEST)
         _dizid_add_qt_test(${name})
         return()

@@ -5,9 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
+#include <cstdio>
 #include <unistd.h>
 
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 
 namespace
@@ -42,6 +45,23 @@ CProgramRun::~CProgramRun()
         m_process.kill();
         m_process.waitForFinished(10000);
     }
+    PassOnErrorOutput();
+}
+
+void CProgramRun::PassOnErrorOutput()
+{
+    QFile file(m_strErrorFile);
+    if (m_strErrorFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    static const QRegularExpression s_report("^Dudizavu: (.+) waits on a device on the UI thread$");
+    while (!file.atEnd())
+    {
+        const QByteArray line = file.readLine();
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        const QRegularExpressionMatch report = s_report.match(QString::fromUtf8(line).trimmed());
+        if (report.hasMatch())
+            DizidTest::ReportUiThreadCall(report.captured(1).toStdString() + " (in the program run)");
+    }
 }
 
 bool CProgramRun::LayOut(const QString& binFolder)
@@ -62,7 +82,10 @@ bool CProgramRun::Start(const QStringList& extraEnvironment)
     QStringList environment = QProcess::systemEnvironment();
     environment << "DIZID_TEST_AGENT=" + m_strAgent << extraEnvironment;
     m_process.setEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Standard error goes to a file read when the run ends (its UI-thread reports fail the test).
+    m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_strErrorFile = m_strAgent + "-stderr.log";
+    m_process.setStandardErrorFile(m_strErrorFile, QIODevice::Append);
     m_process.setWorkingDirectory(m_strFolder);
     m_process.start(m_strFolder + "/dizid", {});
     return m_process.waitForStarted(10000);

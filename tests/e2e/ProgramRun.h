@@ -36,10 +36,13 @@ public:
 private:
     bool LayOut(const QString& binFolder);
     bool Connect();
+    // Copies what the program wrote to standard error to ours and reports its UI-thread device calls.
+    void PassOnErrorOutput();
 
     std::shared_ptr<DizidTest::CTempDir> m_pDir;
     QString m_strFolder;
     QString m_strAgent;
+    QString m_strErrorFile;
     QProcess m_process;
     QLocalSocket m_socket;
     // Replies to commands given up on: they still come, before the reply to the next command.

@@ -12,6 +12,7 @@ inline void AskTheDevice(qDizid::CameraConfig::tagCameraEnv& env)
     const qDizid::CameraConfig::tagCameraEnv application = qDizid::CameraConfig::tagCameraEnv::InfoModel();
     env.compressionAbility = application.compressionAbility;
     env.compressCapability = application.compressCapability;
+    env.streamAbility = application.streamAbility;
     env.snapshotCapability = application.snapshotCapability;
     env.redundantRecord = application.redundantRecord;
     env.clientRight = [](int) { return true; };

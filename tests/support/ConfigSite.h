@@ -9,6 +9,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/models/ModelManager.h"
 
 #include <memory>
@@ -25,8 +26,12 @@ public:
     CConfigSite& operator=(const CConfigSite&) = delete;
     ~CConfigSite()
     {
-        for (const int login : m_logins)
-            DEZ_Logout_V30(login);
+        OffUiThread(
+            [this]
+            {
+                for (const int login : m_logins)
+                    DEZ_Logout_V30(login);
+            });
         if (m_bSdk)
             DEZ_Cleanup();
         m_pSim.reset();
@@ -64,8 +69,12 @@ public:
     int Login(const std::string& device, const std::string& user, const std::string& password)
     {
         const auto& endpoint = m_pSim->Device(device);
-        const int login =
-            DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, user.c_str(), password.c_str(), nullptr);
+        // Off the UI thread: the watch reports only the program's own device calls.
+        const int login = OffUiThread(
+            [&] {
+                return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, user.c_str(), password.c_str(),
+                                     nullptr);
+            });
         if (login >= 0)
             m_logins.push_back(login);
         return login;

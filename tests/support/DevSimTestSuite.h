@@ -7,6 +7,7 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ using CDevSimSuite = CDevSimSuiteOn<tagSampleSite>;
 using CLiveSimSuite = CDevSimSuiteOn<tagLiveSite>;
 
 // The SDK started for each test, and devices of the site logged in as admin (password
-// "<device>-admin") and out again after the test.  Tests that use it link the SDK.
+// "<device>-admin") and out again after the test, both off the UI thread.  Tests that use it link the SDK.
 template <class Site>
 class CDevSimLoginSuite : public CDevSimSuiteOn<Site>
 {
@@ -81,8 +82,12 @@ protected:
 
     void TearDown() override
     {
-        for (int id : m_logins)
-            DEZ_Logout_V30(id);
+        DizidTest::OffUiThread(
+            [this]
+            {
+                for (int id : m_logins)
+                    DEZ_Logout_V30(id);
+            });
         DEZ_Cleanup();
     }
 
@@ -91,8 +96,12 @@ protected:
     {
         const tagSimEndpoint& endpoint = CDevSimSuiteOn<Site>::Sim().Device(device);
         const std::string password = device + "-admin";
-        const int id =
-            DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), info);
+        // Off the UI thread: the watch reports only the program's own device calls.
+        const int id = DizidTest::OffUiThread(
+            [&] {
+                return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
+                                     info);
+            });
         EXPECT_GE(id, 0) << device << ": " << DEZ_GetErrorMsg(nullptr);
         m_logins.push_back(id);
         return id;
@@ -109,8 +118,11 @@ protected:
         EXPECT_TRUE(DizidTest::WaitFor(
             [&]
             {
-                id = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
-                                   nullptr);
+                id = DizidTest::OffUiThread(
+                    [&] {
+                        return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin",
+                                             password.c_str(), nullptr);
+                    });
                 return id >= 0;
             }))
             << device;

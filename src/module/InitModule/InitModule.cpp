@@ -13,6 +13,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
+#include "module/InfoMgr/SessionCloser.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/InitModule/ModelPermissionTargets.h"
@@ -233,6 +234,8 @@ void InitModule(int sdkLogLevel, int language)
     // Singletons die in the reverse order of their first use.  Devices and the exception manager
     // reach the talk manager while they are destroyed, so it is asked for before any of them.
     CSingleton<CVoiceIntercom>::Instance();
+    // Devices and NVRs hand their sessions to it while they are destroyed.
+    CSingleton<CSessionCloser>::Instance();
     for (const tagCoreStep& step : kSteps)
     {
         TellStep(step.name, true);
@@ -255,6 +258,8 @@ void UninitModule()
         step->stop();
     }
     FiniStreamClientLib();
+    // Device sessions still closing: each log-out is bounded by the SDK's time-out.
+    CSingleton<CSessionCloser>::Instance()->Drain();
     DEZ_Cleanup();
 }
 

@@ -12,6 +12,7 @@ namespace
 {
 thread_local const char* t_entry = nullptr;
 std::atomic<DEZ_UI_THREAD_CHECK> g_isUiThread{nullptr};
+std::atomic<DEZ_UI_THREAD_REPORT> g_report{nullptr};
 
 // Entry points reported since the check was installed: each once, a loop of calls would bury
 // the log otherwise.
@@ -46,6 +47,11 @@ void SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread)
     g_isUiThread.store(isUiThread);
 }
 
+void SetUiThreadReport(DEZ_UI_THREAD_REPORT report)
+{
+    g_report.store(report);
+}
+
 void CheckCallerThread()
 {
 #ifndef NDEBUG
@@ -53,6 +59,8 @@ void CheckCallerThread()
     if (isUiThread == nullptr || isUiThread() == DEZ_FALSE)
         return;
     const char* entry = t_entry != nullptr ? t_entry : "an internal exchange";
+    if (const DEZ_UI_THREAD_REPORT report = g_report.load())
+        report(entry);
     if (FirstReport(entry))
         std::fprintf(stderr, "Dudizavu: %s waits on a device on the UI thread\n", entry);
 #endif
@@ -64,5 +72,10 @@ extern "C"
     void DEZ_SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread)
     {
         Dudizavu::SetUiThreadCheck(isUiThread);
+    }
+
+    void DEZ_SetUiThreadReport(DEZ_UI_THREAD_REPORT report)
+    {
+        Dudizavu::SetUiThreadReport(report);
     }
 }

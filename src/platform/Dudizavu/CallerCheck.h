@@ -23,6 +23,7 @@ private:
 };
 
 void SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread);
+void SetUiThreadReport(DEZ_UI_THREAD_REPORT report);
 // Reports the exchange about to be made when the caller is the UI thread (debug builds only).
 void CheckCallerThread();
 } // namespace Dudizavu

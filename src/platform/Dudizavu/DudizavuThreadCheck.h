@@ -16,6 +16,12 @@ extern "C"
     // builds never ask it.
     typedef DEZ_BOOL (*DEZ_UI_THREAD_CHECK)(void);
     void DEZ_SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread);
+
+    // Debug builds: also told of every such exchange (each time, not once as standard error is),
+    // with the entry point's name, on the UI thread before the exchange; tests fail on it.  It
+    // must only record.  Null removes it.
+    typedef void (*DEZ_UI_THREAD_REPORT)(const char* entryPoint);
+    void DEZ_SetUiThreadReport(DEZ_UI_THREAD_REPORT report);
 #ifdef __cplusplus
 }
 #endif

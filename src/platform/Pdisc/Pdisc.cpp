@@ -4,6 +4,8 @@
 
 #include "PdiscWire.h"
 
+#include "platform/Dudizavu/CallerCheck.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -249,6 +251,8 @@ CDiscovery* g_discovery = nullptr;
 template <typename BuildRequest>
 bool ProvedRequest(const Pdisc::Message& challenge, BuildRequest build)
 {
+    // The same debug-build report as the device SDK's: these wait on a device too.
+    Dudizavu::CheckCallerThread();
     const int fd = OpenSocket();
     if (fd < 0)
         return false;
@@ -309,6 +313,7 @@ extern "C"
 
     int PDISC_ModifyDeviceNetParam(const char* mac, const char* password, tagPDISC_NET_PARAM* param)
     {
+        Dudizavu::CEntryName entry("PDISC_ModifyDeviceNetParam");
         if (mac == nullptr || password == nullptr || param == nullptr || *mac == '\0' || *password == '\0')
             return 0;
         const std::string ipv4 = TextOf(param->szIpv4Addr, sizeof param->szIpv4Addr);
@@ -332,6 +337,7 @@ extern "C"
 
     int PDISC_ResetDefaultPasswd(const char* serial, const char* text)
     {
+        Dudizavu::CEntryName entry("PDISC_ResetDefaultPasswd");
         if (serial == nullptr || text == nullptr || *serial == '\0' || *text == '\0')
             return 0;
         const std::string secret = text;

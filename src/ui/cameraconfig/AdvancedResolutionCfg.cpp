@@ -7,6 +7,7 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -53,6 +54,17 @@ struct tagCompressionAbilityQuery
 };
 #pragma pack(pop)
 static_assert(sizeof(tagCompressionAbilityQuery) == 140, "the device's query layout");
+
+// The device answers on a worker while the busy dialog shows over the dialog.
+bool QueryStreamAbility(QWidget* dialog, const AdvancedResolutionCfg::AbilityQuery& ask, int user,
+                        const tagCompressionAbilityQuery& query, tagDEZ_COMPRESSIONCFG_ABILITY& answer)
+{
+    if (!ask)
+        return false;
+    return CBusyCall::Call<bool>(dialog, AdvancedResolutionCfg::tr("Please wait..."),
+                                 [&] { return ask(user, &query, sizeof(query), &answer, sizeof(answer)); })
+        .value_or(false);
+}
 
 bool GivenAsList(const Dizid::MinMaxOrRangeElement& element)
 {
@@ -482,8 +494,7 @@ void AdvancedResolutionCfg::ShowCompressionInfo()
     query.stream = uint8_t(m_streamIndex + 1);
     query.compression = Compression();
     auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
-    if (!m_abilityQuery ||
-        !m_abilityQuery(m_userId, &query, sizeof(query), answer.get(), sizeof(tagDEZ_COMPRESSIONCFG_ABILITY)))
+    if (!QueryStreamAbility(this, m_abilityQuery, m_userId, query, *answer))
         *answer = m_pCompressionAbility != nullptr ? *m_pCompressionAbility : tagDEZ_COMPRESSIONCFG_ABILITY{};
     FillFrameRateList(*answer);
 

@@ -5,7 +5,8 @@
 // it keeps its own load and store; its checks are rows of a field table.  It offers
 // only what the device reports: its compression ability answers (the page's, and one per
 // stream it asks for itself) and its compression capability.  Enter and Escape do not close
-// it.  UI thread; the one device query blocks while the dialog is being filled.
+// it.  UI thread; its one device query runs on a worker behind the busy dialog while the dialog
+// is being filled.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -33,7 +34,7 @@ class AdvancedResolutionCfg : public CAdvancedDialog
 {
     Q_OBJECT
 public:
-    // The per-stream ability query: false when the device refused it.
+    // The per-stream ability query, made on a worker: false when the device refused it.
     using AbilityQuery = std::function<bool(int user, const void* query, unsigned querySize, void* answer,
                                             unsigned answerSize)>;
 

@@ -21,6 +21,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/CurrentUser.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
+#include "ui/cameraconfig/AdvancedResolutionCfg.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -279,6 +280,7 @@ tagCameraEnv tagCameraEnv::InfoModel()
     env.remotePanel = RemotePanel;
     env.compressionAbility = ReadCompressionAbility;
     env.compressCapability = ReadCompressCapability;
+    env.streamAbility = AdvancedResolutionCfg::DeviceAbilityQuery();
     env.clientRight = [](int right) {
         return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right, Dizid::INVALID_LSH);
     };

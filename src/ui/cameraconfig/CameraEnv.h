@@ -70,8 +70,8 @@ struct tagCameraEnv
     std::function<bool(int userId, int channel, Dizid::AudioVideoCompressInfo& capability)>
         compressCapability;
 
-    // UI thread, blocking: the per-stream compression ability of the advanced encoding dialog;
-    // unset, the device's own call.
+    // Worker side: the per-stream compression ability of the advanced encoding dialog; unset, the
+    // device's own call.
     std::function<bool(int userId, const void* query, unsigned querySize, void* answer, unsigned answerSize)>
         streamAbility;
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 
 #include <cstring>
 #include <memory>
@@ -36,6 +37,7 @@ struct tagAdvancedFixture
     CRecordRef<DEZ_COMPRESSIONCFG_V30> compression = set.Add<DEZ_COMPRESSIONCFG_V30>({1, 2, 0, "Quality"});
     std::unique_ptr<AdvancedResolutionCfg> dialog;
     int queries = 0;
+    QThread* queryThread = nullptr;                              // where the last query ran
     std::unique_ptr<tagDEZ_COMPRESSIONCFG_ABILITY> streamAnswer; // null: the query is refused
 
     tagAdvancedFixture() { capability.supported = false; }
@@ -71,6 +73,7 @@ struct tagAdvancedFixture
             [this](int, const void* query, unsigned size, void* answer, unsigned answerSize)
         {
             ++queries;
+            queryThread = QThread::currentThread();
             if (size != 140 || answerSize != sizeof(tagDEZ_COMPRESSIONCFG_ABILITY) ||
                 static_cast<const uint8_t*>(query)[8] != dialog->m_streamIndex + 1 || !streamAnswer)
                 return false;
@@ -338,6 +341,9 @@ void CAdvancedResolutionCfgTest::FrameRatesFromTheStreamsOwnAnswer()
     AddAbilityList(*f.streamAnswer, DEZ_ABILITY_LIST_FRAME_RATES, {{"10", 10}});
     f.Open(1, f.Record());
     QCOMPARE(Texts(f.Ui().m_pcomboBox_FrameRate), (QStringList{QStringLiteral("10")}));
+    // The device is asked on a worker: the window keeps painting while it answers.
+    QVERIFY(f.queryThread != nullptr);
+    QVERIFY(f.queryThread != QThread::currentThread());
 }
 
 void CAdvancedResolutionCfgTest::EventStreamKeepsItsFlagAndInterval()

@@ -14,6 +14,7 @@
 #include "support/DialogDriver.h"
 #include "support/PlainLabels.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfg.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
 #include "ui/cameraconfig/StreamConfig.h"
@@ -21,9 +22,9 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/models/ModelManager.h"
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"
-#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -236,22 +237,41 @@ void CConfigMarkupSiteTest::Plant(int login, int channel)
 {
     unsigned int returned = 0;
     auto device = std::make_unique<DEZ_DEVICECFG_V40>();
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_DEVICECFG_V40, 0, device.get(), sizeof(*device), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] {
+            return DEZ_GetDVRConfig(login, DEZ_GET_DEVICECFG_V40, 0, device.get(), sizeof(*device),
+                                    &returned);
+        }));
     Put(device->devName, sizeof(device->devName), s_szDeviceName);
-    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_DEVICECFG_V40, 0, device.get(), sizeof(*device)));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(login, DEZ_SET_DEVICECFG_V40, 0, device.get(), sizeof(*device)); }));
 
     auto picture = std::make_unique<DEZ_PICCFG_V30>();
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, channel, picture.get(), sizeof(*picture), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&]
+        {
+            return DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, channel, picture.get(), sizeof(*picture),
+                                    &returned);
+        }));
     Put(picture->channelName, sizeof(picture->channelName), s_szChannelName);
-    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, channel, picture.get(), sizeof(*picture)));
+    QVERIFY(DizidTest::OffUiThread(
+        [&]
+        { return DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, channel, picture.get(), sizeof(*picture)); }));
 
     auto alarmIn = std::make_unique<DEZ_ALARMINCFG_V30>();
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] {
+            return DEZ_GetDVRConfig(login, DEZ_GET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn),
+                                    &returned);
+        }));
     Put(alarmIn->name, sizeof(alarmIn->name), s_szAlarmInName);
-    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn)));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(login, DEZ_SET_ALARMINCFG_V30, 0, alarmIn.get(), sizeof(*alarmIn)); }));
 
     auto users = std::make_unique<DEZ_USER_V30>();
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_USERCFG_V30, 0, users.get(), sizeof(*users), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&]
+        { return DEZ_GetDVRConfig(login, DEZ_GET_USERCFG_V30, 0, users.get(), sizeof(*users), &returned); }));
     DEZ_USER_INFO_V30* free = nullptr;
     for (DEZ_USER_INFO_V30& user : users->users)
     {
@@ -265,7 +285,8 @@ void CConfigMarkupSiteTest::Plant(int login, int channel)
     Put(free->name, sizeof(free->name), s_szAccountName);
     Put(free->password, sizeof(free->password), "op-pass-12");
     free->level = 1;
-    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_USERCFG_V30, 0, users.get(), sizeof(*users)));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(login, DEZ_SET_USERCFG_V30, 0, users.get(), sizeof(*users)); }));
 }
 
 void CConfigMarkupSiteTest::encoderPagesShowDeviceTextLiterally()
@@ -340,11 +361,16 @@ void CConfigMarkupSiteTest::snapshotDialogShowsCapabilityTextAndSavesTheChoice()
     const int channel = 1;
     unsigned int returned = 0;
     tagDEZ_JPEG_CAPTURE_CFG before;
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] {
+            return DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before),
+                                    &returned);
+        }));
     // Continuous capture on, so its picture size can be chosen.
     before.size = sizeof(before);
     before.timingInterval = 5;
-    QVERIFY(DEZ_SetDVRConfig(login, DEZ_SET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before)));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(login, DEZ_SET_JPEG_CAPTURE_CFG, channel, &before, sizeof(before)); }));
     m_pSim->Command("cfgwrites dvr194 reset");
     std::unique_ptr<CStreamConfig> page = CameraPage(login, 194, QStringLiteral("dvr194"));
     auto& form = page->Form();
@@ -396,7 +422,11 @@ void CConfigMarkupSiteTest::snapshotDialogShowsCapabilityTextAndSavesTheChoice()
     const QString writes = QString::fromStdString(m_pSim->Command("cfgwrites dvr194"));
     QCOMPARE(writes, QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_JPEG_CAPTURE_CFG).arg(channel));
     tagDEZ_JPEG_CAPTURE_CFG after;
-    QVERIFY(DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &after, sizeof(after), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] {
+            return DEZ_GetDVRConfig(login, DEZ_GET_JPEG_CAPTURE_CFG, channel, &after, sizeof(after),
+                                    &returned);
+        }));
     expected.size = after.size;
     QVERIFY(std::memcmp(&after, &expected, sizeof(after)) == 0);
     page->SelectCamera(-1);

@@ -13,6 +13,7 @@
 #include "module/Public/Singleton.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/UiThreadWatch.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
@@ -58,7 +59,8 @@ protected:
         Dizid::CSingleton<Dizid::CLocalLogMgr>::Instance()->UninitLocalLogMgr();
         Dizid::CSingleton<Dizid::CUserMgr>::Instance()->UninitUserMgr();
         Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        CSimInfoModelTest::TearDown();
+        // The managers log their devices out: the program does that off the UI thread too.
+        DizidTest::OffUiThread([this] { CSimInfoModelTest::TearDown(); });
     }
     static Dizid::CAlarmMgr& Alarms() { return *Dizid::CSingleton<Dizid::CAlarmMgr>::Instance(); }
     static CModelManager& Registry() { return *Dizid::CSingleton<CModelManager>::Instance(); }

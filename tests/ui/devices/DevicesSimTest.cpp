@@ -5,6 +5,7 @@
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
+#include "support/UiThreadWatch.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/AddNvrDialog.h"
@@ -17,12 +18,15 @@
 #include "ui_CDeviceManage.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -363,7 +367,7 @@ TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
 {
     const CHandle<Dizid::CDevice> registered = AddDevice("dvrA");
     ASSERT_FALSE(registered.Empty());
-    ASSERT_TRUE(registered->Login());
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return registered->Login(); }));
     Registry().Clear();
     Registry().Init();
     PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
@@ -395,6 +399,184 @@ TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
     EXPECT_EQ(dialog.m_selectedDevList.size(), encoders - 1);
     ASSERT_EQ(m_questions.size(), 1);
     EXPECT_TRUE(m_questions.first().contains(QString::fromStdString(Endpoint("dvrB").serial)));
+    DizidTest::OffUiThread([&] { registered->Logout(); });
+}
+
+namespace
+{
+// The discovery dialog as the operator works it: a row picked with a click, the panel's fields
+// typed, its buttons clicked.
+class CDiscoveryDriver
+{
+public:
+    explicit CDiscoveryDriver(QtPdisc& dialog)
+        : m_dialog(dialog), m_view(*dialog.findChild<QTreeView*>("tableWidgetDevice")),
+          m_table(*dialog.TableModel())
+    {
+    }
+    int RowOf(const std::string& serial) const
+    {
+        for (int row = 0; row < m_table.rowCount(); ++row)
+        {
+            if (Cell(row, QtPdiscItemModel::ColSerial) == QString::fromStdString(serial))
+                return row;
+        }
+        return -1;
+    }
+    QString Cell(int row, int column) const { return m_table.item(row, column)->text(); }
+    void ClickRow(const std::string& serial)
+    {
+        const QRect cell = m_view.visualRect(m_table.index(RowOf(serial), QtPdiscItemModel::ColId));
+        QTest::mouseClick(m_view.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void ClickHeader(int column)
+    {
+        QHeaderView* header = m_view.header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+    QLineEdit& Field(const char* name) const { return *m_dialog.findChild<QLineEdit*>(name); }
+    void Modify(const QString& address, const QString& port, const QString& password)
+    {
+        Field("lineEditIPAddr").setText(address);
+        Field("lineEditIPMask").setText("255.255.0.0");
+        Field("lineEditPort").setText(port);
+        Field("lineEditPort_Password").setText(password);
+        m_dialog.findChild<QPushButton*>("pushButtonModifyNetwork")->click();
+    }
+    void Comeback(const QString& code)
+    {
+        Field("m_pDefaultPwdLEdit").setText(code);
+        m_dialog.findChild<QPushButton*>("pushButtonModifyPassword")->click();
+    }
+
+private:
+    QtPdisc& m_dialog;
+    QTreeView& m_view;
+    QStandardItemModel& m_table;
+};
+} // namespace
+
+// Modify and Comeback wait on the device off the UI thread; each says what the device answered,
+// a refusal also in the event list, and only an accepted change reaches the row and the record.
+// The restored default password then proves the next change.
+TEST_F(DevicesSimTest, DiscoveryModifyAndComebackTellTheDevicesAnswer)
+{
+    QList<std::pair<QString, bool>> told;
+    qDizid::CDeviceNotices::Observer = [&told](const QString& text, bool withEvent) {
+        told.append({text, withEvent});
+    };
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
+    dialog.show();
+    CDiscoveryDriver driver(dialog);
+    const std::string serial = Endpoint("dvrB").serial;
+    ASSERT_TRUE(PumpUntil([&] { return driver.RowOf(serial) >= 0; }));
+    driver.ClickRow(serial);
+    ASSERT_EQ(driver.Field("lineEditSerial").text().toStdString(), serial);
+    const QString address = QString::fromStdString(Endpoint("dvrB").address);
+    const QString port = QString::number(Endpoint("dvrB").port);
+    const QString changed = address == "127.0.0.93" ? "127.0.0.94" : "127.0.0.93";
+    const struct
+    {
+        QString password;
+        QString notice;
+        bool withEvent;
+        QString shownAddress;
+        QString shownPort;
+    } modifies[] = {
+        {"wrong-password", "Modify network parameter failed!", true, address, port},
+        {QString::fromStdString(Password("dvrB")), "Modify network parameter succeed.", false, changed,
+         "8100"},
+    };
+    for (const auto& c : modifies)
+    {
+        told.clear();
+        driver.Modify(changed, "8100", c.password);
+        ASSERT_EQ(told.size(), 1) << c.password;
+        EXPECT_EQ(told[0], std::make_pair(c.notice, c.withEvent));
+        const int row = driver.RowOf(serial);
+        EXPECT_EQ(driver.Cell(row, QtPdiscItemModel::ColIp), c.shownAddress);
+        EXPECT_EQ(driver.Cell(row, QtPdiscItemModel::ColPort), c.shownPort);
+        UiPDISC_DEVICE_INFO stored;
+        ASSERT_TRUE(dialog.GetPdiscDeviceInfo(stored, QString::fromStdString(serial)));
+        EXPECT_EQ(QString(stored.szIpv4Addr), c.shownAddress);
+        EXPECT_EQ(QString::number(stored.iPort), c.shownPort);
+    }
+
+    const struct
+    {
+        QString code;
+        QString notice;
+        bool withEvent;
+    } comebacks[] = {
+        {"not-the-code", "Restore default password failed!", true},
+        {QString::fromStdString(serial), "Restore default password succeed.", false}, // the simulator's code
+    };
+    for (const auto& c : comebacks)
+    {
+        told.clear();
+        driver.Comeback(c.code);
+        ASSERT_EQ(told.size(), 1) << c.code;
+        EXPECT_EQ(told[0], std::make_pair(c.notice, c.withEvent));
+    }
+    told.clear();
+    driver.Modify(address, port, "12345"); // the simulated devices' default password
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].first, "Modify network parameter succeed.");
+    EXPECT_EQ(driver.Cell(driver.RowOf(serial), QtPdiscItemModel::ColIp), address);
+}
+
+// A discovery call that waits on the device is reported when made on the UI thread (this test
+// means it, and says so), and not from another thread.
+TEST_F(DevicesSimTest, DiscoveryCallsOnTheUiThreadAreReportedByName)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    const std::string serial = Endpoint("dvrB").serial;
+    const DizidTest::CUiThreadCallsAllowed meant;
+    EXPECT_EQ(
+        DizidTest::OffUiThread([&] { return PDISC_ResetDefaultPasswd(serial.c_str(), "not-the-code"); }), 0);
+    EXPECT_TRUE(meant.Entries().empty());
+    EXPECT_EQ(PDISC_ResetDefaultPasswd(serial.c_str(), "not-the-code"), 0);
+    EXPECT_EQ(meant.Entries(), std::vector<std::string>{"PDISC_ResetDefaultPasswd"});
+}
+
+// A device that leaves is removed from the table sorted by another column; the ID cells are
+// numbered again by the rows' new positions, and the panel that showed it is cleared.
+TEST_F(DevicesSimTest, DiscoveryRenumbersTheRowsWhenADeviceGoesOffline)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterEncoder, nullptr);
+    dialog.show();
+    CDiscoveryDriver driver(dialog);
+    QStandardItemModel& table = *dialog.TableModel();
+    const int encoders = 5;
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders; }));
+    driver.ClickHeader(QtPdiscItemModel::ColIp);
+    driver.ClickHeader(QtPdiscItemModel::ColIp); // descending: the devices came in ascending order
+    QStringList serials;
+    for (int row = 0; row < encoders; ++row)
+        serials.append(driver.Cell(row, QtPdiscItemModel::ColSerial));
+    bool numberedInOrder = true;
+    for (int row = 0; row < encoders; ++row)
+        numberedInOrder = numberedInOrder &&
+                          driver.Cell(row, QtPdiscItemModel::ColId) == QString::asprintf("%03d", row + 1);
+    ASSERT_FALSE(numberedInOrder) << "the devices came in the order sorted by";
+    const std::string leaving = Endpoint("dvrC").serial;
+    driver.ClickRow(leaving);
+    ASSERT_EQ(driver.Field("lineEditSerial").text().toStdString(), leaving);
+
+    ASSERT_TRUE(Sim().RestartDevice("dvrC", 3000));
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == encoders - 1; }));
+    serials.removeOne(QString::fromStdString(leaving));
+    for (int row = 0; row < table.rowCount(); ++row)
+    {
+        EXPECT_EQ(driver.Cell(row, QtPdiscItemModel::ColId), QString::asprintf("%03d", row + 1));
+        EXPECT_EQ(driver.Cell(row, QtPdiscItemModel::ColSerial), serials[row]);
+    }
+    EXPECT_TRUE(driver.Field("lineEditSerial").text().isEmpty());
+    EXPECT_FALSE(driver.Field("lineEditIPAddr").isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("pushButtonModifyNetwork")->isEnabled());
 }
 
 // As an operator: "Show online devices" on the page, two devices picked in the discovery, one
@@ -472,9 +654,12 @@ void SelectRow(Page& page, int row)
 // from the core and the shared list when it is confirmed.
 TEST_F(DevicesSimTest, ListPagesRemoveAfterTheQuestion)
 {
-    ASSERT_FALSE(AddDevice("dvrA").Empty());
-    ASSERT_FALSE(AddDevice("dvrB").Empty());
-    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    const CHandle<Dizid::CDevice> dvrA = AddDevice("dvrA");
+    const CHandle<Dizid::CDevice> dvrB = AddDevice("dvrB");
+    const CHandle<Dizid::CNVR> nvr = AddNVR("nvr1");
+    ASSERT_FALSE(dvrA.Empty() || dvrB.Empty() || nvr.Empty());
+    // Logged in, so that the removal ends their sessions (never on the UI thread: the watch).
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return dvrA->Login() && dvrB->Login() && nvr->Login(); }));
     Registry().Clear();
     Registry().Init();
     CDeviceManage devicePage;

@@ -1,6 +1,7 @@
 // The stream media server dialogs and page against the simulator's sample site: the add and modify
 // checks, and the configuration written whole or not at all.
 #include "DevicesFixture.h"
+#include "support/UiThreadWatch.h"
 
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
@@ -121,7 +122,7 @@ TEST_F(SMSSimTest, ConfigurationIsWrittenWholeOrNotAtAll)
 TEST_F(SMSSimTest, CameraMarksWaitForValidPorts)
 {
     const Dizid::CHandle<Dizid::CDevice> device = AddDevice("dvrA");
-    ASSERT_TRUE(device->Login());
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return device->Login(); }));
     std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
     device->GetEnableChannels(channels);
     ASSERT_GE(channels.size(), 2u);

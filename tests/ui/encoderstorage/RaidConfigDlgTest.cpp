@@ -6,8 +6,11 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/encoderconfig/storage/SetSpareDlg.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
@@ -143,6 +146,35 @@ TEST_F(RaidConfigDlgTest, NonSpareUndoesASpare)
     QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
     EXPECT_EQ(Locked(m_raid->diskListReads), readsBefore + 1);
     EXPECT_EQ(ui.m_pSetSpareBtn->text(), "Set Spare"); // row 0 is current again after the reload
+}
+
+// "Set Spare" on a free disk reads the arrays first, on a worker: a refusal is told once, with the
+// worker's own error; a read the user cancelled is told nothing; no spare dialog opens either way.
+TEST_F(RaidConfigDlgTest, SetSpareTellsTheArrayReadsOwnErrorOnlyOnce)
+{
+    auto dialog = Open(&m_capability);
+    const auto& ui = dialog->Ui();
+    SelectRow(ui.m_pPhysicalDiskList, 0);
+    const auto noSpareDialog =
+        DizidTest::OnDialog<CSetSpareDlg>([](CSetSpareDlg* spare) { spare->reject(); });
+    m_raid->arrayListError = 41;
+    QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
+    ASSERT_EQ(m_notices.rows.size(), 1) << m_notices.rows.join("|");
+    EXPECT_TRUE(m_notices.rows[0].startsWith("Failed to get the information of array! Error code is 41."))
+        << m_notices.rows[0];
+
+    m_notices.rows.clear();
+    std::unique_lock<std::mutex> held(m_raid->mutex); // the next read waits until the user cancelled
+    const auto cancel = DizidTest::OnDialog<ChaseDialog>(
+        [&held](ChaseDialog* busy)
+        {
+            busy->reject();
+            held.unlock();
+        });
+    QTest::mouseClick(ui.m_pSetSpareBtn, Qt::LeftButton);
+    EXPECT_TRUE(cancel.Answered());
+    EXPECT_TRUE(m_notices.rows.isEmpty()) << m_notices.rows.join("|");
+    EXPECT_FALSE(noSpareDialog.Answered());
 }
 
 TEST_F(RaidConfigDlgTest, NoDisksLeaveEveryDiskButtonDisabled)

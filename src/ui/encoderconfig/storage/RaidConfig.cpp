@@ -192,11 +192,6 @@ QString CRaidConfig::GetDudizavuErrorInfo(unsigned int code)
     return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, code);
 }
 
-QString CRaidConfig::GetDudizavuErrorInfo()
-{
-    return GetDudizavuErrorInfo(DEZ_GetLastError());
-}
-
 bool CRaidConfig::ConfirmVirtualDiskDeletion(QWidget* parent)
 {
     return CWarningDlg::AskDestructive(QObject::tr("Delete Virtual Disk"),

@@ -36,8 +36,6 @@ public:
     static QString GetProcessBgaInfoStr(const tagDEZ_BGA_INFO& task);
     // "Error code is n." and the catalogue's text for an SDK error number.
     static QString GetDudizavuErrorInfo(unsigned int code);
-    // The same for the SDK's last error: call it right after the failed call.
-    static QString GetDudizavuErrorInfo();
     // Asks before a virtual disk's data is lost; true for Confirm.
     static bool ConfirmVirtualDiskDeletion(QWidget* parent);
 };

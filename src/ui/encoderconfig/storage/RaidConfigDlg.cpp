@@ -442,12 +442,9 @@ void CRaidConfigDlg::OnSetSpareClick()
             qDizid::NoticeWithEvent(tr("Failed to set the disk as Non-spare disk!") + " " + error, this);
         return;
     }
+    // A failed fetch has told its error already (taken on the worker); a cancelled one tells nothing.
     if (!GetArrayInfo(m_arrayList))
-    {
-        qDizid::NoticeWithEvent(tr("Failed to get the information of array!") + " " + GetDudizavuErrorInfo(),
-                                this);
         return;
-    }
     int result = 0;
     {
         CSetSpareDlg dialog(m_iUserID, diskNumber, &m_arrayList, m_pRaidAbility, this, m_sdk);

@@ -11,6 +11,7 @@
 #include "ui/models/lists/NVRModel.h"
 #include "ui/pdisc/QtPdisc/IpStandardItem.h"
 #include "ui/pdisc/QtPdisc/PdiscFilter.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPersistentModelIndex>
 #include <QShortcut>
 
 #include <algorithm>
@@ -466,14 +468,18 @@ void QtPdisc::OnModifyNetPara()
     PutText(request.szIpv4Mask, mask.toLatin1());
     request.wPort = static_cast<uint16_t>(port);
     const QByteArray mac = ui->lineEditMacAddr->text().trimmed().toLatin1();
-    if (PDISC_ModifyDeviceNetParam(mac.constData(), password.toLatin1().constData(), &request) != 1)
+    const QByteArray secret = password.toLatin1();
+    // Reports keep coming while the device answers, and one may move or remove the current row.
+    const QPersistentModelIndex current = ui->tableWidgetDevice->currentIndex();
+    if (!DeviceCall([&]
+                    { return PDISC_ModifyDeviceNetParam(mac.constData(), secret.constData(), &request); }))
     {
         CDeviceNotices::WithEvent(tr("Modify network parameter failed!"), this);
         return;
     }
-    const int row = ui->tableWidgetDevice->currentIndex().row();
-    const QString serial = m_pItemModel->item(row, QtPdiscItemModel::ColSerial)->text();
-    const int index = RecordOfSerial(serial);
+    const int row = current.row();
+    const int index =
+        current.isValid() ? RecordOfSerial(m_pItemModel->item(row, QtPdiscItemModel::ColSerial)->text()) : -1;
     if (index >= 0)
     {
         UiPDISC_DEVICE_INFO& stored = m_strDeviList[index];
@@ -496,11 +502,18 @@ void QtPdisc::OnDefaultPassword()
     const QString text = ui->m_pDefaultPwdLEdit->text();
     if (text.isEmpty())
         return ShowTip(ui->m_pDefaultPwdLEdit, tr("Password cannot be empty."));
-    if (PDISC_ResetDefaultPasswd(ui->lineEditSerial->text().toLatin1().constData(),
-                                 text.toLatin1().constData()) == 1)
+    const QByteArray serial = ui->lineEditSerial->text().toLatin1();
+    const QByteArray code = text.toLatin1();
+    if (DeviceCall([&] { return PDISC_ResetDefaultPasswd(serial.constData(), code.constData()); }))
         CDeviceNotices::Toast(tr("Restore default password succeed."), this);
     else
         CDeviceNotices::WithEvent(tr("Restore default password failed!"), this);
+}
+
+// Each waits up to twice two seconds for the device: on a worker, behind the busy dialog.
+bool QtPdisc::DeviceCall(const std::function<int()>& call)
+{
+    return CBusyCall::Call<int>(this, tr("Please wait..."), call).value_or(0) == 1;
 }
 
 void QtPdisc::OnManualUpdate()

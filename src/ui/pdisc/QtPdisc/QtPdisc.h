@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QStandardItemModel>
+#include <functional>
 
 namespace DizidUiForMac
 {
@@ -97,6 +98,8 @@ private:
     void Renumber();
     void InitialUI();
     void ShowTip(QWidget* field, const QString& text);
+    // A discovery library call that waits on the device; true when it answered 1.
+    bool DeviceCall(const std::function<int()>& call);
     QList<int> SelectedRows() const;
 
     DizidUiForMac::Ui_PdiscClassUi* ui;

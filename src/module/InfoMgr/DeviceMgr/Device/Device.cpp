@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 
+#include "module/InfoMgr/SessionCloser.h"
+
 #include "module/Audio/VoiceIntercom.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
@@ -254,7 +256,9 @@ void CDevice::Logout()
     ExclusiveLock lock(m_lock);
     DisableChannels(lock);
     m_netDisks.clear();
-    DEZ_Logout_V30(m_userID.exchange(-1));
+    // The session is this device's no more; closing it waits on the device, which its caller
+    // (the UI thread removing the device, the shutdown) must not.
+    CSingleton<CSessionCloser>::Instance()->Close(m_userID.exchange(-1));
     m_online = false;
     lock.unlock();
     NotifyObservers(DeviceLoggedOut);

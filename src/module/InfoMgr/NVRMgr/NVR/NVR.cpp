@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DataProcess/BaseProcess.h"
 #include "module/InfoMgr/DeviceClock.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
+#include "module/InfoMgr/SessionCloser.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
@@ -200,7 +201,9 @@ void CNVR::Logout()
         int id = m_userID.exchange(-1);
         if (id >= 0)
         {
-            DEZ_Logout_V30(id);
+            // Closing the session waits on the NVR, which the caller (the UI thread removing
+            // it, the shutdown) must not.
+            CSingleton<CSessionCloser>::Instance()->Close(id);
             loggedOut = true;
         }
     }

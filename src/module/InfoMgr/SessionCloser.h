@@ -1,0 +1,32 @@
+// Closes device sessions on threads of their own, so that whoever drops a session (the UI thread
+// removing a device, the shutdown clearing the devices) never waits on the device for it.  The
+// SDK call is bounded by its own time-out; Drain waits for the log-outs still running and is
+// called before the SDK stops.
+//
+// Thread-safe: one internal mutex, never held while a session closes.
+#pragma once
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Dizid
+{
+
+class CSessionCloser
+{
+public:
+    ~CSessionCloser();
+
+    // Starts logging userID out (a negative id is no session: nothing happens).
+    void Close(int userID);
+
+    // Waits until every log-out started has ended.
+    void Drain();
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::thread> m_running;
+};
+
+} // namespace Dizid
