@@ -115,7 +115,7 @@ void StatusWidget::Watch(uint64_t memory)
     {
     case qDizid::CMemoryWatchdog::EChange::Exceeded:
         emit SignalMemNotEnough();
-        qDizid::CTitleHooks::Notice(tr("System resource not enough, all preview will stopped."), this, true);
+        qDizid::CTitleHooks::Notice(tr("Not enough system resources, all previews are stopped."), this, true);
         StandingNotice()->ShowStopped();
         break;
     case qDizid::CMemoryWatchdog::EChange::BackUnder:

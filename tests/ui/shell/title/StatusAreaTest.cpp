@@ -128,7 +128,7 @@ void StatusAreaTest::watchdogOfTheArea()
         Tick(*area);
     }
     QCOMPARE(memory.count(), 2);
-    const QString notice = QStringLiteral("System resource not enough, all preview will stopped. +event");
+    const QString notice = QStringLiteral("Not enough system resources, all previews are stopped. +event");
     const QString back = QStringLiteral("Memory use is back under the limit.");
     QCOMPARE(m_notices, (QStringList{notice, back, notice}));
 }
