@@ -279,6 +279,7 @@ private:
     void InitialHddControls();
     void FormatStarted(int handle, unsigned int error);
     void FormatPolled(bool answered, int percent, int state);
+    void CloseFormatInBackground();
     void FormatNext();
     void FormatEnded();
     // The disks whose format did not end well say so in the table, whatever state the device

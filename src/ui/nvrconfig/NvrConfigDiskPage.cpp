@@ -8,6 +8,7 @@
 #include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QHeaderView>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -159,6 +160,15 @@ void CNVRConfig::FormatOnTimer()
         [this](tagPoll poll) { FormatPolled(poll.answered, poll.percent, poll.state); });
 }
 
+// Closing the run's handle waits on the device: on a pool thread, never on the UI thread.
+void CNVRConfig::CloseFormatInBackground()
+{
+    const std::function<void(int)> close = m_actions.closeFormat;
+    const int handle = m_format.handle;
+    if (close && handle >= 0)
+        QThreadPool::globalInstance()->start([close, handle] { close(handle); });
+}
+
 void CNVRConfig::FormatPolled(bool answered, int percent, int state)
 {
     const int disk = m_format.disks[m_format.cursor];
@@ -168,7 +178,7 @@ void CNVRConfig::FormatPolled(bool answered, int percent, int state)
         // A device that stops answering must not hold the dialog disabled for good.
         if (++m_format.unanswered < 60)
             return m_pFormatTimer->start(m_nFormatPollMs);
-        m_actions.closeFormat(m_format.handle);
+        CloseFormatInBackground();
         m_format.failures << failure;
         m_format.failedDisks.push_back(disk);
         return FormatNext();
@@ -180,7 +190,7 @@ void CNVRConfig::FormatPolled(bool answered, int percent, int state)
         m_pUi->m_pHDDProgressBar->setValue(percent);
         return m_pFormatTimer->start(m_nFormatPollMs);
     }
-    m_actions.closeFormat(m_format.handle);
+    CloseFormatInBackground();
     m_pUi->m_pHDDProgressBar->setValue(state == DEZ_FORMAT_DONE ? 100 : percent);
     if (state != DEZ_FORMAT_DONE)
     {

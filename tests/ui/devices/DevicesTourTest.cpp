@@ -21,6 +21,7 @@
 #include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -93,7 +94,7 @@ void CDevicesTourTest::AddDevice(const char* name, const char* nick)
     auto device = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->CreateDeviceByIP(
         nick, endpoint.address, endpoint.port, "admin", std::string(name) + "-admin", "");
     QVERIFY(!device.Empty());
-    QVERIFY(device->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return device->Login(); }));
 }
 
 void CDevicesTourTest::initTestCase()

@@ -14,6 +14,7 @@
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
 #include "ui/models/ModelManager.h"
 #include "ui/netdialogs/DDNSSettings.h"
@@ -475,7 +476,8 @@ Record CNvrSiteTest::DeviceRecord(int login, unsigned int getCommand, int channe
 {
     Record record;
     std::memset(&record, 0, sizeof(record));
-    if (!DEZ_GetDVRConfig(login, getCommand, channel, &record, sizeof(record), nullptr))
+    if (!DizidTest::OffUiThread(
+            [&] { return DEZ_GetDVRConfig(login, getCommand, channel, &record, sizeof(record), nullptr); }))
         std::memset(&record, 0, sizeof(record));
     return record;
 }
