@@ -2,6 +2,7 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Dizid
@@ -16,19 +17,45 @@ void CSessionCloser::Close(int userID)
 {
     if (userID < 0)
         return;
+    auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard<std::mutex> guard(m_mutex);
-    m_running.emplace_back([userID] { DEZ_Logout_V30(userID); });
+    // A client runs for weeks and logs out at every reconnection: the log-outs that ended are
+    // joined here (at once) so that their threads do not pile up until the shut-down.
+    ReapEnded();
+    m_running.push_back({std::thread(
+                             [userID, done]
+                             {
+                                 DEZ_Logout_V30(userID);
+                                 done->store(true);
+                             }),
+                         done});
 }
 
 void CSessionCloser::Drain()
 {
-    std::vector<std::thread> running;
+    std::vector<tagLogout> running;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         running.swap(m_running);
     }
-    for (std::thread& thread : running)
-        thread.join();
+    for (tagLogout& logout : running)
+        logout.thread.join();
+}
+
+std::size_t CSessionCloser::Running()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    ReapEnded();
+    return m_running.size();
+}
+
+void CSessionCloser::ReapEnded()
+{
+    const auto ended = std::partition(m_running.begin(), m_running.end(),
+                                      [](const tagLogout& logout) { return !logout.done->load(); });
+    for (auto logout = ended; logout != m_running.end(); ++logout)
+        logout->thread.join();
+    m_running.erase(ended, m_running.end());
 }
 
 } // namespace Dizid

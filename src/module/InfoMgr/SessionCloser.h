@@ -6,6 +6,9 @@
 // Thread-safe: one internal mutex, never held while a session closes.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,9 +27,21 @@ public:
     // Waits until every log-out started has ended.
     void Drain();
 
+    // Log-outs still running (those that ended are joined first).
+    std::size_t Running();
+
 private:
+    struct tagLogout
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    // Joins the log-outs that ended; called with m_mutex held.
+    void ReapEnded();
+
     std::mutex m_mutex;
-    std::vector<std::thread> m_running;
+    std::vector<tagLogout> m_running;
 };
 
 } // namespace Dizid
