@@ -300,12 +300,18 @@ namespace
 {
 // The first read names the reason a dialog did not open: a link that failed or timed out is a
 // device that did not answer.
+// The device did not answer (or was away): a read again may bring the record.
+bool IsUnanswered(unsigned int error)
+{
+    return error == DEZ_ERR_CONNECT || error == DEZ_ERR_SEND || error == DEZ_ERR_RECEIVE ||
+           error == DEZ_ERR_TIMEOUT || error == DEZ_ERR_USER_ID;
+}
+
 QString OpenFailureText(unsigned int error)
 {
     const QString code = CDeviceConfig::tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
                          Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDudizavuErrorInfo(error);
-    const bool silent = error == DEZ_ERR_CONNECT || error == DEZ_ERR_SEND || error == DEZ_ERR_RECEIVE ||
-                        error == DEZ_ERR_TIMEOUT;
+    const bool silent = IsUnanswered(error);
     return silent ? CDeviceConfig::tr("The device did not answer.") + QLatin1Char(' ') + code : code;
 }
 } // namespace
@@ -578,9 +584,11 @@ QString ReadFailureText(const tagLoadReport& report)
 bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 {
     auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
+    // A record the device did not answer leaves the page unread; one it refused (unsupported, no
+    // privilege) is named and the page works with the others.
     const bool failed =
         std::any_of(report.failed.begin(), report.failed.end(),
-                    [](const tagRecordFailure& failure) { return failure.error != DEZ_ERR_UNSUPPORTED; });
+                    [](const tagRecordFailure& failure) { return IsUnanswered(failure.error); });
     // Blank values are never offered for editing as if they were the device's.
     page->setEnabled(!failed);
     if (report.failed.empty())

@@ -290,9 +290,9 @@ private:
                     const std::set<QString>& disabled);
     QWidget* Named(const QString& name);
 
-    // Reads a page's records under the busy dialog; false when the user cancelled or a read
-    // failed (for another reason than the device lacking the record): the page then says which
-    // read failed, offers nothing to edit and reads again at its next showing.
+    // Reads a page's records under the busy dialog; false when the user cancelled or the device
+    // did not answer a read: the page then says which read failed, offers nothing to edit and
+    // reads again at its next showing.  Records the device refused are named on the page.
     bool LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> records);
     // Shows (or clears) the page's read failures; true when the page counts as read.
     bool ShowReadFailures(QWidget* page, const tagLoadReport& report);

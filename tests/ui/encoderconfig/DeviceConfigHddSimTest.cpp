@@ -301,11 +301,20 @@ TEST_P(CDeviceConfigHddSimTest, AnEditThroughTheOpenerIsSavedAndReadBack)
         ASSERT_TRUE(answer.Answered()) << edit.name;
     }
     {
-        // Armed for every case: a question the case does not expect is closed and seen here.
+        // Armed for every case: a question the case does not expect is closed and seen here.  A
+        // save that restarts the device asks first, and is confirmed.
+        const bool restarts = edit.end == HddSaveEnd::Restarting;
         const auto reboot = DizidTest::OnDialog<CWarningDlg>(
-            [](CWarningDlg* question) { question->reject(); }, std::chrono::seconds(2));
+            [restarts](CWarningDlg* question)
+            {
+                if (restarts)
+                    question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                else
+                    question->reject();
+            },
+            std::chrono::seconds(2));
         dialog->ClickSaveBtn();
-        EXPECT_EQ(reboot.Answered(), edit.end == HddSaveEnd::RebootOffered);
+        EXPECT_EQ(reboot.Answered(), edit.end != HddSaveEnd::Saved);
     }
     const std::map<HddSaveEnd, QStringList> notices = {
         {HddSaveEnd::Saved, {"Save successful."}},

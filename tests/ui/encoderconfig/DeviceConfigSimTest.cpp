@@ -323,7 +323,9 @@ TEST_F(CDeviceConfigSimTest, AResetEmptiesTheDeviceAndItsRebootRestartsIt)
             [&reboot](CWarningDlg* question)
             {
                 reboot.emplace(DizidTest::AnswerQuestion(true));
-                QTest::keyClick(question, Qt::Key_Return);
+                // A reset is confirmed only by a click: Return cancels it.
+                QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")),
+                                  Qt::LeftButton);
             });
         QTest::mouseClick(Find<QPushButton>(*dialog, "m_pDefaultBtn"), Qt::LeftButton);
         ASSERT_TRUE(yes.Answered());
