@@ -320,7 +320,7 @@ TEST(IpChannelLogic, AddingByAddressAndDomainTakesTheFirstFreeEntry)
 }
 
 // The recorder keeps its stored camera password for an empty one: it may stay only for the stored
-// camera, never follow a new address, server, camera there, port or user.
+// camera, never follow a new address, IP or DDNS server, port or user.
 TEST(IpChannelLogic, AnEmptyPasswordStandsOnlyForTheStoredCamera)
 {
     auto record = EmptyIpChannels();
@@ -354,14 +354,10 @@ TEST(IpChannelLogic, AnEmptyPasswordStandsOnlyForTheStoredCamera)
         {"same IP server camera", AddChannelMode::IpServer, Modifying(2, -1), none, true},
         {"new IP server", AddChannelMode::IpServer, Modifying(2, -1), [](auto& f) { f.server = "10.0.0.8"; },
          false},
-        {"another camera at the IP server", AddChannelMode::IpServer, Modifying(2, -1),
-         [](auto& f) { f.serial = "SN2"; }, false},
         {"IP server camera moved to an address", AddChannelMode::IpAddress, Modifying(2, -1), none, false},
         {"same DDNS camera", AddChannelMode::VtDdns, Modifying(3, -1), none, true},
         {"new DDNS server", AddChannelMode::VtDdns, Modifying(3, -1), [](auto& f) { f.server = "10.0.0.8"; },
          false},
-        {"another DDNS camera", AddChannelMode::VtDdns, Modifying(3, -1),
-         [](auto& f) { f.deviceDomain = "back"; }, false},
         {"a channel without a camera", AddChannelMode::IpAddress, Modifying(5, -1), none, false},
     };
     for (const tagCase& test : cases)

@@ -87,8 +87,8 @@ uint8_t ServerChannelMark(const tagDEZ_IPPARACFG_V40& record, int channel)
     return 0;
 }
 
-// The account the password of a form goes to: the camera's address, or its server and its name
-// there, with the port and the user.
+// The account the password of a form goes to: the camera's address, or the IP or DDNS server it
+// is reached through, with the port and the user.
 qDizid::tagPasswordAccount Account(const tagIpChannelForm& form)
 {
     qDizid::tagPasswordAccount account{
@@ -100,10 +100,8 @@ qDizid::tagPasswordAccount Account(const tagIpChannelForm& form)
         account.target << form.address.trimmed();
         break;
     case AddChannelMode::IpServer:
-        account.target << form.server.trimmed() << form.deviceName.trimmed() << form.serial.trimmed();
-        break;
     case AddChannelMode::VtDdns:
-        account.target << form.server.trimmed() << form.deviceDomain.trimmed();
+        account.target << form.server.trimmed();
         break;
     }
     return account;
