@@ -128,9 +128,9 @@ void CDeviceConfig::InitialDiskControls()
                                             tr("HDD Array No."), tr("Attribute")});
     ui->m_pHDDTreeView->setModel(m_pHDDModel);
     ui->m_pHDDTreeView->setRootIsDecorated(false);
-    const int widths[ColumnCount] = {80, 80, 80, 95, 80, 80, 90, 80};
-    for (int column = 0; column < ColumnCount; ++column)
-        ui->m_pHDDTreeView->setColumnWidth(column, widths[column]);
+    // Each column as wide as its caption and texts ("Read-Write", "Free Space(MB)"): where the
+    // page is narrower the row scrolls, but no disk's value or caption is shortened.
+    ui->m_pHDDTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The header's check box ticks or clears every disk at once, and follows the rows' boxes.
     ui->m_pHDDTreeView->SetHeaderCheckState(ColumnNumber, false);
     connect(ui->m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,

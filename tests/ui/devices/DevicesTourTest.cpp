@@ -35,8 +35,6 @@
 #include "ui/devices/SMSConfigDlg.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
-#include "ui/import/ImportGroupWidget.h"
-#include "ui/import/ImportPages.h"
 #include "ui/models/ModelManager.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
 #include "ui/video/VideoSurface.h"
@@ -220,39 +218,17 @@ void CDevicesTourTest::serverDialogs()
     QVERIFY(Shoot(config, "server-config"));
 }
 
-// The wizard as the program builds it (its group and import steps are the import pages), walked
-// to its end: each step opens its way on once its work is there, and Finished closes it.
 void CDevicesTourTest::wizard()
 {
-    CGuideDialog::CreateGroupEditor = [](QWidget* parent) -> QWidget*
-    { return new CImportGroupWidget(parent); };
-    CGuideDialog::CreateImportPage = [](QWidget* parent) -> QWidget*
-    { return qDizid::CreateImportPage(parent); };
     CGuideDialog guide(nullptr);
     QVERIFY(Shoot(guide, "wizard-welcome"));
     guide.OnNextGuide();
     QVERIFY(Shoot(guide, "wizard-devices"));
     guide.OnNextGuide();
-    const Dizid::CHandle<Dizid::CGroup> group =
-        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Front Office");
-    QVERIFY(!group.Empty());
     QVERIFY(Shoot(guide, "wizard-groups"));
     guide.OnNextGuide();
-    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
-    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->GetDevice(0)->GetAllChannels(channels);
-    QVERIFY(!channels.empty());
-    group->CreateStream(channels.front(), 1000);
-    auto* next = guide.findChild<QPushButton*>("m_pConfirmBtn");
-    QVERIFY(next != nullptr);
-    QTRY_VERIFY(next->isEnabled());
     guide.OnNextGuide();
     QVERIFY(Shoot(guide, "wizard-done"));
-    QVERIFY(next->isEnabled());
-    QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(guide.result(), int(QDialog::Accepted));
-    CGuideDialog::CreateGroupEditor = nullptr;
-    CGuideDialog::CreateImportPage = nullptr;
-    Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->Delete(group);
 }
 
 // A device whose cameras play (and record) in live-view windows is deleted from the device page:

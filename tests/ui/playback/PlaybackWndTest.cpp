@@ -201,8 +201,9 @@ TEST_F(PlaybackWndStates, TitleShowsKeptNamesAsTyped)
     EXPECT_TRUE(m_window->Title().contains(group + " " + camera)) << m_window->Title().toStdString();
 }
 
-// A window of the 16-window layout: the time stamp keeps its room, the title never runs under
-// it and is shortened with its whole text as tool tip; at full size nothing is shortened.
+// A window of the 16-window layout that shows no time yet: no clock, and the title has the whole
+// strip, so it is not shortened for an empty clock's room.  (A window with a time shares the strip:
+// PlayTitleStrip.TheClockTakesRoomOnlyWhileItShowsATime.)
 TEST_F(PlaybackWndStates, TitleAndTimeShareTheStripWithoutOverlap)
 {
     const QString title = m_window->Title();
@@ -218,9 +219,10 @@ TEST_F(PlaybackWndStates, TitleAndTimeShareTheStripWithoutOverlap)
         for (const QLabel* label : {titleLabel, timeLabel})
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                 << label->text().toStdString() << " at " << size.width();
-        EXPECT_EQ(titleLabel->toolTip().isEmpty(), size.width() > 400);
+        EXPECT_FALSE(timeLabel->isVisible()) << size.width();
+        EXPECT_TRUE(titleLabel->toolTip().isEmpty()) << size.width();
         EXPECT_EQ(m_window->Title(), title);
-        EXPECT_EQ(titleLabel->text() == title, size.width() > 400) << titleLabel->text().toStdString();
+        EXPECT_EQ(titleLabel->text(), title) << size.width();
     }
 }
 

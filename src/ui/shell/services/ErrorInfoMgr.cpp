@@ -363,6 +363,9 @@ const tagErrorText kErrorTexts[] = {
     // server does not know, so it needs a sentence of its own.
     {ETable::DeviceSdk, 150u,
      QT_TRANSLATE_NOOP("QObject", "The IP server knows no device by that name or serial number.")},
+    // A device that locks an account after failed log-ins: the client stops trying with it.
+    {ETable::DeviceSdk, 153u,
+     QT_TRANSLATE_NOOP("QObject", "The device locked the account after failed log-ins.")},
     // A device that cannot prove it knows the password is refused before anything is sent.
     {ETable::DeviceSdk, 91u,
      QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},

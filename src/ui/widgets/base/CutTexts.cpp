@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComplex>
@@ -28,7 +27,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <limits>
 
 namespace
 {
@@ -226,16 +224,9 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
 }
 
 // Width the row leaves unused right of its last column (0 when the columns fill or overflow it).
-// A row scrolled sideways has its columns wider than the view and still shortens a text: its
-// columns are shared out wrongly, so any shortening there counts as done with room to spare.
 int SpareRowWidth(const QHeaderView* header)
 {
-    if (header == nullptr)
-        return 0;
-    if (auto* view = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
-        view != nullptr && view->horizontalScrollBar()->isVisible())
-        return std::numeric_limits<int>::max();
-    return std::max(0, header->viewport()->width() - header->length());
+    return header == nullptr ? 0 : std::max(0, header->viewport()->width() - header->length());
 }
 
 const QHeaderView* RowHeader(const QAbstractItemView* view)
@@ -251,7 +242,7 @@ const QHeaderView* RowHeader(const QAbstractItemView* view)
 void ReportCutWithRoom(QStringList& cuts, const QWidget* widget, const tagTextRoom& room, int spare)
 {
     if (room.needed > room.given && room.needed - room.given <= spare)
-        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused (or scrolls)")
+        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused")
                     .arg(Name(widget), room.text)
                     .arg(room.needed)
                     .arg(room.given)

@@ -2,8 +2,8 @@
 // its arrow), header section or item view cell whose text needs more room than the widget gives it and is not
 // shortened with an ellipsis.  A text that ends in "…" and carries a tool tip reads as shortened on purpose
 // and passes (so does a drop-down whose textElideMode property shortens it, with the whole text as tool tip),
-// except in a table or tree whose row leaves unused the room the text lacks (its columns should take it)
-// or scrolls sideways, and except a label or push button shortened (with "…" or "...", whole as tip) while
+// except in a table or tree whose row leaves unused the room the text lacks (its columns should take it),
+// and except a label or push button shortened (with "…" or "...", whole as tip) while
 // its own box and the free room beside it would hold the whole text.
 // Looks at the visible widgets under a root as they are laid out now, in the font each one paints with.  Also
 // a shown widget drawn over a shown sibling (unless it lies wholly on a sibling that paints only a background

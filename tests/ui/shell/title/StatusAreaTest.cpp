@@ -140,7 +140,7 @@ void StatusAreaTest::standingNoticeClearsAndOffersTheRestart()
     auto area = MakeArea();
     QSignalSpy restart(area.get(), &StatusWidget::SignalRestartPreviews);
     QVERIFY(area->MemoryNotice() == nullptr);
-    const QString warning = QStringLiteral("System resource not enough");
+    const QString warning = QStringLiteral("Not enough system resources");
     m_readings.memory = CMemoryWatchdog::kLimit + 1;
     Tick(*area);
     qDizid::CMemoryNotice* notice = area->MemoryNotice();

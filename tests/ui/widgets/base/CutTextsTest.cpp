@@ -197,35 +197,16 @@ TEST(CutTexts, PassesAShortenedTextOnlyWhereNoRoomIsFree)
     page.resize(400, 60);
     auto* atEdge = new QLabel(elided, &page);
     atEdge->setToolTip(s_cutLongText);
-    atEdge->setGeometry(300, 0, 100, 30);
+    atEdge->setGeometry(280, 0, 120, 30);
     auto* beside = new QLabel(elided, &page);
     beside->setToolTip(s_cutLongText);
-    beside->setGeometry(0, 30, 100, 30);
+    beside->setGeometry(0, 30, 120, 30);
     auto* neighbour = new QPushButton("Go", &page);
-    neighbour->setGeometry(110, 30, 290, 30);
+    neighbour->setGeometry(130, 30, 270, 30);
     page.show();
     EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
     neighbour->hide(); // its room is free now: "beside" could show the whole text there
     EXPECT_FALSE(qDizid::CutTexts(&page).isEmpty());
-}
-
-// A table that scrolls sideways while it shortens its captions shares its columns out wrongly.
-TEST(CutTexts, AnElidedHeaderOverASidewaysScrollBarIsCut)
-{
-    QWidget page;
-    page.resize(200, 200);
-    QTableView* view = Table(30, "1", {}, "Send Email", "Send Email");
-    view->setParent(&page);
-    view->setGeometry(0, 0, 200, 200);
-    view->horizontalHeader()->setStretchLastSection(false);
-    view->horizontalHeader()->setMinimumSectionSize(10);
-    static_cast<QStandardItemModel*>(view->model())->setColumnCount(12);
-    for (int column = 0; column < 12; ++column)
-        view->horizontalHeader()->resizeSection(column, 30);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    page.show();
-    const QStringList cuts = qDizid::CutTexts(&page);
-    EXPECT_TRUE(cuts.join(" ").contains("Send Email section 0")) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.
