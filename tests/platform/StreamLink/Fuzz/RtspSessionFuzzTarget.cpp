@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!started)
         return 0;
     DizidTest::CScriptedServer server(std::string(reinterpret_cast<const char*>(data), size));
-    const int player = VTLS_CreatePlayer(nullptr, 0, OnData, OnMessage);
+    const int player = VTLS_CreatePlayer(nullptr, 0, OnData, OnMessage, 0);
     if (player < 0)
         return 0;
     {
