@@ -217,12 +217,14 @@ macro(_dizid_add_qt_test name)
     endif()
 endmacro()
 
-# dizid_add_fuzz(name TARGET file SEEDS file LINK library DICTIONARY file)
+# dizid_add_fuzz(name TARGET file SEEDS file LINK library DICTIONARY file [FULL_STACKS])
 # A libFuzzer target <name> and its seed writer <name>_seeds (a program writing the seed
 # corpus into the folder it is given), run by the ctest test <name> (label "fuzz") for
 # DIZID_FUZZ_SECONDS.  Only with DIZID_WITH_FUZZ (clang); scripts/fuzz builds and runs them.
+# FULL_STACKS records whole allocation stacks through libraries built without frame pointers
+# (slower), so that a leak suppression can name the library call it happened in.
 function(dizid_add_fuzz name)
-    cmake_parse_arguments(ARG "" "TARGET;SEEDS;LINK;DICTIONARY" "" ${ARGN})
+    cmake_parse_arguments(ARG "FULL_STACKS" "TARGET;SEEDS;LINK;DICTIONARY" "" ${ARGN})
     add_executable(${name} ${ARG_TARGET})
     target_link_libraries(${name} PRIVATE ${ARG_LINK})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -239,6 +241,9 @@ function(dizid_add_fuzz name)
             -DDICTIONARY=${ARG_DICTIONARY}
             -DSECONDS=${DIZID_FUZZ_SECONDS}
             -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900
-        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-fuzz.supp")
+    set(environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-fuzz.supp")
+    if(ARG_FULL_STACKS)
+        list(APPEND environment "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()

@@ -1,5 +1,6 @@
 #include "DbArchive.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,18 +78,31 @@ EArchiveResult ListEntries(zip_t* archive, const tagArchiveLimits& limits, std::
     return EArchiveResult::Ok;
 }
 
-bool MakeFolders(const std::filesystem::path& folder)
+// Makes each missing folder from root down to folder owner-only; a level that exists must be a
+// real folder (an earlier entry), never a link.
+bool MakeFolders(const std::filesystem::path& root, const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return !error;
+    std::filesystem::path level = root;
+    for (const auto& part : folder.lexically_relative(root))
+    {
+        if (part.empty() || part == ".")
+            continue;
+        level /= part;
+        if (::mkdir(level.c_str(), 0700) == 0)
+            continue;
+        struct stat st;
+        if (errno != EEXIST || ::lstat(level.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
 }
 
 // Copies one entry into a new owner-only file, never past the size it declared.
-EArchiveResult WriteEntry(zip_t* archive, const tagEntry& entry, const std::filesystem::path& target,
+EArchiveResult WriteEntry(zip_t* archive, const tagEntry& entry, const std::filesystem::path& root,
                           std::string& message)
 {
-    if (!MakeFolders(target.parent_path()))
+    const std::filesystem::path target = root / entry.name;
+    if (!MakeFolders(root, target.parent_path()))
     {
         message = "cannot make the folder of " + entry.name;
         return EArchiveResult::Failed;
@@ -199,9 +213,9 @@ EArchiveResult DecompressArchive(const std::string& archive, const std::string& 
     for (const tagEntry& entry : entries)
     {
         if (entry.isFolder)
-            result = MakeFolders(root / entry.name) ? EArchiveResult::Ok : EArchiveResult::Failed;
+            result = MakeFolders(root, root / entry.name) ? EArchiveResult::Ok : EArchiveResult::Failed;
         else
-            result = WriteEntry(zip.get(), entry, root / entry.name, message);
+            result = WriteEntry(zip.get(), entry, root, message);
         if (result != EArchiveResult::Ok)
         {
             std::error_code ignored;

@@ -85,7 +85,8 @@ int Request(MF_HANDLE handle, uint16_t code, const DevWire::CWriter& request, st
     }
     if (answer.status != 0)
     {
-        return Failed(error, answer.status);
+        // The server's own reason is positive; anything else would read as one of ours or none.
+        return Failed(error, answer.status > 0 ? answer.status : MF_ERR_SERVER);
     }
     body = std::move(answer.body);
     return 0;

@@ -1,9 +1,12 @@
 // The stream media server settings calls against the simulated server.
 #include "platform/StreamLink/StreamLink.h"
+#include "Fuzz/ScriptedAnswer.h"
+#include "Fuzz/ScriptedServer.h"
 #include "support/DevSimTestSuite.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -130,5 +133,27 @@ TEST_F(CStreamLinkTest, ClientsNeedTheLibraryAndAServer)
     EXPECT_TRUE(error == MF_ERR_SESSION_ENDED || error == MF_ERR_NETWORK) << error;
     MF_ClientDestroy(open);
     ASSERT_TRUE(Sim().Start());
+}
+// The server's own refusal reason is passed on; a status that is no reason (zero or below, which
+// would read as one of the library's own numbers or none) is a server failure.
+TEST_F(CStreamLinkTest, ARefusalCarriesTheServersReasonOrReadsAsAServerFailure)
+{
+    const struct
+    {
+        int32_t status;
+        int error;
+    } cases[] = {
+        {91, 91}, {7001, 7001}, {-1, MF_ERR_SERVER}, {-167772251, MF_ERR_SERVER}, {INT32_MIN, MF_ERR_SERVER}};
+    for (const auto& c : cases)
+    {
+        DizidTest::CScriptedServer server(
+            DizidTest::ScriptedAnswer(DevWire::kSmsRemoteConfig, 1, c.status, DevWire::CWriter()));
+        const MF_HANDLE client = MF_ClientInit("127.0.0.1", server.Port());
+        ASSERT_NE(client, 0);
+        int error = 0;
+        EXPECT_NE(MF_ClientRemoteConfig(client, 554, 11119, 60000, 50000, &error), 0) << c.status;
+        EXPECT_EQ(error, c.error) << c.status;
+        MF_ClientDestroy(client);
+    }
 }
 } // namespace Dizid::Test

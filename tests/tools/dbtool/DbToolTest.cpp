@@ -83,6 +83,23 @@ TEST(DbTool, ArchiveRoundTripKeepsTheBytesAndMakesOwnerOnlyFiles)
     EXPECT_EQ(RunTool({"-decompress", dir / "out.zip", dir / "unpacked"}), 5);
 }
 
+TEST(DbTool, FoldersInsideAnArchiveUnpackOwnerOnly)
+{
+    CTempDir dir;
+    ASSERT_TRUE(DizidTest::MakeArchive(
+        dir / "in.zip", {{"maintain/", ""}, {"maintain/ZozAzo.db", "db"}, {"deep/er/x.db", "x"}}));
+    ASSERT_EQ(RunTool({"-decompress", dir / "in.zip", dir / "unpacked"}), 1);
+    std::size_t seen = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "unpacked"))
+    {
+        struct stat st;
+        ASSERT_EQ(lstat(entry.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u) << entry.path();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 5u);
+}
+
 TEST(DbTool, HostileArchivesAreRefusedAndWriteNothing)
 {
     const struct
