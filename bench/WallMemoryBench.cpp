@@ -28,8 +28,8 @@
 //   capped            1 when the benchmark stopped the windows itself at DIZID_WALL_CAP_MIB
 //                     (default 3072) so that a runaway cannot take the machine's memory
 //   load_avg          the machine's one-minute load average at the end of the 20 s
-//   dropped_fps       pictures dropped per window and second over the 20 s (only once the
-//                     windows count them: see DroppedPictures)
+//   dropped_fps       pictures dropped per window and second over the 20 s (decoded, then
+//                     replaced by a newer one before the window drew them)
 //   build_ms          the live view's making (container, 64 windows, page 0 shown) at the program's
 //                     start, quiet, before the first case: the UI thread's part of a log-in
 // Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
@@ -330,12 +330,14 @@ tagWall& Wall()
     return *s_wall;
 }
 
-// Pictures a window dropped because it could not show them in time.
-// DROPPED PICTURES: the windows count none yet.  Once a window has its dropped-picture counter,
-// return it here; the run then reports dropped_fps (dropped per window and second).
-std::optional<quint64> DroppedPictures(const CPreviewPlayWnd& /*window*/)
+// Pictures a window dropped because it could not show them in time (replaced on its surface by a
+// newer one before they were drawn).
+std::optional<quint64> DroppedPictures(const CPreviewPlayWnd& window)
 {
-    return std::nullopt;
+    const qDizid::CVideoSurface* surface = window.LiveSurface();
+    if (surface == nullptr)
+        return std::nullopt;
+    return surface->DroppedPictures();
 }
 
 // Over the steady play, on the UI thread: each window's longest time without a new picture, its

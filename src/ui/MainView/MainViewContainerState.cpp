@@ -330,7 +330,9 @@ void CMainViewContainer::SetMemNotEnoughStopPlay()
             // deleted meanwhile: nothing to start again
         }
     }
-    StopAllWorking();
+    // The streams end on workers: a device slow to answer never holds the window.
+    for (CMainViewMulit* page : m_pages)
+        page->StopAllPreviewForSwitch();
 }
 
 void CMainViewContainer::RestartMemStoppedPreviews()

@@ -158,7 +158,7 @@ void CMainViewMulit::OnStartPreviewBtnClicked()
 {
     if (m_pBtnStartPreview->GetState() == CMainviewStartButton::StateStopAll)
     {
-        StopWorking();
+        StopAllPreviewForSwitch(); // the streams end on workers
         return;
     }
     CHandle<CGroup> group = CurrentTreeGroup();

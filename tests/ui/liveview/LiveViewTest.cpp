@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -543,6 +544,43 @@ TEST_F(LiveViewOnSimulator, PreviewsStoppedForMemoryStartAgainWithOneAction)
     page->StopWorking();
     m_container->RestartMemStoppedPreviews();
     EXPECT_FALSE(page->IsAnyWindowWorking());
+}
+
+// The memory watchdog's stop and the Stop All key never wait for the windows' stops: here each
+// stop queues behind a start that waits on a stalled recorder, and both return while the recorder
+// still holds those requests.
+TEST_F(LiveViewOnSimulator, MemoryStopAndStopAllReturnBeforeAStalledDevicesStopsEnd)
+{
+    CMainViewMulit* page = ShowPage0();
+    const QModelIndex four = m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four);
+    const struct
+    {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"memory watchdog", [this] { m_container->SetMemNotEnoughStopPlay(); }},
+        {"Stop All key", [page] { page->OnStartPreviewBtnClicked(); }},
+    };
+    // Longer than the stall, so that the starts wait for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    for (const auto& c : cases)
+    {
+        page->OnGroupDoubleClicked(four);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 4); }, 20000)) << c.what;
+        ASSERT_TRUE(s_sim->Stall("dvr20", 20000));
+        page->OnGroupDoubleClicked(four); // the new starts wait on the recorder
+        const bool held =
+            QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000);
+        ASSERT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll) << c.what;
+        c.stop();
+        const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(*s_sim, "dvr20");
+        EXPECT_TRUE(held) << c.what;
+        EXPECT_TRUE(returnedWhileHeld) << c.what;
+        EXPECT_FALSE(page->PlayWnds()[0]->IsPreviewing()) << c.what;
+        ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+        // Once the recorder answers, the queued stops end every window.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->IsAnyWindowWorking(); }, 20000)) << c.what;
+    }
 }
 
 // Voice talk from the tree's menu is logged as started only when it started; a second choice
