@@ -3,7 +3,11 @@
 extern "C"
 {
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 }
+
+#include <algorithm>
+#include <limits>
 
 namespace Vudove
 {
@@ -79,22 +83,40 @@ unsigned CFrameQueue::CountLocked(EQueuedKind kind) const
     return kind == EQueuedKind::Video ? m_videoCount : (kind == EQueuedKind::Audio ? m_audioCount : 0);
 }
 
+unsigned CFrameQueue::HeldLimitLocked(const tagQueuedItem& item) const
+{
+    constexpr unsigned kUnbound = std::numeric_limits<unsigned>::max();
+    if (item.kind != EQueuedKind::Video || item.frame == nullptr || m_videoBytesLimit == 0)
+        return kUnbound;
+    const int bytes = av_image_get_buffer_size(static_cast<AVPixelFormat>(item.frame->format),
+                                               item.frame->width, item.frame->height, 1);
+    if (bytes <= 0)
+        return kUnbound;
+    return static_cast<unsigned>(
+        std::max<std::size_t>(1, m_videoBytesLimit / static_cast<std::size_t>(bytes)));
+}
+
+void CFrameQueue::SetVideoBytesLimit(std::size_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_videoBytesLimit = bytes;
+    m_space.notify_all();
+}
+
 CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation)
 {
     const auto queuedAt = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned limit = item.kind == EQueuedKind::Audio ? kAudioLimit : m_videoLimit;
+    const unsigned held = std::min(limit, HeldLimitLocked(item));
     const AVFrame* frontBefore = m_items.empty() ? nullptr : m_items.front().frame;
     if (dropOldest)
     {
         while (m_generation == generation && CountLocked(item.kind) >= limit)
             DropOldestLocked(item.kind);
     }
-    else
-    {
-        m_space.wait(lock, [&]
-                     { return m_aborted || m_generation != generation || CountLocked(item.kind) < limit; });
-    }
+    m_space.wait(lock,
+                 [&] { return m_aborted || m_generation != generation || CountLocked(item.kind) < held; });
     if (m_aborted || m_generation != generation)
     {
         if (item.frame)

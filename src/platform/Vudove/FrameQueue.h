@@ -84,6 +84,10 @@ public:
     void WaitChange(std::uint64_t version);
 
     void SetVideoLimit(unsigned limit);
+    // At most this many bytes of pictures wait (at least one picture; 0: no byte bound).  Past
+    // it the producer waits, also in real time, so that the pictures of a large stream wait as
+    // compressed data instead.
+    void SetVideoBytesLimit(std::size_t bytes);
     void Clear();
     void Wake();
     void Abort();
@@ -95,6 +99,7 @@ private:
     void ChangedLocked();
     void DropOldestLocked(EQueuedKind kind);
     unsigned CountLocked(EQueuedKind kind) const;
+    unsigned HeldLimitLocked(const tagQueuedItem& item) const;
     void RecycleLocked(AVFrame* shell);
 
     mutable std::mutex m_mutex;
@@ -105,6 +110,7 @@ private:
     std::vector<AVFrame*> m_returned;   // given back, still holding their pictures
     std::vector<AVFrame*> m_releasing;  // the producer's, while it lets go of them
     unsigned m_videoLimit;
+    std::size_t m_videoBytesLimit = 0;
     std::atomic<std::uint64_t>* m_pDropped;
     unsigned m_videoCount = 0;
     unsigned m_audioCount = 0;

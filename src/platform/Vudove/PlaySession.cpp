@@ -2,11 +2,21 @@
 
 namespace Vudove
 {
+namespace
+{
+// Decoded pictures a live port keeps waiting for their time: a 1920x1080 picture is 3 MiB, and a
+// wall of 64 such streams holding its display buffers in decoded pictures would need gigabytes.
+// Past this the decoder waits and the data wait compressed in the source buffer (a stream that
+// falls a second behind there skips to its next key frame).
+constexpr std::size_t kLivePictureBytes = 4u << 20;
+} // namespace
 
 CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source)
     : m_shared(std::move(shared)), m_queue(m_shared->displayBuffers, &m_shared->droppedQueueFull),
       m_decoder(*m_shared, m_queue, std::move(source)), m_presenter(*m_shared, m_queue)
 {
+    if (m_shared->realTime)
+        m_queue.SetVideoBytesLimit(kLivePictureBytes);
 }
 
 CPlaySession::~CPlaySession()
