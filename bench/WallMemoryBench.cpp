@@ -23,6 +23,7 @@
 //   longest_gap_ms    the longest time a window went without a new picture over the 20 s
 //                     (target at most 2000)
 //   blank_windows     windows that never showed a picture
+//   still_windows     windows that showed no new picture over the 20 s (named on standard error)
 //   watchdog_fired    times the program's memory watchdog (the status area's, wired to stop every
 //                     preview as the main frame wires it) fired from the double click to the close
 //   capped            1 when the benchmark stopped the windows itself at DIZID_WALL_CAP_MIB
@@ -73,6 +74,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -376,6 +378,20 @@ public:
         return m_last.empty() ? 0 : sum / m_seconds / static_cast<double>(m_last.size());
     }
 
+    // Windows that showed no new picture over the steady play, by number (to standard error).
+    int StillWindows() const
+    {
+        int still = 0;
+        for (size_t i = 0; i < m_last.size(); ++i)
+        {
+            if (m_last[i] != m_first[i])
+                continue;
+            std::fprintf(stderr, "window %zu showed no new picture\n", i);
+            ++still;
+        }
+        return still;
+    }
+
     double SlowestFps() const
     {
         quint64 fewest = ~quint64(0);
@@ -543,6 +559,7 @@ void RunWall(benchmark::State& state)
         state.counters["slowest_fps"] = pictures.SlowestFps();
         state.counters["longest_gap_ms"] = static_cast<double>(pictures.LongestGapMs());
         state.counters["blank_windows"] = blank;
+        state.counters["still_windows"] = pictures.StillWindows();
         state.counters["watchdog_fired"] = wall.watchdogFired - firedBefore;
         state.counters["capped"] = capped ? 1 : 0;
         state.counters["load_avg"] = loadAverage;
