@@ -386,7 +386,13 @@ public:
         {
             if (m_last[i] != m_first[i])
                 continue;
-            std::fprintf(stderr, "window %zu showed no new picture\n", i);
+            RDX_SURFACE_STATS stats{};
+            RDX_GetSurfaceStats(m_wall.page->PlayWnds()[static_cast<int>(i)]->LiveSurface()->Handle(),
+                                &stats);
+            std::fprintf(
+                stderr,
+                "window %zu showed no new picture (player: %llu delivered, %llu taken, %llu dropped)\n", i,
+                stats.delivered, stats.taken, stats.dropped);
             ++still;
         }
         return still;
