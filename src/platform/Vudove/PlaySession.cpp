@@ -1,5 +1,11 @@
 #include "platform/Vudove/PlaySession.h"
 
+#include <atomic>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Vudove
 {
 namespace
@@ -8,7 +14,19 @@ namespace
 // wall of 64 such streams holding its display buffers in decoded pictures would need gigabytes.
 // Past this the decoder waits and the data wait compressed in the source buffer (a stream that
 // falls a second behind there skips to its next key frame).
-constexpr std::size_t kLivePictureBytes = 4u << 20;
+constexpr std::size_t kLivePictureBytes = 2u << 20;
+
+std::atomic<int> s_sessions{0};
+
+// Pictures of large streams come from the heap once the allocator has raised its mapping
+// threshold, and freeing them keeps that memory in the process: when the last stream ends, hand
+// it back, so that a wall whose windows stopped is back near its starting size.
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 } // namespace
 
 CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source)
@@ -22,6 +40,17 @@ CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource 
 CPlaySession::~CPlaySession()
 {
     Stop();
+}
+
+CPlaySession::tagCounted::tagCounted()
+{
+    ++s_sessions;
+}
+
+CPlaySession::tagCounted::~tagCounted()
+{
+    if (--s_sessions == 0)
+        ReturnFreedMemory();
 }
 
 bool CPlaySession::Start()

@@ -37,6 +37,17 @@ public:
 private:
     static void Finish(std::thread& thread);
 
+    // Counts the sessions alive; the last to go hands the memory freed back to the system.  The
+    // first member, so that it goes after the others (the decoder and its pictures).
+    struct tagCounted
+    {
+        tagCounted();
+        ~tagCounted();
+        tagCounted(const tagCounted&) = delete;
+        tagCounted& operator=(const tagCounted&) = delete;
+    };
+
+    tagCounted m_counted;
     std::shared_ptr<tagPortShared> m_shared;
     CFrameQueue m_queue;
     CPortDecoder m_decoder;

@@ -3,27 +3,11 @@
 #include "platform/Vudove/PlayerPort.h"
 #include "platform/Vudove/Vudove.h"
 
-#include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace Vudove
 {
 namespace
 {
 thread_local int t_callbackPort = -1;
-
-// Pictures of large streams come from the heap once the allocator has raised its mapping
-// threshold, and freeing them keeps that memory in the process: with the last port gone, hand it
-// back, so that a wall that closed its windows is back near its starting size.
-void ReturnFreedMemory()
-{
-#if defined(__GLIBC__)
-    ::malloc_trim(0);
-#endif
-}
 } // namespace
 
 static_assert(RDX_MAX_PORT == 256, "the port table holds RDX_MAX_PORT ports");
@@ -56,17 +40,7 @@ bool CPortTable::Free(int port)
         removed.swap(m_ports[static_cast<std::size_t>(port)]);
     }
     removed->Shutdown(); // outside the table lock: it joins the port's threads
-    removed.reset();
-    if (InUse() == 0)
-        ReturnFreedMemory();
     return true;
-}
-
-int CPortTable::InUse()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(std::count_if(
-        m_ports.begin(), m_ports.end(), [](const std::shared_ptr<CPlayerPort>& p) { return p != nullptr; }));
 }
 
 std::shared_ptr<CPlayerPort> CPortTable::Find(int port)

@@ -22,8 +22,6 @@ public:
     // Removes the port; it stops once the last call still using it returns.
     bool Free(int port);
     std::shared_ptr<CPlayerPort> Find(int port);
-    // Ports allocated and not yet freed.
-    int InUse();
 
     // The error of the last call that had no valid port.
     unsigned GlobalError() const { return m_globalError; }
