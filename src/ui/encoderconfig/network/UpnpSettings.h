@@ -4,8 +4,8 @@
 // differing) loaded and stored as one field-table row through CUpnpSettingsLogic (its ports are
 // written only while UPnP is on).  Never talks to the device.  UI thread only.
 //
-// Opener's order: SetNatCfg, SetNatState, SetDevicePorts, ShowUPnPInfo, exec; on 1 take NatCfg back.  Return,
-// Enter and Select click Confirm (the frame's keys).
+// Opener's order: SetNatCfg, SetNatState, SetDevicePorts, ShowUPnPInfo, exec; on 1 take NatCfg
+// back.  Return, Enter and Select click Confirm (the frame's keys).
 #pragma once
 
 #include "ui/configkit/FieldTable.h"
