@@ -5,6 +5,7 @@
 // the user never chose.
 #include "ui/cameraconfig/CCDParam.h"
 #include "ui/cameraconfig/CCDParamForm.h"
+#include "ui/configkit/Fields.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -202,10 +203,10 @@ void CcdFill(QComboBox* list, const std::vector<int>& values, CcdTextOf text)
     }
 }
 
-// Selects the entry of value; none when the list has no entry for it.
+// Selects the entry of value; a value the list has no entry for shows as itself and stays stored.
 void CcdSelect(QComboBox* list, int value)
 {
-    list->setCurrentIndex(list->findData(value));
+    qDizid::ConfigKit::ShowCode(list, value);
 }
 
 void CcdShow(std::initializer_list<QWidget*> widgets, bool shown)

@@ -40,9 +40,16 @@ void CStreamConfig::OnBtnCCDParamClick()
                            rebootKnown = device.rebootNeeds(user, localOutput, lineCoding);
                    });
     state.cameraAbility = capability;
-    // The device has no camera parameter capability: "Advanced" has nothing to offer.
+    // The device has no camera parameter capability: "Advanced" has nothing to offer, and says so
+    // rather than greying without a word.
     if (!supported && error == DEZ_ERR_UNSUPPORTED)
-        return m_pUi->m_pBtnCCDParam->setEnabled(false);
+    {
+        const QString reason =
+            tr("%1 offers no image parameters to adjust for this camera.").arg(m_facts.deviceName);
+        m_pUi->m_pBtnCCDParam->setEnabled(false);
+        m_pUi->m_pBtnCCDParam->setToolTip(reason);
+        return m_env.notice(reason, this, false);
+    }
     if (!supported)
         return m_env.notice(tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
                                 .arg(m_facts.deviceName)

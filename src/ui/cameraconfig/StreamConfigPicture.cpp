@@ -259,6 +259,7 @@ void CStreamConfig::GetStreamConfig_Picture()
     // A device without the capability (error 23) disabled it for the camera before.
     m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != DevicePerChannelPtz);
     m_pUi->m_pBtnCCDParam->setEnabled(true);
+    m_pUi->m_pBtnCCDParam->setToolTip(QString());
 }
 
 void CStreamConfig::ShowStreamInfo_Picture()

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -217,6 +218,21 @@ std::vector<tagField> Ipv4WithMask(QLineEdit* address, QLineEdit* mask, CRecordR
         DeviceTextRow(mask, record, maskAccess, label, rule(&IsNetMask, texts.maskEmpty, texts.maskWrong))};
 }
 
+// Selects the item at index; with none (-1, a code no item stands for) the box shows the code
+// itself, so a value the list cannot name never looks like an empty choice.
+inline void ShowChoice(QComboBox* combo, int index, long long code)
+{
+    combo->setPlaceholderText(
+        index < 0 ? QCoreApplication::translate("ConfigKit", "%1 (not in the list)").arg(code) : QString());
+    combo->setCurrentIndex(index);
+}
+
+// Selects the item carrying code as its data, or shows the code as ShowChoice does.
+inline void ShowCode(QComboBox* combo, long long code)
+{
+    ShowChoice(combo, combo->findData(qlonglong(code)), code);
+}
+
 // A choice whose items stand for codes (item i for codes[i]).  A code not in the list selects
 // nothing, and nothing selected keeps the member's value: an unknown code is never overwritten.
 template <class Record, class Access>
@@ -226,8 +242,9 @@ tagField Combo(QComboBox* combo, CRecordRef<Record> record, Access access, std::
     using Field = std::remove_reference_t<decltype(Member(record, access))>;
     auto load = [=]
     {
-        const auto found = std::find(codes.begin(), codes.end(), AsNumber(Member(record, access)));
-        combo->setCurrentIndex(found == codes.end() ? -1 : int(found - codes.begin()));
+        const long long code = AsNumber(Member(record, access));
+        const auto found = std::find(codes.begin(), codes.end(), code);
+        ShowChoice(combo, found == codes.end() ? -1 : int(found - codes.begin()), code);
     };
     auto store = [=]
     {
@@ -244,7 +261,7 @@ template <class Record, class Access>
 tagField DataCombo(QComboBox* combo, CRecordRef<Record> record, Access access, const QString& label)
 {
     using Field = std::remove_reference_t<decltype(Member(record, access))>;
-    auto load = [=] { combo->setCurrentIndex(combo->findData(qlonglong(AsNumber(Member(record, access))))); };
+    auto load = [=] { ShowCode(combo, AsNumber(Member(record, access))); };
     auto store = [=]
     {
         if (combo->currentIndex() >= 0)
@@ -266,7 +283,7 @@ tagField BitsCombo(QComboBox* combo, CRecordRef<Record> record, Access access, u
     {
         const unsigned long long value =
             (static_cast<unsigned long long>(Member(record, access)) & mask) >> shift;
-        combo->setCurrentIndex(combo->findData(qlonglong(value)));
+        ShowCode(combo, qlonglong(value));
     };
     auto store = [=]
     {

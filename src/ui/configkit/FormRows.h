@@ -46,9 +46,11 @@ tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const
 }
 
 // A port typed as text: stored as the port, 0 for text that is no port 1-65535 (the dialog's
-// checks refuse it where the device needs one); no check of its own.
+// checks refuse it where the device needs one); no check of its own.  A port never set (0) shows
+// as unsetShows when one is given: the service's usual port, not a 0 the checks would refuse.
 template <class Record, class Access>
-tagField PortText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label)
+tagField PortText(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
+                  unsigned unsetShows = 0)
 {
     using Field = std::remove_reference_t<decltype(Member(record, access))>;
     auto store = [=]
@@ -57,8 +59,12 @@ tagField PortText(QLineEdit* edit, CRecordRef<Record> record, Access access, con
         const uint value = edit->text().trimmed().toUInt(&ok);
         Member(record, access) = static_cast<Field>(ok && value <= 65535 ? value : 0);
     };
-    return {edit,  label, [=] { edit->setText(QString::number(AsNumber(Member(record, access)))); },
-            store, {},    WatchSignal(edit, &QLineEdit::textChanged)};
+    auto load = [=]
+    {
+        const long long port = AsNumber(Member(record, access));
+        edit->setText(QString::number(port == 0 && unsetShows != 0 ? unsetShows : port));
+    };
+    return {edit, label, load, store, {}, WatchSignal(edit, &QLineEdit::textChanged)};
 }
 
 // Where a dialog's check chain stops: the index of the field in the chain's list, and why.

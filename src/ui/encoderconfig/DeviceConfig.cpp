@@ -208,8 +208,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
           {tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, 0, tr("ATM Protocols")}))
 {
     ui->Ui_DeviceWndConfig::setupUi(GetSetUpUiWidget());
-    // The form names itself on the frame it is built into, where no title bar shows it.
-    SetTitle(GetSetUpUiWidget()->windowTitle());
+    // Named with its device once the device answered (ShowDeviceInfo).
+    SetTitle(tr("Device Configuration"));
     setWindowTitle(GetTitle());
     PaintPageBackground();
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
@@ -414,6 +414,9 @@ bool CDeviceConfig::ShowDeviceInfo()
     if (!login)
         return false;
     m_loginName = *login;
+    // Several devices' dialogs may be open: each says whose settings it shows.
+    SetTitle(tr("%1 - Device Configuration").arg(GetDevName()));
+    setWindowTitle(GetTitle());
     m_gates = Gates(GateInput());
     m_bRV7700 = m_gates.rv7700;
     m_bSupportIPSAN = m_gates.supportIpSan;

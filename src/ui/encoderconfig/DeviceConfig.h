@@ -559,6 +559,8 @@ private:
     std::vector<CRecordRef<tagDEZ_DISK_QUOTA_CFG>> m_struDiskQuota; // channel n at n - 1
     Dizid::RAID m_RAIDAbility;
     unsigned int m_dwRAIDAbilityError = 0;
+    // The device refused the RAID adapter's record: it has no adapter to configure.
+    bool m_bNoRaidAdapter = false;
     QStandardItemModel* m_pHDDModel = nullptr;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;

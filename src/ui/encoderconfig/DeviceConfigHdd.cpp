@@ -84,6 +84,17 @@ int DiskStorageMode(const DEZ_DEVICECFG_V40& device)
     return DEZ_StorageMode(device);
 }
 
+// The device answers that it has no RAID adapter record (worker side).  Any other failure leaves
+// the array settings offered: their own read says why when they are opened.
+bool RaidAdapterRefused(const tagConfigSdk& sdk, int user)
+{
+    tagDEZ_RAID_ADAPTER_INFO adapter{};
+    unsigned int returned = 0;
+    if (sdk.get(user, DEZ_GET_RAID_ADAPTER_INFO, 0, &adapter, sizeof(adapter), &returned))
+        return false;
+    return sdk.lastError && sdk.lastError() == DEZ_ERR_UNSUPPORTED;
+}
+
 QList<QStandardItem*> DiskRow(const std::array<QString, ColumnCount>& texts, int code)
 {
     QList<QStandardItem*> row;
@@ -185,10 +196,16 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
     Dizid::RAID raid;
     unsigned int raidError = 0;
     const int user = UserId();
+    const bool arrayBit = (DiskSupportBits(m_struDeviceCfgV40.Working()) & s_nDiskArrayBit) != 0;
+    const tagConfigSdk sdk = m_calls.records;
+    bool noAdapter = false;
     const bool finished = m_pRunner->Run(tr("Loading..."),
                                          [&](const tagBatchControl& control)
                                          {
                                              m_calls.raidAbility(raid, raidError, user);
+                                             // "Raid Config" only where an adapter answers.
+                                             if ((raid.supported || arrayBit) && sdk.get)
+                                                 noAdapter = RaidAdapterRefused(sdk, user);
                                              outcomes = m_records.Read(records, read, control);
                                          });
     const tagLoadReport report = CRecordSet::Apply(outcomes, records.size(), !finished);
@@ -196,6 +213,7 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
         return false;
     m_RAIDAbility = std::move(raid);
     m_dwRAIDAbilityError = raidError;
+    m_bNoRaidAdapter = noAdapter;
     return ShowReadFailures(PageWidget(PageHDD), report);
 }
 
@@ -259,8 +277,8 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
     const int type = DeviceType();
     const bool raidMode = m_struDiskRaidInfo.Working().raidMode == 1;
-    ui->m_pRaidConfigBtn->setVisible(m_RAIDAbility.supported ||
-                                     (DiskSupportBits(device) & s_nDiskArrayBit) != 0);
+    ui->m_pRaidConfigBtn->setVisible(
+        !m_bNoRaidAdapter && (m_RAIDAbility.supported || (DiskSupportBits(device) & s_nDiskArrayBit) != 0));
     ui->m_pSATASASConfigBtn->setVisible(ESataPorts());
     ui->m_pLogBackupBtn->setVisible(DiskAbility().IsSupportCustomPro(type));
     const bool deleteInvalid =

@@ -71,6 +71,20 @@ void CDeviceConfig::InitialOtherControls()
     connect(ui->m_pcomboBox_Model, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::COMWorkModeChange);
     connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    // Switched on over a span that starts and ends in one month (a record never set reads January
+    // to January), daylight saving offers March to October rather than a span Save refuses.
+    connect(ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
+            [this](int state)
+            {
+                QComboBox* start = ui->m_pStartMonthComboBox;
+                QComboBox* end = ui->m_pEndMonthComboBox;
+                if (state != Qt::Checked || start->currentIndex() != end->currentIndex())
+                    return;
+                const int march = 2;
+                const int october = 9;
+                start->setCurrentIndex(march);
+                end->setCurrentIndex(october);
+            });
     OnEnableDSTChecked(Qt::Unchecked);
 }
 

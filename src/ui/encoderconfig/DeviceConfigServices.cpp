@@ -364,6 +364,8 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     dialog.SetTitle(tr("UPnP Settings"));
     dialog.SetNatCfg(m_struNatCfg.Working());
     dialog.SetNatState(m_struNatState.Working());
+    const DEZ_NETCFG_V30& net = m_struNetCfg.Working();
+    dialog.SetDevicePorts({net.netHttpPort, net.netPort, uint16_t(m_struRtspCfg.Working().port)});
     dialog.ShowUPnPInfo();
     if (dialog.exec() == 1)
         m_struNatCfg.Working() = dialog.NatCfg();

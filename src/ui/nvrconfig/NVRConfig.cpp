@@ -109,6 +109,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView);
+    connect(m_pLogThread, &RemoteLogSearchThread::SearchCut, this, &CNVRConfig::OnLogSearchCut);
     m_pFormatTimer->setSingleShot(true);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
@@ -211,7 +212,9 @@ void CNVRConfig::ShowDeviceInfo_Status()
     DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     const Dizid::CDeviceCfgBusiness service;
     ui.m_plineEdit_DeviceType->setText(qDizid::DeviceText::Read(device.devTypeName));
-    ui.m_plineEdit_ChannelNumber->setText(QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG]));
+    // Every channel the recorder has: an NVR's are IP channels, which the analog count leaves out.
+    ui.m_plineEdit_ChannelNumber->setText(
+        QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG] + device.devCounts[DEZ_DEVCOUNT_IP]));
     ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceText::Read(device.devSerial));
     ui.m_plabel_Version->setText(QString::fromStdString(
         service.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));

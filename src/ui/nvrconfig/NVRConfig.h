@@ -185,6 +185,7 @@ public slots:
     void QueryRemoteLog();
     void OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total);
     void OnSetLogInfoNullToView();
+    void OnLogSearchCut(int listed);
     // The progress dialog of a log search was closed: the search stops, the rows stay.
     void OnCancelFindLog();
 

@@ -34,6 +34,16 @@ namespace
 const int s_nScheduleItems = 8; // spans a day of the editor holds unless the device allows fewer
 
 const char* const s_szDigitalIcon = ":/images/DeviceConfig/Digital_Channel.png";
+
+// An IP channel's entry in the channel list, one line as read or as added.
+QListWidgetItem* NewDigitalItem(int position, int sourceIndex, QListWidget* view)
+{
+    const QString text = CNVRConfig::tr("IPC ") + QStringLiteral("%1").arg(position, 2, 10, QLatin1Char('0'));
+    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)), text, view);
+    item->setToolTip(text);
+    item->setData(Qt::UserRole, sourceIndex);
+    return item;
+}
 } // namespace
 
 void CNVRConfig::InitialChannelControls()
@@ -72,12 +82,7 @@ void CNVRConfig::ShowDeviceInfo_Channel()
     view->clear();
     for (const qDizid::NvrChannels::tagIpChannel& channel :
          qDizid::NvrChannels::ChannelsInUse(m_ipChanCfg.Working()))
-    {
-        const QString text = tr("IPC ") + QStringLiteral("%1").arg(channel.position, 2, 10, QLatin1Char('0'));
-        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)), text, view);
-        item->setToolTip(text);
-        item->setData(Qt::UserRole, channel.sourceIndex);
-    }
+        NewDigitalItem(channel.position, channel.sourceIndex, view);
     view->setCurrentRow(0);
 }
 
@@ -120,15 +125,12 @@ void CNVRConfig::AppendChannelItems(int index)
     if (channel <= 0)
         return;
     const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
-    QListWidget* view = m_pUi->m_pDigitalView;
-    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(s_szDigitalIcon)),
-                                     tr("IPC") + QLatin1Char('\n') + number, view);
-    item->setData(Qt::UserRole, index);
+    QListWidgetItem* item = NewDigitalItem(index + 1, index, m_pUi->m_pDigitalView);
     if (IsPageLoaded(Schedule))
         m_pUi->m_pComboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
     if (IsPageLoaded(Files))
         m_pUi->m_pcomboBoxChannel->addItem(QIcon(), tr("IP Camera") + number, channel - 1);
-    view->setCurrentItem(item);
+    m_pUi->m_pDigitalView->setCurrentItem(item);
 }
 
 std::vector<std::pair<QString, QString>> CNVRConfig::GroupsCarrying(int index, bool withZeroChannels) const

@@ -298,6 +298,17 @@ void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total
     emit SetProgressChanged(progress);
 }
 
+void CNVRConfig::OnLogSearchCut(int listed)
+{
+    ProgressInfo done;
+    done.iCurrent = done.iTotal = 1;
+    emit SetProgressChanged(done);
+    Notice(tr("The search stopped after %1 entries without reaching its end, so the list is not complete. "
+              "Search by time, one span at a time, for the rest.")
+               .arg(listed),
+           true);
+}
+
 void CNVRConfig::OnSetLogInfoNullToView()
 {
     ProgressInfo done;

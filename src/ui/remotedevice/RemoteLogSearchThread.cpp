@@ -107,10 +107,11 @@ QStringList RemoteLogSearchThread::MakeRow(const DEZ_LOG_V30& entry, int number)
             qDizid::DeviceText::ReadLine(entry.description)};
 }
 
-void RemoteLogSearchThread::GetLogInfo(std::vector<tagEntry>& entries, int handle)
+bool RemoteLogSearchThread::GetLogInfo(std::vector<tagEntry>& entries, int handle)
 {
     if (handle < 0)
-        return;
+        return true;
+    bool ended = true;
     // One record for the whole drain: it is large, and a result rewrites only what it returns.
     auto record = std::make_unique<DEZ_LOG_V30>();
     while (!Stopped())
@@ -122,9 +123,13 @@ void RemoteLogSearchThread::GetLogInfo(std::vector<tagEntry>& entries, int handl
         else if (result == DEZ_FIND_BUSY)
             m_calls.sleep(s_nLogBusyMilliseconds);
         else
+        {
+            ended = result == DEZ_FIND_END;
             break;
+        }
     }
     m_calls.close(handle);
+    return ended;
 }
 
 void RemoteLogSearchThread::CloseUnread(int handle)
@@ -136,20 +141,23 @@ void RemoteLogSearchThread::CloseUnread(int handle)
 void RemoteLogSearchThread::run()
 {
     std::vector<tagEntry> entries;
+    bool complete = true;
     if (OnlySmart(m_run))
         CloseUnread(m_run.normalHandle);
     else
-        GetLogInfo(entries, m_run.normalHandle);
+        complete = GetLogInfo(entries, m_run.normalHandle);
     if (NeedSmart(m_run))
-        GetLogInfo(entries, m_run.smartHandle);
+        complete = GetLogInfo(entries, m_run.smartHandle) && complete;
     else
         CloseUnread(m_run.smartHandle);
     if (Stopped())
         return;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const tagEntry& a, const tagEntry& b) { return EarlierLogTime(a.time, b.time); });
-    if (entries.empty())
+    if (entries.empty() && complete)
         return emit SetLogInfoNullToView();
+    if (entries.empty())
+        return emit SearchCut(0);
     const int total = int(entries.size());
     DeliverPages(total,
                  [this, &entries, total](int first, int count)
@@ -160,4 +168,6 @@ void RemoteLogSearchThread::run()
                                         entries[size_t(index)].texts);
                      emit SetLogInfoToView(rows, first + count, total);
                  });
+    if (!complete && !Stopped())
+        emit SearchCut(total);
 }

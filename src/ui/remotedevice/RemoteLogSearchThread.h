@@ -52,6 +52,9 @@ public:
 signals:
     void SetLogInfoToView(RemoteLogRows rows, int delivered, int total);
     void SetLogInfoNullToView();
+    // After the last page (or in place of "nothing found"): a search ended by a failure, not by
+    // its end, so the listed entries are not all there are.
+    void SearchCut(int listed);
 
 protected:
     void run() override;
@@ -75,7 +78,8 @@ private:
         DEZ_TIME time;
         QStringList texts; // the row's texts without its number
     };
-    void GetLogInfo(std::vector<tagEntry>& entries, int handle);
+    // Drains one search into entries; false when it ended by a failure rather than its end.
+    bool GetLogInfo(std::vector<tagEntry>& entries, int handle);
     void CloseUnread(int handle);
 
     tagLogSearchCalls m_calls;

@@ -296,6 +296,9 @@ void CCCDParamTest::ValuesWithoutAnEntryAreKept()
     tagCcdFixture f(elements, record);
     QCOMPARE(f.Ui().m_pComboBoxLocalOutput->currentIndex(), -1);
     QCOMPARE(f.Ui().m_pComboBoxWhiteBalanceMode_B->currentIndex(), -1);
+    // Shown as themselves, never as an empty list.
+    QCOMPARE(f.Ui().m_pComboBoxLocalOutput->placeholderText(), QStringLiteral("24 (not in the list)"));
+    QCOMPARE(f.Ui().m_pComboBoxWhiteBalanceMode_B->placeholderText(), QStringLiteral("10 (not in the list)"));
     f.Ui().m_pSliderHue->setValue(60);
     f.dialog->OnSave();
     QCOMPARE(f.writes.size(), size_t(1));

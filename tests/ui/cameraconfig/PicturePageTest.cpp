@@ -407,7 +407,8 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     QVERIFY(!none.Answered());
     QCOMPARE(f.device.reboots, 1);
 
-    // A device without the capability (error 23) turns "Advanced" off; other errors are told.
+    // A device without the capability (error 23) turns "Advanced" off and says why, at the key
+    // and in a notice; other errors are told.
     const size_t readsBefore = f.device.cameraParamReads.size();
     f.device.cameraAbility = Dizid::CameraPara();
     f.device.cameraAbilityError = 17;
@@ -417,6 +418,9 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     f.device.cameraAbilityError = 23;
     f.Ui().m_pBtnCCDParam->click();
     QVERIFY(!f.Ui().m_pBtnCCDParam->isEnabled());
+    const QString why = QStringLiteral("Recorder offers no image parameters to adjust for this camera.");
+    QCOMPARE(f.notices.back(), why);
+    QCOMPARE(f.Ui().m_pBtnCCDParam->toolTip(), why);
     QCOMPARE(f.device.cameraParamReads.size(), readsBefore);
 }
 

@@ -92,10 +92,11 @@ void CFieldTableTest::fieldKindsLoadAndStore()
         combo.setCurrentIndex(2);
         table.Store();
         QCOMPARE(loaded.Working().byMode, uint8_t(5));
-        // A code the list does not know selects nothing and is kept.
+        // A code the list does not know selects nothing, shows as itself and is kept.
         loaded.Working().byMode = 9;
         table.Load();
         QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(combo.placeholderText(), QString("9 (not in the list)"));
         table.Store();
         QCOMPARE(loaded.Working().byMode, uint8_t(9));
     }

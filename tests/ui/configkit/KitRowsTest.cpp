@@ -138,15 +138,22 @@ void CKitRowsTest::choicesByItemData()
     table.Store();
     QCOMPARE(loaded.Working().byNic, uint8_t(6));
     QCOMPARE(loaded.Working().dwFlags, uint32_t(0x95));
-    // Codes no item carries select nothing and are kept.
+    // Codes no item carries select nothing, show as themselves and are kept.
     loaded.Working().byNic = 9;
     loaded.Working().dwFlags = 0xB5; // bits 4-5 hold 3
     table.Load();
     QCOMPARE(nic.currentIndex(), -1);
     QCOMPARE(mode.currentIndex(), -1);
+    QCOMPARE(nic.placeholderText(), QString("9 (not in the list)"));
+    QCOMPARE(mode.placeholderText(), QString("3 (not in the list)"));
     table.Store();
     QCOMPARE(loaded.Working().byNic, uint8_t(9));
     QCOMPARE(loaded.Working().dwFlags, uint32_t(0xB5));
+    // A listed code again shows its item, not the last unlisted one.
+    loaded.Working().byNic = 6;
+    table.Load();
+    QCOMPARE(nic.currentText(), QString("1000M"));
+    QVERIFY(nic.placeholderText().isEmpty());
 }
 
 // A row under When: while the device lacks the field, nothing is shown, stored or refused.

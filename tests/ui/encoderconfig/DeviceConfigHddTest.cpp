@@ -81,10 +81,11 @@ constexpr int s_nHddRow = 6;
 class CDeviceConfigHddTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<CDeviceConfig> OpenHdd(int type)
+    std::unique_ptr<CDeviceConfig> OpenHdd(int type, uint8_t supportBits = 0)
     {
         DEZ_DEVICECFG_V40 device = DeviceRecord(type);
         device.reserved1[4] = 0; // storage mode: disk groups
+        DEZ_SupportBits(device) |= supportBits;
         m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
         auto dialog = std::make_unique<CDeviceConfig>(s_nHddUser, nullptr, m_sim.Bind());
         EXPECT_TRUE(dialog->ShowDeviceInfo());
@@ -219,6 +220,24 @@ TEST_F(CDeviceConfigHddTest, CountsBeyondTheRecordAndOddTypes)
     auto negative = OpenHdd(200);
     EXPECT_EQ(Table(*negative)->rowCount(), 0) << "a negative count lists nothing";
     EXPECT_TRUE(Find<QTreeView>(*negative, "m_pHDDTreeView")->isColumnHidden(6));
+}
+
+// The array bit offers "Raid Config" only where the device answers for a RAID adapter; a device
+// that refuses the adapter's record has none to configure.
+TEST_F(CDeviceConfigHddTest, RaidConfigOnlyWithAnAdapter)
+{
+    const uint8_t arrays = 0x20;
+    tagDEZ_RAID_ADAPTER_INFO adapter{};
+    m_sim.records.Seed(DEZ_GET_RAID_ADAPTER_INFO, 0, adapter);
+    auto withAdapter = OpenHdd(194, arrays);
+    EXPECT_FALSE(Find(*withAdapter, "m_pRaidConfigBtn")->isHidden());
+    m_sim.records.Fail(DEZ_GET_RAID_ADAPTER_INFO, DEZ_ERR_UNSUPPORTED);
+    auto withoutAdapter = OpenHdd(194, arrays);
+    EXPECT_TRUE(Find(*withoutAdapter, "m_pRaidConfigBtn")->isHidden());
+    // Another failure (the device did not answer) leaves the key: its own read says why.
+    m_sim.records.Fail(DEZ_GET_RAID_ADAPTER_INFO, 10);
+    auto silent = OpenHdd(194, arrays);
+    EXPECT_FALSE(Find(*silent, "m_pRaidConfigBtn")->isHidden());
 }
 
 TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)

@@ -110,6 +110,9 @@ TEST_F(CDeviceConfigTest, PagesAreBuiltAndReadWhenFirstShown)
     Seed(device);
     auto dialog = Open();
     ASSERT_TRUE(m_bShown);
+    // Shown, it names its device.
+    EXPECT_EQ(dialog->GetTitle(), "DVR-7 - Device Configuration");
+    EXPECT_EQ(dialog->windowTitle(), "DVR-7 - Device Configuration");
     auto* stack = Find<QStackedWidget>(*dialog, "m_pStackedWidget");
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_Status");
@@ -449,9 +452,15 @@ TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
                                   "m_pComboBoxDSTBias"};
     for (const char* name : fields)
         EXPECT_FALSE(Find(dialog, name)->isEnabled()) << name;
+    auto* startMonth = Find<QComboBox>(dialog, "m_pStartMonthComboBox");
+    auto* endMonth = Find<QComboBox>(dialog, "m_pEndMonthComboBox");
+    ASSERT_EQ(startMonth->currentIndex(), endMonth->currentIndex()) << "a record never set";
     enable->setCheckState(Qt::Checked);
     for (const char* name : fields)
         EXPECT_TRUE(Find(dialog, name)->isEnabled()) << name;
+    // Switched on, it offers a span Save takes, never one month to the same month.
+    EXPECT_EQ(startMonth->currentText(), "March");
+    EXPECT_EQ(endMonth->currentText(), "October");
     enable->setTristate(true);
     enable->setCheckState(Qt::PartiallyChecked);
     for (const char* name : fields)
@@ -901,8 +910,8 @@ TEST(EncoderConfigOpener, RemoteSettingOpensTheRegisteredDialog)
 TEST_F(CDeviceConfigTest, FormTextsAndFixedLists)
 {
     CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());
-    EXPECT_EQ(dialog.GetTitle(), "DeviceConfig");
-    EXPECT_EQ(dialog.windowTitle(), "DeviceConfig");
+    EXPECT_EQ(dialog.GetTitle(), "Device Configuration");
+    EXPECT_EQ(dialog.windowTitle(), "Device Configuration");
     auto* list = Find<QListWidget>(dialog, "m_pListWidget");
     QStringList pages;
     for (int row = 0; row < list->count(); ++row)

@@ -59,6 +59,7 @@ class CSnmpTest : public QObject
     Q_OBJECT
 private slots:
     void checksInTheirOrder();
+    void portsNeverSetShowTheUsualPorts();
     void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
     void dialogFollowsVersionsAndLevels();
 };
@@ -87,6 +88,7 @@ class CUpnpTest : public QObject
     Q_OBJECT
 private slots:
     void checksStoreAndStateRows();
+    void unsetMappingsOfferTheDevicesPorts();
     void dialogRefusesAPortAndKeepsTheState();
 };
 

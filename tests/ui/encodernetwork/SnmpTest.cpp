@@ -190,6 +190,26 @@ void CSnmpTest::storeKeepsUntypedSecretsAndUsesTheDeviceCodec()
     QCOMPARE(CSnmpSettingsLogic::FromRecord(stored).readWrite.name, QString::fromUtf8("caf\xc3\xa9"));
 }
 
+// Ports a device never set (0) show the protocol's usual ports, which Confirm takes: no refusal
+// of a default the dialog itself showed.
+void CSnmpTest::portsNeverSetShowTheUsualPorts()
+{
+    tagDEZ_SNMPCFG_V30 record = Record(true, false);
+    std::strcpy(record.readCommunity, "public");
+    std::strcpy(record.writeCommunity, "private");
+    record.snmpPort = record.trapPort = 0;
+    CSNMPSettings dialog(nullptr);
+    dialog.InitialControls(true, true, true);
+    dialog.SetSnmpCfg(record);
+    dialog.ShowSNMPInfo();
+    QCOMPARE(dialog.Form().m_plineEdit_Trap_Port->text(), QStringLiteral("162"));
+    QCOMPARE(dialog.Form().m_pSnmpPortEdit->text(), QStringLiteral("161"));
+    dialog.OnSlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.SnmpCfg().trapPort, uint16_t(162));
+    QCOMPARE(dialog.SnmpCfg().snmpPort, uint16_t(161));
+}
+
 // Unoffered versions are hidden, the level decides the v3 controls, a refusal opens the field's tab.
 void CSnmpTest::dialogFollowsVersionsAndLevels()
 {

@@ -1,12 +1,10 @@
 #include "EncoderNetworkTests.h"
 
-#include "support/DialogDriver.h"
 #include "ui/encoderconfig/network/UpnpSettings.h"
-#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_UpnpSettings.h"
 
-#include <QLabel>
 #include <QTest>
 
 #include <cstring>
@@ -38,14 +36,6 @@ DEZ_UPNP_NAT_STATE State()
     return state;
 }
 
-// The plain text of a message box.
-QString BoxText(QWidget* box)
-{
-    QStringList texts;
-    for (const QLabel* label : box->findChildren<QLabel*>())
-        texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 } // namespace
 
 // Ports are checked in order only while UPnP is on; off changes only the switch; on writes every
@@ -63,7 +53,8 @@ void CUpnpTest::checksStoreAndStateRows()
     for (const auto& [http, server, rtsp, message] : ports)
     {
         const tagUpnpForm bad{true, http, server, rtsp};
-        QCOMPARE(CUpnpSettingsLogic::Check(bad).value_or(QString()), QString::fromLatin1(message));
+        QCOMPARE(CUpnpSettingsLogic::Check(bad).value_or(tagUpnpProblem{}).message,
+                 QString::fromLatin1(message));
         QVERIFY(!CUpnpSettingsLogic::Check({false, http, server, rtsp}));
     }
     tagDEZ_NAT_CFG nat = Record(1);
@@ -85,7 +76,33 @@ void CUpnpTest::checksStoreAndStateRows()
     QCOMPARE(rows[2], (QStringList{"RTSP Port", "No", "554", "", "0", ""}));
 }
 
-// UPnP off opens with disabled but filled ports; a bad port is named in a message box and nothing
+// Mappings never set (port 0) offer the device's own ports, which Confirm takes as they show;
+// without a known port the field is empty, never a 0 that the check then refuses.
+void CUpnpTest::unsetMappingsOfferTheDevicesPorts()
+{
+    tagDEZ_NAT_CFG unset = Record(0);
+    unset.natHttpMapping.mapPort = unset.natServerMapping.mapPort = unset.natRtspMapping.mapPort = 0;
+    const tagUpnpForm bare = CUpnpSettingsLogic::FromRecord(unset);
+    QCOMPARE(bare.httpPort + bare.serverPort + bare.rtspPort, QString());
+
+    UPnPSettings dialog(nullptr);
+    dialog.SetNatCfg(unset);
+    dialog.SetNatState(State());
+    dialog.SetDevicePorts({8080, 8001, 1554});
+    dialog.ShowUPnPInfo();
+    auto& ui = dialog.Form();
+    QCOMPARE(ui.m_plineEdit_WebServerPort->text(), QStringLiteral("8080"));
+    QCOMPARE(ui.m_plineEdit_AdminPort->text(), QStringLiteral("8001"));
+    QCOMPARE(ui.m_plineEdit_RtspPort->text(), QStringLiteral("1554"));
+    ui.m_pcheckBox_EnableUPnP->setChecked(true);
+    dialog.OnSlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.NatCfg().natHttpMapping.mapPort, uint16_t(8080));
+    QCOMPARE(dialog.NatCfg().natServerMapping.mapPort, uint16_t(8001));
+    QCOMPARE(dialog.NatCfg().natRtspMapping.mapPort, uint16_t(1554));
+}
+
+// UPnP off opens with disabled but filled ports; a bad port is refused at its field and nothing
 // is written; the state comes back as it went in.
 void CUpnpTest::dialogRefusesAPortAndKeepsTheState()
 {
@@ -103,16 +120,10 @@ void CUpnpTest::dialogRefusesAPortAndKeepsTheState()
     ui.m_pcheckBox_EnableUPnP->setChecked(true);
     QVERIFY(ui.m_plineEdit_WebServerPort->isEnabled());
     ui.m_plineEdit_AdminPort->clear();
-    QString shown;
-    const auto refusal = DizidTest::OnDialog<CWarningDlg>(
-        [&](CWarningDlg* box)
-        {
-            shown = BoxText(box);
-            box->accept();
-        });
+    dialog.show();
     dialog.OnSlotSettings();
-    QVERIFY(refusal.Answered());
-    QVERIFY2(shown.contains(QStringLiteral("Server port range is 1-65535.")), qPrintable(shown));
+    QCOMPARE(CToolTip::text(), QStringLiteral("Server port range is 1-65535."));
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.m_plineEdit_AdminPort));
     QCOMPARE(dialog.result(), 0);
     QCOMPARE(dialog.NatCfg().natUpnpEnabled, uint16_t(0));
     QVERIFY(!dialog.IsChanged());

@@ -136,12 +136,18 @@ void CWifiDialogTest::opensAWepRecordWithItsKeyInUse()
     QVERIFY(!ui.lineEdit_MAC->isEnabled());
     QCOMPARE(ui.comboBox_NIC->currentIndex(), 1);
 
-    // To WPA2-PSK: key 1 becomes the pre-shared key, limited by the capability.
+    // To WPA2-PSK: key 1 becomes the pre-shared key; one longer than the capability's 63 is
+    // refused whole, never cut to a key the user did not type.
     ui.radioButton_WPA2PSK->click();
     QVERIFY(ui.lineEdit_KEY_1->isEnabled() && !ui.lineEdit_KEY_3->isEnabled());
-    QCOMPARE(ui.lineEdit_KEY_1->maxLength(), 63);
     QVERIFY(ui.m_pradioButton_AES->isEnabled() && !ui.m_pradioButton_TKIP->isEnabled());
     QVERIFY(!ui.radioButton_128bit->isEnabled());
+    const QString typed(70, QLatin1Char('k'));
+    QTest::keyClicks(ui.lineEdit_KEY_1, typed);
+    QCOMPARE(ui.lineEdit_KEY_1->text(), typed);
+    opened.Confirm();
+    QCOMPARE(CToolTip::text(), QStringLiteral("Key length ranges from 8 to 63."));
+    QCOMPARE(opened.dialog->result(), 0);
 }
 
 // A device that offers only EAP-TLS gets EAP-TLS when the enterprise panel is entered, with its rows.

@@ -64,6 +64,13 @@ void CWifiLogicTest::checksInTheirOrder()
          EWifiField::Key1, "Key length ranges from 8 to 63."},
         {"pre-shared key of 63", 2, none, [](tagWifiForm& f) { f.keys[0] = QString(63, QLatin1Char('k')); },
          std::nullopt, nullptr},
+        {"pre-shared key past the device's own 32", 2, none,
+         [](tagWifiForm& f)
+         {
+             f.pskMaxLength = 32;
+             f.keys[0] = QString(33, QLatin1Char('k'));
+         },
+         EWifiField::Key1, "Key length ranges from 8 to 32."},
         {"pre-shared key of 1", 2, none, [](tagWifiForm& f) { f.keys[0] = QStringLiteral("k"); },
          EWifiField::Key1, "Key length ranges from 8 to 63."},
         {"pre-shared key of 7", 4, none, [](tagWifiForm& f) { f.keys[0] = QString(7, QLatin1Char('k')); },

@@ -210,7 +210,7 @@ TEST_F(RaidDialogSimulatorTest, AFailedMemberIsRebuiltOnAFreeDisk)
     auto dialog = Open();
     const auto& ui = dialog->Ui();
     ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
-    EXPECT_EQ(ui.m_pArrayList->GetText(0, kStatusColumn), "Demotion");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, kStatusColumn), "Degraded");
     const auto rebuild = DizidTest::OnDialog<CRebuildArrayDlg>(
         [](CRebuildArrayDlg* change)
         {
@@ -219,7 +219,8 @@ TEST_F(RaidDialogSimulatorTest, AFailedMemberIsRebuiltOnAFreeDisk)
         });
     QTest::mouseClick(ui.m_pRebuildArrayBtn, Qt::LeftButton);
     ASSERT_TRUE(rebuild.Answered());
-    EXPECT_TRUE(m_notices.toasts.contains("Rebuild array succeed."));
+    // Started, not done: the rebuild runs on the device.
+    EXPECT_TRUE(m_notices.toasts.contains("The array's rebuild has started."));
     EXPECT_EQ(ui.m_pArrayList->GetText(0, kMembersColumn), "1,3");
     ASSERT_TRUE(PumpUntil(
         [&]

@@ -137,10 +137,15 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
 {
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 202);
+    // Eight IP channels and no analog one: the channel count is the eight.
+    auto device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+    device.devCounts[DEZ_DEVCOUNT_IP] = 8;
+    fake.Seed(DEZ_GET_DEVICECFG_V40, -1, device);
     tagOpenDialog open(fake);
     QVERIFY(open.opened);
     QCOMPARE(Commands(fake.Calls()),
              (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40}));
+    QCOMPARE(open.Ui().m_plineEdit_ChannelNumber->text(), QString("8"));
     QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
     QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
     QCOMPARE(open.Ui().m_plabel_PanelVersion->text(), QString("V3"));
@@ -1463,14 +1468,15 @@ void CNvrDialogTest::channelsAddedFromAGroup()
     QVERIFY(add.Answered());
     QCOMPARE(listed.size(), 2);
     QCOMPARE(channels->count(), 3);
-    QCOMPARE(channels->item(2)->text(), QString("IPC\n03"));
+    // One line, as the channels read from the device.
+    QCOMPARE(channels->item(2)->text(), QString("IPC 03"));
     QVERIFY(HasPicture(channels->item(2)));
     QCOMPARE(channels->currentRow(), 2);
     QCOMPARE(open.Ui().m_pComboBoxChannel->itemText(2), QString("IP Camera03"));
     QCOMPARE(open.Ui().m_pcomboBoxChannel->findData(2), 2);
     const QString info = open.Ui().m_pIpcInfoLabel->text();
     QVERIFY2(
-        info.startsWith("IPC\n03\nThe groups containing this camera are:\nGroup Name:Lobby5   Camera Name:"),
+        info.startsWith("IPC 03\nThe groups containing this camera are:\nGroup Name:Lobby5   Camera Name:"),
         qPrintable(info));
 
     open.dialog.ShowIPCInfo();
@@ -1584,7 +1590,7 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
     QVERIFY(stayedOpen);
     QVERIFY(unchanged);
     QCOMPARE(open.Ui().m_pDigitalView->count(), 64);
-    QCOMPARE(open.Ui().m_pDigitalView->item(63)->text(), QString("IPC\n64"));
+    QCOMPARE(open.Ui().m_pDigitalView->item(63)->text(), QString("IPC 64"));
 }
 
 // After a save with the Channels page loaded, a camera an entry carries is linked to the NVR, one

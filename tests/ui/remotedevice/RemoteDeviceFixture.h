@@ -55,8 +55,9 @@ inline DEZ_USER_V30 Users()
 struct tagLogScript
 {
     std::map<int, std::deque<DEZ_LOG_V30>> entries;
-    std::atomic<int> busy{0}; // busy answers before each handle's first entry; -1: busy for ever
-    std::map<int, int> reads; // find-next calls per handle
+    std::atomic<int> busy{0};      // busy answers before each handle's first entry; -1: busy for ever
+    std::map<int, int> lastAnswer; // per handle, what follows its entries (the end when not given)
+    std::map<int, int> reads;      // find-next calls per handle
     std::vector<int> closed;
     std::mutex mutex;
     tagLogSearchCalls Calls()
@@ -70,7 +71,7 @@ struct tagLogScript
                 return DEZ_FIND_BUSY;
             std::deque<DEZ_LOG_V30>& left = entries[handle];
             if (left.empty())
-                return DEZ_FIND_END;
+                return lastAnswer.count(handle) != 0 ? lastAnswer[handle] : DEZ_FIND_END;
             *entry = left.front();
             left.pop_front();
             return DEZ_FIND_FOUND;

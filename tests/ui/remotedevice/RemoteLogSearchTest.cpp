@@ -31,6 +31,8 @@ struct tagLogReceiver
                          });
         QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &context,
                          [this] { ++empty; });
+        QObject::connect(&thread, &RemoteLogSearchThread::SearchCut, &context,
+                         [this](int listed) { cuts.push_back(listed); });
     }
     QStringList Column(int column) const
     {
@@ -44,6 +46,7 @@ struct tagLogReceiver
     RemoteLogRows rows;
     std::vector<std::array<int, 3>> pages;
     int empty = 0;
+    std::vector<int> cuts;
 };
 
 bool RunToEnd(RemoteLogSearchThread& thread)
@@ -201,6 +204,39 @@ void CRemoteLogSearchTest::mergedPagesInTimeOrder()
                                "", "127.0.0.1", "Camera 07", "first line second line"}));
     QCOMPARE(receiver.rows[0][7], QString());
     QCOMPARE(receiver.rows[1][3], QString("SMART Information"));
+}
+
+// A search that fails part-way (the device's time limit on an endless search) says that the
+// list was cut after what it lists; one that fails at once is no "nothing found".
+void CRemoteLogSearchTest::aFailedSearchSaysTheListIsCut()
+{
+    const struct
+    {
+        const char* name;
+        int normalEntries;
+        int normalLast;
+        std::vector<int> cuts;
+        int empty;
+    } cases[] = {{"ended", 3, DEZ_FIND_END, {}, 0},
+                 {"failed part-way", 3, DEZ_FIND_FAILED, {4}, 0},
+                 {"failed at once", 0, DEZ_FIND_FAILED, {1}, 0}};
+    for (const auto& run : cases)
+    {
+        NvrTest::tagLogScript script;
+        for (int second = 0; second < run.normalEntries; ++second)
+            script.entries[s_nNormal].push_back(LogEntry(11, 0, second, 1, 3));
+        script.lastAnswer[s_nNormal] = run.normalLast;
+        script.entries[s_nSmart] = {LogEntry(10, 0, 3, 4, 162)};
+        RemoteLogSearchThread thread(nullptr, script.Calls());
+        tagLogReceiver receiver(thread);
+        thread.SetQueryInfo(1, s_nNormal, s_nSmart, 0, 0, 0, nullptr, nullptr);
+        QVERIFY(thread.StartThread());
+        QVERIFY2(RunToEnd(thread), run.name);
+        QCoreApplication::processEvents();
+        QCOMPARE(receiver.rows.size(), run.normalEntries + 1);
+        QVERIFY2(receiver.cuts == run.cuts, run.name);
+        QCOMPARE(receiver.empty, run.empty);
+    }
 }
 
 // A stop while the device is still searching ends the run without a page; both handles closed;

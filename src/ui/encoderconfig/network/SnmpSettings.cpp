@@ -109,8 +109,10 @@ void CSNMPSettings::BindFields()
         .Add(Kit::Secret(ui.m_plineEdit_Community_Read, snmp, &Record::readCommunity, tr(labels[0])))
         .Add(Kit::Secret(ui.m_plineEdit_Community_Write, snmp, &Record::writeCommunity, tr(labels[1])))
         .Add(Kit::TrimmedDeviceText(ui.m_plineEdit_Trap_IP, snmp, &Record::trapAddress, tr(labels[2])))
-        .Add(Kit::PortText(ui.m_plineEdit_Trap_Port, snmp, &Record::trapPort, tr(labels[3])))
-        .Add(Kit::PortText(ui.m_pSnmpPortEdit, snmp, &Record::snmpPort, tr(labels[4])));
+        .Add(Kit::PortText(ui.m_plineEdit_Trap_Port, snmp, &Record::trapPort, tr(labels[3]),
+                           CSnmpSettingsLogic::s_nUsualTrapPort))
+        .Add(Kit::PortText(ui.m_pSnmpPortEdit, snmp, &Record::snmpPort, tr(labels[4]),
+                           CSnmpSettingsLogic::s_nUsualPort));
     BindUser(0);
     BindUser(1);
 }

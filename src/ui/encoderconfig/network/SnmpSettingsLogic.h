@@ -69,6 +69,10 @@ struct tagSnmpProblem
 class CSnmpSettingsLogic
 {
 public:
+    // What a port the device never set (0) shows: the protocol's usual ports.
+    static constexpr unsigned s_nUsualPort = 161;
+    static constexpr unsigned s_nUsualTrapPort = 162;
+
     static tagSnmpForm FromRecord(const tagDEZ_SNMPCFG_V30& snmp);
     static std::optional<tagSnmpProblem> Check(const tagSnmpForm& form, const tagDEZ_SNMPCFG_V30& stored);
     // The controls a security level enables: authentication, privacy.

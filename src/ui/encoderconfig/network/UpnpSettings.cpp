@@ -1,6 +1,6 @@
 #include "ui/encoderconfig/network/UpnpSettings.h"
 
-#include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/configkit/FieldReveal.h"
 
 #include "ui_UpnpSettings.h"
 
@@ -36,7 +36,7 @@ UPnPSettings::UPnPSettings(QWidget* parent)
                   [this, nat]
                   {
                       auto& form = *m_pUi;
-                      const tagUpnpForm shown = CUpnpSettingsLogic::FromRecord(nat.Working());
+                      const tagUpnpForm shown = CUpnpSettingsLogic::FromRecord(nat.Working(), m_devicePorts);
                       form.m_pcheckBox_EnableUPnP->setChecked(shown.enabled);
                       form.m_plineEdit_WebServerPort->setText(shown.httpPort);
                       form.m_plineEdit_AdminPort->setText(shown.serverPort);
@@ -94,10 +94,12 @@ tagUpnpForm UPnPSettings::ReadForm() const
 
 void UPnPSettings::OnSlotSettings()
 {
-    // The refusal is a message box naming the port, as the form has no place for it.
-    if (const auto message = CUpnpSettingsLogic::Check(ReadForm()))
+    if (const auto problem = CUpnpSettingsLogic::Check(ReadForm()))
     {
-        CWarningDlg::ShowMessageInfo(tr("Information"), *message, this);
+        auto& ui = *m_pUi;
+        QLineEdit* const fields[] = {ui.m_plineEdit_WebServerPort, ui.m_plineEdit_AdminPort,
+                                     ui.m_plineEdit_RtspPort};
+        qDizid::ConfigKit::ShowRefusal(fields[int(problem->field)], problem->message);
         return;
     }
     m_fields.Store();

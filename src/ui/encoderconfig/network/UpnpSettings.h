@@ -4,8 +4,8 @@
 // differing) loaded and stored as one field-table row through CUpnpSettingsLogic (its ports are
 // written only while UPnP is on).  Never talks to the device.  UI thread only.
 //
-// Opener's order: SetNatCfg, SetNatState, ShowUPnPInfo, exec; on 1 take NatCfg back.  Return,
-// Enter and Select click Confirm (the frame's keys).
+// Opener's order: SetNatCfg, SetNatState, SetDevicePorts, ShowUPnPInfo, exec; on 1 take NatCfg
+// back.  Return, Enter and Select click Confirm (the frame's keys).
 #pragma once
 
 #include "ui/configkit/FieldTable.h"
@@ -29,6 +29,7 @@ public:
 
     void SetNatCfg(const tagDEZ_NAT_CFG& nat) { m_copy.SetLoaded(&nat, sizeof nat); }
     void SetNatState(const DEZ_UPNP_NAT_STATE& state) { m_natState = state; }
+    void SetDevicePorts(const tagUpnpPorts& ports) { m_devicePorts = ports; }
     const tagDEZ_NAT_CFG& NatCfg() const { return m_copy.Working<tagDEZ_NAT_CFG>(); }
     // The record as stored by the last Confirm differs from the one lent.
     bool IsChanged() const { return m_copy.IsDirty(); }
@@ -46,6 +47,7 @@ private:
     tagUpnpForm ReadForm() const;
 
     DEZ_UPNP_NAT_STATE m_natState{};
+    tagUpnpPorts m_devicePorts;
     std::unique_ptr<DizidUiForMac::Ui_UPnPSettings> m_pUi;
     CRecordCopy m_copy{{0, 0, 0, tr("UPnP")}, sizeof(tagDEZ_NAT_CFG)};
     CFieldTable m_fields;

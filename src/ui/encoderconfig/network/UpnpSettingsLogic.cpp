@@ -23,26 +23,31 @@ QString StatusText(uint32_t status)
 }
 } // namespace
 
-tagUpnpForm CUpnpSettingsLogic::FromRecord(const tagDEZ_NAT_CFG& nat)
+tagUpnpForm CUpnpSettingsLogic::FromRecord(const tagDEZ_NAT_CFG& nat, const tagUpnpPorts& own)
 {
+    const auto shown = [](uint16_t mapped, uint16_t device)
+    {
+        const uint16_t port = mapped != 0 ? mapped : device;
+        return port != 0 ? QString::number(port) : QString();
+    };
     tagUpnpForm form;
     form.enabled = nat.natUpnpEnabled != 0;
-    form.httpPort = QString::number(nat.natHttpMapping.mapPort);
-    form.serverPort = QString::number(nat.natServerMapping.mapPort);
-    form.rtspPort = QString::number(nat.natRtspMapping.mapPort);
+    form.httpPort = shown(nat.natHttpMapping.mapPort, own.http);
+    form.serverPort = shown(nat.natServerMapping.mapPort, own.server);
+    form.rtspPort = shown(nat.natRtspMapping.mapPort, own.rtsp);
     return form;
 }
 
-std::optional<QString> CUpnpSettingsLogic::Check(const tagUpnpForm& form)
+std::optional<tagUpnpProblem> CUpnpSettingsLogic::Check(const tagUpnpForm& form)
 {
     if (!form.enabled)
         return std::nullopt;
     if (qDizid::PortValue(form.httpPort) == 0)
-        return Tr("HTTP port range is 1-65535.");
+        return tagUpnpProblem{EUpnpField::HttpPort, Tr("HTTP port range is 1-65535.")};
     if (qDizid::PortValue(form.serverPort) == 0)
-        return Tr("Server port range is 1-65535.");
+        return tagUpnpProblem{EUpnpField::ServerPort, Tr("Server port range is 1-65535.")};
     if (qDizid::PortValue(form.rtspPort) == 0)
-        return Tr("RTSP port range is 1-65535.");
+        return tagUpnpProblem{EUpnpField::RtspPort, Tr("RTSP port range is 1-65535.")};
     return std::nullopt;
 }
 

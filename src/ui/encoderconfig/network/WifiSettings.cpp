@@ -284,8 +284,10 @@ void CWifiSettings::InitWPAPControls()
     auto& ui = *m_pUi;
     const tagWifiOffer offer =
         CWifiSettingsLogic::Offer(m_pNetworkAbility ? *m_pNetworkAbility : NoAbility());
-    if (offer.pskMaxLength)
-        ui.lineEdit_KEY_1->setMaxLength(*offer.pskMaxLength);
+    // The key's length is checked at Confirm: a field that cut a longer key would store
+    // another key than the one typed.
+    m_nPskMaxLength = offer.pskMaxLength ? std::min(*offer.pskMaxLength, CWifiSettingsLogic::s_nPskKeyBytes)
+                                         : CWifiSettingsLogic::s_nPskKeyBytes;
     EnableListed({{0, ui.m_pradioButton_AES}, {1, ui.m_pradioButton_TKIP}}, offer.pskCiphers);
 }
 
@@ -361,7 +363,7 @@ void CWifiSettings::SetRationControlsState(int mode)
         }
         return InitWEPControls();
     }
-    ui.lineEdit_KEY_1->setMaxLength(CWifiSettingsLogic::s_nPskKeyBytes);
+    ui.lineEdit_KEY_1->setMaxLength(QLineEdit().maxLength());
     EnableKeyEdit(0);
     SetEnabled(wepChoices, false);
     ui.radioButton_Key_1->setChecked(true);
@@ -566,6 +568,7 @@ tagWifiForm CWifiSettings::ReadForm() const
         {ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3, ui.radioButton_Key_4});
     for (int key = 0; key < 4; ++key)
         form.keys[static_cast<size_t>(key)] = KeyEdit(key)->text();
+    form.pskMaxLength = m_nPskMaxLength;
     form.cipher = CheckedIndex({ui.m_pradioButton_AES, ui.m_pradioButton_TKIP});
     const int method = CheckedIndex({ui.m_pradioButton_TTLS, ui.m_pradioButton_PEAP, ui.m_pradioButton_TLS});
     form.eapMethod = method;

@@ -171,4 +171,5 @@ private:
     CCallRunner* m_pRunner;
     // The form as last shown from the records: ReadForm keeps what no control holds.
     tagWifiForm m_shown;
+    int m_nPskMaxLength = CWifiSettingsLogic::s_nPskKeyBytes;
 };

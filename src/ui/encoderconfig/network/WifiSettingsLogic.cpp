@@ -163,8 +163,8 @@ std::optional<tagWifiProblem> CheckPsk(const tagWifiForm& form, bool keep)
         return tagWifiProblem{EWifiField::Key1, Tr("Key 1 cannot contain the following symbols(like '.).")};
     // A personal key of fewer than 8 characters is one no access point takes: the camera would
     // drop off the network.  An empty one kept leaves the device's key as it is.
-    if (!key.isEmpty() && (key.size() < 8 || key.size() >= 64))
-        return tagWifiProblem{EWifiField::Key1, Tr("Key length ranges from 8 to 63.")};
+    if (!key.isEmpty() && (key.size() < 8 || key.size() > form.pskMaxLength))
+        return tagWifiProblem{EWifiField::Key1, Tr("Key length ranges from 8 to %1.").arg(form.pskMaxLength)};
     return std::nullopt;
 }
 

@@ -51,6 +51,7 @@ struct tagWifiForm
     int wepKeyType = 0;          // 0 hexadecimal, 1 ASCII
     int keyInUse = 0;            // 0-3
     std::array<QString, 4> keys; // key 1 is the pre-shared key in the PSK modes
+    int pskMaxLength = 63;       // the longest pre-shared key the device takes
     int cipher = -1;             // the record's coding: 0 AES, 1 TKIP
     int eapMethod = -1;          // 0 EAP-TTLS, 1 EAP-PEAP, 2 EAP-TLS
     int eapolVersion = -1;

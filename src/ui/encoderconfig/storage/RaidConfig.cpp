@@ -104,14 +104,14 @@ QString CRaidConfig::GetPhysicalDiskStatus(int status)
 QString CRaidConfig::GetArrayStatusStr(int status)
 {
     return FromTable({QObject::tr("Online"), QObject::tr("Disk Lost"), QObject::tr("Out of Line"),
-                      QObject::tr("Demotion"), QObject::tr("Exception"), QObject::tr("Sub Normal"),
+                      QObject::tr("Degraded"), QObject::tr("Exception"), QObject::tr("Sub Normal"),
                       QObject::tr("Foreign")},
                      status);
 }
 
 QString CRaidConfig::GetVirtualDiskStatusStr(int status)
 {
-    return FromTable({QObject::tr("Normal"), QObject::tr("Demotion"), QObject::tr("Deleted"),
+    return FromTable({QObject::tr("Normal"), QObject::tr("Degraded"), QObject::tr("Deleted"),
                       QObject::tr("Disk Lost"), QObject::tr("Out off Line"), QObject::tr("Sub Normal"),
                       QObject::tr("Foreign"), QObject::tr("Exception")},
                      status);

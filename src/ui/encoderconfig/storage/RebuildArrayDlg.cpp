@@ -39,5 +39,6 @@ void CRebuildArrayDlg::OnOK()
     Send([](const tagRaidSdk& sdk, int login, const tagDEZ_OPER_ARRAY_INFO& request)
          { return sdk.rebuildArray(login, request); },
          CArrayChange::Request(*m_pArray, m_pArray->raidType, {m_pDiskList->entries[entry].diskNumber}),
-         tr("Rebuild array succeed."), tr("Failed to rebuild array!"));
+         // The device starts the rebuild; the array's task column shows how far it got.
+         tr("The array's rebuild has started."), tr("Failed to rebuild array!"));
 }

@@ -1,6 +1,8 @@
 #include "ui/timewidgets/schedule/ScheduleTimeItem.h"
 
+#include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
+#include "ui/timewidgets/schedule/ScheduleSpanEditor.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -360,6 +362,55 @@ void ScheduleTimeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         m_resizePress = m_resizeApplied = QPointF();
     }
     QGraphicsObject::mouseReleaseEvent(event);
+}
+
+QString ScheduleTimeItem::SetTimes(QTime start, QTime stop)
+{
+    const auto* day = dynamic_cast<const ScheduleDayScene*>(scene());
+    if (day == nullptr)
+        return QString();
+    const int x = day->TimeToPos(start);
+    const int width = day->TimeToPos(stop) - x;
+    if (width < 1)
+        return tr("The end time must be later than the start time.");
+    // The other periods as placed now: typed times may cross none of them.
+    for (const ScheduleTimeItem* other : SortedTimeItems(scene()->items()))
+    {
+        if (other == this)
+            continue;
+        if (x < other->Left() + other->Width() && other->Left() < x + width)
+            return tr("The time span overlaps another span of the day (%1-%2).")
+                .arg(other->PosToTime(other->Left()).toString(QStringLiteral("HH:mm")),
+                     other->PosToTime(other->Left() + other->Width()).toString(QStringLiteral("HH:mm")));
+    }
+    SetGeometry(x, width);
+    return QString();
+}
+
+bool ScheduleTimeItem::ViewsReadOnly() const
+{
+    if (!scene())
+        return true;
+    for (const QGraphicsView* view : scene()->views())
+        if (const auto* day = qobject_cast<const CGraphicsView*>(view); day && day->m_bReadOnly)
+            return true;
+    return false;
+}
+
+void ScheduleTimeItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_bEditEnabled || ViewsReadOnly())
+        return QGraphicsObject::mouseDoubleClickEvent(event);
+    QTime start;
+    QTime stop;
+    GetGeometry(start, stop);
+    QWidget* parent = event->widget() != nullptr ? event->widget()->window() : nullptr;
+    CScheduleSpanEditor editor(
+        start, stop, [this](QTime from, QTime to) { return SetTimes(from, to); }, parent);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    ReportTimes(event->screenPos());
+    emit TimeItemModify();
 }
 
 void ScheduleTimeItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

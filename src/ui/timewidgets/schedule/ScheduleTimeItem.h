@@ -42,6 +42,9 @@ public:
     void SetItemType(ScheduleItemType type);
     ScheduleItemType ItemType() const { return m_type; }
     int GetMouseType(QPointF pos);
+    // Places the period at typed times (an end of 23:59 is the day's end): the refusal when it
+    // would end before it starts, fit in less than a pixel or overlap a neighbour, else nothing.
+    QString SetTimes(QTime start, QTime stop);
     QPointF GetEnableMove(QPointF offset);
     QPointF GetEnableSize(QPointF offset);
 
@@ -60,12 +63,15 @@ protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // An editable period's times are typed in a small dialog.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     void SetViewsCursor(Qt::CursorShape shape);
     void UnsetViewsCursor();
     void Neighbours(ScheduleTimeItem*& left, ScheduleTimeItem*& right) const;
     void ReportTimes(const QPoint& screenPos);
+    bool ViewsReadOnly() const;
 
     QRectF m_sceneRect;
     int m_width = 1;

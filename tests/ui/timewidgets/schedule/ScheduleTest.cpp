@@ -8,6 +8,7 @@
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
 #include "ui/timewidgets/schedule/ScheduleDaySelect.h"
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
+#include "ui/timewidgets/schedule/ScheduleSpanEditor.h"
 #include "ui/timewidgets/schedule/ScheduleTemplateMatcher.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/dialogs/buttons/RadioEditComb.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -152,6 +154,7 @@ private slots:
     void drawsWithThePointer();
     void drawingStopsAtNeighbourAndDayEnd();
     void movesAndResizesWithinLimits();
+    void typedTimesPlaceAPeriodToTheMinute();
     void deletesSelectedPeriodsOfTheSelectedDay();
     void periodCapAndReadOnly();
     void noDrawingWhileEditingIsOff();
@@ -299,6 +302,75 @@ void ScheduleTest::movesAndResizesWithinLimits()
     // Shrinking from the left stops at one pixel.
     DragX(day.view, 50, 575);
     QCOMPARE(Spans(day.scene).last(), (tagSpan{575, 1}));
+}
+
+// A drawn period a pixel off (07:57-17:57) is typed back to 08:00-18:00 by a double click on it;
+// typed times that overlap a neighbour or end before they start are refused in the editor,
+// which stays open; a read-only view opens no editor.
+void ScheduleTest::typedTimesPlaceAPeriodToTheMinute()
+{
+    tagDay day;
+    day.scene->AddTimeItem(QTime(7, 57), QTime(17, 57), ScheduleTimeItem::Continuous);
+    day.scene->AddTimeItem(QTime(19, 0), QTime(21, 0), ScheduleTimeItem::Continuous);
+    const auto doubleClick = [&day](qreal x)
+    {
+        Mouse(day.view, QEvent::MouseButtonPress, x, Qt::LeftButton);
+        Mouse(day.view, QEvent::MouseButtonRelease, x, Qt::NoButton);
+        Mouse(day.view, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
+        Mouse(day.view, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    };
+    const struct
+    {
+        QTime start;
+        QTime stop;
+        const char* refusal;
+    } typed[] = {
+        {QTime(8, 0), QTime(19, 30), "The time span overlaps another span of the day (19:00-21:00)."},
+        {QTime(18, 0), QTime(8, 0), "The end time must be later than the start time."},
+        {QTime(8, 0), QTime(18, 0), nullptr}};
+    QStringList refusals;
+    QTime shownStart;
+    const auto edit = DizidTest::OnDialog<CScheduleSpanEditor>(
+        [&](CScheduleSpanEditor* editor)
+        {
+            shownStart = editor->StartEdit()->time();
+            for (const auto& times : typed)
+            {
+                editor->StartEdit()->setTime(times.start);
+                editor->StopEdit()->setTime(times.stop);
+                editor->OnConfirm();
+                refusals << (editor->RefusalLabel()->isVisible() ? editor->RefusalLabel()->text()
+                                                                 : QString());
+            }
+        });
+    doubleClick(300);
+    QVERIFY(edit.Answered());
+    QCOMPARE(shownStart, QTime(7, 57));
+    QCOMPARE(refusals, (QStringList{typed[0].refusal, typed[1].refusal, QString()}));
+    QTime start;
+    QTime stop;
+    day.scene->TimeItems().first()->GetGeometry(start, stop);
+    QCOMPARE(start, QTime(8, 0));
+    QCOMPARE(stop, QTime(18, 0));
+    QVERIFY(day.scene->HasModify());
+
+    // An end of 23:59 is the day's end, as a drawn period to the end reads.
+    const auto toTheEnd = DizidTest::OnDialog<CScheduleSpanEditor>(
+        [](CScheduleSpanEditor* editor)
+        {
+            editor->StopEdit()->setTime(QTime(23, 59));
+            editor->OnConfirm();
+        });
+    doubleClick(480);
+    QVERIFY(toTheEnd.Answered());
+    day.scene->TimeItems().last()->GetGeometry(start, stop);
+    QCOMPARE(stop, QTime(23, 59, 59));
+
+    day.view->m_bReadOnly = true;
+    const auto none =
+        DizidTest::OnDialog<CScheduleSpanEditor>([](CScheduleSpanEditor* editor) { editor->reject(); });
+    doubleClick(300);
+    QVERIFY(!none.Answered());
 }
 
 void ScheduleTest::deletesSelectedPeriodsOfTheSelectedDay()

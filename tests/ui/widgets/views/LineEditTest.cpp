@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +32,21 @@ class LineEditTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Typing past a field's bytes stops with a word at the field, not silently.
+    void TypingPastTheBytesSaysWhy()
+    {
+        QLineEdit edit;
+        auto* validator = new CRegExpValidator(32, &edit);
+        validator->InitValidator();
+        edit.setValidator(validator);
+        Show(edit);
+        QTest::keyClicks(&edit, QString(30, 'a'));
+        QVERIFY(!CToolTip::text().contains("at most 32 bytes"));
+        QTest::keyClicks(&edit, QString(10, 'b'));
+        QCOMPARE(edit.text(), QString(30, 'a') + "bb");
+        QVERIFY2(CToolTip::text().contains("at most 32 bytes"), qPrintable(CToolTip::text()));
+    }
+
     void ClearButtonAppearsWithText()
     {
         CFilterLineEdit edit;

@@ -1,6 +1,10 @@
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace
 {
@@ -17,6 +21,22 @@ QValidator::State DropCharacterBeforeCursor(QString& input, int& pos)
     input.remove(pos - width, width);
     pos -= width;
     return QValidator::Intermediate;
+}
+
+// Tells at the field being typed into (the validator's owner, else the focused field using it)
+// that text past its bytes was not taken: typing that stops without a word looks broken.
+void SayTooLong(const QValidator* validator, int maxBytes)
+{
+    auto* edit = qobject_cast<QLineEdit*>(validator->parent());
+    if (edit == nullptr || edit->validator() != validator)
+        edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit == nullptr || edit->validator() != validator)
+        return;
+    CToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                       CRegExpValidator::tr("This field holds at most %1 bytes of text (a Chinese character "
+                                            "takes two or more); what did not fit was not taken.")
+                           .arg(maxBytes),
+                       edit);
 }
 } // namespace
 
@@ -44,7 +64,10 @@ QValidator::State CRegExpValidator::validate(QString& input, int& pos) const
 {
     const int bytes = qDizid::ConvertFromUnicodeByteArray(input, m_pCodec != nullptr).size();
     if (m_nMaxLength != -1 && bytes > m_nMaxLength)
+    {
+        SayTooLong(this, m_nMaxLength);
         return DropCharacterBeforeCursor(input, pos);
+    }
     if (regularExpression().pattern() == kAnything)
         return QRegularExpressionValidator::validate(input, pos);
     if (regularExpression().match(input).hasMatch())
