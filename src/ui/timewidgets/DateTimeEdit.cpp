@@ -4,6 +4,7 @@
 #include "ui/timewidgets/ComplexCalendarTimePopup.h"
 #include "ui/widgets/base/Helper.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -59,4 +60,26 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
     const QRect global(mapToGlobal(QPoint(0, 0)), size());
     m_pPopup->move(qDizid::GetBorderAvailableGeometry(global, m_pPopup).topLeft());
     m_pPopup->show();
+}
+
+// A section filled with its last digit moves on to the next by itself; a separator typed right
+// after it ("07:30" typed whole) is then already passed and must not skip the next section too.
+void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool separator = typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isLetterOrNumber();
+    if (separator && m_bMovedOnByItself)
+    {
+        m_bMovedOnByItself = false;
+        const int start = lineEdit()->selectionStart();
+        if (start > 0 && lineEdit()->text().at(start - 1) == typed.at(0))
+        {
+            event->accept();
+            return;
+        }
+    }
+    const QDateTimeEdit::Section before = currentSection();
+    QDateTimeEdit::keyPressEvent(event);
+    const bool digit = typed.size() == 1 && typed.at(0).isDigit();
+    m_bMovedOnByItself = digit && currentSection() != before;
 }
