@@ -213,8 +213,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         if (device->GetUserID() < 0)
         {
             const uint64_t code = device->GetLastErrorCode();
-            CDeviceNotices::Error(static_cast<unsigned>(code >> 32),
-                                  static_cast<unsigned>(code & 0xFFFFFFFFu), name, tr("Login failed!"), this);
+            CDeviceNotices::TellError(static_cast<unsigned>(code >> 32),
+                                      static_cast<unsigned>(code & 0xFFFFFFFFu), name,
+                                      tr("cannot be configured: login failed."), this);
             return;
         }
         auto& panel = *Dizid::CSingleton<CRemoteConfigMgr>::Instance();
