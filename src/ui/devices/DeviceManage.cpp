@@ -73,6 +73,8 @@ void CDeviceManage::OnUpdate()
 {
     const int selected = SelectedRowCount();
     const bool manage = Holds(Dizid::Right::DeviceManagement);
+    // Where the devices are on the network is for those who manage them.
+    m_pForm->m_pTreeView->setColumnHidden(kAddressColumn, !manage);
     m_pForm->m_pAddBtn->setEnabled(manage);
     m_pForm->m_pPDISCBtn->setEnabled(manage);
     m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);

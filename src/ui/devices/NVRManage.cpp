@@ -51,6 +51,7 @@ void CNVRManage::OnUpdate()
 {
     const int selected = SelectedRowCount();
     const bool manage = MayManage();
+    m_pForm->m_pTreeView->setColumnHidden(kAddressColumn, !manage);
     m_pForm->m_pAddBtn->setEnabled(manage);
     m_pForm->m_pPDISCBtn->setEnabled(manage);
     m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);

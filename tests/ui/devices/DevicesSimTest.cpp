@@ -745,6 +745,27 @@ TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
         << m_told[0].toStdString();
 }
 
+// An operator who may not manage devices or NVRs sees their names, not where they are.
+TEST_F(DevicesSimTest, ListPagesShowAddressesOnlyToThoseWhoManage)
+{
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    Registry().Clear();
+    Registry().Init();
+    auto& users = *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    ASSERT_NE(users.RegisterUser("op", "oppw12", Dizid::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users.Login("op", "oppw12"));
+    CDeviceManage devicePage;
+    CNVRManage nvrPage;
+    for (CManageFrame* page : {static_cast<CManageFrame*>(&devicePage), static_cast<CManageFrame*>(&nvrPage)})
+        EXPECT_TRUE(page->Form().m_pTreeView->isColumnHidden(CManageFrame::kAddressColumn));
+    ASSERT_TRUE(users.Login("root", "rootpw"));
+    devicePage.OnUpdate();
+    nvrPage.OnUpdate();
+    for (CManageFrame* page : {static_cast<CManageFrame*>(&devicePage), static_cast<CManageFrame*>(&nvrPage)})
+        EXPECT_FALSE(page->Form().m_pTreeView->isColumnHidden(CManageFrame::kAddressColumn));
+}
+
 // A selection enables each page's buttons; the NVR page's Config waits for the NVR configuration
 // dialog.
 TEST_F(DevicesSimTest, ListPagesEnableTheirButtonsForASelection)
