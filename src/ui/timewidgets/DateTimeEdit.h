@@ -26,6 +26,7 @@ protected:
 
 private:
     void Init();
+    void SelectSectionToTypeOver();
 
     CComplexCalendarTimePopup* m_pPopup = nullptr;
     bool m_bMovedOnByItself = false; // the last digit filled its section and selected the next

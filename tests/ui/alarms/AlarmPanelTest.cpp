@@ -307,8 +307,8 @@ void AlarmPanelTest::contentColumnHoldsTheArrivalCount()
 {
     CAlarmEvent panel;
     for (int round = 0; round < 3; ++round)
-        CAlarmCoreFixture::Raise(Dizid::AlarmType::VideoStandardNotMatch, kDevice, 21, "gate");
-    CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDReadAndWriteFailed, kDevice, kNoChannel, "disk 1");
+        CAlarmCoreFixture::Raise(Dizid::AlarmType::ResolutionNotMatch, kDevice, 21, "gate");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::IllegalAccess, kDevice, kNoChannel, "recorder");
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
     const auto content = [&panel](int row)
     { return panel.GetAlarmModel()->item(row, qDizid::ColContent)->text(); };

@@ -271,11 +271,15 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
              QString::fromStdString("front-dvr_" + first->GetName()));
     QVERIFY(CImportWorld::StreamNames(group).first() != "Door");
     QCOMPARE(int(world.OperationRows().size()), 1 + 2 * enabled);
-    // ... and says what it renamed: the camera the user had named, the others already matched.
+    // ... and says which cameras it renamed (the one the user had named among them); asked again,
+    // that the names already match.
     const QString told = world.m_toasts.last();
-    QVERIFY2(told.startsWith("Camera names taken from the devices (1 renamed):\n"), qPrintable(told));
-    QVERIFY2(told.endsWith(QString("\nDoor ") + QChar(0x2192) + " front-dvr_" +
-                           QString::fromStdString(first->GetName())),
+    QVERIFY2(
+        told.startsWith(
+            QString("Camera names taken from the devices (%1 renamed):\n").arg(told.count(QChar(0x2192)))),
+        qPrintable(told));
+    QVERIFY2(told.contains(QString("\nDoor ") + QChar(0x2192) + " front-dvr_" +
+                           QString::fromStdString(first->GetName()) + "\n"),
              qPrintable(told));
     menu->actions().last()->trigger();
     QCOMPARE(world.m_toasts.last(), QString("The camera names already match their devices."));

@@ -110,7 +110,7 @@ int CInformationDlg::DisplayMilliseconds(const QString& text)
 // widest; its height that of the text wrapped at that width.
 void CInformationDlg::FitToText()
 {
-    constexpr int kNarrowest = 160, kWidest = 440, kSideRoom = 40, kLowest = 150;
+    constexpr int kNarrowest = 160, kWidest = 640, kSideRoom = 40, kLowest = 150;
     QTextBrowser* box = m_pForm->m_pLabelPath;
     const QFontMetrics metrics(box->font());
     QTextDocument* document = box->document();
