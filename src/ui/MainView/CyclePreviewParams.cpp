@@ -16,6 +16,7 @@ CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
     m_pForm->setupUi(this);
     m_pForm->m_pRadioMore->setChecked(true);
     m_pForm->m_pSliderTime->setValue(0);
+    m_pForm->label_7->setVisible(false);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     hide();
 }
@@ -60,6 +61,8 @@ void CCyclePreviewParams::SetEnableConfig(bool enable)
     m_pForm->m_pRadioSingle->setEnabled(enable);
     m_pForm->m_pRadioMore->setEnabled(enable);
     m_pForm->m_pSliderTime->setEnabled(enable);
+    // Only a running cycle's settings are locked, and only then is that said.
+    m_pForm->label_7->setVisible(!enable);
 }
 
 bool CCyclePreviewParams::event(QEvent* event)

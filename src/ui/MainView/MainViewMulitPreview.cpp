@@ -18,6 +18,7 @@
 #include "ui/models/views/MainviewGroupView.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -525,7 +526,14 @@ void CMainViewMulit::OnCycleBtnClicked()
     CHandle<CGroup> group = CurrentTreeGroup();
     const std::vector<CHandle<CStream>> cameras = CamerasOf(group);
     if (cameras.empty())
+    {
+        // The cycle runs over the tree's chosen group: say so instead of doing nothing.
+        CToolTip::showText(m_pBtnCycle->mapToGlobal(QPoint(0, 0)),
+                           group.Empty() ? tr("Choose a group in the tree to cycle its cameras.")
+                                         : tr("This group has no cameras to cycle."),
+                           m_pBtnCycle);
         return;
+    }
     if (IsGroupCyclePreview(group))
     {
         if (CWarningDlg::CheckMessageInfo(

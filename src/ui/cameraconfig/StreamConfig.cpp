@@ -352,7 +352,9 @@ void CStreamConfig::ResetRecords()
 void CStreamConfig::LoadCamera(int camera)
 {
     m_facts = m_env.facts(camera, false);
-    if (m_facts.found && m_facts.channelType != ChannelLocal)
+    // The right is checked (and a refusal shown) first, before any log-in and whatever else fails.
+    const bool permitted = m_facts.found && m_env.permitted(Dizid::Right::CameraConfig, camera, this, true);
+    if (permitted && m_facts.channelType != ChannelLocal)
     {
         tagCameraFacts loggedIn;
         m_pRunner->Run(tr("Logging in..."),
@@ -365,8 +367,6 @@ void CStreamConfig::LoadCamera(int camera)
                                                   : CDeviceLogin::Fixed(m_nUserId));
     WatchLogin();
     m_nChannel = m_facts.channelNo;
-    // The right is checked (and a refusal shown) first, whatever else fails.
-    const bool permitted = m_facts.found && m_env.permitted(Dizid::Right::CameraConfig, camera, this, true);
     tagGateInput input;
     input.cameraFound = m_facts.found;
     input.permitted = permitted;

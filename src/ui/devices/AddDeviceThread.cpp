@@ -10,6 +10,7 @@
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/lists/NVRModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -46,6 +47,13 @@ size_t NVRCount()
 std::string Local(const QString& text)
 {
     return qDizid::ConvertFromUnicodeQString(text, false);
+}
+
+// Why a device that was kept could not be logged in (wrong password, no answer ...), per device.
+QString LoginFailure(const QString& shownAddress, const qDizid::tagLoginResult& login)
+{
+    return shownAddress + QStringLiteral(": ") +
+           Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(login.module, login.number);
 }
 } // namespace
 
@@ -179,11 +187,14 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
                                                                m_strUserName);
         const bool online = login.outcome == qDizid::ELoginOutcome::Online;
         if (!online)
-            m_notConnectedList.append(shownAddress);
+            m_notConnectedList.append(LoginFailure(shownAddress, login));
         if (m_bImportToGroup)
         {
             m_strFailPrefix = shownAddress + QStringLiteral(": ");
-            ImportDevice(device, online);
+            if (online)
+                ImportDevice(device);
+            else
+                m_importFailedList.append(m_strFailPrefix + tr("not imported, it is not logged in."));
         }
     }
     catch (const Dizid::CHandleException&)
@@ -193,13 +204,8 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
     return true;
 }
 
-void CAddDeviceThread::ImportDevice(const Dizid::CHandle<Dizid::CDevice>& device, bool online)
+void CAddDeviceThread::ImportDevice(const Dizid::CHandle<Dizid::CDevice>& device)
 {
-    if (!online)
-    {
-        m_importFailedList.append(m_strFailPrefix + tr("Failed to connect to the device."));
-        return;
-    }
     if (!qDizid::CDeviceHooks::Import)
     {
         m_importFailedList.append(m_strFailPrefix + tr("Import is not available."));
@@ -237,6 +243,6 @@ bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& add
     qDizid::ArmNVR(nvr);
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
     if (login.outcome != qDizid::ELoginOutcome::Online)
-        m_notConnectedList.append(shownAddress);
+        m_notConnectedList.append(LoginFailure(shownAddress, login));
     return true;
 }

@@ -36,7 +36,7 @@ public:
     void stop();
 
 signals:
-    // Added, but the log-in failed: their addresses (emitted just before SignalAddEnd).
+    // Added, but the log-in failed: "<address>: <why>" each (emitted just before SignalAddEnd).
     void SignalAddNotConnected(QStringList notConnectedList);
     void SignalAddEnd(QList<uint> listAddedDevlsh, QStringList addFailedList, bool bMax);
     void SignalImportEnd(QStringList importFailedList);
@@ -57,7 +57,7 @@ private:
     bool AddOneNVR(const std::string& name, const std::string& address, uint16_t port,
                    const QString& shownAddress, const std::string& serial);
     bool InputRefused(const QString& address, uint16_t port) const;
-    void ImportDevice(const Dizid::CHandle<Dizid::CDevice>& device, bool online);
+    void ImportDevice(const Dizid::CHandle<Dizid::CDevice>& device);
 
     std::atomic<bool> m_bStop{false};
     const QList<UiPDISC_DEVICE_INFO> m_listDevInfo;

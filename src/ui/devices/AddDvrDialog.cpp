@@ -285,15 +285,14 @@ bool CAddDvrDialog::RefuseModifyInUse()
     }
     if (Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(lsh))
     {
-        CDeviceNotices::Toast(tr("There is some channel at preview or recording in this device, please stop "
-                                 "it before proceeding!"),
-                              parentWidget());
+        CDeviceNotices::Tell(tr("There is some channel at preview or recording in this device, please stop "
+                                "it before proceeding!"),
+                             this);
         return true;
     }
     if (IsDeviceBroadcast(lsh))
     {
-        CDeviceNotices::Toast(tr("The device is proceeding voice talk broadcast, please stop first."),
-                              parentWidget());
+        CDeviceNotices::Tell(tr("The device is proceeding voice talk broadcast, please stop first."), this);
         return true;
     }
     return false;
@@ -331,8 +330,8 @@ void CAddDvrDialog::OnModifyDVR()
     const unsigned number = static_cast<unsigned>(outcome->loginError & 0xFFFFFFFFu);
     if (!outcome->online &&
         (number == Dizid::CDevice::ErrNotEncoder || number == Dizid::CDevice::ErrSerialExists))
-        CDeviceNotices::Error(static_cast<unsigned>(outcome->loginError >> 32), number, form.nickName,
-                              QString(), parentWidget());
+        CDeviceNotices::TellError(static_cast<unsigned>(outcome->loginError >> 32), number, form.nickName,
+                                  QString(), this);
     DeviceModel* model = SharedDeviceModel();
     if (model == nullptr || !model->ModifyDevice(m_hDevice))
     {

@@ -36,7 +36,7 @@ void ReportLoginRefusal(const QString& name, uint64_t code, QWidget* parent)
 {
     const unsigned number = static_cast<unsigned>(code & 0xFFFFFFFFu);
     if (number == Dizid::CNVR::ErrNotNVR || number == Dizid::CNVR::ErrSerialExists)
-        CDeviceNotices::Error(static_cast<unsigned>(code >> 32), number, name, QString(), parent);
+        CDeviceNotices::TellError(static_cast<unsigned>(code >> 32), number, name, QString(), parent);
 }
 } // namespace
 
@@ -160,7 +160,7 @@ void CAddNvrDialog::OnAddNVR()
     Dizid::CHandle<Dizid::CNVR> nvr = CreateNVR(form);
     if (nvr.Empty())
     {
-        CDeviceNotices::WithEvent(form.nickName + QLatin1Char(' ') + tr("Add NVR failed!"), parentWidget());
+        CDeviceNotices::Tell(form.nickName + QLatin1Char(' ') + tr("Add NVR failed!"), this);
         return;
     }
     if (!qDizid::LogInTypedTarget(
@@ -199,7 +199,7 @@ void CAddNvrDialog::OnModifyNVR()
     if (!outcome)
         return;
     if (!outcome->online)
-        ReportLoginRefusal(form.nickName, outcome->loginError, parentWidget());
+        ReportLoginRefusal(form.nickName, outcome->loginError, this);
     NVRModel* model = SharedNVRModel();
     if (model == nullptr || !model->ModifyNVR(m_hNVR))
     {

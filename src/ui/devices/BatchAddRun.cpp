@@ -53,7 +53,7 @@ QString BatchAddResultText(const tagBatchResult& result, bool* addEvent)
     {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += Tr("Added, but could not connect to the device(s):");
+        text += Tr("Added, but could not log in to the device(s):");
         AppendLines(text, result.notConnected);
     }
     return text;

@@ -73,6 +73,8 @@ void CDeviceManage::OnUpdate()
 {
     const int selected = SelectedRowCount();
     const bool manage = Holds(Dizid::Right::DeviceManagement);
+    // Where the devices are on the network is for those who manage them.
+    m_pForm->m_pTreeView->setColumnHidden(kAddressColumn, !manage);
     m_pForm->m_pAddBtn->setEnabled(manage);
     m_pForm->m_pPDISCBtn->setEnabled(manage);
     m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);
@@ -213,8 +215,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         if (device->GetUserID() < 0)
         {
             const uint64_t code = device->GetLastErrorCode();
-            CDeviceNotices::Error(static_cast<unsigned>(code >> 32),
-                                  static_cast<unsigned>(code & 0xFFFFFFFFu), name, tr("Login failed!"), this);
+            CDeviceNotices::TellError(static_cast<unsigned>(code >> 32),
+                                      static_cast<unsigned>(code & 0xFFFFFFFFu), name,
+                                      tr("cannot be configured: login failed."), this);
             return;
         }
         auto& panel = *Dizid::CSingleton<CRemoteConfigMgr>::Instance();

@@ -15,6 +15,7 @@ namespace qDizid
 std::function<void(const QString&, bool)> CDeviceNotices::Observer;
 std::function<void(QWidget*, const QString&)> CDeviceNotices::TipObserver;
 std::function<int(const QString&, const QString&)> CDeviceNotices::AskHook;
+std::function<void(const QString&)> CDeviceNotices::TellHook;
 
 int CDeviceNotices::Ask(const QString& title, const QString& text, QWidget* parent)
 {
@@ -45,6 +46,26 @@ void CDeviceNotices::Error(unsigned int module, unsigned int number, const QStri
     NoticeError(module, number, text1, text2, parent);
 }
 
+void CDeviceNotices::Tell(const QString& text, QWidget* parent)
+{
+    if (Observer)
+        Observer(text, true);
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowEventInformation(text);
+    if (TellHook)
+    {
+        TellHook(text);
+        return;
+    }
+    CWarningDlg::ShowMessageInfo(QObject::tr("Information"), text, parent);
+}
+
+void CDeviceNotices::TellError(unsigned int module, unsigned int number, const QString& text1,
+                               const QString& text2, QWidget* parent)
+{
+    Tell(CBusinessInterfaceMgr::GetLastErrorInfo(module, number, text1, text2), parent);
+}
+
 void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)
 {
     if (TipObserver)
@@ -57,7 +78,7 @@ void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)
 void CDeviceNotices::InstallRemoteConfigSink()
 {
     Dizid::CSingleton<CRemoteConfigMgr>::Instance()->SetNoticeSink(
-        [](const char* text, QWidget* parent) { WithEvent(ConvertToUnicode(text, false), parent); });
+        [](const char* text, QWidget* parent) { Tell(ConvertToUnicode(text, false), parent); });
 }
 } // namespace qDizid
 

@@ -63,9 +63,9 @@ RunConnectionChange(QWidget* dialog, const QString& busyText, const Dizid::CHand
         return std::nullopt;
     if (!outcome->changed)
     {
-        CDeviceNotices::Error(static_cast<unsigned>(outcome->error >> 32),
-                              static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName, failText,
-                              dialog->parentWidget());
+        CDeviceNotices::TellError(static_cast<unsigned>(outcome->error >> 32),
+                                  static_cast<unsigned>(outcome->error & 0xFFFFFFFFu), form.nickName,
+                                  failText, dialog);
         return std::nullopt;
     }
     return outcome;
@@ -84,11 +84,11 @@ inline bool LogInTypedTarget(QWidget* dialog, const QString& busyText, const QSt
         return false;
     if (result->outcome == ELoginOutcome::Refused)
     {
-        CDeviceNotices::WithEvent(nickName + QLatin1Char(' ') + result->refusal, dialog->parentWidget());
+        CDeviceNotices::Tell(nickName + QLatin1Char(' ') + result->refusal, dialog);
         return false;
     }
     if (result->outcome == ELoginOutcome::NotConnected)
-        CDeviceNotices::Error(result->module, result->number, nickName, notLoggedIn, dialog->parentWidget());
+        CDeviceNotices::TellError(result->module, result->number, nickName, notLoggedIn, dialog);
     return true;
 }
 } // namespace qDizid

@@ -21,6 +21,8 @@ class CManageFrame : public CBaseFrame
 {
     Q_OBJECT
 public:
+    // The list's address column, shown only to a user who may manage the devices or NVRs.
+    static constexpr int kAddressColumn = 1;
     ~CManageFrame() override;
     DizidUiForMac::Ui_CDeviceManageClass& Form() { return *m_pForm; }
     QSortFilterProxyModel* Proxy() const { return m_pProxy; }

@@ -51,6 +51,7 @@ void CNVRManage::OnUpdate()
 {
     const int selected = SelectedRowCount();
     const bool manage = MayManage();
+    m_pForm->m_pTreeView->setColumnHidden(kAddressColumn, !manage);
     m_pForm->m_pAddBtn->setEnabled(manage);
     m_pForm->m_pPDISCBtn->setEnabled(manage);
     m_pForm->m_pRemoveBtn->setEnabled(manage && selected >= 1);
@@ -164,13 +165,16 @@ void CNVRManage::OnConfigBtn()
         if (nvr->GetUserID() < 0)
         {
             const uint64_t code = nvr->GetLastErrorCode();
-            CDeviceNotices::Error(
-                static_cast<unsigned>(code >> 32), static_cast<unsigned>(code & 0xFFFFFFFFu),
-                qDizid::ConvertToUnicode(nvr->GetData().Name, false), tr("Login failed!"), this);
+            CDeviceNotices::TellError(static_cast<unsigned>(code >> 32),
+                                      static_cast<unsigned>(code & 0xFFFFFFFFu),
+                                      qDizid::ConvertToUnicode(nvr->GetData().Name, false),
+                                      tr("cannot be configured: login failed."), this);
             return;
         }
         if (!RunNVRConfig(nvr->GetUserID(), this))
-            CDeviceNotices::WithEvent(tr("Login failed!"), this);
+            CDeviceNotices::Tell(qDizid::ConvertToUnicode(nvr->GetData().Name, false) + QLatin1Char(' ') +
+                                     tr("cannot be configured: login failed."),
+                                 this);
     }
     catch (const Dizid::CHandleException&)
     {

@@ -562,8 +562,23 @@ void CImportGroupWidget::UpdateCameraNames(bool fromGroupMenu)
                        for (tagNameUpdate& update : updates)
                            ReadCameraName(update);
                    });
+    // The operator learns what changed: the group menu renames every camera of the group.
+    QStringList renamed;
+    bool failed = false;
     for (const tagNameUpdate& update : updates)
-        UpdateCameraName(update);
+    {
+        failed = failed || update.read == NameRead::Failed;
+        const QString line = UpdateCameraName(update);
+        if (!line.isEmpty())
+            renamed << line;
+    }
+    if (!renamed.isEmpty())
+        qDizid::NoticeWithEvent(tr("Camera names taken from the devices (%n renamed):", nullptr,
+                                   static_cast<int>(renamed.size())) +
+                                    QLatin1Char('\n') + renamed.join(QLatin1Char('\n')),
+                                this);
+    else if (!failed)
+        qDizid::NoticeToast(tr("The camera names already match their devices."), this);
 }
 
 void CImportGroupWidget::ReadCameraName(tagNameUpdate& update)
@@ -587,7 +602,7 @@ void CImportGroupWidget::ReadCameraName(tagNameUpdate& update)
     }
 }
 
-void CImportGroupWidget::UpdateCameraName(const tagNameUpdate& update)
+QString CImportGroupWidget::UpdateCameraName(const tagNameUpdate& update)
 {
     try
     {
@@ -595,19 +610,24 @@ void CImportGroupWidget::UpdateCameraName(const tagNameUpdate& update)
         {
             qDizid::NoticeError(unsigned(update.errorCode >> 32), unsigned(update.errorCode & 0xFFFFFFFFu),
                                 Name(update.stream), tr("Update camera name failed!"), this);
-            return;
+            return QString();
         }
         if (update.read != NameRead::Read)
-            return;
+            return QString();
         Dizid::CHandle<Dizid::CChannel> channel = update.stream->GetChannel();
         const std::string name = std::string(channel->GetHostDeviceData().Name) + "_" + channel->GetName();
-        if (update.stream->SetName(name))
-            qDizid::WriteGroupLog(Dizid::OpLog::ModifyCamera, tr("Modify Camera"), qDizid::LshOf(update.group),
-                                  qDizid::LshOf(update.stream));
+        const QString before = Name(update.stream);
+        if (!update.stream->SetName(name))
+            return QString();
+        qDizid::WriteGroupLog(Dizid::OpLog::ModifyCamera, tr("Modify Camera"), qDizid::LshOf(update.group),
+                              qDizid::LshOf(update.stream));
+        const QString after = Name(update.stream);
+        return before == after ? QString() : before + QStringLiteral(" \u2192 ") + after;
     }
     catch (const Dizid::CHandleException&)
     {
     }
+    return QString();
 }
 
 void CImportGroupWidget::OnDrop(int iChild, int iParent)

@@ -101,7 +101,8 @@ private:
     void UpdateCameraNames(bool fromGroupMenu);
     // On a worker: the channel's name from its device.
     static void ReadCameraName(tagNameUpdate& update);
-    void UpdateCameraName(const tagNameUpdate& update);
+    // The "old -> new" line of a camera it renamed; empty when the name stayed or the read failed.
+    QString UpdateCameraName(const tagNameUpdate& update);
     void ReorderGroups(int iChild, const QModelIndexList& dragged);
     void ReorderStreams(const Dizid::CHandle<Dizid::CGroup>& group, int iChild, int iParent,
                         const QModelIndexList& dragged);

@@ -132,11 +132,11 @@ struct CPTZControl::tagImpl
         if (ok && log)
             log(bound, request.cmd);
         else if (!ok)
-            ShowRefusal(bound, lastError);
+            ShowRefusal(bound, lastError, request);
         return ok;
     }
 
-    void ShowRefusal(const CHandle<CStream>& target, uint64_t lastError) const
+    void ShowRefusal(const CHandle<CStream>& target, uint64_t lastError, const tagRequest& request = {}) const
     {
         QString name;
         try
@@ -149,10 +149,21 @@ struct CPTZControl::tagImpl
         {
             return;
         }
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-            notices->ShowLastErrorInfo(static_cast<unsigned int>(lastError >> 32),
-                                       static_cast<unsigned int>(lastError & 0xFFFFFFFFu), name,
-                                       Translate("controls PTZ failed."), noticeOwner);
+        CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+        if (notices == nullptr)
+            return;
+        // A device answers "operation failed" for a preset it does not hold: say that in words.
+        if (request.kind == tagRequest::Preset && request.cmd == DEZ_PTZ_GOTO_PRESET &&
+            (lastError & 0xFFFFFFFFu) == DEZ_ERR_OPERATION)
+        {
+            notices->ShowInfoAtRightBottomANDAddEvent(
+                Translate("%1: preset %2 is not set on the camera.").arg(name).arg(request.number),
+                noticeOwner);
+            return;
+        }
+        notices->ShowLastErrorInfo(static_cast<unsigned int>(lastError >> 32),
+                                   static_cast<unsigned int>(lastError & 0xFFFFFFFFu), name,
+                                   Translate("controls PTZ failed."), noticeOwner);
     }
 
     QPointer<QWidget> noticeOwner;

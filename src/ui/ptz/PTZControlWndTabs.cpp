@@ -102,7 +102,7 @@ QString CPTZControlWnd::PresetDisplayName(unsigned int presetNo) const
         return qDizid::ConvertToUnicode(stored.c_str(), false);
     const auto unset = UnsetPresets().find(ChannelKey(channel));
     if (unset != UnsetPresets().end() && unset->second.count(presetNo) != 0)
-        return DefaultPresetName(presetNo) + QLatin1Char(' ') + tr("(not set)");
+        return tr("Not set"); // the number column beside it says which preset
     return DefaultPresetName(presetNo);
 }
 
@@ -220,7 +220,9 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
     if (!m_pCtrl->IsBound() || row < 0 || channel.Empty())
         return;
     const unsigned int presetNo = static_cast<unsigned int>(row) + 1;
-    const QString name = PresetDisplayName(presetNo);
+    const std::string stored = StoredPresetName(channel, presetNo);
+    const QString name =
+        stored.empty() ? DefaultPresetName(presetNo) : qDizid::ConvertToUnicode(stored.c_str(), false);
     if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure want to delete?"), this) != 1)
         return;
     if (!m_pCtrl->PTZPreset(DEZ_PTZ_CLEAR_PRESET, presetNo))

@@ -1,5 +1,6 @@
 // The date-and-time box of the forms ("yyyy-MM-dd hh:mm:ss", starting on today's date); its
-// arrow opens the calendar-and-time pop-up, which is always on.  UI thread only.
+// arrow opens the calendar-and-time pop-up, which is always on.  A whole date and time typed
+// over it is taken as typed.  UI thread only.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -21,9 +22,12 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Init();
+    void SelectSectionToTypeOver();
 
     CComplexCalendarTimePopup* m_pPopup = nullptr;
+    bool m_bMovedOnByItself = false; // the last digit filled its section and selected the next
 };

@@ -19,6 +19,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -298,6 +299,33 @@ void AlarmPanelTest::newestAlarmIsOnTopPastTenRows()
     QCOMPARE(panel.Table()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     for (int row = 0; row < 11; ++row)
         QCOMPARE(shown->index(row, qDizid::ColId).data().toString(), QString::number(11 - row));
+}
+
+// A live alarm that keeps coming says how often on its row; the content column shows that whole,
+// also after a look at the event list and back.
+void AlarmPanelTest::contentColumnHoldsTheArrivalCount()
+{
+    CAlarmEvent panel;
+    for (int round = 0; round < 3; ++round)
+        CAlarmCoreFixture::Raise(Dizid::AlarmType::ResolutionNotMatch, kDevice, 21, "gate");
+    CAlarmCoreFixture::Raise(Dizid::AlarmType::IllegalAccess, kDevice, kNoChannel, "recorder");
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
+    const auto content = [&panel](int row)
+    { return panel.GetAlarmModel()->item(row, qDizid::ColContent)->text(); };
+    QTRY_VERIFY2(content(1).endsWith(QStringLiteral("(3 times)")), qPrintable(content(1)));
+    const auto whole = [&panel, &content]()
+    {
+        const QFontMetrics metrics(panel.Table()->font());
+        const int room = panel.Table()->header()->sectionSize(qDizid::ColContent);
+        for (int row = 0; row < panel.GetAlarmModel()->rowCount(); ++row)
+            if (metrics.horizontalAdvance(content(row)) + 8 > room)
+                return false;
+        return true;
+    };
+    QVERIFY2(whole(), qPrintable(content(1)));
+    Child<QToolButton>(&panel, "m_pBtnEvents")->click();
+    Child<QToolButton>(&panel, "m_pBtnAlarm")->click();
+    QVERIFY(whole());
 }
 
 void AlarmPanelTest::eventListClearAsksTheEventQuestion()

@@ -27,6 +27,7 @@ private slots:
     void labelShowsTheNewestRowWhateverTheSort();
     void labelShowsALaterSuccessAfterAFailure();
     void newestAlarmIsOnTopPastTenRows();
+    void contentColumnHoldsTheArrivalCount();
     void eventListClearAsksTheEventQuestion();
     void eventRowsOutliveThePanel();
     void raiseTabModeAndAutoHide();

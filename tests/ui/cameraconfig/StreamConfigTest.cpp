@@ -74,6 +74,7 @@ struct tagFakeSite
     std::map<int, tagCameraFacts> cameras;
     std::set<int> permitted;
     int refusals = 0;
+    int logins = 0;                        // log-ins the page asked for
     std::vector<int> previewRefused;       // cameras whose preview was refused with a notice
     std::vector<std::pair<int, int>> logs; // camera, code
     std::vector<std::pair<QString, bool>> notices;
@@ -94,6 +95,8 @@ struct tagFakeSite
             tagCameraFacts facts = found == cameras.end() ? tagCameraFacts() : found->second;
             if (!login)
                 facts.userId = -1; // not logged in until the page asks
+            else
+                ++logins;
             return facts;
         };
         env.permitted = [this](int right, int camera, QWidget*, bool notify)
@@ -314,6 +317,7 @@ void CStreamConfigTest::GatesDecideWhatIsOffered()
     QVERIFY(!f.Ui().stackedWidget->isEnabled());
     QCOMPARE(f.page->CurrentPage(), int(PagePicture));
     QCOMPARE(f.site.refusals, 1);
+    QCOMPARE(f.site.logins, 0); // refused before the device is asked for anything
 
     f.page->SelectCamera(13);
     QVERIFY(f.page->IsConfigurable());

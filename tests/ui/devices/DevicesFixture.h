@@ -41,6 +41,7 @@ protected:
         Registry().Init();
         qDizid::CDeviceNotices::Observer = [this](const QString& text, bool) { m_notices.append(text); };
         qDizid::CDeviceNotices::TipObserver = [this](QWidget*, const QString& text) { m_tips.append(text); };
+        qDizid::CDeviceNotices::TellHook = [this](const QString& text) { m_told.append(text); };
         qDizid::CDeviceNotices::AskHook = [this](const QString&, const QString& text)
         {
             m_questions.append(text);
@@ -51,6 +52,7 @@ protected:
     {
         qDizid::CDeviceNotices::Observer = nullptr;
         qDizid::CDeviceNotices::TipObserver = nullptr;
+        qDizid::CDeviceNotices::TellHook = nullptr;
         qDizid::CDeviceNotices::AskHook = nullptr;
         QCoreApplication::processEvents();
         Registry().Clear();
@@ -93,6 +95,7 @@ protected:
 
     QStringList m_notices;
     QStringList m_tips;
+    QStringList m_told; // message boxes the user had to see
     QStringList m_questions;
     int m_answer = 1;
 };

@@ -128,7 +128,8 @@ TEST_F(DevicesSimTest, DeviceDialogKeepsADeviceThatDoesNotLogIn)
         EXPECT_FALSE(device->IsOnline());
         EXPECT_EQ(dialog.GetDeviceLsh(), device->GetLSH());
         EXPECT_TRUE(Alarms().IsOnGuardDevice(device->GetLSH()));
-        EXPECT_TRUE(Noticed(row.nick + " was added but could not be logged in.")) << m_notices.join("|");
+        ASSERT_EQ(m_told.size(), 1) << m_notices.join("|");
+        EXPECT_TRUE(m_told.takeFirst().startsWith(row.nick + " was added but could not be logged in."));
     }
     EXPECT_EQ(StoredDevices(), 2u);
     EXPECT_EQ(DeviceList().rowCount(), 2);
@@ -143,9 +144,11 @@ TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
     Confirm(notEncoder);
     EXPECT_NE(notEncoder.result(), QDialog::Accepted);
     EXPECT_TRUE(notEncoder.isVisible());
-    // An NVR typed in here is told where it belongs, beside the catalogue's reason.
-    EXPECT_TRUE(Noticed("The device is not encoding equipment. NVRs are added under NVR Management."))
-        << m_notices.join("|");
+    // An NVR typed in here is told where it belongs, beside the catalogue's reason, over the dialog.
+    ASSERT_EQ(m_told.size(), 1) << m_notices.join("|");
+    EXPECT_TRUE(
+        m_told[0].contains("The device is not encoding equipment. NVRs are added under NVR Management."))
+        << m_told[0].toStdString();
     EXPECT_EQ(StoredDevices(), 0u);
     EXPECT_EQ(DeviceList().rowCount(), 0);
 
@@ -288,7 +291,13 @@ TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
                              "dvrA-admin");
     EXPECT_EQ(first.added, 3);
     EXPECT_TRUE(first.failed.isEmpty());
-    EXPECT_EQ(first.notConnected, (QStringList{address("dvrB"), "127.0.0.250"}));
+    // Each device kept without a log-in says why: the password, or no answer.
+    ASSERT_EQ(first.notConnected.size(), 2);
+    EXPECT_TRUE(first.notConnected[0].startsWith(address("dvrB") + ": "))
+        << first.notConnected[0].toStdString();
+    EXPECT_TRUE(first.notConnected[0].contains("password")) << first.notConnected[0].toStdString();
+    EXPECT_TRUE(first.notConnected[1].startsWith("127.0.0.250: ")) << first.notConnected[1].toStdString();
+    EXPECT_FALSE(first.notConnected[1].contains("password")) << first.notConnected[1].toStdString();
 
     const tagRun mismatch = run({Record(Endpoint("dvrC"), "ANNOUNCED-BY-SOMEONE-ELSE")}, "dvrC-admin");
     EXPECT_EQ(mismatch.failed, QStringList{address("dvrC")});
@@ -632,8 +641,8 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
     EXPECT_TRUE(picked && typed);
     EXPECT_EQ(StoredDevices(), 2u);
     ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 2; }));
-    EXPECT_TRUE(Noticed("Added, but could not connect to the device(s):\n" +
-                        QString::fromStdString(Endpoint("dvrB").address)))
+    EXPECT_TRUE(Noticed("Added, but could not log in to the device(s):\n" +
+                        QString::fromStdString(Endpoint("dvrB").address) + ": "))
         << m_notices.join("|");
 }
 
@@ -708,10 +717,12 @@ TEST_F(DevicesSimTest, ListPagesRemoveAfterTheQuestion)
     }
 }
 
-// Config on a device whose configuration panel cannot open tells the user why, with an event row.
+// Config on a device whose configuration panel cannot open, or that cannot be logged in, tells
+// the user why in a message box over the page, with an event row.
 TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
 {
-    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    const CHandle<Dizid::CDevice> device = AddDevice("dvrA");
+    ASSERT_FALSE(device.Empty());
     Registry().Clear();
     Registry().Init();
     qDizid::CDeviceNotices::InstallRemoteConfigSink();
@@ -719,8 +730,40 @@ TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
     SelectRow(page, 0);
     ASSERT_TRUE(page.Form().m_pConfigBtn->isEnabled());
     page.Form().m_pConfigBtn->click();
+    ASSERT_FALSE(m_told.isEmpty()) << m_notices.join("|").toStdString();
+    EXPECT_TRUE(m_told[0].contains("The remote configuration panel is not")) << m_told[0].toStdString();
+
+    m_told.clear();
+    ASSERT_TRUE(Sim().RefuseLogins("dvrA", 1));
+    DizidTest::OffUiThread([&] { device->Logout(); });
+    page.Form().m_pConfigBtn->click();
+    Sim().RefuseLogins("dvrA", 0);
     Dizid::CSingleton<CRemoteConfigMgr>::Instance()->SetNoticeSink({});
-    EXPECT_TRUE(Noticed("The remote configuration panel is not")) << m_notices.join("|").toStdString();
+    ASSERT_EQ(m_told.size(), 1) << m_notices.join("|").toStdString();
+    EXPECT_TRUE(m_told[0].startsWith(QString::fromStdString(device->GetName()) +
+                                     " cannot be configured: login failed."))
+        << m_told[0].toStdString();
+}
+
+// An operator who may not manage devices or NVRs sees their names, not where they are.
+TEST_F(DevicesSimTest, ListPagesShowAddressesOnlyToThoseWhoManage)
+{
+    ASSERT_FALSE(AddDevice("dvrA").Empty());
+    ASSERT_FALSE(AddNVR("nvr1").Empty());
+    Registry().Clear();
+    Registry().Init();
+    auto& users = *Dizid::CSingleton<Dizid::CUserMgr>::Instance();
+    ASSERT_NE(users.RegisterUser("op", "oppw12", Dizid::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users.Login("op", "oppw12"));
+    CDeviceManage devicePage;
+    CNVRManage nvrPage;
+    for (CManageFrame* page : {static_cast<CManageFrame*>(&devicePage), static_cast<CManageFrame*>(&nvrPage)})
+        EXPECT_TRUE(page->Form().m_pTreeView->isColumnHidden(CManageFrame::kAddressColumn));
+    ASSERT_TRUE(users.Login("root", "rootpw"));
+    devicePage.OnUpdate();
+    nvrPage.OnUpdate();
+    for (CManageFrame* page : {static_cast<CManageFrame*>(&devicePage), static_cast<CManageFrame*>(&nvrPage)})
+        EXPECT_FALSE(page->Form().m_pTreeView->isColumnHidden(CManageFrame::kAddressColumn));
 }
 
 // A selection enables each page's buttons; the NVR page's Config waits for the NVR configuration

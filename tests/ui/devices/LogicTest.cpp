@@ -190,16 +190,16 @@ TEST(BatchResult, NotConnectedApartFromFailed)
     tagBatchResult result;
     EXPECT_EQ(BatchAddResultText(result, &addEvent).toStdString(), "Add succeed!");
     EXPECT_FALSE(addEvent);
-    result.notConnected = QStringList{"10.0.0.5"};
+    result.notConnected = QStringList{"10.0.0.5: why"};
     EXPECT_EQ(BatchAddResultText(result, &addEvent).toStdString(),
-              "Added, but could not connect to the device(s):\n10.0.0.5");
+              "Added, but could not log in to the device(s):\n10.0.0.5: why");
     EXPECT_TRUE(addEvent);
     result.failed = QStringList{"10.0.0.6", "10.0.0.7"};
     result.max = true;
     EXPECT_EQ(
         BatchAddResultText(result, &addEvent).toStdString(),
         "Add failed! Devices number already achieved maximum. The failed device(s) are:\n10.0.0.6\n10.0.0.7\n"
-        "Added, but could not connect to the device(s):\n10.0.0.5");
+        "Added, but could not log in to the device(s):\n10.0.0.5: why");
     EXPECT_EQ(BatchImportResultText({"10.0.0.5: Failed to connect to the device."}, &addEvent).toStdString(),
               "Import failed! The import failed device(s) are:\n10.0.0.5: Failed to connect to the device.");
 }

@@ -271,6 +271,18 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
              QString::fromStdString("front-dvr_" + first->GetName()));
     QVERIFY(CImportWorld::StreamNames(group).first() != "Door");
     QCOMPARE(int(world.OperationRows().size()), 1 + 2 * enabled);
+    // ... and says which cameras it renamed (the one the user had named among them); asked again,
+    // that the names already match.
+    const QString told = world.m_toasts.last();
+    QVERIFY2(
+        told.startsWith(
+            QString("Camera names taken from the devices (%1 renamed):\n").arg(told.count(QChar(0x2192)))),
+        qPrintable(told));
+    QVERIFY2(told.contains(QString("\nDoor ") + QChar(0x2192) + " front-dvr_" +
+                           QString::fromStdString(first->GetName()) + "\n"),
+             qPrintable(told));
+    menu->actions().last()->trigger();
+    QCOMPARE(world.m_toasts.last(), QString("The camera names already match their devices."));
     page.OnClose();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/videowindows/StreamStateWnd.h"
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QDir>
 #include <QImage>
@@ -115,6 +116,14 @@ void SaveShot(QWidget* widget, const QString& name, bool fromScreen = true)
     EXPECT_TRUE(image.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/") + name));
     const QStringList cuts = qDizid::CutTexts(widget);
     EXPECT_TRUE(cuts.isEmpty()) << name.toStdString() << " cuts: " << cuts.join(" ; ").toStdString();
+}
+
+QWidget* CycleChild(CMainViewMulit* page, const char* name)
+{
+    QWidget* child = page->CyclePopup()->findChild<QWidget*>(QString::fromLatin1(name));
+    if (child == nullptr)
+        qFatal("no %s in the cycle settings", name);
+    return child;
 }
 
 void ClickDivision(CMainViewMulit* page, int type)
@@ -220,6 +229,19 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     EXPECT_FALSE(page->IsAnyWindowWorking());
     EXPECT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStart);
 
+    // With no group chosen in the tree the cycle key says what it needs, and the settings of a
+    // cycle not yet running are open to change without a word against it.
+    tree->setCurrentIndex(QModelIndex());
+    QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
+    EXPECT_FALSE(page->IsMultiCyclePreview());
+    EXPECT_EQ(CToolTip::text(), QString("Choose a group in the tree to cycle its cameras."));
+    CToolTip::HideTipImmediately();
+    QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->CyclePopup()));
+    EXPECT_TRUE(CycleChild(page, "m_pRadioSingle")->isEnabled());
+    EXPECT_FALSE(CycleChild(page, "label_7")->isVisible());
+    QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
+
     // Twenty cameras with "4x4-16" shown and the multi-window cycle type: a cycle over 16 windows.
     ClickDivision(page, S::Split4x4_16);
     tree->setCurrentIndex(m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site));
@@ -238,6 +260,8 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page->CyclePopup()));
     EXPECT_TRUE(page->CyclePopup()->IsMultiWindowCycle());
     EXPECT_EQ(page->CyclePopup()->GetCycleTime(), 20u);
+    EXPECT_FALSE(CycleChild(page, "m_pRadioSingle")->isEnabled());
+    EXPECT_TRUE(CycleChild(page, "label_7")->isVisible());
     SaveShot(page->CyclePopup(), QStringLiteral("liveview-cycle-popup.png"));
     QTest::mouseClick(page->ToolButton("m_pBtnCyclePreviewCtrl"), Qt::LeftButton);
     EXPECT_FALSE(page->CyclePopup()->isVisible());

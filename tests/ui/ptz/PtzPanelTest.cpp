@@ -327,20 +327,22 @@ void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()
     QTest::mouseClick(Button(panel, "m_pBtnPresetRemove"), Qt::LeftButton);
     QVERIFY(removed.Answered());
     // Cleared on the device: every panel of the channel says so.
-    QCOMPARE(table->GetText(2, 1), QString("Preset 3 (not set)"));
-    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1),
-             QString("Preset 3 (not set)"));
+    QCOMPARE(table->GetText(2, 1), QString("Not set"));
+    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(2, 1), QString("Not set"));
     QVERIFY(m_site.m_camera->GetChannel()->GetPresetName(3).empty());
     QCOMPARE(m_site.HeadValue(m_site.m_camera, "presets"), presets);
     QVERIFY(m_site.m_toasts.contains("Delete preset success."));
 
-    // A preset never set: the device's refusal (29) marks its row; setting it takes the mark away.
+    // A preset never set: the device's refusal (29) is told in words and marks its row with a
+    // short word the narrow column shows whole; setting it takes the mark away.
     m_site.ClearNotices();
     panel.OnDoubleClickedPreset(table->model()->index(9, 1));
-    QVERIFY2(!m_site.m_toasts.filter("Error code is 29.").isEmpty(), qPrintable(m_site.m_toasts.join('|')));
-    QCOMPARE(table->GetText(9, 1), QString("Preset 10 (not set)"));
-    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(9, 1),
-             QString("Preset 10 (not set)"));
+    const QString camera = QString::fromStdString(m_site.m_camera->GetName());
+    QVERIFY2(m_site.m_toasts.contains(camera + ": preset 10 is not set on the camera."),
+             qPrintable(m_site.m_toasts.join('|')));
+    QVERIFY(m_site.m_toasts.filter("Error code").isEmpty());
+    QCOMPARE(table->GetText(9, 1), QString("Not set"));
+    QCOMPARE(Child<CTableView>(sameChannel, "m_pTreeViewPreset")->GetText(9, 1), QString("Not set"));
     QCOMPARE(table->GetText(8, 1), QString("Preset 9"));
     table->setCurrentIndex(table->model()->index(9, 0));
     const auto renamed = OnDialog<CInputInfoDlg>(

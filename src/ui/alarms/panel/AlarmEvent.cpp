@@ -30,6 +30,8 @@
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
+#include <algorithm>
+
 using Dizid::CSingleton;
 
 namespace
@@ -123,6 +125,15 @@ void CAlarmEvent::SetupTable()
     connect(m_pAlarmModel, &CAlarmModel::SignalOutoPreview, this, &CAlarmEvent::OnAutoPreview);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
+    // A repeated alarm's row grows by its count ("(3 times)"): the column grows with it.
+    connect(m_pAlarmModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { FitContentColumn(first, last); });
+    connect(m_pAlarmModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight)
+            {
+                if (topLeft.column() <= qDizid::ColContent && bottomRight.column() >= qDizid::ColContent)
+                    FitContentColumn(topLeft.row(), bottomRight.row());
+            });
     m_pUi->m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
     m_pUi->m_pClearAlarmBtn->setToolTip(tr("Clear Info"));
     m_pUi->m_pVoiceBtn->setToolTip(tr("Open Sound"));
@@ -168,6 +179,7 @@ void CAlarmEvent::SetListStyle(bool alarms)
         for (int column = 0; column < int(std::size(widths)); ++column)
             table->setColumnWidth(column, widths[column]);
         qDizid::FitColumns(table->header(), qDizid::ColDetail, {{qDizid::ColTime, timeSample}});
+        FitContentColumn(0, m_pAlarmModel->rowCount() - 1);
     }
     else
     {
@@ -385,6 +397,15 @@ int CAlarmEvent::InsertedRow(int first, int last) const
     if (header->sortIndicatorSection() != qDizid::ColId)
         return first;
     return header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : last;
+}
+
+void CAlarmEvent::FitContentColumn(int firstRow, int lastRow)
+{
+    if (!m_bAlarmList || Table()->model() != m_pAlarmProxy)
+        return;
+    for (int row = std::max(firstRow, 0); row <= lastRow && row < m_pAlarmModel->rowCount(); ++row)
+        if (const QStandardItem* cell = m_pAlarmModel->item(row, qDizid::ColContent))
+            qDizid::FitColumnToText(Table()->header(), qDizid::ColContent, cell->text());
 }
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex&, int first, int last)

@@ -91,6 +91,7 @@ private:
     void SetShowHideLook(bool raised);
     void SetLockLook(bool autoHide);
     int InsertedRow(int first, int last) const;
+    void FitContentColumn(int firstRow, int lastRow);
     void ClearAlarmList();
     void ClearEventList();
     void SendAlarmEmail();

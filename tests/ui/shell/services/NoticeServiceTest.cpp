@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void ErrorText();
     void EmptyTextsShowNothing();
     void ToastWithAndWithoutRow();
+    void LongNoticeShowsWholeAndStaysLonger();
     void ErrorNoticeOfAnObject();
     void WorkerNoticeReachesUiThreadWithCallTime();
     void ParentDeletedBeforeDelivery();
@@ -149,6 +151,29 @@ void CNoticeServiceTest::ToastWithAndWithoutRow()
     QCOMPARE(ToastText(), QStringLiteral("<b>Cam1</b> saved.")); // plain text, never markup
     QCOMPARE(m_rows.size(), 1);
     QCOMPARE(m_rows.at(0).text, QStringLiteral("<b>Cam1</b> saved."));
+}
+
+// A finished download names its folder: the notice shows the whole text, the folder on one line,
+// with time to read it; a short notice after it is small and brief again.
+void CNoticeServiceTest::LongNoticeShowsWholeAndStaysLonger()
+{
+    QWidget window;
+    const QString folder =
+        QStringLiteral("/home/operator/Dizid/DownloadFiles/front-door-recorder/2026-12-17");
+    const QString text = QStringLiteral("Playback Download Completed. Saved in ") + folder;
+    m_service->ShowInformationAtScreenRightBottom(text, &window, false);
+    QCOMPARE(ToastText(), text);
+    CInformationDlg* toast = CInformationDlg::SharedInstance();
+    auto* box = toast->findChild<QTextBrowser*>();
+    QVERIFY(box->document()->size().height() <= box->height());
+    QVERIFY(box->geometry().bottom() <= toast->height());
+    QVERIFY(box->width() >= box->fontMetrics().horizontalAdvance(folder));
+    QVERIFY(box->geometry().right() <= toast->width());
+    QVERIFY(CInformationDlg::DisplayMilliseconds(text) > CInformationDlg::DisplayMilliseconds("Saved."));
+
+    m_service->ShowInformationAtScreenRightBottom(QStringLiteral("Saved."), &window, false);
+    QCOMPARE(toast->size(), QSize(200, 150));
+    QCOMPARE(CInformationDlg::DisplayMilliseconds("Saved."), 3000);
 }
 
 void CNoticeServiceTest::ErrorNoticeOfAnObject()

@@ -16,6 +16,7 @@
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_ComplexCalendarTimePopup.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -188,6 +189,43 @@ void DateEditsTest::dateTimeEditOpensOnTheArrowOnly()
     QTest::mousePress(&low, Qt::LeftButton, {}, qDizid::DateEditArrowRect(&low).center());
     QVERIFY(low.Popup() && low.Popup()->isVisible());
     QVERIFY(low.Popup()->geometry().bottom() <= low.mapToGlobal(QPoint(0, 0)).y() + 2);
+}
+
+// A whole date and time typed over the box (after a click in its text, or over a selection) is
+// taken as typed, separators included: every section keeps its own digits.
+void DateEditsTest::typedDateTimeIsKeptAsTyped_data()
+{
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime morning(QDate(2026, 12, 17), QTime(7, 30, 0));
+    const QDateTime late(QDate(2011, 1, 2), QTime(23, 5, 9));
+    QTest::newRow("clicked, morning") << false << "2026-12-17 07:30:00" << morning;
+    QTest::newRow("selected, morning") << true << "2026-12-17 07:30:00" << morning;
+    QTest::newRow("clicked, other day") << false << "2011-01-02 23:05:09" << late;
+    QTest::newRow("selected, other day") << true << "2011-01-02 23:05:09" << late;
+}
+
+void DateEditsTest::typedDateTimeIsKeptAsTyped()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QDateTime, expected);
+    QWidget form;
+    auto* edit = new CDateTimeEdit(&form);
+    auto* next = new QLineEdit(&form);
+    edit->setGeometry(0, 0, 200, 24);
+    next->setGeometry(0, 30, 200, 24);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    edit->setDateTime(QDateTime(QDate(2020, 6, 15), QTime(12, 0, 0)));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    edit->setFocus();
+    if (selectAll)
+        edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    next->setFocus();
+    QCOMPARE(edit->dateTime(), expected);
 }
 
 // The date box: arrow keys browse (the box follows), Return chooses and closes, Escape after

@@ -12,6 +12,8 @@ private slots:
     void gridPicksChangeTheSectionUnderTheCursor();
     void confirmReportsOnlyChanges();
     void dateTimeEditOpensOnTheArrowOnly();
+    void typedDateTimeIsKeptAsTyped_data();
+    void typedDateTimeIsKeptAsTyped();
     void dateEditPopupBrowsesChoosesAndRestores();
     void calendarLabelFaceAndHoverCalendar();
     void tableDateCellsOpenTheProgramsEdits();

@@ -8,14 +8,17 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTest>
 
 class ButtonsStyleTest : public QObject
@@ -32,6 +35,7 @@ private slots:
     void progressBarPaintsItsFill();
     void sliderAndRadioMetrics();
     void focusRectangleIsNeverDrawn();
+    void sortArrowPointsTheWayTheRowsRun();
     void everyPictureOfTheStyleSheetExists();
 };
 
@@ -63,7 +67,8 @@ void ButtonsStyleTest::rankAcceptsOnlyOneToThree()
     QCOMPARE(levels.size(), 3);
     // The chosen level alone is lit: lighting the lower ones too made every key look chosen.
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(levels[i]->styleSheet().contains(QStringLiteral("button_hover.png")), unsigned(i) + 1 == after);
+        QCOMPARE(levels[i]->styleSheet().contains(QStringLiteral("button_hover.png")),
+                 unsigned(i) + 1 == after);
 }
 
 void ButtonsStyleTest::rankChangedIsSeenBeforeTheStore()
@@ -202,6 +207,49 @@ void ButtonsStyleTest::focusRectangleIsNeverDrawn()
     style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
     painter.end();
     QCOMPARE(image, before);
+}
+
+// A descending list (largest first, as the alarm list's IDs) shows an arrow pointing down, an
+// ascending one an arrow pointing up. The caption is empty, so the arrow is all that is dark.
+void ButtonsStyleTest::sortArrowPointsTheWayTheRowsRun()
+{
+    CDizidStyle style;
+    QStandardItemModel model(3, 1);
+    model.setHorizontalHeaderLabels({QString()});
+    for (int row = 0; row < 3; ++row)
+        model.setItem(row, 0, new QStandardItem(QString::number(row)));
+    QTableView table;
+    table.setStyle(&style);
+    table.horizontalHeader()->setStyle(&style);
+    table.setModel(&model);
+    table.setSortingEnabled(true);
+    table.setColumnWidth(0, 80);
+    table.resize(120, 120);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // Dark pixels on the first and the last row the arrow covers.
+    const auto arrowEnds = [&table]()
+    {
+        const QImage image = table.horizontalHeader()->grab().toImage();
+        QList<int> counts;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            int dark = 0;
+            for (int x = 0; x < 80; ++x)
+                dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+            if (dark > 0)
+                counts << dark;
+        }
+        return counts.size() < 2 ? std::pair<int, int>{0, 0}
+                                 : std::pair<int, int>{counts.first(), counts.last()};
+    };
+    table.sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(model.item(0, 0)->text(), QStringLiteral("2"));
+    const auto descending = arrowEnds();
+    QVERIFY2(descending.first > descending.second, "descending rows under an arrow pointing up");
+    table.sortByColumn(0, Qt::AscendingOrder);
+    const auto ascending = arrowEnds();
+    QVERIFY2(ascending.first < ascending.second, "ascending rows under an arrow pointing down");
 }
 
 void ButtonsStyleTest::everyPictureOfTheStyleSheetExists()

@@ -106,7 +106,8 @@ void NoticeTest::hidesByItselfAfterItsTime()
     CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Gone soon"), nullptr, false);
     CInformationDlg* notice = CInformationDlg::SharedInstance();
     QVERIFY(notice->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), CInformationDlg::DisplayMilliseconds() + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(),
+                             CInformationDlg::DisplayMilliseconds(QStringLiteral("Gone soon")) + 2000);
 }
 
 void NoticeTest::linkOpensOnlyTheFolderItMade()

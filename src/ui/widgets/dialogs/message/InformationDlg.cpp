@@ -7,7 +7,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -89,7 +95,36 @@ void CInformationDlg::SetPixLabelVisible(bool visible)
 
 void CInformationDlg::ReStartTime()
 {
-    m_pTimer->start(DisplayMilliseconds());
+    m_pTimer->start(m_nShowMilliseconds);
+}
+
+int CInformationDlg::DisplayMilliseconds(const QString& text)
+{
+    constexpr int kBase = 3000, kPerCharacter = 50, kLongest = 15000;
+    constexpr qsizetype kReadAtOnce = 60;
+    const qsizetype extra = std::max<qsizetype>(0, text.size() - kReadAtOnce);
+    return static_cast<int>(std::min<qsizetype>(kLongest, kBase + extra * kPerCharacter));
+}
+
+// The box's width is that of its longest word (a path is one), within the notice's narrowest and
+// widest; its height that of the text wrapped at that width.
+void CInformationDlg::FitToText()
+{
+    constexpr int kNarrowest = 160, kWidest = 640, kSideRoom = 40, kLowest = 150;
+    QTextBrowser* box = m_pForm->m_pLabelPath;
+    const QFontMetrics metrics(box->font());
+    QTextDocument* document = box->document();
+    const int margins = 2 * static_cast<int>(document->documentMargin()) + 4;
+    int width = kNarrowest;
+    for (const QString& word :
+         box->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        width = std::max(width, metrics.horizontalAdvance(word) + margins);
+    width = std::min(width, kWidest);
+    document->setTextWidth(width);
+    const int height = static_cast<int>(std::ceil(document->size().height())) + 2;
+    box->setFixedSize(width, height);
+    const QMargins frame = layout()->contentsMargins();
+    setFixedSize(width + kSideRoom, std::max(kLowest, height + frame.top() + frame.bottom() + 8));
 }
 
 void CInformationDlg::SetFolderLink(const QString& folderOf, const QString& shown, const QString& style)
@@ -109,11 +144,15 @@ void CInformationDlg::SetText(const QString& text)
         m_strLinkedFolder.clear();
         box->viewport()->setCursor(Qt::ArrowCursor);
         box->setPlainText(text);
+        m_nShowMilliseconds = DisplayMilliseconds(text);
+        FitToText();
         return;
     }
+    m_nShowMilliseconds = DisplayMilliseconds(QString());
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetFolderLink(text, text,
                   QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);"));
+    FitToText();
 }
 
 void CInformationDlg::OnClose()

@@ -1,6 +1,8 @@
 // The shared text notice: a small dark window at the bottom right of the screen that hides
-// itself 3000 ms after the last show, unless the pointer rests on it at that moment.  One
-// instance is shared by every caller; a new notice replaces the text of the one on screen.
+// itself 3000 ms after the last show (longer for a long text), unless the pointer rests on it at
+// that moment.  A plain text grows the window so that it shows whole (a folder path on one line
+// where the screen allows).  One instance is shared by every caller; a new notice replaces the
+// text of the one on screen.
 //
 // The text is always plain text.  In link mode the text is a saved file's path and the notice
 // links to its folder; a click opens only a folder that this notice itself linked.
@@ -36,7 +38,8 @@ public:
     void SetPixLabelVisible(bool visible);
     void ReStartTime();
 
-    static int DisplayMilliseconds() { return 3000; }
+    // 3000 ms, and time to read a text longer than a line or two.
+    static int DisplayMilliseconds(const QString& text);
 
 protected:
     // Sets the link shown by the text box: `folderOf` names the file whose folder it opens.
@@ -66,7 +69,10 @@ private slots:
     void OnAnchorClicked(const QUrl& url);
 
 private:
+    void FitToText();
+
     QTimer* m_pTimer;
+    int m_nShowMilliseconds = 3000;
     bool m_bExternalLinks = false;
     QString m_strLinkedFolder;
 };

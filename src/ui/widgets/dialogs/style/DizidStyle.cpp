@@ -41,6 +41,21 @@ void CDizidStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 {
     if (element == PE_FrameFocusRect)
         return;
+    if (element == PE_IndicatorHeaderArrow)
+    {
+        // The header view marks a descending order "up"; the arrow points the way the values run,
+        // down over the largest-first rows the lists open with.
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
+        {
+            QStyleOptionHeader flipped(*header);
+            if (header->sortIndicator == QStyleOptionHeader::SortUp)
+                flipped.sortIndicator = QStyleOptionHeader::SortDown;
+            else if (header->sortIndicator == QStyleOptionHeader::SortDown)
+                flipped.sortIndicator = QStyleOptionHeader::SortUp;
+            QProxyStyle::drawPrimitive(element, &flipped, painter, widget);
+            return;
+        }
+    }
     if (element == PE_PanelItemViewItem)
     {
         const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);

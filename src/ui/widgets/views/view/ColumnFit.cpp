@@ -53,4 +53,13 @@ void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringL
     if (stretchColumn >= 0 && stretchColumn < header->count())
         header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
 }
+
+void FitColumnToText(QHeaderView* header, int section, const QString& text)
+{
+    if (header == nullptr || section < 0 || section >= header->count())
+        return;
+    const int needed = CellWidth(header, text);
+    if (header->sectionSize(section) < needed)
+        header->resizeSection(section, needed);
+}
 } // namespace qDizid

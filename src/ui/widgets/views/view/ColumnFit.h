@@ -13,4 +13,8 @@ namespace qDizid
 {
 // samples: per column, texts of the widest kinds its cells show (a time stamp, the statuses).
 void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples = {});
+
+// Widens a column (never narrows it) so that a cell showing `text` is whole; for cells whose text
+// grows after the fit (a count added to it).
+void FitColumnToText(QHeaderView* header, int section, const QString& text);
 } // namespace qDizid
