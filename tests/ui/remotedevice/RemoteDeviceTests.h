@@ -54,6 +54,7 @@ private slots:
     void searchesTheQueryNeeds_data();
     void searchesTheQueryNeeds();
     void mergedPagesInTimeOrder();
+    void wholeLogListsItsNewestEntries();
     void stopWhileTheDeviceSearches();
 
 private:
