@@ -33,6 +33,8 @@ int CDeviceLink::Detach()
 
 int CDeviceLink::Broken(int error)
 {
+    // A device that stopped answering is still one that timed out for the calls after.
+    m_brokenBy = error == DEZ_ERR_TIMEOUT ? DEZ_ERR_TIMEOUT : DEZ_ERR_SEND;
     m_broken = true;
     DevWire::ShutdownSocket(m_fd);
     return error;
@@ -45,7 +47,8 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
     std::lock_guard<std::mutex> lock(m_io);
     if (m_broken.load())
     {
-        return DEZ_ERR_SEND;
+        const int error = m_brokenBy.load();
+        return error != 0 ? error : DEZ_ERR_SEND;
     }
     const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
     DevWire::tagAnswer answer;

@@ -4,7 +4,8 @@
 // Thread-safe: exchanges are serialised by the link's own mutex; the monitor only
 // ever try-locks it, so it never waits behind a caller's exchange.  A link that
 // failed (closed by the peer, out of step, malformed answer) stays broken: every
-// later exchange fails at once with DEZ_ERR_SEND.
+// later exchange fails at once, with DEZ_ERR_TIMEOUT when the device stopped
+// answering (so the caller reads the real cause) and DEZ_ERR_SEND otherwise.
 #pragma once
 
 #include "platform/DevWire/WireSocket.h"
@@ -59,6 +60,7 @@ private:
     int m_fd;
     uint32_t m_sequence = 0;
     std::atomic<bool> m_broken{false};
+    std::atomic<int> m_brokenBy{0}; // the error later exchanges report
     DevWire::Clock::time_point m_lastActivity;
     uint32_t m_keepAliveSequence = 0; // 0: none outstanding
     DevWire::Clock::time_point m_keepAliveSent;

@@ -302,6 +302,15 @@ tagCameraEnv tagCameraEnv::InfoModel()
             return true;
         return basic.SoftwareCapability.RedundancyRecord;
     };
+    env.uploadFtp = [](int userId) -> std::optional<bool>
+    {
+        Dizid::BasicCapability basic;
+        unsigned int error = 0;
+        if (!Dizid::CCapabilityApp::GetBasicCapability(basic, error, userId) ||
+            !basic.SoftwareCapability.supported)
+            return std::nullopt;
+        return basic.SoftwareCapability.UploadFTP;
+    };
     env.deviceLog = DeviceLog;
     env.notice = Notice;
     return env;

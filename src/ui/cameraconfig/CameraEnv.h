@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -84,6 +85,9 @@ struct tagCameraEnv
     // Worker side: whether the advanced record dialog offers redundant recording (also when the
     // device sends no capability saying otherwise).
     std::function<bool(int userId)> redundantRecord;
+    // Worker side: whether the device's capability offers the picture-to-FTP action; none when
+    // it sends no such capability.
+    std::function<std::optional<bool>(int userId)> uploadFtp;
     // A worker, blocking: the device's picture-size answer for the advanced snapshot dialog;
     // unset, the device's own call.
     std::function<bool(int userId, int channel, void* answer, unsigned answerSize)> snapshotSizes;

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QHideEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -306,7 +307,15 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
 
 void CStreamConfig::SelectCamera(int camera)
 {
-    CheckIsPageChange();
+    if (m_bKeepingCamera)
+        return;
+    if (!CheckIsPageChange() && m_nCamera >= 0)
+    {
+        // The edits the user wanted saved did not reach the device: they, and their camera, stay.
+        const QScopedValueRollback<bool> keeping(m_bKeepingCamera, true);
+        ChangeToStreamKey(m_nCamera);
+        return;
+    }
     m_nCamera = camera;
     m_nUserId = -1;
     m_pLogin = std::make_unique<CDeviceLogin>(CDeviceLogin::Fixed(-1));
@@ -661,12 +670,12 @@ void CStreamConfig::RevertPage(int page)
         SetDateState();
 }
 
-void CStreamConfig::CheckIsPageChange()
+bool CStreamConfig::CheckIsPageChange()
 {
     if (!CanSave() || !PageChanged(m_nCurrentPage))
-        return;
+        return true;
     if (!m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
-        return;
+        return true;
     QString question;
     switch (m_nCurrentPage)
     {
@@ -700,9 +709,11 @@ void CStreamConfig::CheckIsPageChange()
         m_bLeavingPage = true;
         SavePage(m_nCurrentPage);
         m_bLeavingPage = false;
+        // After a time-out the page is read again, so it counts as unchanged.
+        return !PageChanged(m_nCurrentPage);
     }
-    else
-        RevertPage(m_nCurrentPage);
+    RevertPage(m_nCurrentPage);
+    return true;
 }
 
 bool CStreamConfig::MayCloseTab()

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCallRunner;
@@ -104,7 +105,9 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void OnBtnDvrCfgClick();
     // Before a page is left: a changed page asks whether to save it.
-    void CheckIsPageChange();
+    // Asks about the shown page's edits; false when the user chose to save them and the save
+    // failed, so whoever asked to leave stays with the edits.
+    bool CheckIsPageChange();
     // Closing the tab: edits of the page shown are saved or thrown away as the user answers; a
     // save that did not go through (a refused field, a failed write) keeps the tab open with its
     // edits, and edits that cannot be saved now (the device away, no right) are thrown away
@@ -255,7 +258,7 @@ private:
     void SetCameraEffect();
     void SendPictureWrite(int key, const Dizid::_tagPictureColor& sent, std::function<int()> write);
     void OnPictureWriteDone(int key, int generation, int result, Dizid::_tagPictureColor sent);
-    void ReportPictureWriteFailed(int type);
+    void ReportPictureWriteFailed(int type, int error);
 
     bool CanSave() const;
     bool PageChanged(int page);
@@ -337,6 +340,8 @@ private:
     RecordRead DetectionReader() const;
     RecordWrite DetectionWriter() const;
     void LoadAlarmFacts();
+    void FitEditorToDevice(ScheduleWidget& editor, bool pcNvrSpans) const;
+    bool PictureToFtpOffered() const;
     void LoadDetectionPage(int page);
     void ShowDetectionPage(int page);
     ScheduleWeek DetectionWeek(const tagDetectionPage& page, bool holidays) const;
@@ -426,4 +431,6 @@ private:
     CRecordRef<DEZ_IPALARMOUTCFG> m_ipAlarmOut;
     CRecordRef<tagDEZ_IPPARACFG_V40> m_ipChannels;
     bool m_bAlarmFactsRead = false;
+    bool m_bKeepingCamera = false;   // the picker is set back to the camera whose save failed
+    std::optional<bool> m_uploadFtp; // the device's picture-to-FTP word; none when it sent none
 };

@@ -103,7 +103,7 @@ unsigned int BitOf(uint32_t mask)
 // the device hides the monitor check (unless the page keeps it there).
 template <class Block, class Page>
 void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/,
-                      const std::function<int()>& deviceType)
+                      const std::function<int()>& deviceType, const std::function<bool()>& pictureToFtp)
 {
     namespace Kit = qDizid::ConfigKit;
     const CRecordRef<Block> block(*page.block);
@@ -138,9 +138,8 @@ void AddDetectionRows(CFieldTable& fields, const Page& page, Block* /*type*/,
         };
     fields.Add(monitor);
     if (page.pictureFtp != nullptr)
-        fields.Add(Kit::When(
-            [deviceType] { return DetectionAbilities().IsSupportSnapshotLinkage(deviceType()); },
-            Kit::Bit(page.pictureFtp, block, linkage, BitOf(DEZ_LINK_PICTURE_FTP), page.pictureFtp->text())));
+        fields.Add(Kit::When(pictureToFtp, Kit::Bit(page.pictureFtp, block, linkage,
+                                                    BitOf(DEZ_LINK_PICTURE_FTP), page.pictureFtp->text())));
 }
 
 // The block's copy, at its own record's size.
@@ -163,6 +162,7 @@ CRecordCopy& AddDetectionBlock(CRecordSet& set, Detection kind, tagRecordKey key
 void CStreamConfig::ResetDetectionPages()
 {
     m_bAlarmFactsRead = false;
+    m_uploadFtp.reset();
     for (auto& detection : m_detection)
     {
         for (CRecordCopy* record : detection->set.Records())
@@ -263,17 +263,21 @@ void CStreamConfig::InitDetectionPage(int number)
     form->AddRecord(*page.block);
     form->AddRecord(*page.holiday);
     const std::function<int()> deviceType = [this] { return DeviceType(); };
+    const std::function<bool()> pictureToFtp = [this] { return PictureToFtpOffered(); };
     switch (page.kind)
     {
     case Detection::Motion:
-        AddDetectionRows(form->Fields(), page, static_cast<DEZ_MOTION_V30*>(nullptr), deviceType);
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_MOTION_V30*>(nullptr), deviceType,
+                         pictureToFtp);
         break;
     case Detection::Tampering:
-        AddDetectionRows(form->Fields(), page, static_cast<DEZ_HIDEALARM_V30*>(nullptr), deviceType);
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_HIDEALARM_V30*>(nullptr), deviceType,
+                         pictureToFtp);
         break;
     case Detection::VideoLoss:
     default:
-        AddDetectionRows(form->Fields(), page, static_cast<DEZ_VILOST_V30*>(nullptr), deviceType);
+        AddDetectionRows(form->Fields(), page, static_cast<DEZ_VILOST_V30*>(nullptr), deviceType,
+                         pictureToFtp);
         break;
     }
     tagDetectionPage* shown = &page;
@@ -357,6 +361,20 @@ void CStreamConfig::LoadAlarmFacts()
         return;
     m_bAlarmFactsRead = true;
     LoadRecords(m_alarmFactsSet);
+    if (m_env.uploadFtp)
+    {
+        const int user = CurrentUserId();
+        const auto ask = m_env.uploadFtp;
+        std::optional<bool> offered;
+        m_pRunner->Run(tr("Loading..."), [&](const tagBatchControl&) { offered = ask(user); });
+        m_uploadFtp = offered;
+    }
+}
+
+bool CStreamConfig::PictureToFtpOffered() const
+{
+    // The device's own word first; the type list only for devices that send none.
+    return m_uploadFtp ? *m_uploadFtp : DetectionAbilities().IsSupportSnapshotLinkage(DeviceType());
 }
 
 void CStreamConfig::LoadDetectionPage(int page)
@@ -400,7 +418,7 @@ void CStreamConfig::ShowDetectionPage(int page)
     detection->monitor->setVisible(type != s_nDetectionPcNvr);
     if (detection->pictureFtp != nullptr)
     {
-        const bool offered = DetectionAbilities().IsSupportSnapshotLinkage(type);
+        const bool offered = PictureToFtpOffered();
         detection->pictureFtp->setVisible(offered);
         if (!offered)
             detection->pictureFtp->setChecked(false);

@@ -10,6 +10,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -563,7 +564,7 @@ void CStreamConfig::OnPictureWriteDone(int key, int generation, int result, Dizi
     if (result != 0)
     {
         send.pending = false;
-        return ReportPictureWriteFailed(four ? -1 : key);
+        return ReportPictureWriteFailed(four ? -1 : key, result);
     }
     for (int type = four ? int(ValueBrightness) : key; type <= (four ? int(ValueHue) : key); ++type)
         state.accepted[size_t(type)] = ValueAt(sent, type);
@@ -576,8 +577,9 @@ void CStreamConfig::OnPictureWriteDone(int key, int generation, int result, Dizi
 }
 
 // A refused write puts its sliders back on the values the device last took (type -1: the four
-// of the four-value call), so the sliders never show what the device does not hold.
-void CStreamConfig::ReportPictureWriteFailed(int type)
+// of the four-value call), so the sliders never show what the device does not hold; the notice
+// gives the device's reason.
+void CStreamConfig::ReportPictureWriteFailed(int type, int error)
 {
     tagPictureState& state = *m_pPicture;
     const int first = type < 0 ? int(ValueBrightness) : type;
@@ -589,7 +591,11 @@ void CStreamConfig::ReportPictureWriteFailed(int type)
     for (int value = first; value <= last; ++value)
         sliders[size_t(value)]->setValue(ValueAt(state.values, value));
     SetEffectChangeConnect(true);
-    m_env.notice(tr("Set camera parameters failed. "), this, true);
+    const QString reason =
+        error > 0 ? tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
+                        Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error))
+                  : QString();
+    m_env.notice(tr("Set camera parameters failed. ") + reason, this, true);
 }
 
 void CStreamConfig::OnSliderChangedReleased(int value)
@@ -631,7 +637,7 @@ void CStreamConfig::OnBtnPictureDefault()
     int result = -1;
     m_pRunner->Run(tr("Saving..."), [&](const tagBatchControl&) { result = write(user, channel, levels); });
     if (result != 0)
-        return ReportPictureWriteFailed(-1);
+        return ReportPictureWriteFailed(-1, result);
     const auto sliders = PictureSliders();
     for (int type = ValueBrightness; type <= ValueHue; ++type)
     {

@@ -159,6 +159,7 @@ void CStreamConfig::ShowSchedulePage()
     ui.pageSchedule->Fields().Load();
     const bool holidays = HolidayDevice() && HolidaysEnabled();
     ScheduleWidget recordEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);
+    FitEditorToDevice(recordEditor, true);
     const ScheduleWeek week = RecordToWeek(m_record.Working(), SpanReading::Standard,
                                            holidays ? &m_holidayRecord.Working() : nullptr);
     SetDVRState();
@@ -175,12 +176,24 @@ void CStreamConfig::ShowSchedulePage()
         return;
     OnSlotEnableSnapshotTemp();
     ScheduleWidget captureEditor(ScheduleWidget::CaptureKind | ScheduleWidget::Apply, holidays, this);
+    FitEditorToDevice(captureEditor, false);
     const SpanReading reading = type == s_nPcNvrDeviceType ? SpanReading::PcNvr : SpanReading::Standard;
     const int captureMatch =
         captureEditor.CompareRecordParameters(CaptureToWeek(m_capture.Working(), reading, holidays));
     ShowTemplateName(ui.m_pSnapshotScheCmb,
                      captureEditor.GetTempTextByIndex(captureMatch < 0 ? captureMatch
                                                                        : captureMatch % s_nTemplatesPerKind));
+}
+
+// Every editor of the page, shown or only naming a template, takes the device's limits, so a
+// week the device cut to its spans a day still names the template it came from.
+void CStreamConfig::FitEditorToDevice(ScheduleWidget& editor, bool pcNvrSpans) const
+{
+    const int type = DeviceType();
+    if (pcNvrSpans && type == s_nPcNvrDeviceType)
+        editor.SetPCNVRMode();
+    if (ScheduleAbilities().IsIPDevice(type))
+        editor.SetMaxItemNum(s_nIpDaySpans);
 }
 
 void CStreamConfig::SetDVRState()
@@ -204,6 +217,7 @@ void CStreamConfig::SetRecordState()
     // Switched on from off: the whole week is recorded, as the first template says.
     ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply,
                           HolidayDevice() && HolidaysEnabled(), this);
+    FitEditorToDevice(editor, true);
     ShowTemplateName(ui.m_pcomboBox_RecordSchedule, editor.GetTempTextByIndex(0));
     DEZ_RECORD_V30& record = m_record.Working();
     std::memset(record.segments, 0, sizeof(record.segments));
@@ -224,10 +238,7 @@ void CStreamConfig::OnShowRecordTemp()
     const int type = DeviceType();
     const bool holidays = HolidayDevice() && HolidaysEnabled();
     ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);
-    if (type == s_nPcNvrDeviceType)
-        editor.SetPCNVRMode();
-    if (ScheduleAbilities().IsIPDevice(type))
-        editor.SetMaxItemNum(s_nIpDaySpans);
+    FitEditorToDevice(editor, true);
     const SpanReading reading = type == s_nPcNvrDeviceType ? SpanReading::PcNvr : SpanReading::Standard;
     editor.SetRecordParameters(
         RecordToWeek(m_record.Working(), reading, holidays ? &m_holidayRecord.Working() : nullptr));
@@ -253,8 +264,7 @@ void CStreamConfig::OnShowSnapshotTemp()
 {
     const bool holidays = HolidaysEnabled();
     ScheduleWidget editor(ScheduleWidget::CaptureKind | ScheduleWidget::Apply, holidays, this);
-    if (ScheduleAbilities().IsIPDevice(DeviceType()))
-        editor.SetMaxItemNum(s_nIpDaySpans);
+    FitEditorToDevice(editor, false);
     editor.SetRecordParameters(CaptureToWeek(m_capture.Working(), SpanReading::Standard, holidays));
     if (editor.exec() != QDialog::Accepted)
         return;

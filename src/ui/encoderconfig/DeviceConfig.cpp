@@ -215,6 +215,12 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     setFixedSize(s_nDialogWidth, s_nDialogHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
+    m_pResultLabel = new QLabel(GetSetUpUiWidget());
+    m_pResultLabel->setObjectName(QStringLiteral("m_pResultLabel"));
+    m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
+    m_pResultLabel->setWordWrap(true);
+    m_pResultLabel->hide();
+    ui->gridLayout->addWidget(m_pResultLabel, 2, 0, 1, 10);
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     SetUpPages();

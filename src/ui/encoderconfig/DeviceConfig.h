@@ -61,6 +61,7 @@ class QItemSelection;
 class QModelIndex;
 class ScheduleWidget;
 class QComboBox;
+class QLabel;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
@@ -134,7 +135,8 @@ public slots:
     // Saving: the checks before anything is written, the controls into the records, the writes
     // of what changed and the report.
     void ClickSaveBtn();
-    bool CheckValueValid();
+    // false with the refusal shown at its field; reason, when given, takes its text.
+    bool CheckValueValid(QString* reason = nullptr);
     void SetDeviceInfo();
     void SaveDeviceInfo();
     void CheckSaveState();
@@ -481,6 +483,13 @@ private:
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool changeHolds);
     void OfferReboot(const QString& question);
     void Notice(const QString& text, bool withEvent);
+    // The outcome of the dialog's last action, in its own result line and the main window's
+    // status line (a refused or cancelled save included, so no earlier success stands there).
+    void ShowResult(const QString& text);
+    void NoteSaveFailure(const qDizid::EncoderSave::tagSaveRecordRow& row, int error);
+    // What the last save wrote and how its failures read ("Saved: ...", the error codes, a
+    // time-out that may have applied), after the failed items.
+    QString SaveOutcomeText() const;
     QString GetDevName() const;
     QString WithName(const QString& text) const;
 
@@ -589,6 +598,10 @@ private:
     qDizid::EncoderConfig::tagGates m_gates;
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
+    QLabel* m_pResultLabel = nullptr;
+    QStringList m_savedItems;       // the items the last save wrote
+    QStringList m_failureCodes;     // "Item: Error code is n." of the last save's refusals
+    bool m_bSaveUnanswered = false; // a write of the last save got no answer in time
     int m_iExcAlarmOutRows = 0;
     int m_iExcIPAlarmOutRows = 0;
     bool m_bGuestUserSupported = false;

@@ -60,6 +60,9 @@ void CDeviceConfig::FormatHDD()
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to format HDD.")), true);
     m_formatRun = CDiskFormatRun(std::move(disks));
+    ui->m_pHDDProgressBar->setFormat(QStringLiteral("%p%"));
+    ui->m_pHDDProgressBar->setValue(0);
+    ui->m_plabelFormatHDDNum->clear();
     FormatSignalHDD();
 }
 
@@ -135,14 +138,19 @@ void CDeviceConfig::FormatEnded()
     std::vector<int> numbers;
     for (const tagFormatDisk& disk : m_formatRun.Disks())
         numbers.push_back(disk.number);
+    // The bar and the line beside it keep the outcome until the next format starts.
     if (!m_formatRun.Failures().isEmpty())
     {
         qDebug() << "Format fail";
+        const QString failed = m_formatRun.Failures().join(QString()) + tr(" HDD formatting failed!");
+        ui->m_pHDDProgressBar->setFormat(tr("%p% (failed)"));
+        ui->m_plabelFormatHDDNum->setText(failed.trimmed());
         UpdateHDDInfoAfterFormat(numbers);
-        Notice(WithName(m_formatRun.Failures().join(QString()) + tr(" HDD formatting failed!")), true);
+        Notice(WithName(failed), true);
     }
     else
     {
+        ui->m_pHDDProgressBar->setValue(ui->m_pHDDProgressBar->maximum());
         ui->m_plabelFormatHDDNum->setText(tr("Format Completed"));
         if (FormatAbility().IsNeedRebootAfterFormat(DeviceType()))
             OfferRebootAfterFormat();
@@ -152,7 +160,6 @@ void CDeviceConfig::FormatEnded()
             Notice(tr("HDD formatting succeed."), false);
         }
     }
-    ui->m_plabelFormatHDDNum->setText(QString());
 }
 
 void CDeviceConfig::OfferRebootAfterFormat()

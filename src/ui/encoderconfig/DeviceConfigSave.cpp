@@ -13,6 +13,7 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -51,11 +52,12 @@ void CDeviceConfig::ClickSaveBtn()
         return Notice(tr("Save failed, Reason:User ID is error."), true);
     if (!MayConfigureDevice() || !HasRemoteParameterRight())
         return Notice(WithName(tr("Save failed, Reason:No privilege.")), true);
-    if (!CheckValueValid())
-        return;
+    QString refusal;
+    if (!CheckValueValid(&refusal))
+        return ShowResult(tr("Not saved: %1").arg(refusal));
     SetDeviceInfo();
     if (!MayRestartOnSave())
-        return;
+        return ShowResult(tr("Not saved: the save was cancelled."));
     SaveDeviceInfo();
     CheckSaveState();
 }
@@ -91,7 +93,7 @@ bool CDeviceConfig::HasRemoteParameterRight() const
     return true;
 }
 
-bool CDeviceConfig::CheckValueValid()
+bool CDeviceConfig::CheckValueValid(QString* reason)
 {
     // Page by page, each through its field table.
     for (int page : qDizid::DeviceConfigCheckOrder())
@@ -101,6 +103,8 @@ bool CDeviceConfig::CheckValueValid()
         if (std::optional<tagInvalidField> invalid = m_pHost->MadePage(page)->Fields().FirstInvalid())
         {
             ShowPage(page);
+            if (reason != nullptr)
+                *reason = invalid->reason;
             // The daylight-saving months are refused over their tab, as a notice.
             if (page == PageOther && invalid->widget == ui->m_pTabWidgetOther)
                 ShowDaylightSavingRefusal(invalid->reason);
@@ -168,6 +172,13 @@ void CDeviceConfig::JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement&
 
 void CDeviceConfig::SaveDeviceInfo()
 {
+    m_savedItems.clear();
+    m_failureCodes.clear();
+    m_bSaveUnanswered = false;
+    // A bonding record this client sends always carries its "written by a client" byte; one left
+    // as read is not sent at all.
+    if (m_struNetBonding.Copy().IsDirty())
+        m_struNetBonding.Working().flag = 1;
     const tagSaveJudgement judgement = JudgeBeforeWrite();
     RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_calls.records, m_login);
     if (judgement.workMode == s_nSeparateCardsMode)
@@ -228,6 +239,7 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report, const tagSave
         {
             const int result = failure.error != 0 && !failure.notRead ? static_cast<int>(failure.error) : -1;
             m_iSaveStatus[row->slot] = result;
+            NoteSaveFailure(*row, result);
             if (failure.key.setCommand == DEZ_SET_DEVICECFG_V40 && judgement.storageModeChanged)
                 m_iSaveStatus[SlotStorageMode] = result;
         }
@@ -242,6 +254,9 @@ void CDeviceConfig::ApplyWriteResults(const tagSaveReport& report, const tagSave
         const tagSaveRecordRow* row = FindSaveRecordRow(key.setCommand);
         if (row == nullptr || failedGroups.count(CommitGroup(key.setCommand)) != 0)
             continue;
+        const QString saved = QObject::tr(row->logText);
+        if (!m_savedItems.contains(saved))
+            m_savedItems << saved;
         const bool changeHolds =
             std::any_of(judgement.restartChanges.begin(), judgement.restartChanges.end(),
                         [&key](const CRecordCopy* record) { return record->Key().SameRecord(key); });
@@ -331,7 +346,7 @@ void CDeviceConfig::CheckSaveState()
     }
     else
     {
-        Notice(WithName(tr("Save failed! Error item:") + items), true);
+        Notice(WithName(tr("Save failed! Error item:") + items) + SaveOutcomeText(), true);
         if (m_bNeedReboot)
             question = tr("The parameters will take effect after rebooting device, reboot now?");
     }
@@ -365,8 +380,44 @@ void CDeviceConfig::OfferReboot(const QString& question)
         Notice(WithName(tr("Reboot failed!")), true);
 }
 
+void CDeviceConfig::NoteSaveFailure(const tagSaveRecordRow& row, int error)
+{
+    if (error == DEZ_ERR_TIMEOUT)
+        m_bSaveUnanswered = true;
+    if (error <= 0)
+        return;
+    const QString line = QObject::tr(row.logText) + QStringLiteral(": ") +
+                         tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
+                         Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error));
+    if (!m_failureCodes.contains(line))
+        m_failureCodes << line;
+}
+
+QString CDeviceConfig::SaveOutcomeText() const
+{
+    QString text;
+    if (!m_savedItems.isEmpty())
+        text += QLatin1Char(' ') + tr("Saved: %1.").arg(m_savedItems.join(QStringLiteral(", ")));
+    for (const QString& failure : m_failureCodes)
+        text += QLatin1Char(' ') + failure;
+    // The write may have reached the device while its answer did not reach us.
+    if (m_bSaveUnanswered)
+        text += QLatin1Char(' ') +
+                tr("The device did not answer in time: it may have applied these settings all the same.");
+    return text;
+}
+
+void CDeviceConfig::ShowResult(const QString& text)
+{
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
+    qDizid::NoticeToast(text, this);
+}
+
 void CDeviceConfig::Notice(const QString& text, bool withEvent)
 {
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
     if (withEvent)
         qDizid::NoticeWithEvent(text, this);

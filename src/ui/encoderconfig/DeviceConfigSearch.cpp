@@ -140,14 +140,15 @@ void ScrollToLast(CTableView* table)
 }
 
 // What a list the device cut at its most says below it; nothing for a list it gave whole.  A
-// search without times is told how to reach the later entries, which the device lists last.
+// search of the whole log lists the newest entries, and is told how to reach the earlier ones
+// (its mode has no times to narrow).
 void ShowCutNote(QLabel* note, int rows, bool timed = true)
 {
     const bool cut = rows >= DEZ_MAX_RESULTS_PER_SEARCH;
     const QString advice =
-        timed
-            ? CDeviceConfig::tr("Only the first %1 entries are listed; narrow the time span.")
-            : CDeviceConfig::tr("Only the oldest %1 entries are listed; search by time for the later ones.");
+        timed ? CDeviceConfig::tr("Only the first %1 entries are listed; narrow the time span.")
+              : CDeviceConfig::tr(
+                    "Only the newest %1 entries are listed; search by time for the earlier ones.");
     note->setText(cut ? advice.arg(DEZ_MAX_RESULTS_PER_SEARCH) : QString());
     note->setVisible(cut);
 }
@@ -469,7 +470,12 @@ void CDeviceConfig::DeviceLogBackup()
     const std::optional<tagDEZ_BACKUP_LOG_PARAM> request = qDizid::Backup::LogRequest(disks);
     if (!request)
     {
-        CWarningDlg::ShowMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
+        const QString text = disks.size() > sizeof request->diskNumbers
+                                 ? tr("At most %1 disks can take the log at once; %2 are selected.")
+                                       .arg(sizeof request->diskNumbers)
+                                       .arg(disks.size())
+                                 : tr("A selected disk has a number the device cannot take.");
+        CWarningDlg::ShowMessageInfo(tr("Information"), text, this);
         return;
     }
     CDeviceLogBackup backup(this);

@@ -148,12 +148,17 @@ void CDeviceConfig::ShowUpgradeState(int state, int progress)
             notices->ShowEventInformation(WithName(tr("Upgrade is successful.")));
         OfferReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"));
         return;
+    // Each end says why, so that a damaged file and a broken link do not read alike.
     case DEZ_UPGRADE_FAILED:
+        Notice(WithName(tr("Upgrade failed! The device refused the file: it is damaged or not made for "
+                           "this device.")),
+               true);
+        break;
     case DEZ_UPGRADE_UNKNOWN:
         Notice(WithName(tr("Upgrade failed!")), true);
         break;
     case DEZ_UPGRADE_NETWORK:
-        Notice(WithName(tr("Receive data from the device failure or other unknown errors.")), true);
+        Notice(WithName(tr("Upgrade failed! The link to the device broke during the upgrade.")), true);
         break;
     case DEZ_UPGRADE_LANGUAGE:
         Notice(WithName(tr("Document language upgrade version does not match.")), true);

@@ -135,9 +135,13 @@ void CNVRChannel::OnBtnSelectAllClick()
 void CNVRChannel::SlotSettings()
 {
     const QList<unsigned int> rows = GetSelectedCameraRows();
-    if (rows.size() > s_nMaxIpChannels - usedChannelCount)
+    const int free = s_nMaxIpChannels - usedChannelCount;
+    if (rows.size() > free)
     {
-        const QString text = tr("Digital Channels number already achieved maximum.");
+        // The installer needs the count to know how many to untick.
+        const QString text = tr("Too many cameras: digital channels free: %1; cameras selected: %2.")
+                                 .arg(free)
+                                 .arg(rows.size());
         emit SignalNotice(text);
         qDizid::NoticeToast(text, this);
         return;

@@ -10,6 +10,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/DeviceLoginWatch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
@@ -203,7 +204,19 @@ bool CNVRConfig::ShowDeviceInfo()
     ShowDeviceInfo_Status();
     if (m_pUi->m_pMainTypecomboBox != nullptr)
         InitMainLogType(); // the major types the device type offers
+    if (m_pLoginWatch == nullptr)
+    {
+        m_pLoginWatch = new CDeviceLoginWatch(Login(), this);
+        connect(m_pLoginWatch, &CDeviceLoginWatch::SignalBack, this, [this] { OnDeviceBack(); });
+    }
     return true;
+}
+
+void CNVRConfig::OnDeviceBack()
+{
+    const int row = m_pUi->m_pListWidget->currentRow();
+    if (row >= 0 && row < PageCount && !ReadFailureText(row).isEmpty())
+        ReadPage(row);
 }
 
 void CNVRConfig::ShowDeviceInfo_Status()

@@ -28,6 +28,7 @@
 
 class CCallRunner;
 class CConfigPage;
+class CDeviceLoginWatch;
 class CPageHost;
 class CRemotePlayWnd;
 class CRemoteUser;
@@ -235,6 +236,9 @@ private:
     // Reads what the page still lacks (at its first showing, after a failed read, after the
     // records were forgotten); true once its own record is read.
     bool ReadPage(int row);
+    // The NVR answers again (or under a new log-in): the page shown that could not be read is
+    // read at once, not at its next visit.
+    void OnDeviceBack();
     bool PageNeedsRead(int row) const;
     void LoadFields(int row);
     void StoreFields(int row);
@@ -320,6 +324,7 @@ private:
     CPageHost* m_pHost = nullptr;
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
+    CDeviceLoginWatch* m_pLoginWatch = nullptr;
     const CDeviceLogin& Login() const;
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};

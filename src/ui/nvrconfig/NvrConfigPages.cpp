@@ -232,6 +232,7 @@ void CNVRConfig::ShowReadFailure(int row)
     if (label == nullptr)
     {
         label = new QLabel(page);
+        label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setMaximumWidth(600);

@@ -1,5 +1,6 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 
+#include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <tuple>
 
@@ -26,6 +28,9 @@ tagLogSearchCalls tagLogSearchCalls::Device()
     tagLogSearchCalls calls;
     calls.next = [](int handle, DEZ_LOG_V30* entry) { return DEZ_FindNextLog_V30(handle, entry); };
     calls.close = [](int handle) { DEZ_FindLogClose_V30(handle); };
+    calls.open = [](int user, int mode, int major, int minor, const DEZ_TIME* start, const DEZ_TIME* stop,
+                    int smartOnly)
+    { return DEZ_FindDVRLog_V30(user, mode, major, minor, start, stop, smartOnly); };
     return calls;
 }
 
@@ -138,14 +143,53 @@ void RemoteLogSearchThread::CloseUnread(int handle)
         m_calls.close(handle);
 }
 
+bool RemoteLogSearchThread::ReadOnToTheNewest(std::vector<tagEntry>& entries)
+{
+    constexpr size_t kFull = DEZ_MAX_RESULTS_PER_SEARCH;
+    // Past every time a device keeps.
+    const DEZ_TIME end{2100, 12, 31, 23, 59, 59};
+    bool further = false;
+    size_t answered = entries.size();
+    while (m_calls.open && m_run.mode == DEZ_LOG_QUERY_ALL && answered >= kFull && !entries.empty() &&
+           !Stopped())
+    {
+        const DEZ_TIME from = entries.back().time;
+        // The entries of the last second already read come again at the head of the next answer.
+        const auto sameSecond = [&from](const tagEntry& entry)
+        { return !EarlierLogTime(entry.time, from) && !EarlierLogTime(from, entry.time); };
+        const size_t repeated = size_t(std::count_if(entries.begin(), entries.end(), sameSecond));
+        std::vector<tagEntry> next;
+        GetLogInfo(next, m_calls.open(m_run.loginId, DEZ_LOG_QUERY_BY_TIME, m_run.major, m_run.minor, &from,
+                                      &end, 0));
+        answered = next.size();
+        size_t skip = 0;
+        while (skip < next.size() && skip < repeated && sameSecond(next[skip]))
+            ++skip;
+        if (skip == next.size())
+            break; // nothing newer: a full second would otherwise be read for ever
+        further = true;
+        entries.insert(entries.end(), std::make_move_iterator(next.begin() + long(skip)),
+                       std::make_move_iterator(next.end()));
+        if (entries.size() > kFull)
+            entries.erase(entries.begin(), entries.end() - long(kFull));
+    }
+    return further;
+}
+
 void RemoteLogSearchThread::run()
 {
     std::vector<tagEntry> entries;
     bool complete = true;
+    bool newest = false;
     if (OnlySmart(m_run))
         CloseUnread(m_run.normalHandle);
     else
+    {
         complete = GetLogInfo(entries, m_run.normalHandle);
+        // A device answers a search of its whole log with its oldest entries: the newest are
+        // what an installer looks for.
+        newest = complete && ReadOnToTheNewest(entries);
+    }
     if (NeedSmart(m_run))
         complete = GetLogInfo(entries, m_run.smartHandle) && complete;
     else
@@ -154,6 +198,8 @@ void RemoteLogSearchThread::run()
         return;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const tagEntry& a, const tagEntry& b) { return EarlierLogTime(a.time, b.time); });
+    if (newest && entries.size() > size_t(DEZ_MAX_RESULTS_PER_SEARCH))
+        entries.erase(entries.begin(), entries.end() - long(DEZ_MAX_RESULTS_PER_SEARCH));
     if (entries.empty() && complete)
         return emit SetLogInfoNullToView();
     if (entries.empty())

@@ -24,6 +24,11 @@ Q_DECLARE_METATYPE(RemoteLogRows)
 
 struct tagLogSearchCalls : tagSearchCalls<DEZ_LOG_V30>
 {
+    // Opens a further search (DEZ_FindDVRLog_V30's arguments): a handle or -1.  Unset, a search
+    // of the whole log lists what the device's one answer holds.
+    std::function<int(int user, int mode, int major, int minor, const DEZ_TIME* start, const DEZ_TIME* stop,
+                      int smartOnly)>
+        open;
     static tagLogSearchCalls Device();
 };
 
@@ -80,6 +85,9 @@ private:
     };
     // Drains one search into entries; false when it ended by a failure rather than its end.
     bool GetLogInfo(std::vector<tagEntry>& entries, int handle);
+    // The whole log past the device's one answer: searches by time from the last entry read on,
+    // until an answer is not full, keeping the newest entries.  True when it searched further.
+    bool ReadOnToTheNewest(std::vector<tagEntry>& entries);
     void CloseUnread(int handle);
 
     tagLogSearchCalls m_calls;

@@ -134,6 +134,25 @@ TEST_F(CLoginTest, StalledDeviceTimesOutWithinTheConnectTimeOut)
     ASSERT_TRUE(Sim().Stall("ipc2", 0));
 }
 
+// A link the device stopped answering on keeps saying so: the calls after its break report the
+// time-out, not a send that never happened.
+TEST_F(CLoginTest, ALinkBrokenByATimeOutReportsTheTimeOutAfterwards)
+{
+    CExceptionLog log;
+    const int id = Login("ipc2");
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    ASSERT_TRUE(Sim().Stall("ipc2", 20000));
+    DEZ_TIME time;
+    EXPECT_FALSE(DEZ_GetDVRConfig(id, DEZ_GET_TIMECFG, 0, &time, sizeof time, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TIMEOUT));
+    ASSERT_TRUE(log.WaitFor(EXCEPTION_EXCHANGE, id, std::chrono::milliseconds(10000)));
+    EXPECT_FALSE(DEZ_GetDVRConfig(id, DEZ_GET_TIMECFG, 0, &time, sizeof time, nullptr));
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TIMEOUT));
+    ASSERT_TRUE(Sim().Stall("ipc2", 0));
+    EXPECT_TRUE(DEZ_Logout_V30(id));
+}
+
 // Debug builds name each entry point that waits on a device on the program's UI thread, once
 // each, and stay silent on other threads.
 TEST_F(CLoginTest, DeviceCallsOnTheUiThreadAreReportedByName)

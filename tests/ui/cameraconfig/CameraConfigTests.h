@@ -31,6 +31,7 @@ private slots:
     void PtzReadsOncePerCameraAndSavesTheAddress();
     void PtzTestOpensThePanelOnlyWithThePtzRight();
     void FailedWriteIsReportedAndStaysPending();
+    void AFailedSaveOnLeavingKeepsTheCameraAndItsEdit();
     void TimedOutSaveMayHaveLandedAndReadsAgain();
     void ConnectionIsStoredLocally();
     void ProtocolTheDeviceLacksIsSavedAsTcp();
@@ -48,10 +49,12 @@ private slots:
     void AccessCameraInfoIsPlainText();
     void PagesTakeRecordsOfAnyBytes();
     void ScheduleUseDvrRecordsTheWholeWeek();
+    void ScheduleNamesATemplateTheIpDeviceCutToFourSpans();
     void ScheduleRecordsOfTheLastCameraAreNeverWritten();
     void ScheduleAdvancedDialogsEditTheWorkingRecords();
     void SnapshotSizesAreAskedWhileTheWindowPaints();
     void MotionShowsItsBlockAndWritesOnlyItsBytes();
+    void PictureToFtpFollowsTheCapabilityBeforeTheType();
     void TamperingAndVideoLossFollowTheirRules();
     void HiddenMonitorCheckClearsItsBitWhereThePageSaysSo();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();

@@ -168,7 +168,9 @@ void CPicturePageTest::SlidersReachTheDeviceOnlyWhilePreviewing()
     f.device.writeResult = 2;
     f.Ui().m_pSlider_Hue->setValue(1);
     QTRY_COMPARE(f.notices.size(), size_t(1));
-    QCOMPARE(f.notices[0], QStringLiteral("Set camera parameters failed. "));
+    QCOMPARE(f.notices[0], QStringLiteral("Set camera parameters failed. Error code is 2. No privilege. The "
+                                          "registered user has no permission to perform the current "
+                                          "operation of the device."));
     QCOMPARE(f.Ui().m_pSlider_Hue->value(), 7);
     QCOMPARE(f.Ui().m_pSlider_Contrast->value(), 8);
 

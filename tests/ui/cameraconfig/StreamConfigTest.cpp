@@ -1,6 +1,7 @@
 #include "CameraConfigTests.h"
 #include "Fuzz/CameraPagesFuzzInput.h"
 
+#include "module/InfoMgr/RecordScheduleMgr/RecordSchedule/RecordScheduleMgr.h"
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
 #include "support/PlainLabels.h"
@@ -80,6 +81,7 @@ struct tagFakeSite
     std::vector<std::pair<QString, bool>> notices;
     std::map<int, tagConnection> connections;
     std::vector<int> group;
+    std::optional<bool> uploadFtp; // the device's capability word; none: it sends none
     bool deviceRight = false;
     bool ptzRight = false;
     bool panelShown = false;
@@ -143,6 +145,7 @@ struct tagFakeSite
             return true;
         };
         env.remotePanel = [this](int, int, QWidget*) { return panelShown; };
+        env.uploadFtp = [this](int) { return uploadFtp; };
         env.deviceLog = [this](int device, int code, const QString&)
         { deviceLogs.emplace_back(device, code); };
         env.notice = [this](const QString& text, QWidget*, bool withEvent)
@@ -539,6 +542,36 @@ void CStreamConfigTest::FailedWriteIsReportedAndStaysPending()
     QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
              uint16_t(31));
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 608}}));
+}
+
+// Leaving a camera with an edit, the user chooses to save it and the device refuses: the camera
+// and the edit stay; once the device takes the save, the next camera is shown.
+void CStreamConfigTest::AFailedSaveOnLeavingKeepsTheCameraAndItsEdit()
+{
+    tagFixture& f = *s_pFixture;
+    const int next = s_nCamera + 1;
+    f.site.AddCamera(next, ChannelAnalog, 5);
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    f.fake.Fail(DEZ_SET_DECODERCFG_V30, 2);
+    f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("31"));
+    {
+        const DizidTest::CDialogAnswer save = DizidTest::AnswerQuestion(true);
+        f.page->SelectCamera(next);
+        QVERIFY(save.Answered());
+    }
+    QCOMPARE(f.page->CurrentCamera(), s_nCamera);
+    QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("31"));
+
+    f.fake.Heal(DEZ_SET_DECODERCFG_V30);
+    {
+        const DizidTest::CDialogAnswer save = DizidTest::AnswerQuestion(true);
+        f.page->SelectCamera(next);
+        QVERIFY(save.Answered());
+    }
+    QCOMPARE(f.page->CurrentCamera(), next);
+    QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
+             uint16_t(31));
 }
 
 void CStreamConfigTest::ConnectionIsStoredLocally()
@@ -1169,6 +1202,36 @@ void CStreamConfigTest::AccessWriteRunsInTheBackgroundAndClosesItsHandles()
     QCOMPARE(closed, (std::vector<long>{10, 11, 12}));
 }
 
+// An IP device keeps 4 spans a day: the first four of a six-span template still name it.
+void CStreamConfigTest::ScheduleNamesATemplateTheIpDeviceCutToFourSpans()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    auto* store = Dizid::CSingleton<Dizid::CRecordScheduleMgr>::Instance();
+    std::vector<Dizid::CRecordingTime> six;
+    for (int span = 0; span < 6; ++span)
+        six.push_back(qDizid::ToRecordingTime(
+            ScheduleData{QTime(span * 2, 0), QTime(span * 2 + 1, 0), ScheduleTimeItem::Continuous}));
+    Dizid::CRecordSchedule* sixSpans = store->GetRecordSchedule(5);
+    QVERIFY(sixSpans->SetRecordingTimes(six, Dizid::tagRecordScheduleData::Week(0)));
+    QVERIFY(sixSpans->SetTemplateName("Six spans"));
+
+    DEZ_DEVICECFG_V40 device{};
+    device.devType = 31; // an IP camera
+    f.fake.Seed(DEZ_GET_DEVICECFG_V40, 0, device);
+    DEZ_RECORD_V30 record{};
+    record.size = sizeof(record);
+    record.recordEnabled = 1;
+    for (int span = 0; span < 4; ++span)
+        record.segments[0][span] = {uint8_t(span * 2), 0, uint8_t(span * 2 + 1), 0, 0, {}};
+    f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nChannel, record);
+    f.page = std::make_unique<CStreamConfig>(nullptr, f.site.Env(), Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnShedule);
+    QCOMPARE(f.Ui().m_pcomboBox_RecordSchedule->currentText(), QStringLiteral("Six spans"));
+}
+
 void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
 {
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
@@ -1517,6 +1580,42 @@ void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
     f.Open(ui.btnMotion);
     QVERIFY(ui.m_pcheckBox_Motion_Audio->isChecked());
     QCOMPARE(f.fake.Writes().size(), size_t(1));
+}
+
+// "Upload Picture To FTP" is the device capability's word where it sends one, and the type's
+// only where it sends none; an offered check is written into its bit.
+void CStreamConfigTest::PictureToFtpFollowsTheCapabilityBeforeTheType()
+{
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    tagFixture& f = *s_pFixture;
+    const struct
+    {
+        uint16_t type; // 194 is on the type list, 200 is not
+        std::optional<bool> capability;
+        bool shown;
+    } cases[] = {
+        {194, false, false}, {200, true, true}, {194, std::nullopt, true}, {200, std::nullopt, false}};
+    for (const auto& c : cases)
+    {
+        const QString name =
+            QStringLiteral("type %1, capability %2").arg(c.type).arg(c.capability ? int(*c.capability) : -1);
+        f.site.uploadFtp = c.capability;
+        SeedDetectionDevice(f, Picture(), c.type);
+        f.Open(f.Ui().btnMotion);
+        auto* ftp = f.page->findChild<QCheckBox*>(QStringLiteral("m_pPicToFtpMotionCheck"));
+        QVERIFY2(ftp != nullptr, qPrintable(name));
+        QVERIFY2(ftp->isVisibleTo(f.Ui().pageMotion) == c.shown, qPrintable(name));
+        if (!c.shown)
+            continue;
+        const size_t before = f.fake.Writes().size();
+        f.Ui().m_pcheckBox_Motion->setChecked(true);
+        ftp->setChecked(true);
+        f.Ui().m_pbtnMotionSave->click();
+        QVERIFY2(f.fake.Writes().size() == before + 1, qPrintable(name));
+        const DEZ_PICCFG_V30 written = WrittenPicture(f, before);
+        QVERIFY2(reinterpret_cast<const DEZ_MOTION_V30*>(written.motion)->linkageFlags & DEZ_LINK_PICTURE_FTP,
+                 qPrintable(name));
+    }
 }
 
 void CStreamConfigTest::TamperingAndVideoLossFollowTheirRules()

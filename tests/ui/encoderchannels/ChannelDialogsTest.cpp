@@ -60,6 +60,24 @@ void OpenModify(CIPCParameter& dialog, const tagDEZ_IPPARACFG_V40& lent, int cha
     SetProtocols(dialog.m_struProtoList);
     dialog.ShowIPCParameterInfo();
 }
+// Channels from 33 on, those listed offering the adding-mode choice (Ethernet or PoE): the
+// dialog for adding on them, shown.
+void ShowAddingOn(CIPCParameter& dialog, std::map<int, Dizid::DynChannelAbility>& abilities,
+                  std::initializer_list<int> offering, int channels)
+{
+    for (int number : offering)
+    {
+        abilities[number].chanNICConfig.NICSelect = true;
+        abilities[number].chanNICConfig.NICType.opt = {"eth0", "poe0"};
+    }
+    dialog.m_lUserID = 7;
+    dialog.m_iStartChan = 33;
+    dialog.m_bNICSelect = true;
+    dialog.m_pDynChanAbility = &abilities;
+    dialog.m_byIPChanNum = uint8_t(channels);
+    dialog.ShowIPCParameterInfo();
+    dialog.show();
+}
 } // namespace
 
 class CChannelDialogsTest : public QObject
@@ -70,6 +88,7 @@ private slots:
     void methodsAndManufacturerRowByRecorderType();
     void modifyOpensTheStoredMethodWithoutThePassword();
     void addingModeIsReadOnceInTheBackground();
+    void aLateAddingModeAnswerKeepsTheUsersPick();
     void confirmRefusesADuplicateThenWritesTheRecord();
     void entryTheWriteWouldReshapeKeepsItsBytesUntilEdited();
     void refusalsShowAtTheirField_data();
@@ -151,19 +170,8 @@ void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
     fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 33, tagDEZ_POE_CHANNEL_ADD_MODE{}); // plug-and-play
     fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 34, manual);
     std::map<int, Dizid::DynChannelAbility> abilities;
-    for (int number : {33, 34})
-    {
-        abilities[number].chanNICConfig.NICSelect = true;
-        abilities[number].chanNICConfig.NICType.opt = {"eth0", "poe0"};
-    }
     CIPCParameter dialog(nullptr, Bind(fake));
-    dialog.m_lUserID = 7;
-    dialog.m_iStartChan = 33;
-    dialog.m_bNICSelect = true;
-    dialog.m_pDynChanAbility = &abilities;
-    dialog.m_byIPChanNum = 3;
-    dialog.ShowIPCParameterInfo();
-    dialog.show();
+    ShowAddingOn(dialog, abilities, {33, 34}, 3);
     QComboBox* modes = Combo(&dialog, "m_pcomboBoxNICType");
     QVERIFY(modes->isVisible());
     QCOMPARE(modes->itemText(0), QString("Manual"));
@@ -202,6 +210,33 @@ void CChannelDialogsTest::addingModeIsReadOnceInTheBackground()
     QCOMPARE(modes->currentData().toInt(), 1);
     dialog.SlotSettings();
     QVERIFY(!dialog.m_bPoeModeChanged);
+    QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
+}
+
+// The user picks a mode while the channel's read is still on its way: the answer arriving later
+// keeps the pick, and Confirm reports it as a change.
+void CChannelDialogsTest::aLateAddingModeAnswerKeepsTheUsersPick()
+{
+    DizidTest::CFakeConfigSdk fake;
+    tagDEZ_POE_CHANNEL_ADD_MODE plugAndPlay{};
+    plugAndPlay.size = sizeof plugAndPlay; // tells when the answer has reached the dialog
+    fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 33, plugAndPlay);
+    fake.Hold(DEZ_GET_POE_CHANNEL_ADD_MODE);
+    std::map<int, Dizid::DynChannelAbility> abilities;
+    CIPCParameter dialog(nullptr, Bind(fake));
+    ShowAddingOn(dialog, abilities, {33}, 1);
+    QComboBox* modes = Combo(&dialog, "m_pcomboBoxNICType");
+    QTRY_COMPARE(fake.Waiting(), 1);
+    modes->setCurrentIndex(modes->findData(1)); // manual, before the answer
+    fake.Release();
+    QTRY_COMPARE(dialog.m_pPoeAddMode->size, uint32_t(sizeof plugAndPlay));
+    QCOMPARE(Reads(fake, DEZ_GET_POE_CHANNEL_ADD_MODE, 33), 1);
+    QCOMPARE(modes->currentData().toInt(), 1);
+    QVERIFY(Line(&dialog, "m_plineEditAddr")->isEnabled());
+    Line(&dialog, "m_plineEditAddr")->setText("10.0.0.5");
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.m_bPoeModeChanged);
     QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
 }
 

@@ -168,8 +168,13 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatRunsEachCheckedDiskAndNamesTheFailed)
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return m_sim.FormatCloses() == std::vector<int>{1, 3}; }));
     EXPECT_EQ(m_sim.endsOnUiThread.load(), 0) << "a format's end waited for the device";
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!"});
-    EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(), "");
+    // The page keeps the outcome: the failed disks beside the bar, and the bar says it failed.
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(),
+              "Hard disk 2 Hard disk 3  HDD formatting failed!");
     EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->value(), 30);
+    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->text(), "30% (failed)");
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_pResultLabel")->text(),
+              "DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!");
     EXPECT_EQ(Disks(*dialog)->item(2, 0)->text(), "1");
     EXPECT_EQ(Disks(*dialog)->item(2, 6)->text(), "Group05") << "disk 1's unsaved group kept";
     EXPECT_EQ(Disks(*dialog)->item(0, 6)->text(), "Group02") << "the device's own group";
@@ -264,8 +269,9 @@ TEST_F(CDeviceConfigDiskActionsTest, ACleanRunOffersARebootWhereTheTypeNeedsIt)
             EXPECT_EQ(m_notices, QStringList{"HDD formatting succeed."});
             EXPECT_GT(m_sim.records.Calls().size(), readsBefore);
         }
-        EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(), "");
+        EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(), "Format Completed");
         EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->value(), 100);
+        EXPECT_EQ(Find<QLabel>(*dialog, "m_pResultLabel")->text(), m_notices.last());
     }
 }
 

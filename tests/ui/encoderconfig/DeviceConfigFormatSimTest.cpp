@@ -74,7 +74,7 @@ TEST_F(CDeviceConfigFormatSimTest, TwoDisksTheSecondAbnormal)
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_notices.isEmpty(); }, std::chrono::seconds(30)));
     EXPECT_TRUE(m_notices.last().endsWith(" Hard disk 2  HDD formatting failed!")) << m_notices.last();
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->text(), "Hard disk 2  HDD formatting failed!") << "the outcome stays beside the bar";
     ASSERT_EQ(Sim().Command("format dvr194 normal"), "ok");
 }
 
@@ -95,7 +95,7 @@ TEST_F(CDeviceConfigFormatSimTest, ACleanRunOnTheServerAsksToReboot)
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return reboot.Answered() && dialog->isEnabled(); },
                                      std::chrono::seconds(30)));
     EXPECT_EQ(labelDuringQuestion, "Format Completed");
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->text(), "Format Completed");
     EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(" | ").toStdString();
 }
 

@@ -104,11 +104,12 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
         const char* end;
         const char* notice;
     } cases[] = {
-        {"damaged", damaged, "done", "dvr2301 Upgrade failed!"},
+        {"damaged", damaged, "done",
+         "dvr2301 Upgrade failed! The device refused the file: it is damaged or not made for this device."},
         {"language", DevWire::MakeFirmwareFile({s_nNewFirmware, DevWire::kFirmwareLanguageChinese}, 64),
          "done", "dvr2301 Document language upgrade version does not match."},
         {"link broken", sound, "neterror",
-         "dvr2301 Receive data from the device failure or other unknown errors."},
+         "dvr2301 Upgrade failed! The link to the device broke during the upgrade."},
     };
     ASSERT_EQ(Command("longop dvr2301 time 800"), "ok");
     auto dialog = Open("dvr2301");
@@ -218,7 +219,8 @@ TEST_F(CDeviceConfigMaintenanceSimTest, AnUpgradeEndsWithoutWaitingForTheDeviceT
     ASSERT_EQ(Command("stall dvr2301 1500"), "ok"); // each answer held back 1.5 s
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return !m_notices.isEmpty(); }, std::chrono::seconds(60)));
     ASSERT_EQ(Command("stall dvr2301 0"), "ok");
-    EXPECT_EQ(m_notices, QStringList{"dvr2301 Upgrade failed!"});
+    EXPECT_EQ(m_notices, QStringList{"dvr2301 Upgrade failed! The device refused the file: it is damaged or "
+                                     "not made for this device."});
     EXPECT_TRUE(closeUnansweredAtTheEnd) << "the end was told only after the device answered the close";
     EXPECT_TRUE(DizidTest::WaitFor(
         [] {

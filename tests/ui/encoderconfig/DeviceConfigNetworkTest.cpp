@@ -660,6 +660,8 @@ TEST_F(CDeviceConfigNetworkSaveTest, ABondedModeTheDeviceDidNotNameWritesOnlyWha
     EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETWORK_BONDING});
     const auto stored = m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
     EXPECT_STREQ(stored.bond.address.ipv4, "172.16.0.20");
+    EXPECT_EQ(bonding.flag, 0);
+    EXPECT_EQ(stored.flag, 1) << "a bonding record a client writes carries 1 in its byte 5";
     EXPECT_EQ(stored.bond.mtu, bonding.bond.mtu);
     EXPECT_EQ(stored.bond.mainCard, bonding.bond.mainCard);
     EXPECT_EQ(stored.bond.workMode, bonding.bond.workMode);

@@ -7,12 +7,14 @@
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 #include "support/TempDir.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -131,7 +133,10 @@ TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
                                          DEZ_SET_EXCEPTIONCFG_V30}));
     EXPECT_EQ(
         m_notices,
-        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not supportException "});
+        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not supportException  "
+                    "Saved: General Param Configuration. Scale Param Configuration: Error code is 23. "
+                    "Device doesn't support this function. Exception Param Configuration: Error code "
+                    "is 7. Failed to connect to the device."});
 
     m_sim.records.Heal(DEZ_SET_EXCEPTIONCFG_V30);
     m_notices.clear();
@@ -141,9 +146,47 @@ TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
               (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30}));
-    EXPECT_EQ(m_notices,
-              QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not support"});
+    EXPECT_EQ(
+        m_notices,
+        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not support Saved: "
+                    "Exception Param Configuration. Scale Param Configuration: Error code is 23. Device "
+                    "doesn't support this function."});
     EXPECT_EQ(m_sim.records.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, 0).handles[0].excActions, 2u);
+}
+
+// Each save's outcome stands in the dialog's result line and in the main window's status line:
+// a refused save replaces an earlier success, and a write without an answer may have applied.
+TEST_F(CDeviceConfigSaveTest, EachSaveOutcomeStandsInTheDialogAndTheStatusLine)
+{
+    CBusinessInterfaceMgr notices;
+    QStringList statusLine;
+    QObject::connect(&notices, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     [&statusLine](const QString& text, QPointer<QWidget>, bool) { statusLine << text; });
+    auto dialog = Open();
+    auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+    ShowPage(*dialog, 1);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+    Save(*dialog);
+    EXPECT_EQ(result->text(), "Save successful.");
+    EXPECT_FALSE(result->isHidden());
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
+    Save(*dialog);
+    EXPECT_TRUE(result->text().startsWith("Not saved: ")) << result->text().toStdString();
+    ASSERT_FALSE(statusLine.isEmpty());
+    EXPECT_EQ(statusLine.last(), result->text());
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("25");
+    ShowPage(*dialog, 7);
+    m_sim.records.Fail(DEZ_SET_EXCEPTIONCFG_V30, DEZ_ERR_TIMEOUT);
+    Find<QCheckBox>(*dialog, "m_pExceptioncheckBox_Audio")->setChecked(true);
+    Save(*dialog);
+    const QString partial = result->text();
+    EXPECT_TRUE(partial.contains("Saved: General Param Configuration.")) << partial.toStdString();
+    EXPECT_TRUE(partial.contains("Exception Param Configuration: Error code is 10."))
+        << partial.toStdString();
+    EXPECT_TRUE(partial.contains("it may have applied these settings")) << partial.toStdString();
+    EXPECT_EQ(statusLine.last(), partial);
 }
 
 TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
@@ -521,7 +564,10 @@ TEST_F(CDeviceConfigSaveTest, UpgradeRunsUntilTheDeviceEndsIt)
     EXPECT_EQ(m_sim.upgradePollCount.load(), 4);
     EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pprogressBar_Update")->value(), 0)
         << "no half-full bar after a failure";
-    EXPECT_EQ(m_notices, QStringList{"DVR-7 Upgrade failed!"});
+    EXPECT_EQ(
+        m_notices,
+        QStringList{
+            "DVR-7 Upgrade failed! The device refused the file: it is damaged or not made for this device."});
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return !m_sim.UpgradeCloses().empty(); }));
     EXPECT_EQ(m_sim.UpgradeCloses(), std::vector<int>{4}) << "the handle is closed once";
     EXPECT_EQ(m_sim.endsOnUiThread.load(), 0);
@@ -574,7 +620,7 @@ TEST_F(CDeviceConfigSaveTest, UpgradeStatesAndTheirMessages)
         const char* notice;
     };
     const tagStateCase cases[] = {
-        {4, "DVR-7 Receive data from the device failure or other unknown errors."},
+        {4, "DVR-7 Upgrade failed! The link to the device broke during the upgrade."},
         {5, "DVR-7 Document language upgrade version does not match."},
         {-1, "DVR-7 Upgrade failed!"},
         {9, nullptr},

@@ -261,9 +261,9 @@ TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
     auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
     auto* note = Ui<QLabel>(*dialog, "m_plabel_LogCut");
     dialog->QueryRemoteLog();
-    ASSERT_GE(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH);
+    ASSERT_EQ(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH);
     EXPECT_FALSE(note->isHidden());
-    EXPECT_EQ(note->text(), "Only the oldest 4000 entries are listed; search by time for the later ones.");
+    EXPECT_EQ(note->text(), "Only the newest 4000 entries are listed; search by time for the earlier ones.");
     SetLogEntries("dvr194", 120);
     dialog->QueryRemoteLog();
     EXPECT_EQ(table->GetRowCount(), 120);
@@ -421,13 +421,19 @@ TEST_F(CDeviceConfigSearchSimTest, DeviceLogBackupTakesTheTickedDisks)
     auto dialog = Open("dvr194");
     ASSERT_TRUE(dialog->ChangePagetoHDD());
     QString boxText;
-    const auto none = DizidTest::OnDialog<CWarningDlg>(
-        [&boxText](CWarningDlg* warning)
-        {
-            for (QLabel* label : warning->findChildren<QLabel*>())
-                boxText += label->text();
-            warning->reject();
-        });
+    // The next message box's texts, the box closed.
+    const auto readBox = [&boxText]
+    {
+        boxText.clear();
+        return DizidTest::OnDialog<CWarningDlg>(
+            [&boxText](CWarningDlg* warning)
+            {
+                for (QLabel* label : warning->findChildren<QLabel*>())
+                    boxText += label->text();
+                warning->reject();
+            });
+    };
+    const auto none = readBox();
     dialog->DeviceLogBackup();
     EXPECT_TRUE(none.Answered());
     EXPECT_TRUE(boxText.contains("Please select one disk at least.")) << boxText.toStdString();
@@ -446,6 +452,17 @@ TEST_F(CDeviceConfigSearchSimTest, DeviceLogBackupTakesTheTickedDisks)
     dialog->DeviceLogBackup();
     EXPECT_TRUE(backup.Answered());
     EXPECT_TRUE(opened);
+
+    // More disks than the request holds are refused with the limit, never as "none selected".
+    while (disks->rowCount() < 129)
+        disks->appendRow(new QStandardItem(QString::number(disks->rowCount() + 1)));
+    for (int row = 0; row < disks->rowCount(); ++row)
+        disks->item(row, 0)->setData(int(Qt::Checked), Qt::CheckStateRole);
+    const auto tooMany = readBox();
+    dialog->DeviceLogBackup();
+    EXPECT_TRUE(tooMany.Answered());
+    EXPECT_TRUE(boxText.contains("At most 128 disks can take the log at once; 129 are selected."))
+        << boxText.toStdString();
 }
 
 // The capability site's override devices reach the gates no model document opens: PIR alarms

@@ -111,7 +111,7 @@ TEST_F(RaidConfigDlgTest, TheSpareButtonFollowsTheSelectedDisk)
         bool enabled;
         QString text;
     } cases[] = {
-        {0, true, "Set Spare"}, {1, true, "Non-Spare"}, {2, false, "Set Spare"}, {4, false, "Set Spare"}};
+        {0, true, "Set Spare"}, {1, true, "Non-Spare"}, {2, false, "Set Spare"}, {4, true, "Non-Spare"}};
     for (const auto& c : cases)
     {
         SelectRow(ui.m_pPhysicalDiskList, c.row);

@@ -111,7 +111,7 @@ TEST(RaidConfigLogic, RowCountsAreCappedAtTheListSizes)
     EXPECT_EQ(Logic::VirtualDiskRows(*virtualDisks), 128);
 }
 
-// Only spares are undone; a RAID disk (role 3) offers nothing, like a disk in an array.
+// Spares and RAID disks (role 3) are handed back; a disk in an array offers nothing.
 TEST(RaidConfigLogic, SpareButtonByRole)
 {
     const struct
@@ -119,7 +119,7 @@ TEST(RaidConfigLogic, SpareButtonByRole)
         int role;
         bool enabled;
         bool undoes;
-    } cases[] = {{-1, false, false}, {0, true, false}, {1, true, true}, {2, true, true}, {3, false, false}};
+    } cases[] = {{-1, false, false}, {0, true, false}, {1, true, true}, {2, true, true}, {3, true, true}};
     for (const auto& c : cases)
     {
         const Logic::tagSpareButton button = Logic::SpareButton(c.role);

@@ -42,6 +42,7 @@ private slots:
     void olderDeviceOpensAndNeitherFails();
     void refusedNewerNameIsNotSentAsOlder();
     void saveAfterTheNvrLoggedInAgainLands();
+    void aPageReadWhileAwayIsReadWhenTheNvrIsBack();
     void pagesLoadOnFirstVisitOnly();
     void pagesShowTheRecords();
     void saveWritesOnlyChangedRecords();

@@ -272,6 +272,41 @@ void CNvrDialogTest::saveAfterTheNvrLoggedInAgainLands()
     QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("renamed"));
 }
 
+// The page shown while the NVR was away says so; once the NVR answers again the page is read at
+// once, without another visit.
+void CNvrDialogTest::aPageReadWhileAwayIsReadWhenTheNvrIsBack()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    auto current = std::make_shared<std::atomic<int>>(NvrTest::s_nUser);
+    tagConfigSdk sdk = KitTest::Bind(fake);
+    const auto get = sdk.get;
+    sdk.get = [get, current](int user, unsigned int command, int channel, void* buffer, unsigned int size,
+                             unsigned int* returned)
+    {
+        if (user != current->load())
+        {
+            CFakeConfigSdk::SetLastError(DEZ_ERR_USER_ID);
+            return false;
+        }
+        return get(user, command, channel, buffer, size, returned);
+    };
+    NvrTest::tagRebootLog reboots;
+    CNVRConfig dialog(nullptr, sdk, reboots.Actions(), NvrTest::FileCalls(reboots));
+    dialog.m_iUserID = NvrTest::s_nUser;
+    dialog.SetLogin(CDeviceLogin([current] { return current->load(); }));
+    dialog.SetIdentity({"nvr202", "admin"});
+    QVERIFY(dialog.ShowDeviceInfo());
+    current->store(-1);
+    dialog.Form()->m_pListWidget->setCurrentRow(CNVRConfig::Network);
+    QCOMPARE(dialog.ReadFailureText(CNVRConfig::Network), CDeviceLogin::AwayNotice());
+    QVERIFY(dialog.Form()->m_plineEdit_IPAddress->text().isEmpty());
+
+    current->store(NvrTest::s_nUser + 10);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.ReadFailureText(CNVRConfig::Network).isEmpty(), 5000);
+    QCOMPARE(dialog.Form()->m_plineEdit_IPAddress->text(), QString("192.168.1.64"));
+}
+
 // Each page reads its records on its first visit, in the documented order, and never again.
 void CNvrDialogTest::pagesLoadOnFirstVisitOnly()
 {
@@ -1572,6 +1607,7 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
     bool stayedOpen = false;
     bool unchanged = false;
     int listed = 0;
+    QString refusal;
     const auto add = DizidTest::OnDialog<CNVRChannel>(
         [&](CNVRChannel* dialog)
         {
@@ -1580,6 +1616,7 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
             dialog->OnBtnSelectAllClick();
             dialog->SlotSettings();
             stayedOpen = dialog->isVisible() && notices.size() == 1;
+            refusal = notices.isEmpty() ? QString() : notices.first().first().toString();
             unchanged = std::memcmp(&dialog->ipChannels, &before, sizeof before) == 0;
             dialog->SetRowChecked(0, false);
             dialog->SlotSettings();
@@ -1588,6 +1625,7 @@ void CNvrDialogTest::channelAddLimitedToFreeEntries()
     QVERIFY(add.Answered());
     QCOMPARE(listed, 5);
     QVERIFY(stayedOpen);
+    QCOMPARE(refusal, QString("Too many cameras: digital channels free: 4; cameras selected: 5."));
     QVERIFY(unchanged);
     QCOMPARE(open.Ui().m_pDigitalView->count(), 64);
     QCOMPARE(open.Ui().m_pDigitalView->item(63)->text(), QString("IPC 64"));

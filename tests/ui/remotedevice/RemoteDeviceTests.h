@@ -55,6 +55,7 @@ private slots:
     void searchesTheQueryNeeds();
     void mergedPagesInTimeOrder();
     void aFailedSearchSaysTheListIsCut();
+    void wholeLogListsItsNewestEntries();
     void stopWhileTheDeviceSearches();
 
 private:

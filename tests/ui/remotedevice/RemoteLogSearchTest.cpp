@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <tuple>
 
 #include "RemoteDeviceFixture.h"
 #include "RemoteDeviceTests.h"
+#include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
 
@@ -237,6 +240,53 @@ void CRemoteLogSearchTest::aFailedSearchSaysTheListIsCut()
         QVERIFY2(receiver.cuts == run.cuts, run.name);
         QCOMPARE(receiver.empty, run.empty);
     }
+}
+
+// A device answers a search of its whole log with its oldest 4000 entries: the search reads on by
+// time from the last second it got (two entries a second, so that second comes twice) and lists
+// the newest 4000, each once.
+void CRemoteLogSearchTest::wholeLogListsItsNewestEntries()
+{
+    const int total = 5500;
+    std::vector<DEZ_LOG_V30> device;
+    for (int index = 0; index < total; ++index)
+    {
+        const int second = index / 2;
+        device.push_back(LogEntry(second / 3600, second / 60 % 60, second % 60, 3, 112));
+    }
+    NvrTest::tagLogScript script;
+    script.entries[s_nNormal].assign(device.begin(), device.begin() + DEZ_MAX_RESULTS_PER_SEARCH);
+    std::vector<int> opened;
+    tagLogSearchCalls calls = script.Calls();
+    calls.open = [&](int, int mode, int, int, const DEZ_TIME* start, const DEZ_TIME*, int)
+    {
+        std::lock_guard<std::mutex> lock(script.mutex);
+        const int handle = 40 + int(opened.size());
+        opened.push_back(mode);
+        auto from = std::find_if(device.begin(), device.end(),
+                                 [start](const DEZ_LOG_V30& entry)
+                                 {
+                                     return std::tie(entry.logTime.hour, entry.logTime.minute,
+                                                     entry.logTime.second) >=
+                                            std::tie(start->hour, start->minute, start->second);
+                                 });
+        const auto to = device.end() - from > DEZ_MAX_RESULTS_PER_SEARCH ? from + DEZ_MAX_RESULTS_PER_SEARCH
+                                                                         : device.end();
+        script.entries[handle].assign(from, to);
+        return handle;
+    };
+    RemoteLogSearchThread thread(nullptr, calls);
+    tagLogReceiver receiver(thread);
+    thread.SetQueryInfo(1, s_nNormal, s_nSmart, DEZ_LOG_QUERY_ALL, 0, 0, nullptr, nullptr);
+    QVERIFY(thread.StartThread());
+    QVERIFY(QTest::qWaitFor([&] { return receiver.rows.size() == DEZ_MAX_RESULTS_PER_SEARCH; }, 20000));
+    QVERIFY(RunToEnd(thread));
+    QCOMPARE(opened, std::vector<int>{DEZ_LOG_QUERY_BY_TIME});
+    const QStringList times = receiver.Column(1);
+    QCOMPARE(times.first(), QString("2024-05-07 00:12:30")); // entry 1500, second 750
+    QCOMPARE(times.last(), QString("2024-05-07 00:45:49"));  // entry 5499, second 2749
+    QCOMPARE(times.count(times.last()), 2);
+    QCOMPARE(times.count(QString("2024-05-07 00:33:19")), 2); // the second read twice, listed once
 }
 
 // A stop while the device is still searching ends the run without a page; both handles closed;

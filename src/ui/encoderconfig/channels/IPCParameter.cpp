@@ -12,6 +12,7 @@
 #include "ui_IPCParameter.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -265,9 +266,12 @@ void CIPCParameter::OnChannelChanged(int iIndex)
         return;
     }
     QComboBox* modes = m_pUi->m_pcomboBoxNICType;
-    modes->clear();
-    for (int mode : CIpChannelLogic::AddingModes(m_pDynChanAbility->at(number).chanNICConfig.NICType.opt))
-        modes->addItem(mode == 0 ? tr("Plug-and-Play") : tr("Manual"), mode);
+    {
+        const QScopedValueRollback<bool> showing(m_bShowingModes, true);
+        modes->clear();
+        for (int mode : CIpChannelLogic::AddingModes(m_pDynChanAbility->at(number).chanNICConfig.NICType.opt))
+            modes->addItem(mode == 0 ? tr("Plug-and-Play") : tr("Manual"), mode);
+    }
     SetRowShown(m_pUi->m_plabelNICType, modes, true);
     if (m_addingModes.count(number) == 0)
         FetchAddingMode(number);
@@ -284,7 +288,11 @@ void CIPCParameter::FetchAddingMode(int number)
         [sdk, user, number](const tagBatchControl&) { return ReadAddingMode(sdk, user, number); },
         [this, number](tagDEZ_POE_CHANNEL_ADD_MODE record)
         {
-            AddingModeCopy(number).SetLoaded(&record, sizeof record);
+            CRecordCopy& copy = AddingModeCopy(number);
+            copy.SetLoaded(&record, sizeof record);
+            const auto picked = m_pickedModes.find(number);
+            if (picked != m_pickedModes.end())
+                copy.Working<tagDEZ_POE_CHANNEL_ADD_MODE>().mode = picked->second;
             const int current = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
             if (current == number && m_pUi->m_pcomboBoxNICType->isVisibleTo(this))
                 SelectAddingMode(number);
@@ -294,6 +302,7 @@ void CIPCParameter::FetchAddingMode(int number)
 void CIPCParameter::SelectAddingMode(int number)
 {
     m_pPoeAddMode = &AddingModeCopy(number).Working<tagDEZ_POE_CHANNEL_ADD_MODE>();
+    const QScopedValueRollback<bool> showing(m_bShowingModes, true);
     const int index = m_pUi->m_pcomboBoxNICType->findData(int(m_pPoeAddMode->mode));
     if (index >= 0)
         m_pUi->m_pcomboBoxNICType->setCurrentIndex(index);
@@ -304,6 +313,13 @@ void CIPCParameter::OnNICTypeChanged(int iIndex)
 {
     if (!m_bNICSelect)
         return;
+    if (!m_bShowingModes && iIndex >= 0)
+    {
+        const int number = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
+        const uint8_t mode = static_cast<uint8_t>(m_pUi->m_pcomboBoxNICType->itemData(iIndex).toInt());
+        m_pickedModes[number] = mode;
+        AddingModeCopy(number).Working<tagDEZ_POE_CHANNEL_ADD_MODE>().mode = mode;
+    }
     SetDirectFieldsEnabled(m_pUi->m_pcomboBoxNICType->itemData(iIndex).toInt() != 0);
 }
 

@@ -108,6 +108,9 @@ private:
     CCallRunner* m_pRunner;
     // Each channel's adding-mode record, read once; the choice is stored into the chosen channel's.
     std::map<int, std::unique_ptr<CRecordCopy>> m_addingModes;
+    // Adding modes the user picked, by channel number: a late read never overrides them.
+    std::map<int, uint8_t> m_pickedModes;
+    bool m_bShowingModes = false; // the list is filled or set by the dialog, not by the user
     tagDEZ_POE_CHANNEL_ADD_MODE m_ownPoeAddMode{};
     CRecordCopy m_copy{{0, 0, 0, tr("IPC Parameters")}, sizeof(tagDEZ_IPPARACFG_V40)};
     CFieldTable m_fields;

@@ -104,10 +104,9 @@ int CRaidConfigLogic::VirtualDiskRows(const tagDEZ_VD_LIST& list)
 CRaidConfigLogic::tagSpareButton CRaidConfigLogic::SpareButton(int role)
 {
     constexpr int kFreeDisk = 0;
-    constexpr int kGlobalSpare = 1;
-    constexpr int kArraySpare = 2;
     tagSpareButton button;
-    button.undoes = role == kGlobalSpare || role == kArraySpare;
+    // Spares and the adapter's RAID disks are both handed back as ordinary disks.
+    button.undoes = role > kFreeDisk;
     button.enabled = button.undoes || role == kFreeDisk;
     return button;
 }
