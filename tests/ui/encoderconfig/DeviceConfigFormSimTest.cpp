@@ -23,20 +23,11 @@ const char* const s_devices[] = {
 
 // What the form test still finds, each with why it stays.
 const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"m_plineEdit_AlarmInName", "200 characters",
-     "the alarm input name's length and byte validator stop typing at 32 bytes without a word, where the "
-     "other name fields refuse at the field"},
-    {"dvrpir encoder dialog m_plineEdit_AlarmInName", "",
-     "a recorder without alarm inputs shows an editable input name that no record takes"},
     {"m_plineEdit_AlarmName", "",
      "the IP camera's auxiliary alarm name is editable but its record is not written"},
-    {"enc11 encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device without documents is not written"},
-    {"dvrnodoc encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device without documents is not written"},
-    {"ipc188 encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device with separate cards and no work-mode choice is not written"},
 };
+
+constexpr int s_nFormNetworkRow = 3;
 
 class CDeviceConfigFormSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
 {
@@ -88,6 +79,49 @@ TEST_F(CDeviceConfigFormSimTest, EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped
                                               [&dialog] { dialog->ClickSaveBtn(); },
                                               [this, device] { return ConfigWrites(device); }};
         EachPage(*dialog, [&](int, const std::string&) { tries += driver.TryEveryField(target, findings); });
+        const DizidTest::CBoxCloser discard;
+        dialog->OnClose();
+    }
+    const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
+    EXPECT_TRUE(unexplained.empty()) << tries << " tries:\n" << unexplained;
+    EXPECT_GT(tries, 0);
+}
+
+// The Network page's service dialogs, tried through their openers on devices that offer them.
+TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStoredAsTyped)
+{
+    struct tagService
+    {
+        const char* name;
+        void (CDeviceConfig::*open)();
+        std::vector<QString> switches;
+    };
+    const tagService services[] = {
+        {"NTP", &CDeviceConfig::ShowNTPSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"DDNS", &CDeviceConfig::ShowDDNSSettingsDlg, {"m_pcheckBox_EnableDDNS"}},
+        {"advanced", &CDeviceConfig::ShowAdvanceSettingsDlg, {}},
+        {"e-mail", &CDeviceConfig::ShowEmailSettingsDlg, {"m_pcheckBox_Authentication"}},
+        {"PPPoE", &CDeviceConfig::ShowPPPOESettingsDlg, {"m_pcheckBox_Enable"}},
+        {"Wi-Fi", &CDeviceConfig::ShowWifiSettingsDlg, {}},
+        {"FTP", &CDeviceConfig::OnShowFtpSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"SNMP", &CDeviceConfig::OnShowSnmpSettingsDlg, {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2"}},
+        {"UPnP", &CDeviceConfig::OnShowUPnPSettingsDlg, {"m_pcheckBox_EnableUPnP"}},
+    };
+    std::vector<DizidTest::tagFormFinding> findings;
+    int tries = 0;
+    for (const char* device : {"dvr194", "ipc31"})
+    {
+        auto dialog = Open(LoggedIn(device));
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nFormNetworkRow);
+        DizidTest::CSubDialogDriver driver;
+        for (const tagService& service : services)
+        {
+            const DizidTest::tagSubDialogTarget target{
+                std::string(device) + " " + service.name + " dialog",
+                [&dialog, open = service.open] { (dialog.get()->*open)(); }, service.switches,
+                [&dialog] { dialog->ClickSaveBtn(); }, [this, device] { return ConfigWrites(device); }};
+            tries += driver.TryEveryField(target, findings);
+        }
         const DizidTest::CBoxCloser discard;
         dialog->OnClose();
     }
