@@ -515,15 +515,25 @@ public:
     // Every typed field the dialog offers when opened, each wrong value; the number of tries.
     int TryEveryField(const tagSubDialogTarget& target, std::vector<tagFormFinding>& findings)
     {
+        // The walk judges one field at a time from a dialog that confirms as it opens: with its
+        // switches on when that confirms, else as the device sent it; else there is nothing to
+        // judge against (the device's own values are refused).
+        tagSubDialogTarget used = target;
+        if (!ConfirmsUnchanged(used))
+        {
+            used.switches.clear();
+            if (!ConfirmsUnchanged(used))
+                return 0;
+        }
         std::vector<QString> names;
-        if (!InDialog(target, [&names](QDialog& dialog) { names = FieldNames(dialog); }))
+        if (!InDialog(used, [&names](QDialog& dialog) { names = FieldNames(dialog); }))
             return 0;
         int tries = 0;
         for (const QString& name : names)
         {
             QString loaded;
             std::vector<tagWrongValue> values;
-            InDialog(target,
+            InDialog(used,
                      [&](QDialog& dialog)
                      {
                          if (QWidget* field = Usable(dialog, name); field != nullptr)
@@ -535,7 +545,7 @@ public:
             for (const tagWrongValue& value : values)
             {
                 ++tries;
-                const std::string problem = TryValue(target, name, value.text, loaded);
+                const std::string problem = TryValue(used, name, value.text, loaded);
                 if (!problem.empty())
                     findings.push_back({target.name + " " + name.toStdString(), value.what, problem});
             }
@@ -544,6 +554,16 @@ public:
     }
 
 private:
+    bool ConfirmsUnchanged(const tagSubDialogTarget& target)
+    {
+        bool accepted = false;
+        if (!InDialog(target, [&accepted](QDialog& dialog) { accepted = Confirm(dialog); }))
+            return false;
+        Save(target);
+        m_closer.Take();
+        return accepted;
+    }
+
     // Runs the opener with act on the dialog it shows, then closes it unless act confirmed it;
     // false when the opener showed no dialog (the device lacks the service).
     bool InDialog(const tagSubDialogTarget& target, const std::function<void(QDialog&)>& act)
@@ -569,7 +589,6 @@ private:
             std::chrono::seconds(5));
         target.open();
         Pump();
-        m_closer.Take();
         return reached;
     }
 
@@ -612,6 +631,7 @@ private:
                          const QString& loaded)
     {
         target.writes();
+        m_closer.Take();
         bool reached = false;
         bool accepted = false;
         tagTyped entered;

@@ -23,8 +23,14 @@ const char* const s_devices[] = {
 
 // What the form test still finds, each with why it stays.
 const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"m_plineEdit_AlarmName", "",
-     "the IP camera's auxiliary alarm name is editable but its record is not written"},
+    {"e-mail dialog m_plineEdit_UserName", "",
+     "a changed account asks for its password again at the password field, a rule across fields"},
+    {"e-mail dialog m_plineEdit_SMTP", "",
+     "a changed server asks for its password again at the password field, a rule across fields"},
+    {"e-mail dialog m_plineEdit_Password", "",
+     "a typed password asks for its confirmation at the confirmation field, a rule across fields"},
+    {"UPnP dialog", "",
+     "a port out of range is refused in a message box (the dialog's only way), not at its field"},
 };
 
 constexpr int s_nFormNetworkRow = 3;
@@ -93,19 +99,23 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
     struct tagService
     {
         const char* name;
+        const char* button; // on the Network page
         void (CDeviceConfig::*open)();
         std::vector<QString> switches;
     };
     const tagService services[] = {
-        {"NTP", &CDeviceConfig::ShowNTPSettingsDlg, {"m_pcheckBox_Enable"}},
-        {"DDNS", &CDeviceConfig::ShowDDNSSettingsDlg, {"m_pcheckBox_EnableDDNS"}},
-        {"advanced", &CDeviceConfig::ShowAdvanceSettingsDlg, {}},
-        {"e-mail", &CDeviceConfig::ShowEmailSettingsDlg, {"m_pcheckBox_Authentication"}},
-        {"PPPoE", &CDeviceConfig::ShowPPPOESettingsDlg, {"m_pcheckBox_Enable"}},
-        {"Wi-Fi", &CDeviceConfig::ShowWifiSettingsDlg, {}},
-        {"FTP", &CDeviceConfig::OnShowFtpSettingsDlg, {"m_pcheckBox_Enable"}},
-        {"SNMP", &CDeviceConfig::OnShowSnmpSettingsDlg, {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2"}},
-        {"UPnP", &CDeviceConfig::OnShowUPnPSettingsDlg, {"m_pcheckBox_EnableUPnP"}},
+        {"NTP", "pNTPBtn", &CDeviceConfig::ShowNTPSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"DDNS", "pDDNSBtn", &CDeviceConfig::ShowDDNSSettingsDlg, {"m_pcheckBox_EnableDDNS"}},
+        {"advanced", "pAdvanceBtn", &CDeviceConfig::ShowAdvanceSettingsDlg, {}},
+        {"e-mail", "pEmailBtn", &CDeviceConfig::ShowEmailSettingsDlg, {"m_pcheckBox_Authentication"}},
+        {"PPPoE", "pPPOEBtn", &CDeviceConfig::ShowPPPOESettingsDlg, {"m_pcheckBox_Enable"}},
+        {"Wi-Fi", "m_pWifiBtn", &CDeviceConfig::ShowWifiSettingsDlg, {}},
+        {"FTP", "m_pFtpBtn", &CDeviceConfig::OnShowFtpSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"SNMP",
+         "m_pSnmpBtn",
+         &CDeviceConfig::OnShowSnmpSettingsDlg,
+         {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2"}},
+        {"UPnP", "m_pUPnPBtn", &CDeviceConfig::OnShowUPnPSettingsDlg, {"m_pcheckBox_EnableUPnP"}},
     };
     std::vector<DizidTest::tagFormFinding> findings;
     int tries = 0;
@@ -116,6 +126,8 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
         DizidTest::CSubDialogDriver driver;
         for (const tagService& service : services)
         {
+            if (Find(*dialog, service.button)->isHidden())
+                continue;
             const DizidTest::tagSubDialogTarget target{
                 std::string(device) + " " + service.name + " dialog",
                 [&dialog, open = service.open] { (dialog.get()->*open)(); }, service.switches,
