@@ -6,6 +6,7 @@
 // (CReachability).  UI thread; the device side is whatever target.writes counts.
 #pragma once
 
+#include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FieldTable.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,17 +63,56 @@ struct tagWrongValue
     QString text;
 };
 
-// The values an installer gets wrong in edit (loaded with loaded): one past each end of the range
-// the field's validator names, 0, -1, empty, 200 characters, a character the device codec lacks
-// and the loaded text with blanks around it.
-inline std::vector<tagWrongValue> WrongValues(const QLineEdit* edit, const QString& loaded)
+// The line a typed field (a line or a spin box) takes its keys in.
+inline QLineEdit* LineOf(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit;
+    return qobject_cast<QAbstractSpinBox*>(field) != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+}
+
+// A field that takes typed input: a line or a spin box, not the line inside a spin or combo box.
+inline bool IsTypedField(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractSpinBox*>(widget) != nullptr)
+        return true;
+    return qobject_cast<const QLineEdit*>(widget) != nullptr &&
+           qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) == nullptr &&
+           qobject_cast<const QComboBox*>(widget->parentWidget()) == nullptr;
+}
+
+inline bool TakesInput(const QWidget* field, const QWidget* window)
+{
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(field);
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return field->isVisibleTo(window) && field->isEnabled() && !(spin != nullptr && spin->isReadOnly()) &&
+           !(edit != nullptr && edit->isReadOnly());
+}
+
+// Leaving a spin box puts a text it cannot hold back to its value, as a click on Save would.
+inline void LeaveField(QWidget* field)
+{
+    if (qobject_cast<QAbstractSpinBox*>(field) == nullptr)
+        return;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &out);
+}
+
+// The values an installer gets wrong in field (loaded with loaded): one past each end of the
+// range the field's validator or spin box names, 0, -1, empty, 200 characters, a character the
+// device codec lacks and the loaded text with blanks around it.
+inline std::vector<tagWrongValue> WrongValues(const QWidget* field, const QString& loaded)
 {
     std::vector<tagWrongValue> values;
-    if (const auto* range = qobject_cast<const QIntValidator*>(edit->validator()); range != nullptr)
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    const auto* range = edit != nullptr ? qobject_cast<const QIntValidator*>(edit->validator()) : nullptr;
+    const auto* spin = qobject_cast<const QSpinBox*>(field);
+    if (range != nullptr || spin != nullptr)
     {
-        values.push_back(
-            {"one below the range", QString::number(static_cast<long long>(range->bottom()) - 1)});
-        values.push_back({"one above the range", QString::number(static_cast<long long>(range->top()) + 1)});
+        const long long bottom = range != nullptr ? range->bottom() : spin->minimum();
+        const long long top = range != nullptr ? range->top() : spin->maximum();
+        values.push_back({"one below the range", QString::number(bottom - 1)});
+        values.push_back({"one above the range", QString::number(top + 1)});
     }
     values.push_back({"zero", QStringLiteral("0")});
     values.push_back({"minus one", QStringLiteral("-1")});
@@ -277,6 +320,64 @@ inline void TryBoxes(QWidget* window, const std::string& state, CReachability& r
     }
 }
 
+inline void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    edit->clear();
+    // As typed, one character at a time: the field's length and validator take or drop each
+    // (the key simulation knows no characters beyond ASCII).
+    for (const QChar character : text)
+        edit->insert(QString(character));
+}
+
+// What a field showed after typing and leaving it, and whether its length cut the text without
+// a word.
+struct tagTyped
+{
+    QString shown;
+    bool cut = false;
+};
+
+inline tagTyped TypeInto(QWidget* field, const QString& typed)
+{
+    QLineEdit* edit = LineOf(field);
+    Type(edit, typed);
+    LeaveField(field);
+    tagTyped entered{edit->text()};
+    entered.cut = entered.shown.size() < typed.size() && entered.shown.size() == edit->maxLength() &&
+                  entered.shown == typed.left(edit->maxLength()) &&
+                  entered.shown.trimmed() != typed.trimmed();
+    return entered;
+}
+
+// The text read back is the text the field showed, blanks around it dropped; an empty
+// address reads back as the records' "no address".
+inline bool SameText(const QString& stored, const QString& shown)
+{
+    return stored == shown || stored == shown.trimmed() ||
+           (shown.trimmed().isEmpty() && stored == QLatin1String("0.0.0.0"));
+}
+
+inline std::string Join(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The refusal tip shown now: none (nullopt), at field (empty) or at another field (the finding).
+inline std::optional<std::string> TipRefusal(const QWidget* field)
+{
+    const CToolLabel* tip = CToolLabel::Instance();
+    if (tip == nullptr || !tip->isVisible() || tip->text().isEmpty())
+        return std::nullopt;
+    const QWidget* at = tip->parentWidget();
+    if (at == field || (at != nullptr && at == LineOf(const_cast<QWidget*>(field))))
+        return std::string();
+    return "refused at another field (" + (at != nullptr ? at->objectName().toStdString() : std::string()) +
+           "): " + tip->text().toStdString();
+}
+
 class CFormDriver
 {
 public:
@@ -287,22 +388,21 @@ public:
         int tries = 0;
         for (const auto& [table, row] : TypedRows(target.window))
         {
-            auto* edit = static_cast<QLineEdit*>(row.widget);
-            if (!qDizid::ConfigKit::RevealField(edit) || !edit->isVisibleTo(target.window) ||
-                !edit->isEnabled() || edit->isReadOnly())
+            QWidget* field = row.widget;
+            if (!qDizid::ConfigKit::RevealField(field) || !TakesInput(field, target.window))
                 continue;
             const std::string where = target.name + " " + FieldName(row);
             if (m_tried.count(where) != 0)
                 continue;
             m_tried.insert(where);
-            const QString loaded = edit->text();
-            for (const tagWrongValue& value : WrongValues(edit, loaded))
+            const QString loaded = LineOf(field)->text();
+            for (const tagWrongValue& value : WrongValues(field, loaded))
             {
                 ++tries;
-                const std::string problem = TryValue(target, *table, edit, value.text, loaded);
+                const std::string problem = TryValue(target, *table, field, value.text, loaded);
                 if (!problem.empty())
                     findings.push_back({where, value.what, problem});
-                Restore(target, edit, loaded);
+                Restore(target, field, loaded);
             }
         }
         return tries;
@@ -315,7 +415,8 @@ private:
         return (name + QStringLiteral(" (") + row.label + QLatin1Char(')')).toStdString();
     }
 
-    // The rows of the tables alive whose widget is a line in window, one per widget.
+    // The rows of the tables alive whose widget is a typed field in window (a password too), one
+    // per widget.
     static std::vector<std::pair<CFieldTable*, tagField>> TypedRows(QWidget* window)
     {
         std::vector<std::pair<CFieldTable*, tagField>> rows;
@@ -323,65 +424,32 @@ private:
         for (CFieldTable* table : CFieldTable::Alive())
             for (const tagField& row : table->Rows())
             {
-                auto* edit = qobject_cast<QLineEdit*>(row.widget);
-                if (edit == nullptr || edit->window() != window || edit->echoMode() != QLineEdit::Normal ||
-                    !row.load || !row.store || !seen.insert(edit).second)
+                if (row.widget == nullptr || !IsTypedField(row.widget) || row.widget->window() != window ||
+                    !row.load || !row.store || !seen.insert(row.widget).second)
                     continue;
                 rows.emplace_back(table, row);
             }
         return rows;
     }
 
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        edit->clear();
-        // As typed, one character at a time: the field's length and validator take or drop each
-        // (the key simulation knows no characters beyond ASCII).
-        for (const QChar character : text)
-            edit->insert(QString(character));
-    }
-
-    // The text read back is the text the field showed, blanks around it dropped; an empty
-    // address reads back as the records' "no address".
-    static bool SameText(const QString& stored, const QString& shown)
-    {
-        return stored == shown || stored == shown.trimmed() ||
-               (shown.trimmed().isEmpty() && stored == QLatin1String("0.0.0.0"));
-    }
-
-    static std::string Join(const QStringList& texts)
-    {
-        return texts.join(QStringLiteral(" | ")).toStdString();
-    }
-
-    std::string TryValue(const tagFormTarget& target, CFieldTable& table, QLineEdit* edit,
+    std::string TryValue(const tagFormTarget& target, CFieldTable& table, QWidget* field,
                          const QString& typed, const QString& loaded)
     {
         Pump(); // a showing's (de)activation would close the tip of this try
         target.writes();
-        Type(edit, typed);
-        const QString shown = edit->text();
-        // Cut to the field's length while typing, without a word.
-        const bool cut = shown.size() < typed.size() && shown.size() == edit->maxLength() &&
-                         shown == typed.left(edit->maxLength()) && shown.trimmed() != typed.trimmed();
+        QLineEdit* edit = LineOf(field);
+        const tagTyped entered = TypeInto(field, typed);
         CToolTip::HideTipImmediately();
         target.save();
         Pump();
         const QStringList boxes = m_closer.Take();
         const unsigned long long written = target.writes();
-        const CToolLabel* tip = CToolLabel::Instance();
-        if (tip != nullptr && tip->isVisible() && !tip->text().isEmpty())
+        if (const std::optional<std::string> refusal = TipRefusal(field); refusal)
         {
-            if (tip->parentWidget() != edit)
-                return "refused at another field (" +
-                       (tip->parentWidget() != nullptr ? tip->parentWidget()->objectName().toStdString()
-                                                       : "") +
-                       "): " + tip->text().toStdString();
+            if (!refusal->empty())
+                return *refusal;
             if (written != 0)
-                return "refused at the field yet written: " + tip->text().toStdString();
+                return "refused at the field yet written: " + CToolLabel::Instance()->text().toStdString();
             return std::string();
         }
         // A question after the write (a restart to take the value) is no answer to the value.
@@ -391,7 +459,8 @@ private:
         // key for never showed), as the row reads it back.
         table.Load();
         const QString stored = edit->text();
-        if (cut)
+        const QString shown = entered.shown;
+        if (entered.cut)
             return "cut to " + std::to_string(edit->maxLength()) + " characters while typing and accepted";
         if (!SameText(stored, shown))
             return "accepted but stored as \"" + stored.left(40).toStdString() + "\" (the field showed \"" +
@@ -406,13 +475,15 @@ private:
         return std::string();
     }
 
-    void Restore(const tagFormTarget& target, QLineEdit* edit, const QString& loaded)
+    void Restore(const tagFormTarget& target, QWidget* field, const QString& loaded)
     {
+        QLineEdit* edit = LineOf(field);
         if (edit->text() == loaded)
             return;
-        Type(edit, loaded);
+        TypeInto(field, loaded);
         if (edit->text() != loaded)
             edit->setText(loaded);
+        LeaveField(field);
         CToolTip::HideTipImmediately();
         target.save();
         Pump();
@@ -422,6 +493,218 @@ private:
 
     CBoxCloser m_closer;
     std::set<std::string> m_tried;
+};
+
+// A dialog a configuration dialog opens (a service's settings), tried through its opener: each
+// try opens it, types one wrong value into one field and confirms.  Refused, the reason must show
+// at that field; taken, the configuration dialog is saved, the dialog opened again must show what
+// was typed, and confirming it unchanged then saving again writes nothing.
+struct tagSubDialogTarget
+{
+    std::string name;                           // device and dialog, for the findings
+    std::function<void()> open;                 // runs the opener, which shows the dialog modally
+    std::vector<QString> switches;              // check boxes turned on at each opening, so that the
+                                                // fields behind them take input
+    std::function<void()> save;                 // the configuration dialog's Save
+    std::function<unsigned long long()> writes; // device writes since the last call
+};
+
+class CSubDialogDriver
+{
+public:
+    // Every typed field the dialog offers when opened, each wrong value; the number of tries.
+    int TryEveryField(const tagSubDialogTarget& target, std::vector<tagFormFinding>& findings)
+    {
+        // The walk judges one field at a time from a dialog that confirms as it opens: with its
+        // switches on when that confirms, else as the device sent it; else there is nothing to
+        // judge against (the device's own values are refused).
+        tagSubDialogTarget used = target;
+        if (!ConfirmsUnchanged(used))
+        {
+            used.switches.clear();
+            if (!ConfirmsUnchanged(used))
+                return 0;
+        }
+        std::vector<QString> names;
+        if (!InDialog(used, [&names](QDialog& dialog) { names = FieldNames(dialog); }))
+            return 0;
+        int tries = 0;
+        for (const QString& name : names)
+        {
+            QString loaded;
+            std::vector<tagWrongValue> values;
+            InDialog(used,
+                     [&](QDialog& dialog)
+                     {
+                         if (QWidget* field = Usable(dialog, name); field != nullptr)
+                         {
+                             loaded = LineOf(field)->text();
+                             values = WrongValues(field, loaded);
+                         }
+                     });
+            for (const tagWrongValue& value : values)
+            {
+                ++tries;
+                const std::string problem = TryValue(used, name, value.text, loaded);
+                if (!problem.empty())
+                    findings.push_back({target.name + " " + name.toStdString(), value.what, problem});
+            }
+        }
+        return tries;
+    }
+
+private:
+    bool ConfirmsUnchanged(const tagSubDialogTarget& target)
+    {
+        bool accepted = false;
+        if (!InDialog(target, [&accepted](QDialog& dialog) { accepted = Confirm(dialog); }))
+            return false;
+        Save(target);
+        m_closer.Take();
+        return accepted;
+    }
+
+    // Runs the opener with act on the dialog it shows, then closes it unless act confirmed it;
+    // false when the opener showed no dialog (the device lacks the service).
+    bool InDialog(const tagSubDialogTarget& target, const std::function<void(QDialog&)>& act)
+    {
+        bool reached = false;
+        const CDialogAnswer answer = OnDialog<QDialog>(
+            [&](QDialog* dialog)
+            {
+                if (qobject_cast<CWarningDlg*>(dialog) == nullptr)
+                {
+                    reached = true;
+                    for (const QString& name : target.switches)
+                        if (auto* box = dialog->findChild<QCheckBox*>(name);
+                            box != nullptr && box->isVisibleTo(dialog) && box->isEnabled() &&
+                            !box->isChecked())
+                            box->click();
+                    Pump();
+                    act(*dialog);
+                }
+                if (dialog->isVisible())
+                    dialog->reject();
+            },
+            std::chrono::seconds(5));
+        target.open();
+        Pump();
+        return reached;
+    }
+
+    static std::vector<QString> FieldNames(QDialog& dialog)
+    {
+        std::vector<QString> names;
+        for (QWidget* widget : dialog.findChildren<QWidget*>())
+            if (IsTypedField(widget) && TakesInput(widget, &dialog) && !widget->objectName().isEmpty() &&
+                !widget->objectName().startsWith(QLatin1String("qt_")))
+                names.push_back(widget->objectName());
+        return names;
+    }
+
+    static QWidget* Usable(QDialog& dialog, const QString& name)
+    {
+        QWidget* field = dialog.findChild<QWidget*>(name);
+        return field != nullptr && TakesInput(field, &dialog) ? field : nullptr;
+    }
+
+    static bool Confirm(QDialog& dialog)
+    {
+        auto* confirm = dialog.findChild<QAbstractButton*>(QStringLiteral("m_pConfirmBtn"));
+        if (confirm == nullptr)
+            return false;
+        CToolTip::HideTipImmediately();
+        confirm->click();
+        Pump();
+        return !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+    }
+
+    unsigned long long Save(const tagSubDialogTarget& target)
+    {
+        target.save();
+        Pump();
+        m_closer.Take();
+        return target.writes();
+    }
+
+    std::string TryValue(const tagSubDialogTarget& target, const QString& name, const QString& typed,
+                         const QString& loaded)
+    {
+        target.writes();
+        m_closer.Take();
+        bool reached = false;
+        bool accepted = false;
+        tagTyped entered;
+        std::optional<std::string> refusal;
+        InDialog(target,
+                 [&](QDialog& dialog)
+                 {
+                     QWidget* field = Usable(dialog, name);
+                     if (field == nullptr)
+                         return;
+                     reached = true;
+                     entered = TypeInto(field, typed);
+                     accepted = Confirm(dialog);
+                     if (!accepted)
+                         refusal = TipRefusal(field);
+                 });
+        const QStringList boxes = m_closer.Take();
+        if (!reached) // the field takes no input as the dialog opens now
+            return std::string();
+        if (!accepted)
+        {
+            if (refusal)
+                return *refusal;
+            if (!boxes.isEmpty())
+                return "answered with a box instead of at the field: " + Join(boxes);
+            return "neither taken nor refused at the field";
+        }
+        const unsigned long long written = Save(target);
+        QString stored;
+        bool confirmedAgain = false;
+        InDialog(target,
+                 [&](QDialog& dialog)
+                 {
+                     if (QWidget* field = dialog.findChild<QWidget*>(name); field != nullptr)
+                         stored = LineOf(field)->text();
+                     confirmedAgain = Confirm(dialog);
+                 });
+        const unsigned long long again = Save(target);
+        std::string problem;
+        if (entered.cut)
+            problem =
+                "cut to " + std::to_string(entered.shown.size()) + " characters while typing and accepted";
+        else if (!SameText(stored, entered.shown))
+            problem = "accepted but shown again as \"" + stored.left(40).toStdString() +
+                      "\" (the field showed \"" + entered.shown.left(40).toStdString() + "\")";
+        else if (written == 0 && stored.trimmed() != loaded.trimmed())
+            problem = "accepted, shown as typed, but nothing was written";
+        else if (!confirmedAgain)
+            problem = "what it took is refused when confirmed again";
+        else if (again != 0)
+            problem =
+                "confirmed again unchanged, the next Save wrote " + std::to_string(again) + " record(s)";
+        Restore(target, name, loaded);
+        return problem;
+    }
+
+    // Types the loaded text back and saves, so that the next try starts from the device's state.
+    void Restore(const tagSubDialogTarget& target, const QString& name, const QString& loaded)
+    {
+        InDialog(target,
+                 [&](QDialog& dialog)
+                 {
+                     if (QWidget* field = dialog.findChild<QWidget*>(name);
+                         field != nullptr && LineOf(field)->text() != loaded)
+                     {
+                         TypeInto(field, loaded);
+                         Confirm(dialog);
+                     }
+                 });
+        Save(target);
+    }
+
+    CBoxCloser m_closer;
 };
 
 } // namespace DizidTest

@@ -418,6 +418,7 @@ private:
     bool GetDeviceConfig_Alarm();
     void ShowDeviceInfo_Alarm();
     void FillAlarmLists();
+    void EnableAlarmSlotFields();
     void FillWirelessAlarms();
     bool AuxAlarmsDeclared() const;
     // The shown input's and output's controls into their working records.

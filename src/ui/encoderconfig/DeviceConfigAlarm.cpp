@@ -12,7 +12,6 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/Fields.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +28,6 @@ namespace
 constexpr int s_nAlarmOwnSlots = 32;
 constexpr int s_nAlarmInSlots = s_nAlarmOwnSlots + DEZ_MAX_IP_ALARMIN;   // 160
 constexpr int s_nAlarmOutSlots = s_nAlarmOwnSlots + DEZ_MAX_IP_ALARMOUT; // 96
-constexpr int s_nAlarmNameBytes = DEZ_NAME_LEN;
 constexpr int s_nAlarmTypeHybridEncoder = 2301;
 constexpr int s_nAuxPir = 1;
 constexpr int s_nAuxWireless = 2;
@@ -95,10 +93,8 @@ void CDeviceConfig::InitialAlarmControls()
 {
     ui->m_plineEdit_AlarmInIP->setEnabled(false);
     ui->m_plineEdit_AlarmOutIP->setEnabled(false);
-    auto* validator = new CRegExpValidator(s_nAlarmNameBytes, ui->m_plineEdit_AlarmInName);
-    validator->InitValidator();
-    ui->m_plineEdit_AlarmInName->setValidator(validator);
-    ui->m_plineEdit_AlarmInName->setMaxLength(s_nAlarmNameBytes);
+    // No length or byte limit while typing: the name's row refuses a name past its bytes at the
+    // field, so nothing typed is cut without a word.
     ui->m_pcomboBox_AlarmInStatus->clear();
     ui->m_pcomboBox_AlarmInStatus->addItem(tr("NO"), 0);
     ui->m_pcomboBox_AlarmInStatus->addItem(tr("NC"), 1);
@@ -189,7 +185,9 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
         m_alarmScheduleMatcher->SetMaxItems(s_nIpDeviceSegments);
     m_bHolidayScheduleShown = holidayOn && AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType());
     FillAlarmLists();
-    const bool auxiliary = AuxAlarmsDeclared();
+    EnableAlarmSlotFields();
+    // Declared but not read (refused, no answer), the other alarms could never be saved.
+    const bool auxiliary = AuxAlarmsDeclared() && m_struAuxAlarmCfg.Copy().CanWrite();
     ui->m_ptabAlarm->setTabEnabled(1, auxiliary);
     if (auxiliary)
         FillWirelessAlarms();
@@ -230,6 +228,25 @@ void CDeviceConfig::FillAlarmLists()
         const std::string name = hybrid ? Dizid::GetPCNVRIPAlarmOutName(ipParams, output)
                                         : Dizid::GetIPAlarmOutName(ipParams, output);
         ui->m_pcomboBox_AlarmOut->addItem(QString::fromStdString(name), s_nAlarmOwnSlots + entry);
+    }
+}
+
+void CDeviceConfig::EnableAlarmSlotFields()
+{
+    // A device without inputs (or outputs) of its own or of its cameras has no record for what
+    // would be typed or chosen there.
+    const bool inputs = ui->m_pcomboBox_AlarmIn->count() > 0;
+    for (QWidget* field : {static_cast<QWidget*>(ui->m_plineEdit_AlarmInName),
+                           static_cast<QWidget*>(ui->m_pcomboBox_AlarmInStatus),
+                           static_cast<QWidget*>(ui->m_pcheckBox_AlarmInEnable)})
+        field->setEnabled(inputs);
+    const bool outputs = ui->m_pcomboBox_AlarmOut->count() > 0;
+    ui->m_pcomboBox_AlarmOutDelay->setEnabled(outputs);
+    ui->m_pComboboxAlarmOutSchedule->setEnabled(outputs);
+    if (!inputs)
+    {
+        ui->m_pComboboxAlarmInSchedule->setEnabled(false);
+        ui->m_ppushButton_AlarmInActionSet->setEnabled(false);
     }
 }
 

@@ -412,13 +412,14 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
         },
         [=]
         {
-            if (m_BasicCapability.SoftwareCapability.RtspSupport && m_struRtspCfg.Copy().CanWrite())
+            if (m_bNetRtspPortShown && m_struRtspCfg.Copy().CanWrite())
                 StoreNetRowNumber(m_struRtspCfg.Working().port, rtsp);
         },
         [=]
         {
-            const bool checked = RtspPortChecked(m_BasicCapability.SoftwareCapability.RtspSupport,
-                                                 m_struRtspCfg.Copy().ReadError());
+            const bool written = m_bNetRtspPortShown && m_struRtspCfg.Copy().CanWrite();
+            const bool checked = written || RtspPortChecked(m_BasicCapability.SoftwareCapability.RtspSupport,
+                                                            m_struRtspCfg.Copy().ReadError());
             return checked ? RtspPortRefusal(rtsp->text()) : QString();
         }));
     QLineEdit* mtu = ui->m_plineEdit_MTU;

@@ -63,7 +63,8 @@ tagNetworkReads NetworkReads(const tagNetworkInput& input)
     reads.ddns = all || input.ddns;
     reads.ntp = all || input.ntp;
     reads.email = all || input.email;
-    reads.rtsp = all || input.rtsp;
+    // The RTSP row shows on a device without a software part too; its port is then read as well.
+    reads.rtsp = !input.softwarePresent || input.rtsp;
     reads.wifi = all || input.wifi;
     reads.ftp = input.uploadFtp || ability.IsSupportFtpSettings(type);
     reads.secondFtp = ability.IsSupportSecondFtpSettings(type);
@@ -86,7 +87,9 @@ tagNetworkRows NetworkRows(const tagNetworkInput& input, const tagNetworkAnswers
     const bool rtspShown = answers.rtspReadError != DEZ_ERR_UNSUPPORTED &&
                            (!input.softwarePresent || input.rtsp) && type != s_nNetTypeHybridEncoder;
     ShowRow(rows, rtspShown, {"label_21", "m_plineEdit_RtspPort"});
-    rows.rtspPortShown = input.rtsp;
+    // The port is filled and written where the device declares RTSP, and wherever the row shows
+    // with the record read.
+    rows.rtspPortShown = input.rtsp || (rtspShown && answers.rtspReadError == 0);
     ShowRow(rows, false,
             {"m_pNetWorkModeLabel", "m_pNetWorkModeComboBox", "m_plabel_DefaultRoute",
              "m_pDefaultRouteComboBox", "m_plabel_MainNic", "m_pMainNicComboBox"});

@@ -151,7 +151,7 @@ CDDNSSettings::CDDNSSettings(QWidget* parent)
     SetShowCloseBtn(true);
     ConfirmButton()->disconnect(SIGNAL(clicked()));
     connect(ConfirmButton(), &QPushButton::clicked, this, &CDDNSSettings::SlotSettings);
-    m_pUi->m_plineEdit_ServerName->setMaxLength(64);
+    // The server address has no length limit while typing: its row refuses it past its bytes.
     m_pUi->m_plineEdit_UserName->setMaxLength(32);
     m_pUi->m_plineEdit_Domain->setMaxLength(64);
     m_pUi->m_plineEdit_Password->setMaxLength(16);

@@ -79,7 +79,12 @@ QString AdvanceAddressText(const DEZ_IP_PAIR& pair)
     const QString ipv6 = QString::fromLatin1(pair.ipv6, int(strnlen(pair.ipv6, sizeof(pair.ipv6))));
     if (!ipv6.isEmpty() && ipv6 != QLatin1String(s_szNoIpv6))
         return ipv6;
-    return QString::fromLatin1(pair.ipv4, int(strnlen(pair.ipv4, sizeof(pair.ipv4))));
+    const QString ipv4 = QString::fromLatin1(pair.ipv4, int(strnlen(pair.ipv4, sizeof(pair.ipv4))));
+    // An empty field is kept as the any address with no IPv6 text at all; typed "0.0.0.0" has
+    // "::" beside it.  Shown empty again, it is stored the same way at the next confirmation.
+    if (ipv6.isEmpty() && ipv4 == QLatin1String(s_szAnyAddress))
+        return QString();
+    return ipv4;
 }
 
 tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info)

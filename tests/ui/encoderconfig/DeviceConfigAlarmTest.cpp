@@ -223,6 +223,16 @@ TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmsByType)
     EXPECT_FALSE(wireless->isHidden());
 }
 
+// Declared but refused when read, the other alarms take no edits: none could be written.
+TEST_F(CDeviceConfigAlarmTest, AuxiliaryAlarmsWhoseRecordIsRefusedTakeNoEdits)
+{
+    DeclareAuxAlarms("<PIRAlarm><enabled opt=\"true,false\"/></PIRAlarm>");
+    m_sim.records.Fail(DEZ_GET_AUX_ALARMCFG, DEZ_ERR_UNSUPPORTED);
+    auto dialog = OpenAlarm();
+    EXPECT_FALSE(Find<QTabWidget>(*dialog, "m_ptabAlarm")->isTabEnabled(1));
+    EXPECT_FALSE(Find(*dialog, "m_plineEdit_AlarmName")->isEnabled());
+}
+
 namespace
 {
 // The next item of a box, round.

@@ -23,20 +23,17 @@ const char* const s_devices[] = {
 
 // What the form test still finds, each with why it stays.
 const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"m_plineEdit_AlarmInName", "200 characters",
-     "the alarm input name's length and byte validator stop typing at 32 bytes without a word, where the "
-     "other name fields refuse at the field"},
-    {"dvrpir encoder dialog m_plineEdit_AlarmInName", "",
-     "a recorder without alarm inputs shows an editable input name that no record takes"},
-    {"m_plineEdit_AlarmName", "",
-     "the IP camera's auxiliary alarm name is editable but its record is not written"},
-    {"enc11 encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device without documents is not written"},
-    {"dvrnodoc encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device without documents is not written"},
-    {"ipc188 encoder dialog m_plineEdit_RtspPort", "",
-     "the RTSP port of a device with separate cards and no work-mode choice is not written"},
+    {"e-mail dialog m_plineEdit_UserName", "",
+     "a changed account asks for its password again at the password field, a rule across fields"},
+    {"e-mail dialog m_plineEdit_SMTP", "",
+     "a changed server asks for its password again at the password field, a rule across fields"},
+    {"e-mail dialog m_plineEdit_Password", "",
+     "a typed password asks for its confirmation at the confirmation field, a rule across fields"},
+    {"UPnP dialog", "",
+     "a port out of range is refused in a message box (the dialog's only way), not at its field"},
 };
+
+constexpr int s_nFormNetworkRow = 3;
 
 class CDeviceConfigFormSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
 {
@@ -88,6 +85,55 @@ TEST_F(CDeviceConfigFormSimTest, EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped
                                               [&dialog] { dialog->ClickSaveBtn(); },
                                               [this, device] { return ConfigWrites(device); }};
         EachPage(*dialog, [&](int, const std::string&) { tries += driver.TryEveryField(target, findings); });
+        const DizidTest::CBoxCloser discard;
+        dialog->OnClose();
+    }
+    const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
+    EXPECT_TRUE(unexplained.empty()) << tries << " tries:\n" << unexplained;
+    EXPECT_GT(tries, 0);
+}
+
+// The Network page's service dialogs, tried through their openers on devices that offer them.
+TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStoredAsTyped)
+{
+    struct tagService
+    {
+        const char* name;
+        const char* button; // on the Network page
+        void (CDeviceConfig::*open)();
+        std::vector<QString> switches;
+    };
+    const tagService services[] = {
+        {"NTP", "pNTPBtn", &CDeviceConfig::ShowNTPSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"DDNS", "pDDNSBtn", &CDeviceConfig::ShowDDNSSettingsDlg, {"m_pcheckBox_EnableDDNS"}},
+        {"advanced", "pAdvanceBtn", &CDeviceConfig::ShowAdvanceSettingsDlg, {}},
+        {"e-mail", "pEmailBtn", &CDeviceConfig::ShowEmailSettingsDlg, {"m_pcheckBox_Authentication"}},
+        {"PPPoE", "pPPOEBtn", &CDeviceConfig::ShowPPPOESettingsDlg, {"m_pcheckBox_Enable"}},
+        {"Wi-Fi", "m_pWifiBtn", &CDeviceConfig::ShowWifiSettingsDlg, {}},
+        {"FTP", "m_pFtpBtn", &CDeviceConfig::OnShowFtpSettingsDlg, {"m_pcheckBox_Enable"}},
+        {"SNMP",
+         "m_pSnmpBtn",
+         &CDeviceConfig::OnShowSnmpSettingsDlg,
+         {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2"}},
+        {"UPnP", "m_pUPnPBtn", &CDeviceConfig::OnShowUPnPSettingsDlg, {"m_pcheckBox_EnableUPnP"}},
+    };
+    std::vector<DizidTest::tagFormFinding> findings;
+    int tries = 0;
+    for (const char* device : {"dvr194", "ipc31"})
+    {
+        auto dialog = Open(LoggedIn(device));
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(s_nFormNetworkRow);
+        DizidTest::CSubDialogDriver driver;
+        for (const tagService& service : services)
+        {
+            if (Find(*dialog, service.button)->isHidden())
+                continue;
+            const DizidTest::tagSubDialogTarget target{
+                std::string(device) + " " + service.name + " dialog",
+                [&dialog, open = service.open] { (dialog.get()->*open)(); }, service.switches,
+                [&dialog] { dialog->ClickSaveBtn(); }, [this, device] { return ConfigWrites(device); }};
+            tries += driver.TryEveryField(target, findings);
+        }
         const DizidTest::CBoxCloser discard;
         dialog->OnClose();
     }

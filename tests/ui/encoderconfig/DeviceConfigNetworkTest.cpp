@@ -168,9 +168,9 @@ TEST_F(CDeviceConfigNetworkTest, ShowsTheNetworkRecordOnOneCard)
     EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentText(), "1000M Full-Dup");
     EXPECT_TRUE(Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto")->isChecked());
     EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->isReadOnly());
-    // Without the capability's RTSP value the row shows but the port is not filled in.
+    // Without the capability's RTSP value the row shows the port read, to be changed like any other.
     EXPECT_FALSE(Hidden(*dialog, "m_plineEdit_RtspPort"));
-    EXPECT_EQ(Text(*dialog, "m_plineEdit_RtspPort"), "");
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_RtspPort"), "554");
     for (const char* name : {"m_pNetWorkModeComboBox", "m_pDefaultRouteComboBox", "m_pMainNicComboBox",
                              "label_234", "m_plineEdit_IPAddress_6", "m_pPoelineEdit", "m_pUPnPBtn"})
         EXPECT_TRUE(Hidden(*dialog, name)) << name;

@@ -65,6 +65,8 @@ TEST(EncoderNetworkReads, CapabilityAndTypeListsChoose)
     input.basicRead = true;
     input.upnp = true;
     EXPECT_FALSE(NetworkReads(input).upnp);
+    // The RTSP row shows without the software part, so its port is read to be shown and written.
+    EXPECT_TRUE(NetworkReads(input).rtsp);
 }
 
 TEST(EncoderNetworkRows, ServiceRowsByCapabilityOrType)

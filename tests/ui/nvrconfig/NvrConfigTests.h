@@ -24,6 +24,7 @@ private slots:
     void wholeDayShowsAsOneSpan();
     void advanceAddresses_data();
     void advanceAddresses();
+    void advanceAddressesReadBackAsTyped();
     void timeZones();
     void ntpChecks_data();
     void ntpChecks();

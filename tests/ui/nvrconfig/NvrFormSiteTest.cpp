@@ -24,11 +24,7 @@
 namespace
 {
 // What the form test still finds, each with why it stays.
-const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"advanced network dialog", "empty",
-     "an empty address comes back as \"0.0.0.0\" with an empty IPv6 text; confirmed again it is stored with "
-     "\"::\", so a second Save writes"},
-};
+const std::vector<DizidTest::tagOpenFinding> s_openFindings = {};
 
 // Controls the reachability tour has not shown usable on any device yet, each with why.
 const std::map<std::string, const char*> s_notYetReached = {

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
@@ -245,6 +246,22 @@ void CNvrRulesTest::advanceAddresses()
         {"dns2", qDizid::AdvanceAddressRefusal(AdvanceAddress::Dns2, dns2).message},
         {"host", qDizid::AdvanceAddressRefusal(AdvanceAddress::AlarmHost, host).message}};
     QCOMPARE(FirstRefusal(checks), std::make_pair(field, message));
+}
+
+// Each address, an empty field among them, is shown again as it was typed, and storing what is
+// shown again changes no byte: confirming the dialog twice writes nothing the second time.
+void CNvrRulesTest::advanceAddressesReadBackAsTyped()
+{
+    for (const char* typed : {"", "0.0.0.0", "10.0.0.9", "fe80::1"})
+    {
+        DEZ_IP_PAIR stored;
+        std::memset(&stored, 0x5a, sizeof(stored));
+        qDizid::StoreAdvanceAddress(QString::fromLatin1(typed), stored);
+        QCOMPARE(qDizid::AdvanceAddressText(stored), QString::fromLatin1(typed));
+        DEZ_IP_PAIR again = stored;
+        qDizid::StoreAdvanceAddress(qDizid::AdvanceAddressText(stored), again);
+        QVERIFY2(std::memcmp(&again, &stored, sizeof(stored)) == 0, typed);
+    }
 }
 
 // Every code of the list gives its offset and the offset selects the code back, but for the

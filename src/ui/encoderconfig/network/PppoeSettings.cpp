@@ -28,7 +28,8 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
     namespace Kit = qDizid::ConfigKit;
     const CRecordRef<DEZ_PPPOECFG> pppoe(m_copy);
     QLineEdit* address = ui.m_plineEdit_IP;
-    // The address is the one the device dialled: shown, never stored.
+    // The address is the one the device dialled: shown, never stored, so it takes no typing.
+    address->setReadOnly(true);
     const tagField addressRow{address,
                               tr("PPPOE IP"),
                               [=]
