@@ -12,6 +12,7 @@
 #include "SiteSeed.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 
 namespace
@@ -37,22 +38,31 @@ bool NameDeviceTexts(const Dizid::Test::tagSimEndpoint& dvr, QString& error)
 {
     DEZ_Init();
     DEZ_SetConnectTime(3000, 0);
-    const int login = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
-    bool named = login >= 0;
-    if (named)
-    {
-        DEZ_ALARMINCFG_V30 input;
-        auto picture = std::make_unique<DEZ_PICCFG_V30>();
-        named = DEZ_GetDVRConfig(login, DEZ_GET_ALARMINCFG_V30, 0, &input, sizeof input, nullptr) &&
-                DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, 1, picture.get(), sizeof *picture, nullptr);
-        PutName(input.name);
-        PutName(picture->channelName);
-        named = named && DEZ_SetDVRConfig(login, DEZ_SET_ALARMINCFG_V30, 0, &input, sizeof input) &&
-                DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, 1, picture.get(), sizeof *picture);
-        DEZ_Logout_V30(login);
-    }
+    unsigned int sdkError = 0;
+    const bool named = DizidTest::OffUiThread(
+        [&]
+        {
+            const int login = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
+            bool done = login >= 0;
+            if (done)
+            {
+                DEZ_ALARMINCFG_V30 input;
+                auto picture = std::make_unique<DEZ_PICCFG_V30>();
+                done =
+                    DEZ_GetDVRConfig(login, DEZ_GET_ALARMINCFG_V30, 0, &input, sizeof input, nullptr) &&
+                    DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, 1, picture.get(), sizeof *picture, nullptr);
+                PutName(input.name);
+                PutName(picture->channelName);
+                done = done && DEZ_SetDVRConfig(login, DEZ_SET_ALARMINCFG_V30, 0, &input, sizeof input) &&
+                       DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, 1, picture.get(), sizeof *picture);
+                DEZ_Logout_V30(login);
+            }
+            if (!done)
+                sdkError = DEZ_GetLastError();
+            return done;
+        });
     if (!named)
-        error = QString("cannot name dvr1's texts: SDK error %1").arg(DEZ_GetLastError());
+        error = QString("cannot name dvr1's texts: SDK error %1").arg(sdkError);
     DEZ_Cleanup();
     return named;
 }

@@ -6,6 +6,7 @@
 #include "module/PreviewEx/PreviewStream.h"
 #include "module/PreviewEx/Private/RealStreamCalls.h"
 #include "platform/StreamFormat/StreamHeader.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,8 @@ TEST(CBasePreviewTest, PerformanceLevelsSetDroppedBFramesAndDisplayBuffers)
 // ---- a header handed over during the join ----------------------------------------------------
 
 // A device SDK that keeps the data callback and, when asked for a key frame, answers at once
-// with a data packet on the asking thread: the connection then hands its held header to a
-// joining taker before the join has returned.
+// with a data packet on the asking thread: the connection then hands its held header to the
+// joining taker.
 struct tagJoinFake
 {
     std::atomic<DEZ_REALDATA_CALLBACK> callback{nullptr};
@@ -222,7 +223,7 @@ private:
     const tagRealStreamCalls* m_replaced = nullptr;
 };
 
-TEST(CBasePreviewTest, AHeaderHandedOverBeforeTheJoinReturnsOpensThePort)
+TEST(CBasePreviewTest, AHeaderHandedToAJoiningTakerOpensThePort)
 {
     tagJoinFake fake;
     const CJoinFakeInstalled installed(fake);
@@ -248,7 +249,8 @@ TEST(CBasePreviewTest, AHeaderHandedOverBeforeTheJoinReturnsOpensThePort)
         CPreviewChannel late;
         ASSERT_TRUE(late.SetParams(3, 1, false));
         ASSERT_TRUE(late.StartPreview(nullptr));
-        EXPECT_TRUE(late.m_playStream.IsPlaying()) << "the header came once and was refused";
+        EXPECT_TRUE(DizidTest::WaitFor([&] { return late.m_playStream.IsPlaying(); }))
+            << "the header came once and was refused";
         late.StopPreview();
         first.StopPreview();
     }

@@ -51,6 +51,7 @@ struct tagFake
     std::string url;
     std::vector<std::pair<int, void*>> dataCallbacks; // (handle, user) as set, under mutex
     std::function<void()> onKeyFrame;                 // set before the link starts
+    std::vector<std::thread::id> keyFrameThreads;     // who asked, under mutex
 };
 
 tagFake* g_fake = nullptr;
@@ -90,6 +91,10 @@ DEZ_BOOL FakeSetData(int handle, DEZ_REALDATA_CALLBACK, void* user)
 }
 DEZ_BOOL FakeKeyFrame(int, int)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_fake->mutex);
+        g_fake->keyFrameThreads.push_back(std::this_thread::get_id());
+    }
     ++g_fake->keyFrames;
     if (g_fake->onKeyFrame)
         g_fake->onKeyFrame();
@@ -361,7 +366,12 @@ TEST_F(CRealStreamTest, EqualParametersShareOneLinkAndASecondTakerAsksForAKeyFra
     EXPECT_EQ(second.GetRealStream(), stream);
     EXPECT_EQ(CSingleton<CRealStreamMgr>::Instance()->GetUseCount(stream), 2);
     EXPECT_EQ(stream->GetTakerCount(), 2);
-    EXPECT_EQ(m_fake.keyFrames.load(), 1);
+    // Asked by the link's own thread: a taker may join from the UI thread, which never waits on a device.
+    ASSERT_TRUE(WaitFor([&] { return m_fake.keyFrames.load() == 1; }));
+    {
+        std::lock_guard<std::mutex> lock(m_fake.mutex);
+        EXPECT_NE(m_fake.keyFrameThreads.at(0), std::this_thread::get_id());
+    }
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(m_fake.realPlays.load(), 1);
 
@@ -696,7 +706,12 @@ TEST_F(CRealStreamTest, CallsOutHoldNoLockOfTheConnection)
     Feed(2, 0x47);
     EXPECT_EQ(answered.load(), 1);
     EXPECT_TRUE(stream.MakeKeyFrame());
-    EXPECT_EQ(answered.load(), 2);
+    EXPECT_TRUE(WaitFor([&] { return answered.load() == 2; }));
+    {
+        // A recording may ask from the UI thread: the link's own thread waits for the answer.
+        std::lock_guard<std::mutex> lock(m_fake.mutex);
+        EXPECT_NE(m_fake.keyFrameThreads.back(), std::this_thread::get_id());
+    }
     taker.m_onData = nullptr;
     stream.StopTakeStream(&taker);
 }

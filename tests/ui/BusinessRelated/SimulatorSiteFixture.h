@@ -10,6 +10,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ protected:
         device =
             Devices().CreateDeviceByIP(name, endpoint.address, endpoint.port, "admin", name + "-admin", "");
         ASSERT_FALSE(device.Empty());
-        ASSERT_TRUE(device->Login());
+        ASSERT_TRUE(DizidTest::OffUiThread([&] { return device->Login(); }));
     }
     void TearDown() override
     {

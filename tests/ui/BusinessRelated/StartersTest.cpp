@@ -11,6 +11,7 @@
 #include "platform/Vudove/Vudove.h"
 #include "support/DevSimProcess.h"
 #include "support/DevSimTestSuite.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/BusinessRelated/PlaybackStarters.h"
@@ -184,10 +185,15 @@ TEST_F(StartersOnSimulator, IntegrationZeroChannelIsAskedOnTheDevice)
         if (!StreamIsZeroChannel(stream))
             continue;
         ++zeros;
-        EXPECT_TRUE(ZeroZoom(stream, 0.25f, 0.75f, true));
-        EXPECT_TRUE(ZeroIsFullScreen(stream));
-        EXPECT_TRUE(ZeroZoom(stream, 0.25f, 0.75f, false));
-        EXPECT_FALSE(ZeroIsFullScreen(stream));
+        // Asked off the UI thread, as the video window does.
+        DizidTest::OffUiThread(
+            [&]
+            {
+                EXPECT_TRUE(ZeroZoom(stream, 0.25f, 0.75f, true));
+                EXPECT_TRUE(ZeroIsFullScreen(stream));
+                EXPECT_TRUE(ZeroZoom(stream, 0.25f, 0.75f, false));
+                EXPECT_FALSE(ZeroIsFullScreen(stream));
+            });
     }
     EXPECT_EQ(zeros, 1);
 }
@@ -208,8 +214,12 @@ TEST_F(StartersOnSimulator, IntegrationPlaybackSnapshotIsLoggedAndAnUncoveredJum
         Dizid::CPlaybackRemote playback;
         playback.SetStream(m_camera);
         std::vector<Dizid::CPlaybackFile*> files;
-        ASSERT_TRUE(playback.FindRocordFiles(files, yesterday, yesterday + 86399, DEZ_RECTYPE_ALL,
-                                             Dizid::LockedType::All, ""))
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&]
+            {
+                return playback.FindRocordFiles(files, yesterday, yesterday + 86399, DEZ_RECTYPE_ALL,
+                                                Dizid::LockedType::All, "");
+            }))
             << playback.GetLastErrorCode();
         ASSERT_FALSE(files.empty());
         ASSERT_TRUE(g_StartRemotePlayback(&playback, &window, files.front()->m_tBeginTime + 10, nullptr))

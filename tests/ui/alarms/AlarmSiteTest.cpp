@@ -29,6 +29,7 @@
 #include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ResidentWatch.h"
+#include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
 #include "ui/alarms/panel/AlarmModel.h"
@@ -122,25 +123,31 @@ QDate DayWithMotionRecordings(const Dizid::CHandle<Dizid::CStream>& camera, size
 bool NameChannelOnDevice(const Dizid::Test::tagSimEndpoint& dvr, unsigned int channel,
                          const std::string& name)
 {
-    const int login = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
-    if (login < 0)
-        return false;
-    auto picture = std::make_unique<DEZ_PICCFG_V30>();
-    bool named =
-        DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, int(channel), picture.get(), sizeof *picture, nullptr);
-    std::memset(picture->channelName, 0, sizeof picture->channelName);
-    std::memcpy(picture->channelName, name.data(), std::min(name.size(), sizeof picture->channelName));
-    named =
-        named && DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, int(channel), picture.get(), sizeof *picture);
-    DEZ_Logout_V30(login);
-    return named;
+    return DizidTest::OffUiThread(
+        [&]
+        {
+            const int login = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
+            if (login < 0)
+                return false;
+            auto picture = std::make_unique<DEZ_PICCFG_V30>();
+            bool named = DEZ_GetDVRConfig(login, DEZ_GET_PICCFG_V30, int(channel), picture.get(),
+                                          sizeof *picture, nullptr);
+            std::memset(picture->channelName, 0, sizeof picture->channelName);
+            std::memcpy(picture->channelName, name.data(),
+                        std::min(name.size(), sizeof picture->channelName));
+            named = named &&
+                    DEZ_SetDVRConfig(login, DEZ_SET_PICCFG_V30, int(channel), picture.get(), sizeof *picture);
+            DEZ_Logout_V30(login);
+            return named;
+        });
 }
 
 // The camera takes its channel's name from the device ("Update Camera Name").
 bool TakeNameFromDevice(const Dizid::CHandle<Dizid::CStream>& camera)
 {
     const Dizid::CHandle<Dizid::CChannel> channel = camera->GetChannel();
-    return channel->RefreshChannelName() &&
+    // Read off the UI thread, as the program's "Update Camera Name" does.
+    return DizidTest::OffUiThread([&] { return channel->RefreshChannelName(); }) &&
            camera->SetName(std::string(channel->GetHostDeviceData().Name) + "_" + channel->GetName());
 }
 

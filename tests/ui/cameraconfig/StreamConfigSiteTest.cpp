@@ -13,6 +13,7 @@
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
@@ -76,6 +77,36 @@ using Dizid::Test::CDevSimProcess;
 
 namespace
 {
+// The test's own reads, writes and log-ins run off the UI thread, so that the UI-thread watch
+// reports only the pages' calls.
+DEZ_BOOL OwnGetConfig(int user, unsigned int command, int channel, void* buffer, unsigned int size,
+                      unsigned int* returned)
+{
+    return DizidTest::OffUiThread(
+        [&] { return DEZ_GetDVRConfig(user, command, channel, buffer, size, returned); });
+}
+
+DEZ_BOOL OwnSetConfig(int user, unsigned int command, int channel, const void* buffer, unsigned int size)
+{
+    return DizidTest::OffUiThread([&] { return DEZ_SetDVRConfig(user, command, channel, buffer, size); });
+}
+
+template <typename... Values>
+DEZ_BOOL OwnGetVideoEffect(int user, int channel, Values*... values)
+{
+    return DizidTest::OffUiThread([&] { return DEZ_GetVideoEffect(user, channel, values...); });
+}
+
+int OwnLogin(const char* address, uint16_t port, const char* user, const char* password,
+             DEZ_DEVICEINFO_V30* info)
+{
+    return DizidTest::OffUiThread([&] { return DEZ_Login_V30(address, port, user, password, info); });
+}
+
+void OwnLogout(int user)
+{
+    DizidTest::OffUiThread([user] { DEZ_Logout_V30(user); });
+}
 
 const int s_nCamera = 21;
 
@@ -254,7 +285,7 @@ void CStreamConfigSiteTest::initTestCase()
 void CStreamConfigSiteTest::cleanupTestCase()
 {
     for (const auto& user : m_users)
-        DEZ_Logout_V30(user.second);
+        OwnLogout(user.second);
     DEZ_Cleanup();
     m_pSim.reset();
 }
@@ -267,8 +298,7 @@ int CStreamConfigSiteTest::User(const tagSiteDevice& device, const char* account
         return known->second;
     const auto& endpoint = m_pSim->Device(device.name);
     const std::string password = std::string(device.name) + "-" + account;
-    const int user =
-        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, account, password.c_str(), nullptr);
+    const int user = OwnLogin(endpoint.address.c_str(), endpoint.port, account, password.c_str(), nullptr);
     m_users[key] = user;
     return user;
 }
@@ -394,8 +424,7 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
 
     DEZ_DECODERCFG_V30 decoder;
     unsigned int returned = 0;
-    QVERIFY(
-        DEZ_GetDVRConfig(user, DEZ_GET_DECODERCFG_V30, device.channel, &decoder, sizeof(decoder), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_DECODERCFG_V30, device.channel, &decoder, sizeof(decoder), &returned));
     ui.btnPTZ->click();
     const uint16_t address = decoder.decoderAddress == 77 ? 78 : 77;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
@@ -444,9 +473,9 @@ void CStreamConfigSiteTest::SaveDisplay(const tagSiteDevice& device, CStreamConf
     DEZ_PICCFG_V30 picture;
     DEZ_SHOWSTRING_V30 overlays;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_SHOWSTRING_V30, device.channel, &overlays, sizeof(overlays),
-                             &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
+    QVERIFY(
+        OwnGetConfig(user, DEZ_GET_SHOWSTRING_V30, device.channel, &overlays, sizeof(overlays), &returned));
     ui.btnOSD->click();
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Lobby"));
     ui.m_pcheckBox_DisplayWeek->setChecked(picture.showWeekDay == 0);
@@ -489,7 +518,7 @@ void CStreamConfigSiteTest::MovePictureSlider(const tagSiteDevice& device, CStre
     ui.btnPicture->click();
     const int user = User(device);
     unsigned int bytes[4] = {};
-    QVERIFY(DEZ_GetVideoEffect(user, device.channel, &bytes[0], &bytes[1], &bytes[2], &bytes[3]));
+    QVERIFY(OwnGetVideoEffect(user, device.channel, &bytes[0], &bytes[1], &bytes[2], &bytes[3]));
     page.OnPreviewStarted();
     CSlider* brightness = ui.m_pSlider_Brightness;
     QVERIFY(brightness->isEnabled());
@@ -503,7 +532,7 @@ void CStreamConfigSiteTest::MovePictureSlider(const tagSiteDevice& device, CStre
     const auto stored = [&]
     {
         unsigned int now[4] = {};
-        return DEZ_GetVideoEffect(user, device.channel, &now[0], &now[1], &now[2], &now[3]) &&
+        return OwnGetVideoEffect(user, device.channel, &now[0], &now[1], &now[2], &now[3]) &&
                std::equal(std::begin(now), std::end(now), std::begin(bytes));
     };
     QTRY_VERIFY(stored());
@@ -517,8 +546,8 @@ void CStreamConfigSiteTest::MovePictureSlider(const tagSiteDevice& device, CStre
             {
                 tagDEZ_VIDEO_INPUT_EFFECT effect{};
                 unsigned int returned = 0;
-                return DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect,
-                                        sizeof(effect), &returned) &&
+                return OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                                    &returned) &&
                        int(effect.sharpness) == value;
             }());
     }
@@ -566,8 +595,8 @@ void CStreamConfigSiteTest::DetectionPagesChangeOnlyTheirBlocks()
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture),
-                             &returned));
+    QVERIFY(
+        OwnGetConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
     DEZ_MOTION_V30 motion;
     std::memcpy(&motion, picture.motion, sizeof(motion));
     QCOMPARE(int(motion.enabled), 0);
@@ -634,7 +663,7 @@ void CStreamConfigSiteTest::PrivacyZonesAndTamperAreaStayWithTheirPages()
     CPreviewRects& rects = page->PreviewWindow()->Rects();
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
     uint16_t zones[16];
     std::memcpy(zones, picture.privacyMasks, sizeof(zones));
     const uint16_t drawn[4] = {392, 102, 200, 200};
@@ -747,7 +776,7 @@ void CStreamConfigSiteTest::PictureSlidersShowWhatTheDeviceHolds()
     {
         tagDEZ_VIDEO_INPUT_EFFECT effect{};
         unsigned int returned = 0;
-        DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect), &returned);
+        OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect), &returned);
         return effect;
     };
     CSlider* sharpness = ui.m_pSlider_Sharpness;
@@ -844,17 +873,17 @@ void CStreamConfigSiteTest::QualityEditsReachTheStateFolder()
     m_notices.clear();
     unsigned int returned = 0;
     DEZ_COMPRESSIONCFG_V30 compression;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_V30, device.channel, &compression, sizeof(compression),
-                             &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_COMPRESSCFG_V30, device.channel, &compression, sizeof(compression),
+                         &returned));
     // Only rows of records the device keeps are edited (the DVR keeps no audio input record).
     tagDEZ_AUDIO_INPUT_PARAM input;
     std::memset(&input, 0, sizeof(input));
     const bool inputKept =
-        DEZ_GetDVRConfig(user, DEZ_GET_AUDIO_INPUT, device.channel, &input, sizeof(input), &returned);
+        OwnGetConfig(user, DEZ_GET_AUDIO_INPUT, device.channel, &input, sizeof(input), &returned);
     tagDEZ_COMPRESSION_AUDIO talk;
     std::memset(&talk, 0, sizeof(talk));
     const bool talkKept =
-        DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_AUD, device.channel, &talk, sizeof(talk), &returned);
+        OwnGetConfig(user, DEZ_GET_COMPRESSCFG_AUD, device.channel, &talk, sizeof(talk), &returned);
     const DEZ_COMPRESSIONCFG_V30 read = compression;
 
     std::unique_ptr<CStreamConfig> page = MakePage(device);
@@ -945,16 +974,16 @@ void CStreamConfigSiteTest::SnapshotSettingsAreReadBack()
     QVERIFY(user >= 0);
     unsigned int returned = 0;
     tagDEZ_JPEG_CAPTURE_CFG jpeg;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg), &returned));
     jpeg.size = sizeof(jpeg);
     jpeg.timingPictureSize = 1;
     jpeg.timingInterval = 5;
     jpeg.eventPictureSize = 0;
     jpeg.eventInterval = 5;
-    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg)));
+    QVERIFY(OwnSetConfig(user, DEZ_SET_JPEG_CAPTURE_CFG, device.channel, &jpeg, sizeof(jpeg)));
     tagDEZ_SCHED_CAPTURECFG capture;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_SCHED_CAPTURECFG, device.channel, &capture, sizeof(capture),
-                             &returned));
+    QVERIFY(
+        OwnGetConfig(user, DEZ_GET_SCHED_CAPTURECFG, device.channel, &capture, sizeof(capture), &returned));
     m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
     m_logs.clear();
 
@@ -1094,7 +1123,7 @@ void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheRe
     m_notices.clear();
     tagDEZ_CAMERAPARAMCFG stored;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
     tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
     std::unique_ptr<CStreamConfig> page = MakePage(device);
 
@@ -1137,8 +1166,8 @@ void CStreamConfigSiteTest::PageReadFailureIsShownAndReadAgain()
     const tagSiteDevice& device = s_devices[0];
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture),
-                             &returned));
+    QVERIFY(
+        OwnGetConfig(User(device), DEZ_GET_PICCFG_V30, device.channel, &picture, sizeof(picture), &returned));
     const QString name = QString::fromLatin1(picture.channelName, int(strnlen(picture.channelName, 32)));
     QVERIFY(!name.isEmpty());
     const std::string deny = std::string("deny ") + device.name + " " + std::to_string(DEZ_GET_PICCFG_V30);
@@ -1186,15 +1215,14 @@ void CStreamConfigSiteTest::SaveAfterTheDeviceRestartedLands()
         {
             DEZ_PICCFG_V30 probe;
             unsigned int returned = 0;
-            return !DEZ_GetDVRConfig(m_pLogin->load(), DEZ_GET_PICCFG_V30, device.channel, &probe,
-                                     sizeof(probe), &returned);
+            return !OwnGetConfig(m_pLogin->load(), DEZ_GET_PICCFG_V30, device.channel, &probe, sizeof(probe),
+                                 &returned);
         },
         std::chrono::seconds(20)));
     QVERIFY(DizidTest::PumpUntil(
         [&]
         {
-            again =
-                DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
+            again = OwnLogin(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr);
             return again >= 0;
         },
         std::chrono::seconds(20)));
@@ -1233,8 +1261,8 @@ void CStreamConfigSiteTest::EffectModeWritesTheModesOwnValues()
                  QStringLiteral("%1 %2\nok 1").arg(DEZ_SET_VIDEO_INPUT_EFFECT).arg(device.channel));
         tagDEZ_VIDEO_INPUT_EFFECT effect{};
         unsigned int returned = 0;
-        QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
-                                 &returned));
+        QVERIFY(OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                             &returned));
         QCOMPARE(int(effect.effectMode), mode);
         // The simulator's defaults: each numbered mode 16 sharper and 16 less noise-reduced.
         QCOMPARE(int(effect.sharpness), DEZ_VIDEO_EFFECT_MAX / 2 + mode * 16);
@@ -1402,12 +1430,12 @@ void CStreamConfigSiteTest::ImageParameterConfirmWritesAndCloses()
     QVERIFY(user >= 0);
     tagDEZ_CAMERAPARAMCFG stored;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
     tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
     // The camera's one brightness, as the Picture page shows it (0-255) and this dialog (0-100).
     tagDEZ_VIDEO_INPUT_EFFECT effect{};
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
-                             &returned));
+    QVERIFY(
+        OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect), &returned));
     const int percent = int((effect.brightness * 100 + 127) / 255);
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     const DizidTest::CDialogAnswer question = DizidTest::OnDialog<CWarningDlg>(
@@ -1626,8 +1654,12 @@ void CStreamConfigSiteTest::StreamAbilityFollowsTheStreamAndResolution()
         auto answer = std::make_unique<tagDEZ_COMPRESSIONCFG_ABILITY>();
         std::memset(answer.get(), 0, sizeof(*answer));
         std::map<uint32_t, std::vector<int>> values;
-        if (!AdvancedResolutionCfg::DeviceAbilityQuery()(user, &query, sizeof(query), answer.get(),
-                                                         sizeof(*answer)))
+        if (!DizidTest::OffUiThread(
+                [&]
+                {
+                    return AdvancedResolutionCfg::DeviceAbilityQuery()(user, &query, sizeof(query),
+                                                                       answer.get(), sizeof(*answer));
+                }))
             return values;
         for (uint32_t list = 0; list < std::min<uint32_t>(answer->listCount, DEZ_MAX_ABILITY_LISTS); ++list)
         {
@@ -1714,10 +1746,9 @@ void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
     QVERIFY(user >= 0);
     unsigned int returned = 0;
     auto holidays = std::make_unique<tagDEZ_HOLIDAY_PARAM_CFG>();
-    QVERIFY(
-        DEZ_GetDVRConfig(user, DEZ_GET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays), &returned));
+    QVERIFY(OwnGetConfig(user, DEZ_GET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays), &returned));
     holidays->holidayEntries[0].holidayEnabled = 1;
-    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
+    QVERIFY(OwnSetConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
     m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
     m_logs.clear();
 
@@ -1784,7 +1815,7 @@ void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
 
     // The holiday goes out of use again for the tests after this one.
     holidays->holidayEntries[0].holidayEnabled = 0;
-    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
+    QVERIFY(OwnSetConfig(user, DEZ_SET_HOLIDAY_PARAM_CFG, -1, holidays.get(), sizeof(*holidays)));
 }
 
 // The form test (tests/support/FormDriver.h) on each device: every page shown, every typed field

@@ -13,6 +13,7 @@
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
+#include "support/UiThreadWatch.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
 #include "ui/encoderconfig/channels/AuxAlarmAction.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
@@ -136,8 +137,9 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     tagDEZ_POE_CHANNEL_ADD_MODE manual{};
     manual.size = sizeof manual;
     manual.mode = 1;
-    ASSERT_TRUE(
-        DEZ_SetDVRConfig(LoggedIn("nvr202"), DEZ_SET_POE_CHANNEL_ADD_MODE, 33, &manual, sizeof manual));
+    const int user = LoggedIn("nvr202");
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(user, DEZ_SET_POE_CHANNEL_ADD_MODE, 33, &manual, sizeof manual); }));
     auto dialog = Open("nvr202", s_nChannelsPage);
     auto* digital = Find<QListWidget>(*dialog, "m_pDigitalView");
     ASSERT_EQ(digital->count(), 8);

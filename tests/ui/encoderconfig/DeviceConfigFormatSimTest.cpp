@@ -7,6 +7,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/UiThreadWatch.h"
 #include "ui/encoderconfig/storage/HDDGroupAttribute.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -147,8 +148,8 @@ TEST_F(CDeviceConfigFormatSimTest, TheX86RecorderEditsItsGroupsAndSwitchesRaidOf
         groups.groupCount = 1;
         groups.groups[0].groupNumber = 1;
         groups.groups[0].groupChannels[0] = 1;
-        ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_HDGROUP_CFG, 0, &groups, sizeof groups))
-            << DEZ_GetLastError();
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] { return DEZ_SetDVRConfig(user, DEZ_SET_HDGROUP_CFG, 0, &groups, sizeof groups); }));
     }
     Sim().Command("cfgwrites " + device + " reset");
     auto dialog = OpenDisks(device);
@@ -202,5 +203,6 @@ TEST_F(CDeviceConfigFormatSimTest, TheX86RecorderEditsItsGroupsAndSwitchesRaidOf
     tagDEZ_DISK_RAID_INFO info =
         *StateRecord<tagDEZ_DISK_RAID_INFO>(Sim().StateDir(), device, DEZ_GET_DISK_RAID_INFO);
     info.raidMode = 1;
-    EXPECT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_DISK_RAID_INFO, 0, &info, sizeof info));
+    EXPECT_TRUE(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(user, DEZ_SET_DISK_RAID_INFO, 0, &info, sizeof info); }));
 }

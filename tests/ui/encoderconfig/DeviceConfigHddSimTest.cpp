@@ -8,6 +8,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/UiThreadWatch.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/storage/DiskQuotaCfg.h"
 #include "ui/encoderconfig/storage/ESATASASUsage.h"
@@ -245,9 +246,9 @@ protected:
         groups.groupCount = 1;
         groups.groups[0].groupNumber = 2;
         groups.groups[0].groupChannels[0] = 1;
-        ASSERT_TRUE(
-            DEZ_SetDVRConfig(LoggedIn(s_szHddSimDevice), DEZ_SET_HDGROUP_CFG, 0, &groups, sizeof groups))
-            << DEZ_GetLastError();
+        const int user = LoggedIn(s_szHddSimDevice);
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] { return DEZ_SetDVRConfig(user, DEZ_SET_HDGROUP_CFG, 0, &groups, sizeof groups); }));
     }
 
     std::unique_ptr<CDeviceConfig> OpenHddPage()

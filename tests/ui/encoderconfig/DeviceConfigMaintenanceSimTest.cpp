@@ -13,6 +13,7 @@
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/EncoderPageLists.h"
 #include "ui/encoderconfig/channels/RemoteControlSet.h"
@@ -67,7 +68,8 @@ protected:
     {
         DEZ_NTPPARA ntp{};
         unsigned int returned = 0;
-        EXPECT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
+        EXPECT_TRUE(DizidTest::OffUiThread(
+            [&] { return DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned); }));
         return ntp.intervalMinutes;
     }
 
@@ -75,9 +77,14 @@ protected:
     {
         DEZ_NTPPARA ntp{};
         unsigned int returned = 0;
-        ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
-        ntp.intervalMinutes = minutes;
-        ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp));
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&]
+            {
+                if (!DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned))
+                    return false;
+                ntp.intervalMinutes = minutes;
+                return DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp) != 0;
+            }));
     }
 
     const DizidTest::CTempDir m_dir;
@@ -181,7 +188,9 @@ TEST_F(CDeviceConfigMaintenanceSimTest, UpgradeFromTheOtherPageShowsItsProgressA
     const int again = LoggedInAfterRestart("dvr2301");
     DEZ_DEVICECFG_V40 device{};
     unsigned int returned = 0;
-    ASSERT_TRUE(DEZ_GetDVRConfig(again, DEZ_GET_DEVICECFG_V40, 0, &device, sizeof device, &returned));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&]
+        { return DEZ_GetDVRConfig(again, DEZ_GET_DEVICECFG_V40, 0, &device, sizeof device, &returned); }));
     EXPECT_EQ(device.devSoftwareVersion[0], s_nNewFirmware) << "the new firmware runs after the restart";
     ASSERT_EQ(Command("longop dvr2301 time 3000"), "ok");
 }

@@ -11,6 +11,7 @@
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
@@ -487,5 +488,8 @@ TEST_F(CDeviceConfigSearchSimTest, OverrideDevicesReachThePirAndCardChoiceGates)
     // vain.
     unsigned int error = 0;
     Dizid::DynChannelAbility slot;
-    EXPECT_TRUE(Dizid::CCapabilityApp::GetDynChannelAbility(slot, error, LoggedIn("dvr194"), 40)) << error;
+    const int user = LoggedIn("dvr194");
+    EXPECT_TRUE(DizidTest::OffUiThread(
+        [&] { return Dizid::CCapabilityApp::GetDynChannelAbility(slot, error, user, 40); }))
+        << error;
 }

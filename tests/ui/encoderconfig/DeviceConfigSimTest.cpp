@@ -7,6 +7,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/UiThreadWatch.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -296,9 +297,14 @@ TEST_F(CDeviceConfigSimTest, AResetEmptiesTheDeviceAndItsRebootRestartsIt)
     const int user = LoggedIn(device);
     DEZ_NTPPARA ntp{};
     unsigned int returned = 0;
-    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned));
-    ntp.intervalMinutes = 77;
-    ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&]
+        {
+            if (!DEZ_GetDVRConfig(user, DEZ_GET_NTPCFG, 0, &ntp, sizeof ntp, &returned))
+                return false;
+            ntp.intervalMinutes = 77;
+            return DEZ_SetDVRConfig(user, DEZ_SET_NTPCFG, 0, &ntp, sizeof ntp) != 0;
+        }));
     const QString kept = QString::fromStdString(Sim().StateDir() + "/" + device + "/" +
                                                 std::to_string(DEZ_GET_NTPCFG) + "_0.rec");
     ASSERT_TRUE(QFile::exists(kept));
@@ -467,9 +473,13 @@ std::vector<unsigned char> DeviceBytes(int user, const tagEditedField& field, si
 {
     std::vector<unsigned char> bytes(size);
     unsigned int returned = 0;
-    EXPECT_TRUE(DEZ_GetDVRConfig(user, field.getCommand, field.channel, bytes.data(),
-                                 static_cast<unsigned int>(size), &returned))
-        << field.getCommand << " " << DEZ_GetLastError();
+    EXPECT_TRUE(DizidTest::OffUiThread(
+        [&]
+        {
+            return DEZ_GetDVRConfig(user, field.getCommand, field.channel, bytes.data(),
+                                    static_cast<unsigned int>(size), &returned);
+        }))
+        << field.getCommand;
     return bytes;
 }
 
@@ -589,7 +599,8 @@ TEST_F(CDeviceConfigSimTest, AChangePerPageIsKeptWithThatFieldAloneChanged)
 TEST_F(CDeviceConfigSimTest, AnAccountWithoutTheParameterRightWritesNothing)
 {
     const auto& end = Sim().Device("dvr194");
-    const int user = DEZ_Login_V30(end.address.c_str(), end.port, "operator", "dvr194-operator", nullptr);
+    const int user = DizidTest::OffUiThread(
+        [&] { return DEZ_Login_V30(end.address.c_str(), end.port, "operator", "dvr194-operator", nullptr); });
     ASSERT_GE(user, 0) << DEZ_GetErrorMsg(nullptr);
     m_logins.push_back(user);
     tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();

@@ -9,6 +9,7 @@
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
+#include "support/UiThreadWatch.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
@@ -64,20 +65,22 @@ TEST_F(CDeviceConfigTourSimTest, OtherAndAtmShowWhatTheDeviceHoldsAndWriteNothin
     const int user = LoggedIn("atm87");
     // The device's values, set as any client would before the dialog opens.
     auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
-    ASSERT_TRUE(DEZ_GetAtmFrameFormat_V30(user, 0, format.get()));
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetAtmFrameFormat_V30(user, 0, format.get()); }));
     format->enabled = 1;
     format->inputMode = 1;
     format->atmPort = 7001;
     format->protocolType = 41; // IP-FRAME-B
-    ASSERT_TRUE(DEZ_SetAtmFrameFormat_V30(user, 0, format.get()));
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_SetAtmFrameFormat_V30(user, 0, format.get()); }));
     DEZ_ZONEANDDST zone{};
     unsigned int returned = 0;
-    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_ZONEANDDST, 0, &zone, sizeof(zone), &returned));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&] { return DEZ_GetDVRConfig(user, DEZ_GET_ZONEANDDST, 0, &zone, sizeof(zone), &returned); }));
     zone.dstEnabled = 1;
     zone.dstBias = 90;
     zone.dstStart = {9, 4, 0, 3, 0}; // October, the last Sunday, 3:00
     zone.dstEnd = {2, 1, 6, 1, 0};   // March, the second Saturday, 1:00
-    ASSERT_TRUE(DEZ_SetDVRConfig(user, DEZ_SET_ZONEANDDST, 0, &zone, sizeof(zone)));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(user, DEZ_SET_ZONEANDDST, 0, &zone, sizeof(zone)); }));
     Sim().Command("cfgwrites atm87 reset");
 
     auto dialog = Open(user);

@@ -17,6 +17,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/UiThreadWatch.h"
 
 #include "ui_RaidConfigDlg.h"
 
@@ -225,7 +226,12 @@ TEST_F(BackupSimulatorTest, TheRaidAdapterUpgradesAndOffersTheReboot)
     EXPECT_FALSE(dialog.IsBusy());
 
     const int camera = LoggedIn("ipc31");
-    EXPECT_LT(DEZ_AdapterUpgrade(camera, file.toLocal8Bit().constData()), 0);
-    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_UNSUPPORTED));
+    const QByteArray path = file.toLocal8Bit();
+    DizidTest::OffUiThread(
+        [&]
+        {
+            EXPECT_LT(DEZ_AdapterUpgrade(camera, path.constData()), 0);
+            EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned int>(DEZ_ERR_UNSUPPORTED));
+        });
 }
 } // namespace

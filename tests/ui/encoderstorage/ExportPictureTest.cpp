@@ -9,6 +9,7 @@
 #include "support/DevSimTestSuite.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
+#include "support/UiThreadWatch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -295,18 +296,22 @@ TEST_F(ExportPictureSimulatorTest, PicturesEqualTheDevicesOwn)
     localtime_r(&before, &dayAgo);
     condition.start = dez(dayAgo);
     condition.stop = dez(local);
-    const int search = DEZ_FindPicture(login, &condition);
-    ASSERT_GE(search, 0) << DEZ_GetLastError();
     std::vector<tagDEZ_FIND_PICTURE> found;
-    for (int status = DEZ_FIND_BUSY;
-         found.size() < 5 && (status == DEZ_FIND_BUSY || status == DEZ_FIND_FOUND);)
-    {
-        tagDEZ_FIND_PICTURE picture;
-        status = DEZ_FindNextPicture(search, &picture);
-        if (status == DEZ_FIND_FOUND)
-            found.push_back(picture);
-    }
-    DEZ_CloseFindPicture(search);
+    DizidTest::OffUiThread(
+        [&]
+        {
+            const int search = DEZ_FindPicture(login, &condition);
+            ASSERT_GE(search, 0) << DEZ_GetLastError();
+            for (int status = DEZ_FIND_BUSY;
+                 found.size() < 5 && (status == DEZ_FIND_BUSY || status == DEZ_FIND_FOUND);)
+            {
+                tagDEZ_FIND_PICTURE picture;
+                status = DEZ_FindNextPicture(search, &picture);
+                if (status == DEZ_FIND_FOUND)
+                    found.push_back(picture);
+            }
+            DEZ_CloseFindPicture(search);
+        });
     ASSERT_FALSE(found.empty());
 
     std::vector<Dizid::CPictureFile> pictures;
@@ -330,7 +335,9 @@ TEST_F(ExportPictureSimulatorTest, PicturesEqualTheDevicesOwn)
     {
         std::vector<char> own(picture.fileSize);
         unsigned int returned = 0;
-        ASSERT_TRUE(DEZ_GetPicture_V30(login, name(picture).c_str(), own.data(), own.size(), &returned));
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&]
+            { return DEZ_GetPicture_V30(login, name(picture).c_str(), own.data(), own.size(), &returned); }));
         QFile file(folder.path() + "/" + day + "/127.0.0.1_Camera 01/" +
                    QString::fromStdString(name(picture)) + ".jpg");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName();

@@ -23,6 +23,7 @@
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 
 #include "ui_ArrayQuickConfigDlg.h"
@@ -61,7 +62,9 @@ protected:
         CDevSimLoginSuite<tagCapabilitySite>::SetUp();
         m_login = LoggedIn("nvr199");
         unsigned int error = 0;
-        ASSERT_TRUE(Dizid::CCapabilityApp::GetDeviceRAIDParam(m_capability, error, m_login)) << error;
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] { return Dizid::CCapabilityApp::GetDeviceRAIDParam(m_capability, error, m_login); }))
+            << error;
         ASSERT_EQ(Sim().Command("longop nvr199 time 3000"), "ok");
     }
 
@@ -72,11 +75,12 @@ protected:
         tagDEZ_ARRAY_LIST arrays = Arrays();
         for (uint32_t i = 0; i < arrays.count; ++i)
         {
-            EXPECT_TRUE(DEZ_DelArray(m_login, arrays.entries[i].arrayNumber));
+            EXPECT_TRUE(
+                DizidTest::OffUiThread([&] { return DEZ_DelArray(m_login, arrays.entries[i].arrayNumber); }));
         }
         tagDEZ_PHY_DISK_LIST disks{};
         disks.size = sizeof disks;
-        EXPECT_TRUE(DEZ_GetPDList(m_login, &disks));
+        EXPECT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetPDList(m_login, &disks); }));
         for (uint32_t i = 0; i < disks.count; ++i)
         {
             if (disks.entries[i].diskStatus != 0)
@@ -92,7 +96,7 @@ protected:
     {
         tagDEZ_ARRAY_LIST list{};
         list.size = sizeof list;
-        EXPECT_TRUE(DEZ_GetArrayList(m_login, &list));
+        EXPECT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetArrayList(m_login, &list); }));
         return list;
     }
 
@@ -104,7 +108,7 @@ protected:
         request.diskNumbers[0] = 0;
         request.diskNumbers[1] = 1;
         std::strcpy(request.arrayName, "mirror");
-        ASSERT_TRUE(DEZ_CreateArray(m_login, &request)) << DEZ_GetLastError();
+        ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_CreateArray(m_login, &request); }));
     }
 
     std::unique_ptr<CRaidConfigDlg> Open() const
@@ -281,7 +285,8 @@ TEST_F(RaidDialogSimulatorTest, ARefusedCapabilityIsNamedWithItsCode)
     ASSERT_EQ(Sim().Command("deny nvr199 ability" + std::to_string(DEZ_ABILITY_DOC_RAID) + " 23"), "ok");
     Dizid::RAID refused;
     unsigned int error = 0;
-    EXPECT_FALSE(Dizid::CCapabilityApp::GetDeviceRAIDParam(refused, error, m_login));
+    EXPECT_FALSE(DizidTest::OffUiThread(
+        [&] { return Dizid::CCapabilityApp::GetDeviceRAIDParam(refused, error, m_login); }));
     ASSERT_EQ(Sim().Command("deny nvr199 all off"), "ok");
     EXPECT_EQ(error, 23u);
     CRaidConfigDlg dialog(m_login, nullptr);
@@ -306,7 +311,7 @@ TEST_F(RaidDialogSimulatorTest, SparesVirtualDisksAndArraysChangeOnTheDevice)
     {
         tagDEZ_PHY_DISK_LIST list{};
         list.size = sizeof list;
-        EXPECT_TRUE(DEZ_GetPDList(m_login, &list));
+        EXPECT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetPDList(m_login, &list); }));
         return int(list.entries[number].diskType);
     };
     const struct
@@ -359,7 +364,7 @@ TEST_F(RaidDialogSimulatorTest, SparesVirtualDisksAndArraysChangeOnTheDevice)
     EXPECT_TRUE(m_notices.toasts.contains("Delete virtual disk succeed."));
     auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>();
     virtualDisks->size = sizeof *virtualDisks;
-    ASSERT_TRUE(DEZ_GetVDList(m_login, virtualDisks.get()));
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetVDList(m_login, virtualDisks.get()); }));
     EXPECT_EQ(virtualDisks->count, 0u);
 
     ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::ArrayTab);
@@ -388,7 +393,7 @@ TEST_F(RaidDialogSimulatorTest, HostileNamesShowAsTextAndSurviveTheChanges)
     request.diskNumbers[0] = 0;
     request.diskNumbers[1] = 1;
     std::memcpy(request.arrayName, arrayName, sizeof request.arrayName);
-    ASSERT_TRUE(DEZ_CreateArray(m_login, &request)) << DEZ_GetLastError();
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_CreateArray(m_login, &request); }));
     ASSERT_EQ(Sim().Command("cfgwrites nvr199 reset"), "ok");
     const auto wrongs = [](const QWidget& root, const QString& text)
     {
@@ -422,7 +427,7 @@ TEST_F(RaidDialogSimulatorTest, HostileNamesShowAsTextAndSurviveTheChanges)
     EXPECT_EQ(creation, QStringList{"m_pNameLabel"});
     auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>();
     virtualDisks->size = sizeof *virtualDisks;
-    ASSERT_TRUE(DEZ_GetVDList(m_login, virtualDisks.get()));
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return DEZ_GetVDList(m_login, virtualDisks.get()); }));
     ASSERT_EQ(virtualDisks->count, 1u);
     const char* stored = virtualDisks->entries[0].vdName;
     EXPECT_EQ(std::string(stored, strnlen(stored, sizeof virtualDisks->entries[0].vdName)),

@@ -12,6 +12,7 @@
 #include "ui/widgets/views/view/TableView.h"
 
 #include "support/DevSimTestSuite.h"
+#include "support/UiThreadWatch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,8 +45,10 @@ protected:
     {
         Record record{};
         unsigned int returned = 0;
-        EXPECT_TRUE(DEZ_GetDVRConfig(Login(device), command, channel, &record, sizeof record, &returned))
-            << DEZ_GetLastError();
+        const int user = Login(device);
+        EXPECT_TRUE(DizidTest::OffUiThread(
+            [&] { return DEZ_GetDVRConfig(user, command, channel, &record, sizeof record, &returned); }))
+            << command;
         EXPECT_EQ(returned, sizeof record);
         return record;
     }
@@ -55,8 +58,10 @@ protected:
     void StoreAndCompare(unsigned int getCommand, unsigned int setCommand, const Record& record,
                          const char* device = kRecorder, int channel = 0)
     {
-        ASSERT_TRUE(DEZ_SetDVRConfig(Login(device), setCommand, channel, &record, sizeof record))
-            << DEZ_GetLastError();
+        const int user = Login(device);
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] { return DEZ_SetDVRConfig(user, setCommand, channel, &record, sizeof record); }))
+            << setCommand;
         const std::string path = Sim().StateDir() + "/" + device + "/" + std::to_string(getCommand) + "_" +
                                  std::to_string(channel) + ".rec";
         std::ifstream file(path, std::ios::binary);

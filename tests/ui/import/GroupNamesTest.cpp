@@ -9,6 +9,7 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/import/GroupImport.h"
@@ -248,18 +249,22 @@ void GroupNamesTest::aChannelNamedOnTheDeviceShowsAsNamed()
 {
     CImportWorld world(true);
     const auto& endpoint = Sim().Device("yard-dvr");
-    const int user =
-        DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "yard-dvr-admin", nullptr);
+    const int user = DizidTest::OffUiThread(
+        [&] {
+            return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "yard-dvr-admin", nullptr);
+        });
     QVERIFY(user >= 0);
     DEZ_PICCFG_V30 picture;
     unsigned int returned = 0;
-    QVERIFY(DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, 1, &picture, sizeof(picture), &returned));
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_GetDVRConfig(user, DEZ_GET_PICCFG_V30, 1, &picture, sizeof(picture), &returned); }));
     const QByteArray deviceText = QByteArray("Hof S\xa8\xb9"
                                              "d \x96\x7c\xe9\x54"); // "Hof Süd 東門" in GBK
     std::memset(picture.channelName, 0, sizeof(picture.channelName));
     std::memcpy(picture.channelName, deviceText.constData(), size_t(deviceText.size()));
-    QVERIFY(DEZ_SetDVRConfig(user, DEZ_SET_PICCFG_V30, 1, &picture, sizeof(picture)));
-    DEZ_Logout_V30(user);
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(user, DEZ_SET_PICCFG_V30, 1, &picture, sizeof(picture)); }));
+    DizidTest::OffUiThread([user] { DEZ_Logout_V30(user); });
 
     const QString nickName = QString::fromUtf8("Tor Süd");
     const DeviceHandle device = ListedSimDevice(world, "yard-dvr", nickName);

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include "support/QtTestMain.h"
+#include "support/UiThreadWatch.h"
 
 using namespace ImportTest;
 
@@ -65,7 +66,7 @@ void ImportGalleryTest::importPageAndItsDialogs()
     for (const char* name : {"front-dvr", "yard-dvr", "gate-ipc"})
     {
         devices.push_back(world.AddSimDevice(name));
-        QVERIFY(devices.back()->Login());
+        QVERIFY(DizidTest::OffUiThread([&] { return devices.back()->Login(); }));
     }
     CImportWorld::RebuildModels();
     CImportStream page(nullptr);

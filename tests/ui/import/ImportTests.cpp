@@ -31,6 +31,7 @@
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 
 #include "support/StallProbe.h"
+#include "support/UiThreadWatch.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
 #include <QAbstractItemModelTester>
@@ -635,7 +636,7 @@ void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
     CImportWorld world(true);
     const DeviceHandle dvr = world.AddSimDevice("front-dvr");
     const DeviceHandle ipc = world.AddSimDevice("gate-ipc");
-    QVERIFY(dvr->Login() && ipc->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login() && ipc->Login(); }));
     CImportWorld::RebuildModels();
     CImportDevTree tree(nullptr);
     tree.resize(700, 500);
@@ -664,7 +665,7 @@ void ImportTests::pictureTreeShowsCapturesAndTheExampleOnFailure()
     // A log-out and a new log-in change the row but fetch nothing again.
     const int captured = tree.Loader()->CapturedCount();
     dvr->Logout();
-    QVERIFY(dvr->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login(); }));
     QTest::qWait(300);
     QCOMPARE(tree.Loader()->CapturedCount(), captured);
 
@@ -822,7 +823,7 @@ void ImportTests::flowTestShowsTheRatesAndStopsOnLeave()
 {
     CImportWorld world(true);
     const DeviceHandle dvr = world.AddSimDevice("front-dvr");
-    QVERIFY(dvr->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login(); }));
     CDevinfoMoreWidget info(nullptr);
     QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     QVERIFY(info.UpdateDevInfo(7, dvr));
@@ -863,7 +864,7 @@ void ImportTests::bondedDeviceRunsOneTestOnTheBond()
 {
     CImportWorld world(true);
     const DeviceHandle dvr = world.AddSimDevice("yard-dvr");
-    QVERIFY(dvr->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login(); }));
     CDevinfoMoreWidget info(nullptr);
     QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     QVERIFY(info.UpdateDevInfo(1, dvr));
@@ -883,7 +884,7 @@ void ImportTests::stalledDeviceLeavesTheWindowFree()
 {
     CImportWorld world(true);
     const DeviceHandle dvr = world.AddSimDevice("front-dvr");
-    QVERIFY(dvr->Login());
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login(); }));
     CDevinfoMoreWidget info(nullptr);
     QSignalSpy tips(&info, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
     const auto deviceHolds = [] { return DizidTest::HoldsStalledAnswer(Sim(), "front-dvr"); };

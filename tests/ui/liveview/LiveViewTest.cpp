@@ -6,6 +6,7 @@
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "platform/Dudizavu/DudizavuThreadCheck.h"
 #include "support/StallProbe.h"
+#include "support/UiThreadWatch.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
@@ -378,7 +379,7 @@ TEST_F(LiveViewOnSimulator, WindowsOfARecorderThatDoesNotAnswerSaySoAtOnce)
     CMainViewMulit* page = ShowPage0();
     ClickDivision(page, S::Split2x2_4);
     const CBusyBoxes busy;
-    m_dvr->Logout();
+    DizidTest::OffUiThread([this] { m_dvr->Logout(); });
     ASSERT_TRUE(s_sim->Stall("dvr20", 60000));
     g_uiThreadDeviceCalls = 0;
     DEZ_SetUiThreadCheck(&CountUiThreadDeviceCalls);
@@ -386,7 +387,7 @@ TEST_F(LiveViewOnSimulator, WindowsOfARecorderThatDoesNotAnswerSaySoAtOnce)
     {
         ~tagUnstall()
         {
-            DEZ_SetUiThreadCheck(nullptr);
+            DizidTest::InstallUiThreadWatch(); // the program's watch again for the tests that follow
             s_sim->Stall("dvr20", 0);
         }
     } unstall;

@@ -39,6 +39,7 @@
 #include <memory>
 
 #include "support/QtTestMain.h"
+#include "support/UiThreadWatch.h"
 
 class PlaybackTourTest : public QObject
 {
@@ -239,13 +240,19 @@ void PlaybackTourTest::remotePlayerPlaysADeviceFile()
     QVERIFY2(sim.Start(&error), error.c_str());
     QVERIFY(DEZ_Init());
     const auto& endpoint = sim.Device("dvr1");
-    const int login = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr1-admin", nullptr);
+    const int login = DizidTest::OffUiThread(
+        [&]
+        { return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", "dvr1-admin", nullptr); });
     QVERIFY(login >= 0);
     const long now = static_cast<long>(std::time(nullptr));
     Dizid::CRemoteFindFile search;
     std::vector<Dizid::CPlaybackFile*> found;
-    QVERIFY(search.FindRocordFiles(found, login, 1, {}, false, now - 1800, now - 300, DEZ_RECTYPE_ALL,
-                                   Dizid::LockedType::All, ""));
+    QVERIFY(DizidTest::OffUiThread(
+        [&]
+        {
+            return search.FindRocordFiles(found, login, 1, {}, false, now - 1800, now - 300, DEZ_RECTYPE_ALL,
+                                          Dizid::LockedType::All, "");
+        }));
     QVERIFY(!found.empty());
     DEZ_FINDDATA_V30 record{};
     std::memcpy(record.fileName, found.front()->m_strFileName.data(),
@@ -284,7 +291,7 @@ void PlaybackTourTest::remotePlayerPlaysADeviceFile()
         QVERIFY(player.SetParams(login, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1));
         QVERIFY(player.SetPlaybackFile(record));
     }
-    DEZ_Logout_V30(login);
+    DizidTest::OffUiThread([login] { DEZ_Logout_V30(login); });
     DEZ_Cleanup();
 }
 

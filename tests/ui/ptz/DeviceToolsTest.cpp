@@ -9,6 +9,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "support/DevSimProcess.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/devicetools/BroadCastWidget.h"
 #include "ui/devicetools/DeviceBroadCastModel.h"
@@ -460,7 +461,7 @@ void DeviceToolsTest::broadcastRowsFollowTheDeviceList()
     QTRY_VERIFY(!model.Participants().contains(dvr2));
     QCOMPARE(model.item(model.RowOfDevice(dvr2))->checkState(), Qt::Unchecked);
     QTRY_COMPARE(Broadcast(m_site, "dvr2").first, 0);
-    QVERIFY(m_site.m_dvr2->Login());
+    QVERIFY(DizidTest::OffUiThread([this] { return m_site.m_dvr2->Login(); }));
 
     QVERIFY(list.RemoveDevice(list.GetDeviceRowIndex(added)));
     QCOMPARE(model.RowOfDevice(addedKey), -1);

@@ -14,6 +14,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/models/ModelManager.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
@@ -87,7 +88,7 @@ bool CPtzSite::Start(std::string& error)
         const auto& endpoint = m_pImpl->sim.Device(name);
         Dizid::CHandle<Dizid::CDevice> device = Manager<Dizid::CDeviceMgr>().CreateDeviceByIP(
             name, endpoint.address, endpoint.port, "admin", std::string(name) + "-admin", "");
-        if (device.Empty() || !device->Login())
+        if (device.Empty() || !DizidTest::OffUiThread([&] { return device->Login(); }))
             error += std::string(name) + " did not log in; ";
         return device;
     };
@@ -97,7 +98,7 @@ bool CPtzSite::Start(std::string& error)
     const auto& nvr = m_pImpl->sim.Device("nvr1");
     m_nvr1 = Manager<Dizid::CNVRMgr>().CreateNVRByIPOrDomain("nvr1", nvr.address, nvr.port, "admin",
                                                              "nvr1-admin", true);
-    if (m_nvr1.Empty() || !m_nvr1->Login())
+    if (m_nvr1.Empty() || !DizidTest::OffUiThread([this] { return m_nvr1->Login(); }))
         error += "nvr1 did not log in; ";
     if (!error.empty())
         return false;

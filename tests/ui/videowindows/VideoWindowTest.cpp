@@ -12,6 +12,7 @@
 #include "support/DialogDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
+#include "support/UiThreadWatch.h"
 #include "support/VoiceTestDevices.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -581,8 +582,12 @@ TEST_F(VideoWindow, IntegrationOperatorSavesQualityAndScheduleByItsRights)
     const int channel = int(m_camera->GetChannel()->GetChannelNo());
     DEZ_COMPRESSIONCFG_V30 compression;
     unsigned int returned = 0;
-    ASSERT_TRUE(DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_V30, channel, &compression, sizeof(compression),
-                                 &returned));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&]
+        {
+            return DEZ_GetDVRConfig(user, DEZ_GET_COMPRESSCFG_V30, channel, &compression, sizeof(compression),
+                                    &returned);
+        }));
 
     auto page = std::make_unique<CStreamConfig>(nullptr);
     page->ShowInTab();

@@ -93,10 +93,10 @@ bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* taker)
         if (!ListTaker(added, joined, taker))
             return false;
     }
-    // The newcomer's decoder can start without waiting for the device's next key frame; asked
-    // with no lock held, as the device's answer may take long.
+    // The newcomer's decoder can start without waiting for the device's next key frame; the
+    // watchdog asks for it, as the device's answer may take long and the caller may be the UI.
     if (joined)
-        RequestKeyFrame();
+        m_bKeyFrameWanted = true;
     return true;
 }
 
@@ -176,7 +176,9 @@ bool CRealStream::MakeKeyFrame() const
         SetLastErrorCode(CErrorMgr::SubOwn, 1);
         return false;
     }
-    return RequestKeyFrame();
+    // A recording may start from the UI thread, which never waits on the device's answer.
+    m_bKeyFrameWanted = true;
+    return true;
 }
 
 bool CRealStream::RequestKeyFrame() const
@@ -539,6 +541,8 @@ bool CRealStream::Run()
         Disconnect();
         Connect(reinterpret_cast<void*>(static_cast<intptr_t>(GetThreadId())));
     }
+    if (m_bKeyFrameWanted.exchange(false))
+        RequestKeyFrame();
     calls.sleepMs(40);
     return true;
 }

@@ -21,9 +21,10 @@
 
 namespace Dizid
 {
-// Threads: takers' threads join, leave and ask for key frames; the watchdog thread connects,
-// disconnects and notifies (RealStreamOpen and RealStreamFailed, payload = its thread id) after
-// m_mtxConnect is released; the libraries' callback threads deliver data.  Lock order: m_mtxTake,
+// Threads: takers' threads join, leave and ask for key frames; the watchdog thread connects, asks
+// the device for the key frames asked for, disconnects and notifies (RealStreamOpen and
+// RealStreamFailed, payload = its thread id) after m_mtxConnect is released; the libraries'
+// callback threads deliver data.  Lock order: m_mtxTake,
 // then m_mtxData, then m_mtxDelivery; m_mtxConnect, then the push wait list.
 // Calls out (the device SDK, takers, observers) are made with none of these locks held: a taker or
 // an observer may call this object back or wait for another thread that does.  A delivery copies
@@ -50,15 +51,17 @@ public:
     // Ends the watchdog (waits for it) and closes the link.
     ~CRealStream() override;
 
-    // Lists the taker; the first one starts the watchdog, which connects at once; later ones ask
-    // for a key frame.  added: the taker was newly listed.  False: limit of 65 reached or unknown
-    // mode (nothing stays listed).  A taker listed already returns true with added false.
+    // Lists the taker; the first one starts the watchdog, which connects at once; for later ones
+    // it asks for a key frame on its next pass.  added: the taker was newly listed.  False: limit
+    // of 65 reached or unknown mode (nothing stays listed).  A taker listed already returns true
+    // with added false.
     bool StartTakeStream(bool& added, CRealStreamImpl* taker);
     // The taker leaves; the last one ends the watchdog and closes the link.  A taker that is not
     // listed changes nothing.  At return no delivery to the taker is running on another thread.
     void StopTakeStream(CRealStreamImpl* taker);
     bool IsTackStream(CRealStreamImpl* taker) const;
-    // Asks the device for a key frame; waits for its answer with no lock held.
+    // Has the watchdog ask the device for a key frame on its next pass (a refusal then sets the
+    // last error); false without takers.
     bool MakeKeyFrame() const;
     bool GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue);
     bool SetVideoEffect(int brightness, int contrast, int saturation, int hue);
@@ -127,6 +130,8 @@ private:
     int64_t m_nBackoff = 1;
     unsigned char m_byHeader[kHeaderSize] = {};
     std::atomic<int> m_iTakerCount{0};
+    // A taker joined or a recording began: the watchdog asks for a key frame.
+    mutable std::atomic<bool> m_bKeyFrameWanted{false};
     std::vector<CRealStreamImpl*> m_vecTakers;
     std::vector<CRealStreamImpl*> m_vecNewTakers;
     mutable DOD_Mutex m_mtxTake;

@@ -103,7 +103,9 @@ TEST_F(ListsSimTest, TimeSynchronisationFillsTheEventList)
     const CHandle<Dizid::CDevice> first = AddDevice("dvrA");
     const CHandle<Dizid::CDevice> second = AddDevice("dvrB");
     ASSERT_FALSE(AddDevice("dvrC").Empty());
-    ASSERT_TRUE(first->Login() && second->Login());
+    bool loggedIn = false;
+    OnWorker([&] { loggedIn = first->Login() && second->Login(); });
+    ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(settings.GetSystemCfg()->SetSyncTime("12:00:00"));
     std::time_t now = 0;
     sync.SetClock([&now] { return now; });
@@ -114,11 +116,15 @@ TEST_F(ListsSimTest, TimeSynchronisationFillsTheEventList)
     noon.tm_hour = 12;
     noon.tm_isdst = -1;
     now = std::mktime(&noon) - 1;
-    sync.CheckOnce(); // a noon missed since an earlier test fires here, before the model exists
+    // The sync manager's steps run on its own thread in the program.
+    OnWorker(
+        [&] { sync.CheckOnce(); }); // a noon missed since an earlier test fires here, before the model exists
 
     CEventModel model;
     now += 2;
-    EXPECT_TRUE(sync.CheckOnce());
+    bool fired = false;
+    OnWorker([&] { fired = sync.CheckOnce(); });
+    EXPECT_TRUE(fired);
     ASSERT_TRUE(PumpUntil([&] { return model.rowCount() == 3; })) << model.rowCount();
     EXPECT_EQ(Cell(model, 2, 1), "Device dvrA synchronize time Successful.");
     EXPECT_EQ(Cell(model, 1, 1), "Device dvrB synchronize time Successful.");

@@ -8,6 +8,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DevSimTestSuite.h"
 #include "support/TestDatabase.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/shell/startup/KBCmdReceverMgr.h"
 #include "ui/shell/startup/KBMsgProcThread.h"
@@ -67,17 +68,23 @@ protected:
         const auto& end = Sim().Device("dvr00");
         m_device = Devices().CreateDeviceByIP("dvr00", end.address, end.port, "admin", "dvr00-admin", "");
         ASSERT_FALSE(m_device.Empty());
-        ASSERT_TRUE(m_device->Login());
-        ASSERT_GE(DEZ_SetupAlarmChan_V30(m_device->GetUserID()), 0);
+        ASSERT_TRUE(DizidTest::OffUiThread([this] { return m_device->Login(); }));
+        ASSERT_GE(DizidTest::OffUiThread([this] { return DEZ_SetupAlarmChan_V30(m_device->GetUserID()); }),
+                  0);
         ASSERT_TRUE(DizidTest::WaitFor([] { return Sim().Command("armed dvr00") == "ok 1"; }));
         m_target = std::make_unique<CChannelOne>(m_device);
         m_ptz.SetPTZCtrlImpl(m_target.get());
+        // Stands in for the live view's PTZ panel, which sends off the UI thread.
         m_view.onPtz = [this](int command, int stop, int speed)
         {
-            if (command == DEZ_PTZ_GOTO_PRESET)
-                m_ptz.Preset(static_cast<unsigned>(command), static_cast<unsigned>(stop));
-            else if (command > 0)
-                m_ptz.Control(static_cast<unsigned>(command), stop != 0, speed);
+            DizidTest::OffUiThread(
+                [&]
+                {
+                    if (command == DEZ_PTZ_GOTO_PRESET)
+                        m_ptz.Preset(static_cast<unsigned>(command), static_cast<unsigned>(stop));
+                    else if (command > 0)
+                        m_ptz.Control(static_cast<unsigned>(command), stop != 0, speed);
+                });
         };
         m_processor.SetLiveView(&m_view);
         Receiver().m_bLocked = false;

@@ -11,6 +11,7 @@
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "support/DialogDriver.h"
+#include "support/UiThreadWatch.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -490,7 +491,7 @@ TEST_F(InstantPlayback, IntegrationAFailedSearchIsReportedAndTheNextOneRuns)
     EXPECT_EQ(finished.count(), 0);
     EXPECT_FALSE(search->IsSearching());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_rows.isEmpty(); }, 5000)) << "the error has an event row";
-    ASSERT_TRUE(m_live->Login());
+    ASSERT_TRUE(DizidTest::OffUiThread([this] { return m_live->Login(); }));
     ASSERT_TRUE(search->StartSearch(m_camera, today));
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 7);
