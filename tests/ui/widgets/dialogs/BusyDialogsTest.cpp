@@ -383,6 +383,13 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     const QString oneMore = longText.left(shown.size() + 1) + QChar(0x2026);
     QVERIFY2(radio->fontMetrics().horizontalAdvance(oneMore) > room, qPrintable(radio->text()));
 
+    // Given a wider row (as the schedule editor's column gives it), the choice takes the room and
+    // shows its whole text.
+    row.setMinimumWidth(120);
+    row.setMaximumWidth(QWIDGETSIZE_MAX);
+    row.resize(radio->fontMetrics().horizontalAdvance(longText) + 80, row.height());
+    QTRY_COMPARE(radio->text(), longText);
+
     row.SetShowOption(CRadioEditComb::ShowEdit);
     row.SetId(4);
     QSignalSpy selected(&row, &CRadioEditComb::SignalSelected);
