@@ -72,6 +72,7 @@ private slots:
     void advancedPortTypedIsKeptOrRefused();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
+    void ntpNumbersTheDeviceLeftUnsetShowEmpty();
     void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void ddnsRefusalsShowAtTheirField();

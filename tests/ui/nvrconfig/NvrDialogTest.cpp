@@ -1125,6 +1125,23 @@ void CNvrDialogTest::ntpServerCountsDeviceBytes()
     }
 }
 
+// A device with NTP off and no port or interval set shows both lines empty, not a 0 the
+// dialog's own checks refuse; confirming keeps the device's record as it was.
+void CNvrDialogTest::ntpNumbersTheDeviceLeftUnsetShowEmpty()
+{
+    CNTPSettings dialog(nullptr);
+    dialog.m_ntpParam = NvrTest::Zeroed<DEZ_NTPPARA>();
+    std::strcpy(dialog.m_ntpParam.server, "pool.example");
+    dialog.ShowNTPInfo();
+    dialog.show();
+    QCOMPARE(dialog.Form()->m_plineEdit_Port->text(), QString());
+    QCOMPARE(dialog.Form()->m_plineEdit_Time->text(), QString());
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_ntpParam.port, uint16_t(0));
+    QCOMPARE(dialog.m_ntpParam.intervalMinutes, uint16_t(0));
+}
+
 // The NVR's name goes to the device in its codec: a name the codec cannot hold, or one beyond the
 // field's bytes, is refused at the field as typed and nothing is written; one that fits, accents
 // the codec holds included, is written whole.
