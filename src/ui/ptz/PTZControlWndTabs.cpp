@@ -305,6 +305,7 @@ void CPTZControlWnd::InitPatrolTable()
     // The key, point number, dwell time and speed as wide as they are; the preset's name takes
     // the rest of the narrow panel.
     table->header()->setStretchLastSection(false);
+    table->header()->setMinimumSectionSize(8); // a one-digit number needs no more
     table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     table->header()->hide();

@@ -406,7 +406,8 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     QCOMPARE(row.GetText(), QStringLiteral("Alarm1X")); // Return still takes the field's text
 
     row.SetShowOption(CRadioEditComb::ShowChoice);
-    QTest::mouseClick(radio, Qt::LeftButton);
+    // On its indicator: the wide row's middle lies beyond the short text.
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
     QVERIFY(radio->isChecked());

@@ -138,9 +138,9 @@ private slots:
         view.SetHeaderLabel(1, "Name");
         QCOMPARE(Labels(view), (QStringList{"", "Name"}));
         view.SetHeaderLabels({"A", "B"});
-        QCOMPARE(Labels(view), (QStringList{"A", "B", "", "Name"}));
+        QCOMPARE(Labels(view), (QStringList{"A", "B"}));
         view.SetColumnCount(2);
-        QCOMPARE(Labels(view), (QStringList{"", "", "", "Name"}));
+        QCOMPARE(Labels(view), (QStringList{"", ""}));
     }
 
     void RowsShareOneHeightThatFitsTheirText()
