@@ -142,6 +142,7 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
     QCOMPARE(Commands(fake.Calls()),
              (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40}));
     QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
+    QCOMPARE(open.Ui().m_plineEdit_ChannelNumber->text(), QString("8")); // its IP channels
     QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
     QCOMPARE(open.Ui().m_plabel_PanelVersion->text(), QString("V3"));
     QCOMPARE(open.Ui().m_plabel_HardwareVersion->text(), QString("0x1f"));
