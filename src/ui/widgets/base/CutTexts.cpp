@@ -251,7 +251,7 @@ int SpareRowWidth(const QAbstractItemView* view, const QHeaderView* header)
         return 0;
     if (view->horizontalScrollBar()->isVisible())
         return std::numeric_limits<int>::max();
-    return std::max(0, view->viewport()->width() - header->length()) + StretchSlack(view, header);
+    return std::max(0, header->viewport()->width() - header->length()) + StretchSlack(view, header);
 }
 
 const QHeaderView* RowHeader(const QAbstractItemView* view)

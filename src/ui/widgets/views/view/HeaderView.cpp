@@ -12,8 +12,8 @@
 namespace
 {
 constexpr int kBoxSize = 16;
-constexpr int kBoxLeft = 3;     // from the section's edge (after the view's indentation)
-constexpr int kLabelIndent = 4; // between what precedes a caption and the caption
+constexpr int kBoxLeft = 3; // from the section's edge (after the view's indentation)
+constexpr int kBoxGap = 4;  // between the box and its caption
 constexpr int kChecked = Qt::Checked;
 constexpr int kUnchecked = Qt::Unchecked;
 
@@ -70,9 +70,9 @@ void CHeaderView::setModel(QAbstractItemModel* newModel)
 int CHeaderView::LabelOffset(int logicalIndex) const
 {
     if (logicalIndex != 0 || !HeaderCheckState().isValid())
-        return kLabelIndent;
+        return 0; // the style's header margin sets a caption off its edge
     const int indentation = m_pView ? m_pView->indentation() : 0;
-    return indentation + kBoxLeft + kBoxSize + kLabelIndent;
+    return indentation + kBoxLeft + kBoxSize + kBoxGap;
 }
 
 int CHeaderView::CaptionRoom(int logicalIndex) const
