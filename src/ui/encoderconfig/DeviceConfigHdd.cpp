@@ -130,6 +130,7 @@ void CDeviceConfig::InitialDiskControls()
     ui->m_pHDDTreeView->setRootIsDecorated(false);
     // Each column as wide as its caption and texts ("Read-Write", "Free Space(MB)"): where the
     // page is narrower the row scrolls, but no disk's value or caption is shortened.
+    ui->m_pHDDTreeView->header()->setStretchLastSection(false); // "Attribute" too is as wide as it is
     ui->m_pHDDTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The header's check box ticks or clears every disk at once, and follows the rows' boxes.
     ui->m_pHDDTreeView->SetHeaderCheckState(ColumnNumber, false);
