@@ -53,8 +53,7 @@ enum DiskColumn
     ColumnCount
 };
 
-// The columns as wide as their captions and the texts the rows show; the last column shown
-// takes what the table has left.
+// The columns as wide as their captions and the texts the rows show.
 void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
 {
     QHeaderView* header = table->header();
@@ -63,10 +62,9 @@ void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
         for (int column = 0; column < ColumnCount; ++column)
             if (const QStandardItem* item = model.item(row, column))
                 samples[column] << item->text();
-    int stretch = ColumnCount - 1;
-    while (stretch > 0 && header->isSectionHidden(stretch))
-        --stretch;
-    FitTableColumns(header, stretch, samples);
+    // No column stretches: where the row is wider than the page it scrolls, and a stretched
+    // last column would be squeezed below its values.
+    FitTableColumns(header, -1, samples);
 }
 
 const Dizid::CDeviceAbilityMgr& DiskAbility()
