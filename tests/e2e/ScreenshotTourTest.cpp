@@ -30,8 +30,6 @@ struct tagTourPage
     QStringList close;  // agent commands that leave it again
     // Agent queries and the answers (patterns) they give once the page shows its data.
     QList<QPair<QString, QString>> ready = {};
-    // Walked again at the large size; the live windows' pages start streams and are walked once.
-    bool again = true;
 };
 
 // A device log export for the log file viewer (written by the tour before it starts).
@@ -73,8 +71,7 @@ tagTourPage NvrPage(const QString& item, QList<QPair<QString, QString>> ready = 
             "CNVRConfig",
             "CNVRConfig",
             close,
-            ready,
-            false};
+            ready};
 }
 
 const QList<tagTourPage>& TourPages()
@@ -128,17 +125,13 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow",
          "CMainWindow/CMainViewMulit",
          {},
-         {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}},
-         false},
-        // The PTZ panel of the playing live window, its three tabs' captions whole (walked once:
-        // it keeps its own size whatever the window's).
+         {{"pictures CMainWindow/CMainViewMulit", "^ok [1-9]"}}},
+        // The PTZ panel of the playing live window, its three tabs' captions whole.
         {"ptz-panel",
          {"trigger CMainWindow/PTZ Control"},
          "CMainWindow",
          "CMainWindow/CPTZControlWnd",
-         {"click CMainWindow/CPTZControlWnd/m_pCloseBtn"},
-         {},
-         false},
+         {"click CMainWindow/CPTZControlWnd/m_pCloseBtn"}},
         // The live view's layout picker: every layout's number under its picture.
         {"layout-picker",
          {"trigger CMainWindow/Main View", "click CMainWindow/m_pBtnCutMore"},
@@ -151,8 +144,7 @@ const QList<tagTourPage>& TourPages()
          "CMainWindow",
          "CMainWindow/CStreamConfig",
          {"trigger CMainWindow/DVR Management"},
-         {{"pictures CMainWindow/CStreamConfig", "^ok 1$"}},
-         false},
+         {{"pictures CMainWindow/CStreamConfig", "^ok 1$"}}},
         {"device-management",
          {"trigger CMainWindow/DVR Management"},
          "CMainWindow",
@@ -180,8 +172,7 @@ const QList<tagTourPage>& TourPages()
          "CNVRConfig",
          "CNVRConfig",
          {},
-         {{"text CNVRConfig/m_plineEdit_SerialNumber", "^ok \\S"}},
-         false},
+         {{"text CNVRConfig/m_plineEdit_SerialNumber", "^ok \\S"}}},
         NvrPage("General", {{"text CNVRConfig/m_plineEdit_DeviceName", "^ok \\S"}}),
         NvrPage("Channels"),
         NvrPage("Schedule", {{"rows CNVRConfig/m_pComboBoxChannel", "^ok [1-9]"}}),
@@ -320,8 +311,6 @@ void ScreenshotTourTest::WalkPages(CProgramRun& run, const QString& folder, cons
 {
     for (const tagTourPage& page : TourPages())
     {
-        if (!suffix.isEmpty() && !page.again)
-            continue;
         // A command may name what the one before it brings up: each waits until it is taken.
         // Answers are kept for the messages, never asked again: asking would run the command twice.
         for (const QString& command : page.open)

@@ -56,7 +56,6 @@ CDeviceManage::CDeviceManage(QWidget* parent)
                    Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::DeviceModelId))
 {
     resize(817, 558);
-    m_pForm->m_pTreeView->setColumnWidth(1, 120);
     connect(m_pForm->m_pAddBtn, &QPushButton::clicked, this, &CDeviceManage::on_m_pAddBtn_clicked);
     connect(m_pForm->m_pModifyBtn, &QPushButton::clicked, this, &CDeviceManage::on_m_pModifyBtn_clicked);
     connect(m_pForm->m_pRemoveBtn, &QPushButton::clicked, this, &CDeviceManage::on_m_pRemoveBtn_clicked);

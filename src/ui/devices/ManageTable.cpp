@@ -4,6 +4,7 @@
 #include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
 
@@ -22,7 +23,10 @@ void SetUpManageTable(CTableView* table, QSortFilterProxyModel* proxy, QAbstract
     // Ascending by name, as the header's arrow then shows (the header's own default is descending).
     table->sortByColumn(0, Qt::AscendingOrder);
     table->setSortingEnabled(true);
-    table->setColumnWidth(0, 120);
+    // Names and addresses as wide as they are; the last column takes what the row leaves, so no
+    // name is shortened beside an empty end of the row.
+    for (int column = 0; column + 1 < table->model()->columnCount(); ++column)
+        table->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     search->setPlaceholderText(searchHint);

@@ -53,8 +53,7 @@ enum DiskColumn
     ColumnCount
 };
 
-// The columns as wide as their captions and the texts the rows show; the last column shown
-// takes what the table has left.
+// The columns as wide as their captions and the texts the rows show.
 void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
 {
     QHeaderView* header = table->header();
@@ -63,10 +62,9 @@ void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
         for (int column = 0; column < ColumnCount; ++column)
             if (const QStandardItem* item = model.item(row, column))
                 samples[column] << item->text();
-    int stretch = ColumnCount - 1;
-    while (stretch > 0 && header->isSectionHidden(stretch))
-        --stretch;
-    FitTableColumns(header, stretch, samples);
+    // No column stretches: where the row is wider than the page it scrolls, and a stretched
+    // last column would be squeezed below its values.
+    FitTableColumns(header, -1, samples);
 }
 
 const Dizid::CDeviceAbilityMgr& DiskAbility()
@@ -141,6 +139,7 @@ void CDeviceConfig::InitialDiskControls()
     ui->m_pHDDTreeView->setRootIsDecorated(false);
     // Each column as wide as its caption and texts ("Read-Write", "Free Space(MB)"): where the
     // page is narrower the row scrolls, but no disk's value or caption is shortened.
+    ui->m_pHDDTreeView->header()->setStretchLastSection(false); // "Attribute" too is as wide as it is
     ui->m_pHDDTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The header's check box ticks or clears every disk at once, and follows the rows' boxes.
     ui->m_pHDDTreeView->SetHeaderCheckState(ColumnNumber, false);

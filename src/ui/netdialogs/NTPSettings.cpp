@@ -19,14 +19,19 @@ namespace
 namespace Kit = qDizid::ConfigKit;
 
 // A number typed in a line as the device keeps it: what is no number is 0 (the checks of an
-// enabled NTP refuse it first).
+// enabled NTP refuse it first).  A device that holds 0 has none set: the line stays empty rather
+// than show a value its own checks refuse.
 template <class Field>
 tagField TypedNumber(QLineEdit* edit, CRecordRef<DEZ_NTPPARA> ntp, Field DEZ_NTPPARA::*member,
                      const QString& label)
 {
     return {edit,
             label,
-            [=] { edit->setText(QString::number(ntp.Working().*member)); },
+            [=]
+            {
+                const Field value = ntp.Working().*member;
+                edit->setText(value == 0 ? QString() : QString::number(value));
+            },
             [=] { ntp.Working().*member = static_cast<Field>(edit->text().trimmed().toUShort()); },
             {},
             Kit::WatchSignal(edit, &QLineEdit::textChanged)};
@@ -165,7 +170,9 @@ CNTPSettings::CNTPSettings(QWidget* parent)
     connect(ConfirmButton(), &QPushButton::clicked, this, &CNTPSettings::SlotSettings);
     for (const qDizid::tagTimeZoneRow& row : qDizid::TimeZoneRows())
         m_pUi->m_pcomboBox_Zone->addItem(tr(row.text), row.code);
+    // The zones' long names open whole in the list; the closed box shortens one its row cannot hold.
     m_pUi->m_pcomboBox_Zone->view()->setMinimumWidth(400);
+    m_pUi->m_pcomboBox_Zone->SetTextElideMode(Qt::ElideRight);
     m_pUi->m_pspinBox_Hour->setRange(-12, 13);
     m_pUi->m_pspinBox_Minutes->setRange(0, 59);
     m_pUi->m_pspinBox_Hour->setEnabled(false);

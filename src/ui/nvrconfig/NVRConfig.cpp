@@ -225,9 +225,10 @@ void CNVRConfig::ShowDeviceInfo_Status()
     DizidUiForMac::tagNvrConfigForms& ui = *m_pUi;
     const Dizid::CDeviceCfgBusiness service;
     ui.m_plineEdit_DeviceType->setText(qDizid::DeviceText::Read(device.devTypeName));
-    // Every channel the recorder has: an NVR's are IP channels, which the analog count leaves out.
+    // A recorder without analog channels (an NVR) counts its IP channels, not none.
+    const int analog = device.devCounts[DEZ_DEVCOUNT_ANALOG];
     ui.m_plineEdit_ChannelNumber->setText(
-        QString::number(device.devCounts[DEZ_DEVCOUNT_ANALOG] + device.devCounts[DEZ_DEVCOUNT_IP]));
+        QString::number(analog != 0 ? analog : device.devCounts[DEZ_DEVCOUNT_IP]));
     ui.m_plineEdit_SerialNumber->setText(qDizid::DeviceText::Read(device.devSerial));
     ui.m_plabel_Version->setText(QString::fromStdString(
         service.GetDeviceSoftwareVersion(device.devSoftwareVersion[0], device.devSoftwareVersion[1])));

@@ -84,6 +84,8 @@ void CPTZControlWnd::InitPresetTable()
     table->SetHeaderLabels({tr("No."), tr("Name")});
     // As wide as its caption (which says what the numbers are) and numbers need, in the font shown.
     table->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The name takes the rest of the row, no more: the narrow panel never scrolls sideways.
+    table->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     table->setStyleSheet(QString::fromLatin1(s_selectionStyle));
     for (unsigned int presetNo = 1; presetNo <= qDizid::kShownPresets; ++presetNo)
     {
@@ -302,9 +304,12 @@ void CPTZControlWnd::InitPatrolTable()
         m_pForm->m_pComboPatrol->addItem(tr("Track") + QString(" %1").arg(route));
     CTableView* table = m_pForm->m_pTreeViewPatrol;
     table->SetColumnCount(5);
-    const int widths[] = {20, 20, 70, 30, 30};
-    for (int column = 0; column < 5; ++column)
-        table->setColumnWidth(column, widths[column]);
+    // The key, point number, dwell time and speed as wide as they are; the preset's name takes
+    // the rest of the narrow panel.
+    table->header()->setStretchLastSection(false);
+    table->header()->setMinimumSectionSize(8); // a one-digit number needs no more
+    table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     table->header()->hide();
     table->setStyleSheet(QString::fromLatin1(s_selectionStyle));
     AppendPatrolAddRow();

@@ -8,6 +8,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_StreamStateWnd.h"
 
@@ -62,12 +63,9 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
         tr("Time"),          tr("Record Status"),  tr("Signal Status"),      tr("Hardware Status"),
         tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")};
     table->SetHeaderLabels(headers);
-    // The narrow columns cut their captions: the whole caption shows as the header's tip.
-    for (int column = 0; column < headers.size(); ++column)
-        table->model()->setHeaderData(column, Qt::Horizontal, headers[column], Qt::ToolTipRole);
-    const int widths[] = {70, 90, 90, 90, 80, 60, 60};
-    for (int column = 0; column < 7; ++column)
-        table->setColumnWidth(column, widths[column]);
+    // Each column as wide as its caption: the window is narrower than the row, which scrolls
+    // sideways rather than shorten a caption.
+    qDizid::FitColumns(table->header(), -1, {{0, {QStringLiteral("00:00:00")}}});
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(s_nRefreshMs);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace EncoderTest;
 
 namespace
@@ -73,12 +75,20 @@ protected:
 };
 } // namespace
 
-TEST_F(CDeviceConfigFormSimTest, EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped)
+// The devices in four groups, one test each, so that the groups run side by side.
+constexpr int s_nFormGroups = 4;
+
+class CDeviceConfigFormGroupTest : public CDeviceConfigFormSimTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CDeviceConfigFormGroupTest, EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped)
 {
     std::vector<DizidTest::tagFormFinding> findings;
     int tries = 0;
-    for (const char* device : s_devices)
+    for (size_t index = static_cast<size_t>(GetParam()); index < std::size(s_devices); index += s_nFormGroups)
     {
+        const char* device = s_devices[index];
         auto dialog = Open(LoggedIn(device));
         DizidTest::CFormDriver driver;
         const DizidTest::tagFormTarget target{std::string(device) + " encoder dialog", dialog.get(),
@@ -92,6 +102,8 @@ TEST_F(CDeviceConfigFormSimTest, EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped
     EXPECT_TRUE(unexplained.empty()) << tries << " tries:\n" << unexplained;
     EXPECT_GT(tries, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeviceGroups, CDeviceConfigFormGroupTest, ::testing::Range(0, s_nFormGroups));
 
 // The Network page's service dialogs, tried through their openers on devices that offer them.
 TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStoredAsTyped)

@@ -74,6 +74,7 @@ private slots:
     void advancedPortTypedIsKeptOrRefused();
     void ntpSettingsChangeTheRecord();
     void ntpServerCountsDeviceBytes();
+    void ntpNumbersTheDeviceLeftUnsetShowEmpty();
     void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void ddnsRefusalsShowAtTheirField();

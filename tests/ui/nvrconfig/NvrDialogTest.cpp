@@ -145,8 +145,8 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
     QVERIFY(open.opened);
     QCOMPARE(Commands(fake.Calls()),
              (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40}));
-    QCOMPARE(open.Ui().m_plineEdit_ChannelNumber->text(), QString("8"));
     QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
+    QCOMPARE(open.Ui().m_plineEdit_ChannelNumber->text(), QString("8")); // its IP channels
     QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
     QCOMPARE(open.Ui().m_plabel_PanelVersion->text(), QString("V3"));
     QCOMPARE(open.Ui().m_plabel_HardwareVersion->text(), QString("0x1f"));
@@ -1163,6 +1163,23 @@ void CNvrDialogTest::ntpServerCountsDeviceBytes()
                  row.taken ? qDizid::DeviceText::Encode(row.server, 64).bytes : QByteArray("pool.example"));
         QCOMPARE(dialog.Form()->m_plineEdit_Server->text(), row.server);
     }
+}
+
+// A device with NTP off and no port or interval set shows both lines empty, not a 0 the
+// dialog's own checks refuse; confirming keeps the device's record as it was.
+void CNvrDialogTest::ntpNumbersTheDeviceLeftUnsetShowEmpty()
+{
+    CNTPSettings dialog(nullptr);
+    dialog.m_ntpParam = NvrTest::Zeroed<DEZ_NTPPARA>();
+    std::strcpy(dialog.m_ntpParam.server, "pool.example");
+    dialog.ShowNTPInfo();
+    dialog.show();
+    QCOMPARE(dialog.Form()->m_plineEdit_Port->text(), QString());
+    QCOMPARE(dialog.Form()->m_plineEdit_Time->text(), QString());
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_ntpParam.port, uint16_t(0));
+    QCOMPARE(dialog.m_ntpParam.intervalMinutes, uint16_t(0));
 }
 
 // The NVR's name goes to the device in its codec: a name the codec cannot hold, or one beyond the

@@ -51,6 +51,7 @@ inline void SeedNvr(DizidTest::CFakeConfigSdk& fake, uint16_t deviceType, uint32
     device.devType = deviceType;
     device.devPanelVersion = 3;
     device.devHardwareVersion = 0x1f;
+    device.devCounts[DEZ_DEVCOUNT_IP] = 8; // no analog channels
     fake.Seed(DEZ_GET_DEVICECFG_V40, -1, device);
     fake.Seed(DEZ_GET_IPPARACFG_V40, 0, IpChannels(firstChannel, inUse));
     for (int channel = 1; channel <= 64; ++channel)

@@ -5,6 +5,7 @@
 
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "ui/videowindows/StreamStateWnd.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QDir>
@@ -112,4 +113,6 @@ TEST_F(StateWindow, IntegrationScreenshot)
     const QImage shot = m_window->grab().toImage();
     ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
     ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("camera-state-window.png")));
+    const QStringList cuts = qDizid::CutTexts(m_window.get());
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }

@@ -16,7 +16,8 @@ CAlarmAction::CAlarmAction(QWidget* parent)
       m_pUi(std::make_unique<DizidUiForMac::Ui_DlgAlarmAction>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(480, 590);
+    // Tall enough for both link lists at their least height above the dialog's keys.
+    setFixedSize(480, 650);
     SetShowCloseBtn(true);
     for (QSpinBox* spin : {m_pUi->m_pspinBox_Preset, m_pUi->m_pspinBox_Patrol, m_pUi->m_pspinBox_Pattern})
         spin->setEnabled(false);

@@ -8,10 +8,12 @@
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/views/input/IntValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include "ui_EmailSettings.h"
 
 #include <QDebug>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
 
@@ -55,6 +57,11 @@ CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
     ui.m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
     ui.m_ptreeView_Address->SetHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});
     ui.m_ptreeView_Address->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The user types and names as wide as they are; the address takes what the row leaves.
+    QHeaderView* header = ui.m_ptreeView_Address->header();
+    qDizid::FitColumns(header, 2);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     BindFields();
 }
 

@@ -3,6 +3,8 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
+#include "ui/widgets/views/view/ColumnFit.h"
+#include "ui/widgets/views/view/TableView.h"
 #include "ui_WifiSelect.h"
 
 #include <QHeaderView>
@@ -28,7 +30,9 @@ void CWifiSelect::InitControls()
     CTableView* table = m_pUi->tableWidget;
     table->SetHeaderLabels({tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"), tr("Channel"),
                             tr("Signal intensity"), tr("Rate(Mbps)")});
-    table->header()->resizeSection(0, 45);
+    // Captions and network names whole: a row wider than the list scrolls rather than shorten one.
+    qDizid::FitColumns(table->header(), -1);
+    table->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     connect(table, &CTableView::currentItemChanged, this, &CWifiSelect::OnCurrentRowChanged);
     // Nothing to take until a row is current.
     SetOkBtnEnable(false);

@@ -99,7 +99,7 @@ CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps,
       m_wps(std::move(wps)), m_uploads(std::move(uploads)), m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(550, 680);
+    setFixedSize(580, 680);
     SetShowCloseBtn(true);
     m_wpsConnectParam.wpsConnectSize = sizeof m_wpsConnectParam;
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);

@@ -7,6 +7,7 @@
 #include "ui/encoderconfig/storage/RaidRecords.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include "ui_CreateVirtualDiskDlg.h"
 
@@ -58,6 +59,8 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
     const int widths[] = {40, 100, 100, 80};
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, widths[column]);
+    // No caption shortened while the row has room: the names take what the others leave.
+    qDizid::FitColumns(table->header(), 1);
     connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateSelectInfo(); });
     connect(m_pUi->m_pDeleteBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnDelete);

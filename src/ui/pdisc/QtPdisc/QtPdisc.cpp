@@ -75,7 +75,7 @@ bool ListHasSerial(QAbstractItemModel* source, const QByteArray& serial, Getter 
 
 QtPdiscItemModel::QtPdiscItemModel(QObject* parent) : QStandardItemModel(0, ColumnCount, parent)
 {
-    const QStringList headers{tr("ID"),   tr("Added"),      tr("Device Type"), tr("IP"),
+    const QStringList headers{tr("ID"),   tr("Added"),         tr("Device Type"), tr("IP"),
                               tr("Port"), tr("Serial Number"), tr("Start Time")};
     for (int column = 0; column < ColumnCount; ++column)
     {
@@ -148,11 +148,13 @@ void QtPdisc::InitialUI()
     static const int kWidths[] = {50, 80, 104, 100, 60, 230, 130};
     for (int column = 0; column < QtPdiscItemModel::ColumnCount; ++column)
         ui->tableWidgetDevice->setColumnWidth(column, kWidths[column]);
-    // Captions, addresses and start times whole in the program's font; the serial number takes
-    // what the row leaves.
-    qDizid::FitColumns(ui->tableWidgetDevice->header(), QtPdiscItemModel::ColSerial,
+    // Captions, addresses, serial numbers and start times whole in the program's font: where the
+    // table is narrower than its row, it scrolls rather than shorten a serial number.
+    QHeaderView* header = ui->tableWidgetDevice->header();
+    qDizid::FitColumns(header, -1,
                        {{QtPdiscItemModel::ColIp, {QStringLiteral("255.255.255.255")}},
                         {QtPdiscItemModel::ColStartTime, {QStringLiteral("0000-00-00 00:00:00")}}});
+    header->setSectionResizeMode(QtPdiscItemModel::ColSerial, QHeaderView::ResizeToContents);
 }
 
 void QtPdisc::OnStopPdisc()

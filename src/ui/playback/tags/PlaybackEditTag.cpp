@@ -8,6 +8,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_PlaybackEditTag.h"
@@ -45,6 +46,9 @@ CPlaybackEditTag::CPlaybackEditTag(CPlayBackWidgetPrivate* priv, int wndId, QWid
     ui->m_pViewLog->setModel(m_pTagModel);
     for (int column = 0; column < ColumnCount; ++column)
         ui->m_pViewLog->setColumnWidth(column, kWidths[column]);
+    // Each column as wide as its caption and the tag times; the names take what the row leaves.
+    qDizid::FitColumns(ui->m_pViewLog->header(), ColumnName,
+                       {{ColumnTime, {QStringLiteral("0000-00-00 00:00:00")}}});
     ui->m_pViewLog->SetOpenMouseState(true);
     resize(650, 600);
 

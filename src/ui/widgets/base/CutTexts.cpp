@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusFrame>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComplex>
@@ -27,6 +29,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -223,10 +226,32 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
         Report(cuts, button, {text, textWidth + IconRoom(button), button->contentsRect().width()});
 }
 
-// Width the row leaves unused right of its last column (0 when the columns fill or overflow it).
-int SpareRowWidth(const QHeaderView* header)
+// Room a stretched last column holds beyond its widest caption or cell.
+int StretchSlack(const QAbstractItemView* view, const QHeaderView* header)
 {
-    return header == nullptr ? 0 : std::max(0, header->viewport()->width() - header->length());
+    int last = -1;
+    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            last = header->logicalIndex(visual);
+    if (last < 0 ||
+        (!header->stretchLastSection() && header->sectionResizeMode(last) != QHeaderView::Stretch))
+        return 0;
+    const int caption = header->isHidden() ? 0 : header->sectionSizeHint(last);
+    const int needed = std::max(caption, view->sizeHintForColumn(last));
+    return std::max(0, header->sectionSize(last) - needed);
+}
+
+// Width the row leaves unused: right of its last column, or in a stretched last column beyond
+// what it shows (0 when the columns fill or overflow it).
+// A row scrolled sideways has its columns wider than the view and still shortens a text: its
+// columns are shared out wrongly, so any shortening there counts as done with room to spare.
+int SpareRowWidth(const QAbstractItemView* view, const QHeaderView* header)
+{
+    if (view == nullptr || header == nullptr)
+        return 0;
+    if (view->horizontalScrollBar()->isVisible())
+        return std::numeric_limits<int>::max();
+    return std::max(0, header->viewport()->width() - header->length()) + StretchSlack(view, header);
 }
 
 const QHeaderView* RowHeader(const QAbstractItemView* view)
@@ -234,7 +259,7 @@ const QHeaderView* RowHeader(const QAbstractItemView* view)
     if (auto* table = qobject_cast<const QTableView*>(view))
         return table->horizontalHeader();
     if (auto* tree = qobject_cast<const QTreeView*>(view))
-        return tree->isHeaderHidden() ? nullptr : tree->header();
+        return tree->header(); // hidden or not, it shares the row out
     return nullptr;
 }
 
@@ -242,7 +267,7 @@ const QHeaderView* RowHeader(const QAbstractItemView* view)
 void ReportCutWithRoom(QStringList& cuts, const QWidget* widget, const tagTextRoom& room, int spare)
 {
     if (room.needed > room.given && room.needed - room.given <= spare)
-        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused")
+        cuts << QString("%1: %2 needs %3 px, has %4 while its row leaves %5 px unused (or scrolls)")
                     .arg(Name(widget), room.text)
                     .arg(room.needed)
                     .arg(room.given)
@@ -274,7 +299,9 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin,
                                header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
-            ReportCutWithRoom(cuts, header, room, SpareRowWidth(header));
+            ReportCutWithRoom(
+                cuts, header, room,
+                SpareRowWidth(qobject_cast<const QAbstractItemView*>(header->parentWidget()), header));
         else
             Report(cuts, header, room);
     }
@@ -317,7 +344,7 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     const QString where = QString("%1 at %2,%3").arg(text).arg(index.row()).arg(index.column());
     const tagTextRoom room{where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()};
     if (elides && tipped)
-        ReportCutWithRoom(cuts, view, room, SpareRowWidth(RowHeader(view)));
+        ReportCutWithRoom(cuts, view, room, SpareRowWidth(view, RowHeader(view)));
     else
         Report(cuts, view, room);
 }
@@ -439,6 +466,42 @@ void ReportForeignFaces(QStringList& cuts, const QList<const QWidget*>& shown)
     }
 }
 
+bool IsScrollViewport(const QWidget* widget)
+{
+    auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area != nullptr && area->viewport() == widget;
+}
+
+// A label, button, field, drop-down or list that the edge of a widget it lies in cuts off: laid
+// out wider (or taller) than the room given there.  What lies in a scrolling view's viewport is
+// meant to be partly outside while it scrolls: not looked at.
+void CheckClippedByAncestor(QStringList& cuts, const QWidget* widget, const QWidget* root)
+{
+    const bool field = qobject_cast<const QLabel*>(widget) != nullptr ||
+                       qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                       qobject_cast<const QLineEdit*>(widget) != nullptr ||
+                       qobject_cast<const QComboBox*>(widget) != nullptr ||
+                       (qobject_cast<const QAbstractItemView*>(widget) != nullptr &&
+                        qobject_cast<const QHeaderView*>(widget) == nullptr);
+    auto* label = qobject_cast<const QLabel*>(widget);
+    if (!field || widget->isWindow() || (label != nullptr && label->text().isEmpty()))
+        return; // a label without text paints a backdrop or picture: floated where it is meant to be
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor != nullptr;
+         ancestor = ancestor->parentWidget())
+    {
+        if (IsScrollViewport(ancestor))
+            return;
+        const QRect own(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+        if (ancestor->rect().intersects(own) && !ancestor->rect().contains(own))
+        {
+            cuts << QString("%1: lies past the edge of %2").arg(Name(widget), Name(ancestor));
+            return;
+        }
+        if (ancestor == root || ancestor->isWindow())
+            return;
+    }
+}
+
 bool Covers(const QRect& a, const QRect& b)
 {
     const QRect common = a.intersected(b);
@@ -548,6 +611,7 @@ QStringList qDizid::CutTexts(const QWidget* root)
             continue;
         shown << widget;
         CheckOverlaps(cuts, widget, root);
+        CheckClippedByAncestor(cuts, widget, root);
         if (auto* label = qobject_cast<const QLabel*>(widget))
             CheckLabel(cuts, label);
         else if (auto* button = qobject_cast<const QAbstractButton*>(widget))

@@ -124,6 +124,11 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         {"label fits", [] { return Label("Alarm"); }, {200, 30}, false},
         {"label cut", [] { return Label(s_cutLongText); }, {60, 30}, true},
         {"label too low", [] { return Label("Alarm"); }, {200, 4}, true},
+        // Laid out wider than its page: the page's edge cuts the text its own box holds.
+        {"label past its page's edge",
+         [] { return Label("(use ; to separate local address)"); },
+         {700, 30},
+         true},
         // Shortened on purpose, but the page leaves the room beside it that the whole text needs.
         {"label elided with tip beside free room",
          [&] { return Label(elided, s_cutLongText); },
@@ -207,6 +212,48 @@ TEST(CutTexts, PassesAShortenedTextOnlyWhereNoRoomIsFree)
     EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
     neighbour->hide(); // its room is free now: "beside" could show the whole text there
     EXPECT_FALSE(qDizid::CutTexts(&page).isEmpty());
+}
+
+// A table that scrolls sideways while it shortens its captions shares its columns out wrongly.
+TEST(CutTexts, AnElidedHeaderOverASidewaysScrollBarIsCut)
+{
+    QWidget page;
+    page.resize(200, 200);
+    QTableView* view = Table(30, "1", {}, "Send Email", "Send Email");
+    view->setParent(&page);
+    view->setGeometry(0, 0, 200, 200);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setMinimumSectionSize(10);
+    static_cast<QStandardItemModel*>(view->model())->setColumnCount(12);
+    for (int column = 0; column < 12; ++column)
+        view->horizontalHeader()->resizeSection(column, 30);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    page.show();
+    const QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Send Email section 0")) << cuts.join(" ; ").toStdString();
+}
+
+// A stretched last column that shows less than it holds leaves that room unused: a cell shortened
+// beside it is cut; once the last column needs all its room the shortening passes.
+TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
+{
+    QWidget page;
+    page.resize(400, 200);
+    QTableView* view = Table(40, "Lobby camera", "Lobby camera");
+    view->setParent(&page);
+    view->setGeometry(0, 0, 400, 200);
+    view->horizontalHeader()->setStretchLastSection(true);
+    auto* model = static_cast<QStandardItemModel*>(view->model());
+    auto* address = new QStandardItem("desk@example.org");
+    model->setItem(0, 1, address);
+    page.show();
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Lobby camera at 0,0")) << cuts.join(" ; ").toStdString();
+    const QString longAddress = QString("security-desk-night-shift@").repeated(4) + "example.org";
+    address->setText(longAddress);
+    address->setToolTip(longAddress);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.

@@ -383,6 +383,13 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     const QString oneMore = longText.left(shown.size() + 1) + QChar(0x2026);
     QVERIFY2(radio->fontMetrics().horizontalAdvance(oneMore) > room, qPrintable(radio->text()));
 
+    // Given a wider row (as the schedule editor's column gives it), the choice takes the room and
+    // shows its whole text.
+    row.setMinimumWidth(120);
+    row.setMaximumWidth(QWIDGETSIZE_MAX);
+    row.resize(radio->fontMetrics().horizontalAdvance(longText) + 80, row.height());
+    QTRY_COMPARE(radio->text(), longText);
+
     row.SetShowOption(CRadioEditComb::ShowEdit);
     row.SetId(4);
     QSignalSpy selected(&row, &CRadioEditComb::SignalSelected);
@@ -399,7 +406,8 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
     QCOMPARE(row.GetText(), QStringLiteral("Alarm1X")); // Return still takes the field's text
 
     row.SetShowOption(CRadioEditComb::ShowChoice);
-    QTest::mouseClick(radio, Qt::LeftButton);
+    // On its indicator: the wide row's middle lies beyond the short text.
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
     QVERIFY(radio->isChecked());

@@ -138,9 +138,9 @@ private slots:
         view.SetHeaderLabel(1, "Name");
         QCOMPARE(Labels(view), (QStringList{"", "Name"}));
         view.SetHeaderLabels({"A", "B"});
-        QCOMPARE(Labels(view), (QStringList{"A", "B", "", "Name"}));
+        QCOMPARE(Labels(view), (QStringList{"A", "B"}));
         view.SetColumnCount(2);
-        QCOMPARE(Labels(view), (QStringList{"", "", "", "Name"}));
+        QCOMPARE(Labels(view), (QStringList{"", ""}));
     }
 
     void RowsShareOneHeightThatFitsTheirText()
@@ -222,6 +222,40 @@ private slots:
         QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(cellTip(0), qDizid::PlainToolTip(hostile));
         QToolTip::hideText();
+    }
+
+    // A column sized to its contents holds its whole caption, beside the header's box too.
+    void ColumnsSizedToTheirCaptionsShowThemWhole()
+    {
+        for (const bool boxed : {false, true})
+        {
+            Table table(1, 2);
+            table.view.SetHeaderLabels({"HDD No.", "Capacity(MB)"});
+            if (boxed)
+                table.view.SetHeaderCheckState(0, false);
+            auto* header = static_cast<CHeaderView*>(table.view.header());
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            for (int section = 0; section < 2; ++section)
+            {
+                const QString caption = Labels(table.view)[section];
+                QVERIFY2(header->CaptionRoom(section) >= header->fontMetrics().horizontalAdvance(caption),
+                         qPrintable(QString("%1 boxed %2").arg(caption).arg(boxed)));
+            }
+        }
+    }
+
+    // Captions name the columns there are, adding only missing ones: no empty column is left at
+    // the end of a table given its count first, or named again.
+    void HeaderLabelsNameTheColumnsThereAre()
+    {
+        CTableView view;
+        view.SetColumnCount(2);
+        view.SetHeaderLabels({"No.", "Name"});
+        QCOMPARE(Labels(view), (QStringList{"No.", "Name"}));
+        view.SetHeaderLabels({"No.", "Name", "Dwell"});
+        view.SetHeaderLabels({"No.", "Preset"});
+        QCOMPARE(Labels(view), (QStringList{"No.", "Preset", "Dwell"}));
     }
 
     void HeaderCheckStateTrimsTwoLeadingSpaces()

@@ -27,6 +27,9 @@ void CRadioEditComb::Build()
     m_pLayout->addSpacerItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_pRadio = new QRadioButton(this);
     m_pRadio->setMinimumWidth(90);
+    // The choice takes all the room its row is given, so its text is shortened only where the
+    // row is too narrow for it.
+    m_pRadio->setSizePolicy(QSizePolicy::Expanding, m_pRadio->sizePolicy().verticalPolicy());
     m_pLayout->addWidget(m_pRadio);
     m_pEdit = new CValidateLineEdit(this);
     m_pEdit->setFixedWidth(120);
@@ -34,7 +37,8 @@ void CRadioEditComb::Build()
     m_pLabel = new QLabel(this);
     m_pLabel->setFixedWidth(120);
     m_pLayout->addWidget(m_pLabel);
-    m_pLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // Fills what the fixed-width field or label leave, never the choice's room.
+    m_pLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
     setFixedSize(130, 30);
     m_pEdit->installEventFilter(this);
     m_pRadio->installEventFilter(this);

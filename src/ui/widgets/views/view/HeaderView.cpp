@@ -12,6 +12,8 @@
 namespace
 {
 constexpr int kBoxSize = 16;
+constexpr int kBoxLeft = 3; // from the section's edge (after the view's indentation)
+constexpr int kBoxGap = 4;  // between the box and its caption
 constexpr int kChecked = Qt::Checked;
 constexpr int kUnchecked = Qt::Unchecked;
 
@@ -65,21 +67,41 @@ void CHeaderView::setModel(QAbstractItemModel* newModel)
     QHeaderView::setModel(newModel);
 }
 
+int CHeaderView::LabelOffset(int logicalIndex) const
+{
+    if (logicalIndex != 0 || !HeaderCheckState().isValid())
+        return 0; // the style's header margin sets a caption off its edge
+    const int indentation = m_pView ? m_pView->indentation() : 0;
+    return indentation + kBoxLeft + kBoxSize + kBoxGap;
+}
+
+int CHeaderView::CaptionRoom(int logicalIndex) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return qMax(sectionSize(logicalIndex) - LabelOffset(logicalIndex) - 2 * margin, 0);
+}
+
+QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (orientation() == Qt::Horizontal)
+        size.rwidth() += LabelOffset(logicalIndex);
+    return size;
+}
+
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    QRect labelRect = rect.adjusted(4, 0, 0, 0);
+    QRect labelRect = rect.adjusted(LabelOffset(logicalIndex), 0, 0, 0);
     const QVariant state = logicalIndex == 0 ? HeaderCheckState() : QVariant();
     if (state.isValid())
     {
         const int indentation = m_pView ? m_pView->indentation() : 0;
-        const int top = (rect.bottom() - rect.top() - 15) / 2;
-        m_checkRect = QRect(rect.left() + indentation + 3, top, kBoxSize, kBoxSize);
+        const int top = rect.top() + (rect.height() - kBoxSize) / 2;
+        m_checkRect = QRect(rect.left() + indentation + kBoxLeft, top, kBoxSize, kBoxSize);
         painter->save();
         painter->setClipRect(m_checkRect);
         painter->drawPixmap(m_checkRect, QPixmap(BoxPicture(state)));
         painter->restore();
-        labelRect = QRect(QPoint(m_checkRect.right() + 4, rect.top()),
-                          QPoint(rect.right() - rect.left(), rect.bottom()));
     }
     m_nLabelWidth = labelRect.width();
     QHeaderView::paintSection(painter, labelRect, logicalIndex);
@@ -111,8 +133,7 @@ bool CHeaderView::viewportEvent(QEvent* event)
     if (section < 0 || ownTip)
         return QHeaderView::viewportEvent(event);
     const QString caption = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    if (fontMetrics().horizontalAdvance(caption) + 2 * margin > sectionSize(section))
+    if (fontMetrics().horizontalAdvance(caption) > CaptionRoom(section))
         QToolTip::showText(help->globalPos(), qDizid::LiteralToolTip(caption), this);
     else
         QToolTip::hideText();

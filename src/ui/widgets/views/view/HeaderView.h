@@ -18,6 +18,8 @@ public:
     // Off: a click on the box only emits SignalHeadClicked; the owner decides.
     void SetAutoChangeCheckbox(bool on) { m_bAutoChange = on; }
     void setModel(QAbstractItemModel* model) override;
+    // Width left to a section's caption once the box (in section 0) and the margins are drawn.
+    int CaptionRoom(int logicalIndex) const;
 
 public slots:
     void OnDataChanged(const QModelIndex& index);
@@ -32,11 +34,15 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A section sized to its contents leaves the box beside its caption room as well.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     QVariant HeaderCheckState() const;
+    // Where a section's caption starts, from the section's left edge.
+    int LabelOffset(int logicalIndex) const;
     void SetAllRows(int state);
 
     mutable QRect m_checkRect;

@@ -120,11 +120,10 @@ void CTableView::SetHeaderLabels(const QStringList& labels)
 {
     if (!model())
         return;
+    // Names the first columns, adding only those the table lacks: a table given its column count
+    // first, or named again, keeps its count.
     for (int i = 0; i < labels.size(); ++i)
-    {
-        model()->insertColumns(i, 1);
-        model()->setHeaderData(i, Qt::Horizontal, labels[i], Qt::DisplayRole);
-    }
+        SetHeaderLabel(i, labels[i]);
 }
 
 void CTableView::SetHeaderCheckState(int column, bool checked)
