@@ -29,6 +29,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_EventSearch.h"
@@ -86,6 +87,8 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_pUi->m_pTimeStop->setDateTime(QDateTime(m_pUi->m_pTimeStart->date(), QTime(23, 59, 59)));
     ResultTable()->SetHeaderLabels({tr("Time"), tr("Type")});
     ResultTable()->setColumnWidth(0, 140);
+    // The time column holds a whole time stamp in the font the table shows.
+    qDizid::FitColumnToText(ResultTable()->header(), 0, QStringLiteral("0000-00-00 00:00:00"));
     m_pUi->m_pLabelIO->hide();
     m_pUi->m_pCmbIO->hide();
     m_windows = {m_pUi->framePlayArea1, m_pUi->framePlayArea2, m_pUi->framePlayArea3, m_pUi->framePlayArea4};

@@ -31,7 +31,7 @@ CPhotoBrowser::CPhotoBrowser(QWidget* parent)
     m_pRightButton->setFixedSize(kButtonWidth, 42);
     m_pLeftButton->setStyleSheet(ArrowStyle("Photo-left-btn"));
     m_pRightButton->setStyleSheet(ArrowStyle("Photo-right-btn"));
-    m_pLeftButton->move(0, 2);
+    m_pLeftButton->move(0, 1);
     connect(m_pLeftButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveLeft);
     connect(m_pRightButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveRight);
     m_pCaption->setAlignment(Qt::AlignCenter);
@@ -99,7 +99,7 @@ void CPhotoBrowser::FitHiddenRight()
 void CPhotoBrowser::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    m_pRightButton->move(width() - kButtonWidth, 2);
+    m_pRightButton->move(width() - kButtonWidth, 1);
     const int grown = event->size().width() - event->oldSize().width();
     if (event->oldSize().isValid() && grown > 0)
     {
