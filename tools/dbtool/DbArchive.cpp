@@ -212,9 +212,12 @@ EArchiveResult DecompressArchive(const std::string& archive, const std::string& 
     const std::filesystem::path root(folder);
     for (const tagEntry& entry : entries)
     {
-        if (entry.isFolder)
-            result = MakeFolders(root, root / entry.name) ? EArchiveResult::Ok : EArchiveResult::Failed;
-        else
+        if (entry.isFolder && !MakeFolders(root, root / entry.name))
+        {
+            message = "cannot make the folder " + entry.name;
+            result = EArchiveResult::Failed;
+        }
+        else if (!entry.isFolder)
             result = WriteEntry(zip.get(), entry, root, message);
         if (result != EArchiveResult::Ok)
         {
