@@ -44,6 +44,7 @@
 #include "BenchCore.h"
 #include "LiveBenchSupport.h"
 #include "WindowsCpu.h"
+#include "platform/Vudove/AllocatorArenas.h"
 #include "support/TestDatabase.h"
 #include "ui/shell/startup/EventLoopStall.h"
 
@@ -591,5 +592,6 @@ BENCHMARK(RunWall)
 
 int main(int argc, char** argv)
 {
+    Vudove::LimitAllocatorArenas(); // as the program does
     return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_wall.reset(); });
 }

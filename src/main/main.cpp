@@ -17,6 +17,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/Singleton.h"
 #include "platform/DOD/DOD.h"
+#include "platform/Vudove/AllocatorArenas.h"
 #include "ui/DizidApplication/DizidApplication.h"
 #include "ui/DizidApplication/FatalErrorReport.h"
 #include "ui/DizidApplication/MainSequence.h"
@@ -69,6 +70,7 @@ void StopLogging()
 
 int main(int argc, char** argv)
 {
+    Vudove::LimitAllocatorArenas(); // before the first thread
     qDizid::PinLocalTimeZone();
     // Everything the client creates (database, settings, logs, pictures, recordings) is the
     // operator's alone.

@@ -3,6 +3,8 @@
 #include "platform/StreamFormat/FFmpegPtr.h"
 #include "platform/Vudove/PictureReleaser.h"
 
+#include <atomic>
+
 namespace Vudove
 {
 
@@ -12,7 +14,8 @@ struct CSurfaceRegistry::tagSurface
     StreamFormat::FramePtr latest{av_frame_alloc()};
     bool hasPicture = false;
     RDX_PICTURE meta{};
-    bool latestTaken = false; // the renderer took the latest picture
+    unsigned long long serial = 0; // the latest picture's number
+    bool latestTaken = false;      // the renderer took the latest picture
     RDX_DRAW_CB draw = nullptr;
     int drawUser = 0;
     const std::shared_ptr<tagSurfaceCounts> counts = std::make_shared<tagSurfaceCounts>();
@@ -30,8 +33,20 @@ struct tagHeldPicture
 {
     RDX_PICTURE picture;
     AVFrame* frame;
+    unsigned long long serial;
     std::shared_ptr<tagSurfaceCounts> owner;
 };
+} // namespace
+
+namespace
+{
+// Numbered across every surface of the process, so that a surface registered again never repeats
+// a number its renderer may still remember.
+unsigned long long NextSerial()
+{
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
 } // namespace
 
 CSurfaceRegistry& CSurfaceRegistry::Instance()
@@ -107,6 +122,7 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
         else
             av_frame_unref(surface->latest.get());
         surface->hasPicture = referenced;
+        surface->serial = NextSerial();
         surface->meta = meta;
         surface->draw = draw;
         surface->drawUser = drawUser;
@@ -172,6 +188,7 @@ const RDX_PICTURE* CSurfaceRegistry::Acquire(void* window)
     surface->latestTaken = true;
     surface->counts->Hold();
     held->owner = surface->counts;
+    held->serial = surface->serial;
     held->picture = surface->meta;
     for (int i = 0; i < 3; ++i)
     {
@@ -188,6 +205,11 @@ void CSurfaceRegistry::Release(const RDX_PICTURE* picture)
     auto* held = reinterpret_cast<tagHeldPicture*>(const_cast<RDX_PICTURE*>(picture));
     CPictureReleaser::Instance().Release(held->frame, std::move(held->owner));
     delete held;
+}
+
+unsigned long long CSurfaceRegistry::Serial(const RDX_PICTURE* picture)
+{
+    return picture ? reinterpret_cast<const tagHeldPicture*>(picture)->serial : 0;
 }
 
 bool CSurfaceRegistry::Stats(void* window, RDX_SURFACE_STATS& stats)

@@ -35,6 +35,8 @@ public:
 
     const RDX_PICTURE* Acquire(void* window);
     static void Release(const RDX_PICTURE* picture);
+    // The number of an acquired picture (unique in the process); 0 for none.
+    static unsigned long long Serial(const RDX_PICTURE* picture);
     bool DrawOverlay(void* window, void* context);
     // What became of the window's pictures; false for a window not registered.
     bool Stats(void* window, RDX_SURFACE_STATS& stats);

@@ -207,6 +207,10 @@ extern "C"
     // sixteen pictures behind: it then frees the frame itself rather than keep it.
     const RDX_PICTURE* RDX_AcquireSurfacePicture(void* window);
     void RDX_ReleasePicture(const RDX_PICTURE* picture);
+    // The number of an acquired picture (never 0, never repeated in the process; 0 for null): two
+    // acquisitions with one number hold the same picture, so a renderer can let its picture go
+    // after drawing and still know it again.
+    unsigned long long RDX_GetPictureSerial(const RDX_PICTURE* picture);
     // Calls the draw callback of the port shown in window with the renderer's context.
     int RDX_DrawSurfaceOverlay(void* window, void* context);
     // What became of a surface's pictures since it was registered.  A surface keeps only the

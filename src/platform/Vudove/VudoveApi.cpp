@@ -318,6 +318,11 @@ extern "C"
         CSurfaceRegistry::Release(picture);
     }
 
+    unsigned long long RDX_GetPictureSerial(const RDX_PICTURE* picture)
+    {
+        return CSurfaceRegistry::Serial(picture);
+    }
+
     int RDX_DrawSurfaceOverlay(void* window, void* context)
     {
         return CSurfaceRegistry::Instance().DrawOverlay(window, context) ? 1 : 0;

@@ -81,7 +81,7 @@ void CGLVideoView::ReleaseGL()
     std::memset(m_textures, 0, sizeof(m_textures));
     m_nTextureWidth = 0;
     m_nTextureHeight = 0;
-    m_pUploaded.reset();
+    m_uploadedSerial = 0;
     m_quad.destroy();
     m_pProgram.reset();
     doneCurrent();
@@ -136,8 +136,9 @@ void CGLVideoView::SetEmptyColor(const QColor& color)
 
 void CGLVideoView::paintGL()
 {
-    auto picture = std::make_unique<CSurfacePicture>(m_window);
-    const bool shows = m_pProgram && *picture && (*picture)->width > 0 && (*picture)->height > 0;
+    // Held for this paint only: the textures keep their copy, the surface its latest picture.
+    const CSurfacePicture picture(m_window);
+    const bool shows = m_pProgram && picture && picture->width > 0 && picture->height > 0;
     // Black around a picture (letterbox), the empty colour without one.
     const QColor clear = shows ? QColor(Qt::black) : m_emptyColor;
     glClearColor(clear.redF(), clear.greenF(), clear.blueF(), 1.f);
@@ -146,29 +147,24 @@ void CGLVideoView::paintGL()
     {
         if (shows)
         {
-            if (!IsUploaded(*picture->Get()))
-                UploadPlanes(*picture->Get());
-            DrawPicture(*picture->Get());
+            if (!IsUploaded(*picture.Get(), picture.Serial()))
+                UploadPlanes(*picture.Get());
+            m_uploadedSerial = picture.Serial();
+            DrawPicture(*picture.Get());
             ++m_nPainted;
-            // Held so that its planes cannot carry another picture while they are on the GPU.
-            m_pUploaded = std::move(picture);
         }
         else
-            m_pUploaded.reset();
+            m_uploadedSerial = 0;
     }
     // The playing port's overlay (its draw callback gets a painter on this view).
     QPainter painter(this);
     RDX_DrawSurfaceOverlay(m_window, &painter);
 }
 
-bool CGLVideoView::IsUploaded(const RDX_PICTURE& picture) const
+bool CGLVideoView::IsUploaded(const RDX_PICTURE& picture, quint64 serial) const
 {
-    if (!m_pUploaded)
-        return false;
-    const RDX_PICTURE& uploaded = *m_pUploaded->Get();
-    return picture.width == m_nTextureWidth && picture.height == m_nTextureHeight &&
-           std::equal(picture.planes, picture.planes + 3, uploaded.planes) &&
-           std::equal(picture.strides, picture.strides + 3, uploaded.strides);
+    return serial != 0 && serial == m_uploadedSerial && picture.width == m_nTextureWidth &&
+           picture.height == m_nTextureHeight;
 }
 
 void CGLVideoView::UploadPlanes(const RDX_PICTURE& picture)

@@ -22,8 +22,6 @@ struct tagRDX_PICTURE;
 namespace qDizid
 {
 
-class CSurfacePicture;
-
 class CGLVideoView : public QOpenGLWidget, protected QOpenGLFunctions
 {
 public:
@@ -43,7 +41,7 @@ protected:
 
 private:
     bool BuildProgram();
-    bool IsUploaded(const tagRDX_PICTURE& picture) const;
+    bool IsUploaded(const tagRDX_PICTURE& picture, quint64 serial) const;
     void UploadPlanes(const tagRDX_PICTURE& picture);
     void UploadPlane(const unsigned char* data, int stride, int width, int height);
     void DrawPicture(const tagRDX_PICTURE& picture);
@@ -53,7 +51,7 @@ private:
     QColor m_emptyColor = Qt::black;
     quint64 m_nPainted = 0;
     quint64 m_nUploads = 0;
-    std::unique_ptr<CSurfacePicture> m_pUploaded; // what the textures hold
+    quint64 m_uploadedSerial = 0; // the picture the textures hold (0: none)
     std::unique_ptr<QOpenGLShaderProgram> m_pProgram;
     QOpenGLBuffer m_quad;
     GLuint m_textures[3] = {0, 0, 0};

@@ -67,28 +67,29 @@ uchar* CPaintVideoView::DirectPixels(QPainter& painter, const QRegion& region, q
 
 bool CPaintVideoView::PaintPicture(QPainter& painter, const QRegion& region)
 {
-    auto picture = std::make_unique<CSurfacePicture>(m_window);
-    if (!*picture)
+    // Held for this paint only: a window keeping its last picture would hold a second frame
+    // beside the surface's latest, which is most of a large wall's memory.
+    const CSurfacePicture picture(m_window);
+    if (!picture)
     {
-        m_pShown.reset();
+        m_shownSerial = 0;
         m_scaler.Forget();
         return false;
     }
-    const bool isNew = !m_pShown || m_pShown->Get() != picture->Get();
+    const quint64 serial = picture.Serial();
+    const bool isNew = serial != m_shownSerial;
+    m_shownSerial = serial;
     qsizetype stride = 0;
     uchar* direct = isNew ? DirectPixels(painter, region, &stride) : nullptr;
-    if (direct && m_scaler.ScaleInto(*picture->Get(), size(), direct, stride))
+    if (direct && m_scaler.ScaleInto(*picture.Get(), size(), direct, stride, serial))
     {
-        m_pShown = std::move(picture);
         ++m_nPainted;
         return true;
     }
     // Converted straight to the device pixels covered: drawn without scaling.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
-    const QImage& image = m_scaler.Scale(*picture->Get(), pixels);
-    // The scaler recognises a picture by its planes: holding it keeps them its own.
-    m_pShown = std::move(picture);
+    const QImage& image = m_scaler.Scale(*picture.Get(), pixels, serial);
     if (image.isNull())
         return false;
     painter.drawImage(QRectF(rect()), image);

@@ -5,7 +5,8 @@
 // from the player and converts it to RGB at the size shown, once: a repaint
 // without a new picture (overlay, expose) converts nothing, unless the picture
 // went straight into the window (then its colours are converted again).  It
-// keeps that picture until the next paint.  A new picture painted whole into a
+// lets the picture go once painted (the surface keeps its latest anyway) and
+// knows it again by its serial.  A new picture painted whole into a
 // window's raster backing store, unscaled and unclipped, is converted straight
 // into the store's pixels: no picture-sized copy per frame.  It stays opaque whatever style sheet reaches it
 // (one on a video window would otherwise have each picture repaint the window
@@ -17,12 +18,8 @@
 #include <QColor>
 #include <QWidget>
 
-#include <memory>
-
 namespace qDizid
 {
-
-class CSurfacePicture;
 
 class CPaintVideoView : public QWidget
 {
@@ -51,7 +48,7 @@ private:
     QColor m_emptyColor = Qt::black;
     quint64 m_nPainted = 0;
     CPictureScaler m_scaler;
-    std::unique_ptr<CSurfacePicture> m_pShown; // what m_scaler converted last
+    quint64 m_shownSerial = 0; // the picture painted last (0: none)
 };
 
 } // namespace qDizid

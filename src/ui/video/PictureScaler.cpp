@@ -36,14 +36,16 @@ int Aligned(int bytes)
 
 bool CPictureScaler::tagKey::operator==(const tagKey& other) const
 {
-    return planes[0] == other.planes[0] && planes[1] == other.planes[1] && planes[2] == other.planes[2] &&
-           region == other.region && size == other.size && fullRange == other.fullRange;
+    return serial == other.serial && planes[0] == other.planes[0] && planes[1] == other.planes[1] &&
+           planes[2] == other.planes[2] && region == other.region && size == other.size &&
+           fullRange == other.fullRange;
 }
 
 CPictureScaler::tagKey CPictureScaler::KeyOf(const RDX_PICTURE& picture, const QRect& region,
-                                             const QSize& size)
+                                             const QSize& size, quint64 serial)
 {
     tagKey key;
+    key.serial = serial;
     for (int plane = 0; plane < 3; ++plane)
         key.planes[plane] = picture.planes[plane];
     key.region = region;
@@ -65,13 +67,13 @@ void CPictureScaler::Converted(const tagKey& key)
     m_last = key;
 }
 
-const QImage& CPictureScaler::Scale(const RDX_PICTURE& picture, const QSize& size)
+const QImage& CPictureScaler::Scale(const RDX_PICTURE& picture, const QSize& size, quint64 serial)
 {
     static const QImage none;
     if (!Convertible(picture, size))
         return none;
     const QRect region = PictureRegion(picture);
-    const tagKey key = KeyOf(picture, region, size);
+    const tagKey key = KeyOf(picture, region, size, serial);
     if (key == m_last && m_bImageHolds && m_image.size() == size)
         return m_image;
     if (!Convert(picture, region, size))
@@ -84,7 +86,8 @@ const QImage& CPictureScaler::Scale(const RDX_PICTURE& picture, const QSize& siz
     return m_image;
 }
 
-bool CPictureScaler::ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride)
+bool CPictureScaler::ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride,
+                               quint64 serial)
 {
     if (!Convertible(picture, size) || !target || stride < static_cast<qsizetype>(size.width()) * 4)
         return false;
@@ -94,7 +97,7 @@ bool CPictureScaler::ScaleInto(const RDX_PICTURE& picture, const QSize& size, uc
         Forget();
         return false;
     }
-    Converted(KeyOf(picture, region, size));
+    Converted(KeyOf(picture, region, size, serial));
     m_bImageHolds = false;
     return true;
 }

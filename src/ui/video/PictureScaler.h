@@ -7,10 +7,12 @@
 // bilinear filter, or libyuv's bilinear one for an odd picture under half) and
 // converted at the size shown.
 //
-// A picture is recognised by its planes: given the same picture again (the same
-// planes, region and range) for the same size, nothing is converted.  This holds
-// only while the caller keeps the last picture it gave (CSurfacePicture), so its
-// buffer cannot carry another picture meanwhile.
+// A picture is recognised by its serial and planes: given the same picture again
+// (the same serial, planes, region and range) for the same size, nothing is
+// converted.  A caller that lets its picture go after drawing gives each picture's
+// own number (CSurfacePicture::Serial), since freed planes can carry the next
+// picture; with serial 0 the planes alone identify it, which holds only while the
+// caller keeps the last picture it gave.
 //
 // ScaleInto writes the converted picture straight into the caller's pixels (a
 // window's backing store), which saves the copy of a full picture: the scaler's
@@ -45,10 +47,11 @@ public:
     CPictureScaler& operator=(const CPictureScaler&) = delete;
 
     // The picture's region (PictureRegion) as QImage::Format_RGB32 of exactly size.
-    const QImage& Scale(const RDX_PICTURE& picture, const QSize& size);
+    const QImage& Scale(const RDX_PICTURE& picture, const QSize& size, quint64 serial = 0);
     // The same into size.width() x size.height() pixels of RGB32 (or premultiplied ARGB32) at
     // target, rows stride bytes apart; false (nothing counted) when it cannot be converted.
-    bool ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride);
+    bool ScaleInto(const RDX_PICTURE& picture, const QSize& size, uchar* target, qsizetype stride,
+                   quint64 serial = 0);
     // Forgets the last picture (the next one is converted whatever it is).
     void Forget();
     // Pictures converted so far (each picture and size once, however often it is drawn).
@@ -57,13 +60,14 @@ public:
 private:
     struct tagKey
     {
+        quint64 serial = 0;
         const unsigned char* planes[3] = {nullptr, nullptr, nullptr};
         QRect region;
         QSize size;
         int fullRange = -1;
         bool operator==(const tagKey& other) const;
     };
-    static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size);
+    static tagKey KeyOf(const RDX_PICTURE& picture, const QRect& region, const QSize& size, quint64 serial);
     static bool Convertible(const RDX_PICTURE& picture, const QSize& size);
     void Converted(const tagKey& key);
     // 4:2:0 planes of a size, read-only.

@@ -22,6 +22,8 @@ public:
     const RDX_PICTURE* Get() const { return m_picture; }
     explicit operator bool() const { return m_picture != nullptr; }
     const RDX_PICTURE* operator->() const { return m_picture; }
+    // Equal for two holds of one picture of the surface; 0 for none.
+    unsigned long long Serial() const { return RDX_GetPictureSerial(m_picture); }
 
 private:
     const RDX_PICTURE* m_picture;

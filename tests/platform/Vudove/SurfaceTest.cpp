@@ -168,6 +168,42 @@ TEST(VudoveSurface, GivingAPictureBackNeverWaitsForItsFrame)
     ASSERT_NE(RDX_UnregisterSurface(&window), 0);
 }
 
+// A renderer that gives its picture back after drawing knows it again by its serial: the same
+// while the surface shows it, another for the next picture, and never one seen before after the
+// window registers again.
+TEST(VudoveSurface, APictureIsKnownAgainByItsSerial)
+{
+    tagHeldBuffer first;
+    tagHeldBuffer second;
+    tagHeldBuffer third;
+    first.freeable = second.freeable = third.freeable = true;
+    const auto serialNow = [](void* window)
+    {
+        const RDX_PICTURE* picture = RDX_AcquireSurfacePicture(window);
+        const unsigned long long serial = RDX_GetPictureSerial(picture);
+        RDX_ReleasePicture(picture);
+        return serial;
+    };
+    EXPECT_EQ(RDX_GetPictureSerial(nullptr), 0u);
+    unsigned long long shown = 0;
+    {
+        tagFedWindow window;
+        window.Deliver(first);
+        shown = serialNow(&window);
+        EXPECT_NE(shown, 0u);
+        EXPECT_EQ(serialNow(&window), shown);
+        window.Deliver(second);
+        const unsigned long long next = serialNow(&window);
+        EXPECT_NE(next, shown);
+        shown = next;
+        ASSERT_NE(RDX_UnregisterSurface(&window), 0);
+    }
+    tagFedWindow again;
+    again.Deliver(third);
+    EXPECT_GT(serialNow(&again), shown);
+    ASSERT_NE(RDX_UnregisterSurface(&again), 0);
+}
+
 // A window fed faster than it draws, while the releaser is held up freeing a picture: the frames
 // of its pictures stay within the surface's bound (its latest picture, the two the renderer holds
 // while it swaps, the releaser's queue), and every picture replaced before it was drawn counts as

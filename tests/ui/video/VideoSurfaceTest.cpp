@@ -449,7 +449,8 @@ void VideoSurfaceTest::aWindowBehindCountsWhatItDidNotDraw_data()
 }
 
 // Pictures delivered while the UI thread cannot draw replace one another: the window holds the
-// frames of one of them, counts the others as dropped, and draws the newest when it can.
+// frames of one of them, counts the others as dropped, and draws the newest when it can.  Once
+// drawn, the view keeps no frame of its own beside the surface's latest.
 void VideoSurfaceTest::aWindowBehindCountsWhatItDidNotDraw()
 {
     QFETCH(bool, painter);
@@ -474,6 +475,11 @@ void VideoSurfaceTest::aWindowBehindCountsWhatItDidNotDraw()
     QTRY_VERIFY_WITH_TIMEOUT(surface.PaintedPictures() > 0, 10000);
     QCOMPARE(surface.DroppedPictures(), quint64(kPictures - 1));
     QVERIFY(surface.MostHeldPictures() <= 3 + static_cast<int>(Vudove::CPictureReleaser::kMostWaiting));
+    QTRY_COMPARE_WITH_TIMEOUT(surface.HeldPictures(), 1, 10000);
+    // A repaint of the same picture converts or uploads nothing again.
+    const quint64 prepared = surface.PreparedPictures();
+    surface.GrabImage();
+    QCOMPARE(surface.PreparedPictures(), prepared);
 }
 
 void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()
@@ -547,6 +553,12 @@ void VideoSurfaceTest::aPictureIsConvertedOncePerSize()
     scaler.Forget();
     scaler.Scale(ramp.picture, QSize(90, 80));
     QCOMPARE(scaler.Conversions(), 5u);
+    // Planes that carry a later picture (a freed frame's buffer reused) are told apart by serial.
+    scaler.Scale(ramp.picture, QSize(90, 80), 7);
+    scaler.Scale(ramp.picture, QSize(90, 80), 7);
+    QCOMPARE(scaler.Conversions(), 6u);
+    scaler.Scale(ramp.picture, QSize(90, 80), 8);
+    QCOMPARE(scaler.Conversions(), 7u);
 }
 
 void VideoSurfaceTest::picturesDoNotRepaintTheWindowBelow_data()
