@@ -60,6 +60,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/title/StatusWidget.h"
 #include "ui/shell/title/TitleHooks.h"
+#include "ui/video/RendererChoice.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
 
@@ -280,6 +281,7 @@ struct tagWall
                         cameras.push_back(wall16->CreateStream(camera->GetChannel(), 1000));
                 });
         registry = std::make_unique<CModelManager>();
+        qDizid::OpenGLWidgetsAvailable(); // the program probes the driver while its log-in dialog waits
         QElapsedTimer building;
         building.start();
         page = DizidBench::ShowLiveViewPage0(*registry, container, shell);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <ctime>
 
@@ -48,6 +49,7 @@
 #include "ui/users/UserLoginLogic.h"
 #include "ui/users/logs/LogPages.h"
 #include "ui/users/manage/UserPagesSetup.h"
+#include "ui/video/RendererChoice.h"
 #include "ui/widgets/base/ClientConfig.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientLanguageProperty.h"
@@ -307,6 +309,9 @@ bool CDizidApplication::ShowLogin()
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::LoginAtStart);
+    // Probing the graphics driver takes a good part of the live view's making; done while the
+    // dialog waits for the user, the first windows after the log-in come sooner.
+    QTimer::singleShot(0, &dialog, [] { qDizid::OpenGLWidgetsAvailable(); });
     return dialog.exec() == QDialog::Accepted;
 }
 
