@@ -390,6 +390,22 @@ void CPreviewPlayWnd::ShowPreviewError(const QString& message)
     CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pPreview, CameraName(), message, this);
 }
 
+void CPreviewPlayWnd::ShowStreamLost()
+{
+    const QString lost = tr("Get stream failed, begin reconnect.");
+    // The channel went down because its device stopped answering (or logged out): the catalogue's
+    // "The channel is unavailable." would read as a fault of the channel, and says nothing to do.
+    const uint64_t deviceAway = Dizid::CErrorMgr::CreateErrorCode(
+        Dizid::CErrorMgr::MainPreview, Dizid::CErrorMgr::SubOwn, Dizid::CBasePreview::ErrNotUsable);
+    if (m_pPreview == nullptr || m_pPreview->GetLastErrorCode() != deviceAway)
+        return ShowPreviewError(lost);
+    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
+        CameraName() + QLatin1Char(' ') + lost + QLatin1Char(' ') +
+            tr("The device does not answer: the picture comes back by itself once it answers again. "
+               "If it does not, check the device's power and network."),
+        this);
+}
+
 // ---- start and stop ---------------------------------------------------------------------------
 
 bool CPreviewPlayWnd::IsPreviewing() const
@@ -649,7 +665,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
     case CPreviewStream::StreamFailed:
         m_pMark->SetStreamLost(true);
         if (!camera.Empty())
-            ShowPreviewError(tr("Get stream failed, begin reconnect."));
+            ShowStreamLost();
         break;
     case CPreviewStream::SoundOpened:
     case CPreviewStream::SoundClosed:

@@ -274,6 +274,8 @@ private:
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
+    // The picture stopped: why, and what the operator can do, in the event row.
+    void ShowStreamLost();
     // Offline device: the window says so and tries again until the device answers.
     bool WaitIfDeviceOffline(const Dizid::CHandle<Dizid::CStream>& camera);
     // The device of camera did not answer: the other windows starting one of its cameras wait too.

@@ -311,6 +311,9 @@ private:
     bool HasAudioInput() const;
     std::function<bool(int camera, const qDizid::CameraConfig::tagCameraFacts& target)>
     QualityCopyWriter() const;
+    // The cameras the last Quality copy reached without the audio records they lack, named for
+    // the save's report (empty when none); the list is then cleared.
+    QString CopiedWithoutAudioText();
 
     // A schedule list's one item: the template name, also its tool tip.
     static void ShowTemplateName(CScheduleComBoBox* list, const QString& name);
@@ -394,6 +397,8 @@ private:
     DEZ_PTZCFG m_protocols{};
     // Per page, the cameras (keys) its next save also writes; forgotten on a camera change.
     std::map<int, std::vector<int>> m_copyTargets;
+    // Filled by the Quality copy's writer on the worker, read after it ended.
+    mutable std::shared_ptr<std::vector<int>> m_pCopiedWithoutAudio;
     std::unique_ptr<tagPictureState> m_pPicture;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzPanel = nullptr;

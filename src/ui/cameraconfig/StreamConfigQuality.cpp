@@ -29,6 +29,7 @@
 #include <QLabel>
 
 #include <cstring>
+#include <memory>
 
 using namespace qDizid::CameraConfig;
 namespace Kit = qDizid::ConfigKit;
@@ -232,18 +233,31 @@ void CStreamConfig::LoadQualityPage()
     ShowQualityPage();
 }
 
+namespace
+{
+bool OffersTalkAudio(const Dizid::AudioVideoCompressInfo& capability)
+{
+    const Dizid::VoiceTalk& talk = capability.AudioCompressInfo.VoiceTalk;
+    return capability.AudioCompressInfo.supported && talk.supported && !talk.ChannelList.empty() &&
+           !talk.ChannelList.front().VoiceTalkEncodeType.range.empty();
+}
+
+bool OffersAudioInput(const Dizid::AudioVideoCompressInfo& capability)
+{
+    const Dizid::Audio& audio = capability.AudioCompressInfo.Audio;
+    return capability.AudioCompressInfo.supported && !audio.ChannelList.empty() &&
+           audio.ChannelList.front().AudioInType.supported;
+}
+} // namespace
+
 bool CStreamConfig::HasTalkAudio() const
 {
-    const Dizid::VoiceTalk& talk = m_pCapability->AudioCompressInfo.VoiceTalk;
-    return m_bCapability && m_pCapability->AudioCompressInfo.supported && talk.supported &&
-           !talk.ChannelList.empty() && !talk.ChannelList.front().VoiceTalkEncodeType.range.empty();
+    return m_bCapability && OffersTalkAudio(*m_pCapability);
 }
 
 bool CStreamConfig::HasAudioInput() const
 {
-    const Dizid::Audio& audio = m_pCapability->AudioCompressInfo.Audio;
-    return m_bCapability && m_pCapability->AudioCompressInfo.supported && !audio.ChannelList.empty() &&
-           audio.ChannelList.front().AudioInType.supported &&
+    return m_bCapability && OffersAudioInput(*m_pCapability) &&
            m_compression.Working().main.audioEncType != DEZ_NO_ENCODING;
 }
 
@@ -429,9 +443,10 @@ void CStreamConfig::OnBtnSaveQuality()
         return;
     }
     const QString success =
-        reboot && !report.written.empty()
-            ? tr("Save successful. The parameters will take effect after rebooting device.")
-            : tr("Save successful.");
+        (reboot && !report.written.empty()
+             ? tr("Save successful. The parameters will take effect after rebooting device.")
+             : tr("Save successful.")) +
+        CopiedWithoutAudioText();
     // The interface type is still on its way: success is told when the device has taken it.
     if (accessStarted)
     {
@@ -451,7 +466,12 @@ std::function<bool(int, const tagCameraFacts&)> CStreamConfig::QualityCopyWriter
     const bool writeInput = HasAudioInput();
     const bool writeTalk = HasTalkAudio();
     const bool talkOptional = DeviceType() == s_nTalkDeviceType;
-    return [=](int, const tagCameraFacts& target)
+    const auto readCapability = m_env.compressCapability;
+    // The audio records go only to a camera whose own capability lists them: another device
+    // refuses a record it does not keep, and the whole copy read as failed.
+    auto withoutAudio = std::make_shared<std::vector<int>>();
+    m_pCopiedWithoutAudio = withoutAudio;
+    return [=](int camera, const tagCameraFacts& target)
     {
         if (target.userId < 0 || target.channelNo < 0)
             return false;
@@ -459,16 +479,37 @@ std::function<bool(int, const tagCameraFacts&)> CStreamConfig::QualityCopyWriter
         if (!sdk.set(target.userId, DEZ_SET_COMPRESSCFG_V30, target.channelNo, &compressionCopy,
                      sizeof(compressionCopy)))
             return false;
+        if (!writeInput && !writeTalk)
+            return true;
+        auto capability = std::make_unique<Dizid::AudioVideoCompressInfo>();
+        const bool read = readCapability && readCapability(target.userId, target.channelNo, *capability) &&
+                          capability->supported;
+        const bool targetInput = writeInput && read && OffersAudioInput(*capability);
+        const bool targetTalk = writeTalk && read && OffersTalkAudio(*capability);
+        if (targetInput != writeInput || targetTalk != writeTalk)
+            withoutAudio->push_back(camera);
         tagDEZ_AUDIO_INPUT_PARAM inputCopy = input;
-        if (writeInput &&
+        if (targetInput &&
             !sdk.set(target.userId, DEZ_SET_AUDIO_INPUT, target.channelNo, &inputCopy, sizeof(inputCopy)))
             return false;
         tagDEZ_COMPRESSION_AUDIO talkCopy = talk;
-        return !writeTalk ||
+        return !targetTalk ||
                sdk.set(target.userId, DEZ_SET_COMPRESSCFG_AUD, target.channelNo, &talkCopy,
                        sizeof(talkCopy)) ||
                talkOptional;
     };
+}
+
+QString CStreamConfig::CopiedWithoutAudioText()
+{
+    if (!m_pCopiedWithoutAudio || m_pCopiedWithoutAudio->empty())
+        return QString();
+    QStringList names;
+    for (int camera : *m_pCopiedWithoutAudio)
+        names << m_env.facts(camera, false).name;
+    m_pCopiedWithoutAudio.reset();
+    return QLatin1Char(' ') + tr("Audio settings not copied to %1: the camera has no such setting.")
+                                  .arg(names.join(QStringLiteral(", ")));
 }
 
 void CStreamConfig::OnBtnAdvVideoCfgClick()

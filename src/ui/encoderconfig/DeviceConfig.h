@@ -362,6 +362,9 @@ private:
     void StoreWorkMode();
     // The work mode chosen shows the second card's column: its fields are checked and stored.
     bool SecondCardShown() const;
+    // A device of several cards whose work mode is not offered: its first card's address fields
+    // store nowhere.
+    bool AddressHasNoRecord() const;
     // Saving the Network page.
     bool IsMultiCardDevice() const;
     void ForgetOtherModeEdits(int mode);

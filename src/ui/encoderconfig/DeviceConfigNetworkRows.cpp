@@ -148,6 +148,11 @@ tagField NetRow(QWidget* widget, std::function<void()> load, std::function<void(
 }
 } // namespace
 
+bool CDeviceConfig::AddressHasNoRecord() const
+{
+    return IsMultiCardDevice() && NetworkWorkMode() < 0 && !m_bNetIpv6Login;
+}
+
 bool CDeviceConfig::SecondCardShown() const
 {
     return NetworkWorkMode() == s_nRowSeparate && m_struNetMulti.Working().cardCount != 1;
@@ -261,7 +266,16 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             else if (mode == s_nRowSeparate)
                 StoreNetRowText(m_struNetMulti, (m_struNetMulti.Working().cards[0].*entry).ipv4, edit);
         };
-        return NetRow(edit, load, store, std::move(check));
+        // Without a work mode to choose, a device of several cards has no record the first
+        // card's address could go to: a change is refused rather than dropped.
+        auto refuse = [=]
+        {
+            if (card == 0 && AddressHasNoRecord() && NetRowTyped(edit) != shown->trimmed())
+                return tr("This device keeps its addresses per network card and offers no work mode "
+                          "here: the address, mask and gateway cannot be changed on this page.");
+            return check();
+        };
+        return NetRow(edit, load, store, refuse);
     };
     // The field keeps 16 bytes: a longer address (IPv6 typed over an IPv4 log-in) is refused at
     // the field with its own text, never cut.

@@ -28,6 +28,7 @@
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -116,6 +117,12 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     std::memset(&m_netAdvance, 0, sizeof(m_netAdvance));
     m_netAdvance.alarmHostPort = qDizid::s_nDefaultAlarmHostPort;
     m_pUi->Ui_NvrConfigShell::setupUi(GetSetUpUiWidget());
+    m_pResultLabel = new QLabel(GetSetUpUiWidget());
+    m_pResultLabel->setObjectName(QStringLiteral("m_pResultLabel"));
+    m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
+    m_pResultLabel->setWordWrap(true);
+    m_pResultLabel->hide();
+    m_pUi->gridLayout->addWidget(m_pResultLabel, 2, 0, 1, m_pUi->gridLayout->columnCount());
     PaintFormBackground();
     setFixedSize(s_nWidth, s_nHeight);
     SetShowCloseBtn(true);
@@ -321,6 +328,7 @@ bool CNVRConfig::CheckValueValid()
         return true;
     Kit::ShowRefusal(invalid->field);
     emit SignalNotice(invalid->field.reason);
+    ShowResult(tr("Not saved: %1").arg(invalid->field.reason));
     return false;
 }
 
@@ -587,8 +595,17 @@ void CNVRConfig::OnClose()
     close();
 }
 
+void CNVRConfig::ShowResult(const QString& text)
+{
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
+    qDizid::NoticeToast(text, this);
+}
+
 void CNVRConfig::Notice(const QString& text, bool withEvent)
 {
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
     if (withEvent)
         qDizid::NoticeWithEvent(text, this);

@@ -224,7 +224,11 @@ private:
     tagActionOutcome RunAction(const QString& title, const std::function<bool(int)>& action);
     void RebootNow();
     void ForgetRecords();
+    // Each notice is also the outcome of the dialog's last action: it stands in the dialog's own
+    // result line and the main window's status line, so no earlier success stays after a refusal.
     void Notice(const QString& text, bool withEvent);
+    // An outcome without a notice of its own (a field refused before anything was sent).
+    void ShowResult(const QString& text);
     QString WithName(const QString& text) const;
 
     // The page table and the making and reading of a page (NvrConfigPages.cpp).
@@ -325,6 +329,7 @@ private:
     // Per page, the notice of records not read; made at the first failure.
     std::array<QLabel*, PageCount> m_readFailureLabels{};
     CDeviceLoginWatch* m_pLoginWatch = nullptr;
+    QLabel* m_pResultLabel = nullptr;
     const CDeviceLogin& Login() const;
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};

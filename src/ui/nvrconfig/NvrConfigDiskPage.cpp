@@ -222,6 +222,7 @@ void CNVRConfig::FormatEnded()
     else
     {
         m_pUi->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
+        ShowResult(WithName(tr("Format HDD successful.")));
         if (CWarningDlg::CheckMessageInfo(
                 tr("Information"),
                 tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"),
@@ -230,7 +231,6 @@ void CNVRConfig::FormatEnded()
         else
             UpdateHDDInfoAfterFormat(m_format.disks);
     }
-    m_pUi->m_pLabelFormatHDDNo->clear();
 }
 
 void CNVRConfig::MarkFailedFormats()

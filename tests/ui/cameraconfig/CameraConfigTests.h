@@ -45,6 +45,7 @@ private slots:
     void QualityShowsTheStreamsAndWritesOnlyChanges();
     void QualityNeedsTheRightAtEverySave();
     void QualityRefusalShowsTheErrorBoxAndHoldsTheCopies();
+    void QualityCopySendsAudioOnlyWhereTheCameraHasIt();
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void AccessCameraInfoIsPlainText();
     void PagesTakeRecordsOfAnyBytes();

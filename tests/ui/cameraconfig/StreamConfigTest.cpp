@@ -1,6 +1,7 @@
 #include "CameraConfigTests.h"
 #include "Fuzz/CameraPagesFuzzInput.h"
 
+#include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "module/InfoMgr/RecordScheduleMgr/RecordSchedule/RecordScheduleMgr.h"
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
@@ -35,6 +36,7 @@
 #include "ui/widgets/views/view/TableView.h"
 #include "ui/widgets/views/view/TreeView.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -48,6 +50,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -292,6 +295,19 @@ struct tagFixture
 };
 
 std::unique_ptr<tagFixture> s_pFixture;
+
+// Opens the "Copy to" picker of a page and chooses its first camera; false when no picker came.
+bool CopyToFirstCamera(QAbstractButton* copy)
+{
+    const DizidTest::CDialogAnswer picker = DizidTest::OnDialog<CStreamCfgCopy>(
+        [](CStreamCfgCopy* dialog)
+        {
+            dialog->SetRowChecked(0, true);
+            dialog->accept();
+        });
+    copy->click();
+    return picker.Answered();
+}
 
 } // namespace
 
@@ -748,16 +764,7 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("13"));
     f.Ui().m_pbtnPTZSave->click();
     QCOMPARE(f.fake.Writes().size(), size_t(3));
-    {
-        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CStreamCfgCopy>(
-            [](CStreamCfgCopy* dialog)
-            {
-                dialog->SetRowChecked(0, true);
-                dialog->accept();
-            });
-        f.Ui().m_pbtnPTZCopy->click();
-        QVERIFY(answer.Answered());
-    }
+    QVERIFY(CopyToFirstCamera(f.Ui().m_pbtnPTZCopy));
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnPTZ);
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("14"));
@@ -961,16 +968,7 @@ void CStreamConfigTest::QualityRefusalShowsTheErrorBoxAndHoldsTheCopies()
     f.fake.Link(DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30);
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnQuality);
-    {
-        const DizidTest::CDialogAnswer picker = DizidTest::OnDialog<CStreamCfgCopy>(
-            [](CStreamCfgCopy* dialog)
-            {
-                dialog->SetRowChecked(0, true);
-                dialog->accept();
-            });
-        f.Ui().m_pbtnQalityCopy->click();
-        QVERIFY(picker.Answered());
-    }
+    QVERIFY(CopyToFirstCamera(f.Ui().m_pbtnQalityCopy));
     f.fake.FailChannel(DEZ_SET_COMPRESSCFG_V30, s_nChannel, 2);
     f.Ui().m_pRankBtnSub->SetRank(2);
     QString title;
@@ -1003,6 +1001,61 @@ void CStreamConfigTest::QualityRefusalShowsTheErrorBoxAndHoldsTheCopies()
     QCOMPARE(writes[2].channel, 1);
     QVERIFY(writes[1].bytes == writes[2].bytes);
     QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+}
+
+// "Copy to" on Quality sends the audio input record only to a camera whose capability lists it:
+// the other camera takes the stream settings, and the save names it as copied without audio.
+void CStreamConfigTest::QualityCopySendsAudioOnlyWhereTheCameraHasIt()
+{
+    tagFixture& f = *s_pFixture;
+    const int yard = 31;
+    const int yardUser = 6;
+    f.site.AddCamera(yard, ChannelAnalog, yardUser);
+    f.site.cameras[yard].name = QStringLiteral("Yard");
+    f.site.cameras[yard].channelNo = 1;
+    f.site.group = {s_nCamera, yard};
+    DEZ_COMPRESSIONCFG_V30 compression = Compression();
+    compression.main.audioEncType = 1; // the stream carries audio
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nChannel, compression);
+    f.fake.Seed(DEZ_GET_COMPRESSCFG_V30, 1, compression);
+    f.fake.Link(DEZ_GET_COMPRESSCFG_V30, DEZ_SET_COMPRESSCFG_V30);
+    tagDEZ_AUDIO_INPUT_PARAM input;
+    std::memset(&input, 0, sizeof(input));
+    input.inputType = 1;
+    f.fake.Seed(DEZ_GET_AUDIO_INPUT, s_nChannel, input);
+    f.fake.Link(DEZ_GET_AUDIO_INPUT, DEZ_SET_AUDIO_INPUT);
+    tagCameraEnv env = f.site.Env();
+    env.compressCapability = [yardUser](int user, int, Dizid::AudioVideoCompressInfo& capability)
+    {
+        // Only this page's camera lists an audio input.
+        const std::string audioIn =
+            user == yardUser ? std::string() : "<AudioInType><Range>0,1</Range></AudioInType>";
+        capability = Dizid::AudioVideoCompressInfo(
+            ("<AudioVideoCompressInfo><AudioCompressInfo><Audio><ChannelList><ChannelEntry>"
+             "<ChannelNumber>1</ChannelNumber><AudioEncodeType><Range>1,2</Range></AudioEncodeType>" +
+             audioIn + "</ChannelEntry></ChannelList></Audio></AudioCompressInfo></AudioVideoCompressInfo>"));
+        return true;
+    };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnQuality);
+    QVERIFY(!f.Ui().m_pcomboBox_AudioInputType->isHidden());
+    QVERIFY(CopyToFirstCamera(f.Ui().m_pbtnQalityCopy));
+    f.Ui().m_pcomboBox_AudioInputType->setCurrentIndex(f.Ui().m_pcomboBox_AudioInputType->findData(0));
+    f.Ui().m_pRankBtnSub->SetRank(2);
+    f.Ui().m_pbtnQalitySave->click();
+    std::vector<std::pair<unsigned int, int>> writes;
+    for (const CFakeConfigSdk::tagCall& call : f.fake.Writes())
+        writes.emplace_back(call.command, call.channel);
+    std::sort(writes.begin(), writes.end());
+    QCOMPARE(writes, (std::vector<std::pair<unsigned int, int>>{{DEZ_SET_COMPRESSCFG_V30, 1},
+                                                                {DEZ_SET_COMPRESSCFG_V30, s_nChannel},
+                                                                {DEZ_SET_AUDIO_INPUT, s_nChannel}}));
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("Save successful. Audio settings not copied to Yard: the camera "
+                                           "has no such setting."),
+                            false));
 }
 
 // The camera picker: a click on a group opens it and another closes it, as the arrow keys do; a

@@ -666,3 +666,42 @@ TEST_F(CDeviceConfigNetworkSaveTest, ABondedModeTheDeviceDidNotNameWritesOnlyWha
     EXPECT_EQ(stored.bond.mainCard, bonding.bond.mainCard);
     EXPECT_EQ(stored.bond.workMode, bonding.bond.workMode);
 }
+
+// A device of several cards that offers no work mode has no record for the first card's address:
+// a changed address, mask or gateway is refused at its field instead of being dropped at Save,
+// and the rest of the page still saves.
+TEST_F(CDeviceConfigNetworkSaveTest, AnAddressWithNoRecordToHoldItIsRefused)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(2301));
+    m_sim.basicDocument = "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1"
+                          "</MultiNetworkCard></HardwareCapability></BasicCapability>";
+    auto dialog = OpenNetwork();
+    dialog->show();
+    ASSERT_TRUE(Hidden(*dialog, "m_pNetWorkModeComboBox"));
+    ASSERT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "10.0.0.7");
+    const struct
+    {
+        const char* field;
+        const char* typed;
+    } cases[] = {{"m_plineEdit_IPAddress", "10.0.0.8"},
+                 {"m_plineEdit_Mask", "255.255.0.0"},
+                 {"m_plineEdit_Gateway", "10.0.0.2"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        auto* field = Find<QLineEdit>(*dialog, c.field);
+        const QString before = field->text();
+        field->setText(c.typed);
+        SaveAskingReboot(*dialog);
+        EXPECT_TRUE(m_sim.records.Writes().empty());
+        EXPECT_EQ(dialog->focusWidget(), field);
+        EXPECT_TRUE(CToolTip::text().contains("offers no work mode")) << CToolTip::text().toStdString();
+        field->setText(before);
+    }
+    Find<QLineEdit>(*dialog, "m_plineEdit_DevicePort")->setText("8002");
+    SaveAskingReboot(*dialog);
+    ASSERT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETCFG_V30});
+    const auto stored = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    EXPECT_EQ(stored.netPort, 8002);
+    EXPECT_STREQ(stored.netIpAddress.ipv4, "10.0.0.7");
+}

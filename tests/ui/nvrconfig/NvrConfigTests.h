@@ -48,6 +48,7 @@ private slots:
     void pagesShowTheRecords();
     void saveWritesOnlyChangedRecords();
     void refusedWriteIsNamedAndRetried();
+    void eachSaveOutcomeStandsInTheResultLine();
     void invalidFieldBlocksSaveAndClose();
     void fieldsCheckedInTheirOrder_data();
     void fieldsCheckedInTheirOrder();

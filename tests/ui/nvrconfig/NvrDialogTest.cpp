@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "Fuzz/NvrPagesFuzzInput.h"
@@ -36,6 +37,7 @@
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -450,6 +452,52 @@ void CNvrDialogTest::refusedWriteIsNamedAndRetried()
     QCOMPARE(open.Notices().last(), s_strSaved);
     QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netIpAddress.ipv4),
              QString("192.168.1.65"));
+}
+
+// Each save's outcome stands in the dialog's own result line and the main window's status line:
+// success, a refused field, the client's missing right and a time-out that may have applied, so
+// no earlier success stays there after a refusal.
+void CNvrDialogTest::eachSaveOutcomeStandsInTheResultLine()
+{
+    CBusinessInterfaceMgr notices;
+    QStringList statusLine;
+    QObject::connect(&notices, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     [&statusLine](const QString& text, QPointer<QWidget>, bool) { statusLine << text; });
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    auto* result = open.dialog.findChild<QLabel*>("m_pResultLabel");
+    QVERIFY(result != nullptr);
+    QVERIFY(result->isHidden());
+    open.Visit(CNVRConfig::General);
+    open.Visit(CNVRConfig::Network);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(result->text(), s_strSaved);
+    QVERIFY(!result->isHidden());
+
+    const auto outcomeOf = [&](const std::function<void()>& step, const QString& expected)
+    {
+        step();
+        open.dialog.ClickSaveBtn();
+        QCOMPARE(result->text(), expected);
+        QVERIFY(!statusLine.isEmpty());
+        QCOMPARE(statusLine.last(), expected);
+    };
+    outcomeOf([&] { open.Ui().m_plineEdit_DevicePort->setText("80"); },
+              "Not saved: Device Port range is 2000-65535.");
+    open.Ui().m_plineEdit_DevicePort->setText("8000");
+    outcomeOf(
+        [&]
+        {
+            open.reboots.mayConfigure = false;
+            open.Ui().m_plineEdit_DeviceName->setText("lobby");
+        },
+        "nvr202 Save failed! Reason:No privilege.");
+    open.reboots.mayConfigure = true;
+    fake.Fail(DEZ_SET_DEVICECFG_V40, DEZ_ERR_TIMEOUT);
+    outcomeOf([] {}, "nvr202 did not answer in time and may have applied the change. Item:General ");
+    QVERIFY(fake.Writes().size() >= 2);
 }
 
 // A bad field stops Save with its page in front, nothing written; Return runs the same checks;
@@ -937,7 +985,9 @@ void CNvrDialogTest::formatRunsDiskByDisk()
     QTRY_VERIFY(open.dialog.isEnabled());
     QVERIFY(open.Notices().isEmpty());
     QCOMPARE(open.reboots.closed, std::vector<int>{3});
-    QVERIFY(open.Ui().m_pLabelFormatHDDNo->text().isEmpty());
+    QCOMPARE(open.Ui().m_pLabelFormatHDDNo->text(), QString("Format Completed"));
+    QCOMPARE(open.dialog.findChild<QLabel*>("m_pResultLabel")->text(),
+             QString("nvr202 Format HDD successful."));
 }
 
 // A refusal for want of a right ends the run at the first disk and names it; a device that stops

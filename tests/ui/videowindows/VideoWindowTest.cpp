@@ -99,6 +99,15 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
 }
 // Enough pictures for a recording that shows something when it is played.
 constexpr quint64 kPicturesInARecording = 10;
+
+// The device link's failures reach the devices (a log-out, the channels down) while it lives.
+struct tagDeviceExceptions
+{
+    Dizid::CExceptionMgr& manager = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
+    const bool started = manager.InitExceptionMgr();
+    ~tagDeviceExceptions() { manager.UninitExceptionMgr(); }
+};
+
 } // namespace
 
 class VideoWindow : public VideoWindowsOnSimulator
@@ -355,13 +364,8 @@ TEST_F(VideoWindow, IntegrationDroppedStreamShowsTheExceptionAndComesBackByItsel
 // times the targets (2 s and 5 s) for the sanitizer build.
 TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
 {
-    Dizid::CExceptionMgr& exceptions = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
-    ASSERT_TRUE(exceptions.InitExceptionMgr());
-    struct tagStopExceptions
-    {
-        Dizid::CExceptionMgr& manager;
-        ~tagStopExceptions() { manager.UninitExceptionMgr(); }
-    } stopExceptions{exceptions};
+    const tagDeviceExceptions exceptions;
+    ASSERT_TRUE(exceptions.started);
     StartLive(m_camera);
     EXPECT_EQ(m_window->StateMarkText(), QString());
     const int downMs = 4000;
@@ -395,6 +399,29 @@ TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
               << " ms after the device" << std::endl;
     EXPECT_LT(toldMs, 3 * 2000);
     EXPECT_LT(backMs, 3 * 5000);
+}
+
+// A device that stops answering: the event row says what happened and what to do, not the
+// channel fault "The channel is unavailable." under an error number; the picture returns once it
+// answers again.
+TEST_F(VideoWindow, IntegrationAStalledDeviceIsToldAsNotAnswering)
+{
+    const tagDeviceExceptions exceptions;
+    ASSERT_TRUE(exceptions.started);
+    StartLive(m_camera);
+    ASSERT_EQ(s_sim->Command("stall dvr1 600000"), "ok");
+    struct tagRelease
+    {
+        ~tagRelease() { s_sim->Command("stall dvr1 0"); }
+    } release;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("The device does not answer"); }, 60000))
+        << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(RowsContain("check the device's power and network")) << m_rows.join("\n").toStdString();
+    EXPECT_FALSE(RowsContain("The channel is unavailable.")) << m_rows.join("\n").toStdString();
+    EXPECT_FALSE(RowsContain("Error code is 24.")) << m_rows.join("\n").toStdString();
+    ASSERT_EQ(s_sim->Command("stall dvr1 0"), "ok");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 60000))
+        << m_rows.join("\n").toStdString();
 }
 
 // A camera sending one picture a second, or one every 2.5 s, is slow, not frozen: its window stays
