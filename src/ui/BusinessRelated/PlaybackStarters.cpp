@@ -12,6 +12,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/BusinessRelated/UserLogWriters.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
@@ -89,8 +90,10 @@ void LogSnapshot(const CHandle<CStream>& camera, const Dizid::tagSnapshotFileDat
 
 } // namespace
 
-bool g_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, void* window, QWidget* parent)
+bool g_StartPreviewQuietly(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, void* window,
+                           QString& failure)
 {
+    failure.clear();
     if (!preview || camera.Empty())
         return false;
     preview->SetParem(camera);
@@ -101,12 +104,24 @@ bool g_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, vo
     }
     try
     {
-        ShowEngineError(preview->GetLastErrorCode(), CameraName(camera),
-                        QObject::tr("starts preview failed."), parent);
+        const uint64_t code = preview->GetLastErrorCode();
+        failure = CBusinessInterfaceMgr::GetLastErrorInfo(
+            static_cast<unsigned int>(code >> 32), static_cast<unsigned int>(code & 0xFFFFFFFFu),
+            CameraName(camera), QObject::tr("starts preview failed."));
     }
     catch (const Dizid::CHandleException&)
     {
     }
+    return false;
+}
+
+bool g_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& camera, void* window, QWidget* parent)
+{
+    QString failure;
+    if (g_StartPreviewQuietly(preview, camera, window, failure))
+        return true;
+    if (!failure.isEmpty())
+        qDizid::NoticeWithEvent(failure, parent);
     return false;
 }
 

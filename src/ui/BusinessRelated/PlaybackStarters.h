@@ -26,6 +26,10 @@ enum UI_Exception_Type
 // Binds the preview to the camera and starts it in window; success writes operation StartPreview.
 bool g_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera, void* window,
                     QWidget* parent);
+// The same without a notice: a failure's text (caller texts and the catalogue sentence) goes to
+// failure, for a caller that decides whether it is still news when it arrives.
+bool g_StartPreviewQuietly(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
+                           void* window, QString& failure);
 // Needs the remote playback right (RemotePlayback) on the playback's camera.
 bool g_StartRemotePlayback(Dizid::CPlaybackRemote* playback, void* window, long startTime, QWidget* parent);
 // A time without recording (playback number 16) fails silently.

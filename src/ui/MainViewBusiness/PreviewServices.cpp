@@ -112,8 +112,9 @@ bool Mainview_StartPreview(Dizid::CPreviewStream* preview, CHandle<CStream>& cam
 }
 
 bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, CHandle<CStream> camera, void* window,
-                               QWidget* parent)
+                               QString& failure)
 {
+    failure.clear();
     try
     {
         const CHandle<CDevice> device = DeviceOf(camera);
@@ -122,10 +123,13 @@ bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, CHandle<CStream> 
         CHandle<CDevice> loggingIn = device;
         if (!device->IsOnline() && !loggingIn->Login())
         {
-            ReportDevice(device, "login failed.", parent);
+            const uint64_t code = device->GetLastErrorCode();
+            failure = CBusinessInterfaceMgr::GetLastErrorInfo(
+                static_cast<unsigned int>(code >> 32), static_cast<unsigned int>(code & 0xFFFFFFFFu),
+                NameOf(device->GetName()), Text("login failed."));
             return false;
         }
-        return g_StartPreview(preview, camera, window, parent);
+        return g_StartPreviewQuietly(preview, camera, window, failure);
     }
     catch (const Dizid::CHandleException&)
     {

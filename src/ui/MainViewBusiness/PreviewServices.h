@@ -29,10 +29,11 @@ bool Mainview_LoginDevice(Dizid::CHandle<Dizid::CStream> camera, QWidget* parent
 // g_StartPreview on a worker behind the busy box (the engine joins the device's stream there).
 bool Mainview_StartPreview(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream>& camera,
                            void* window, QWidget* parent);
-// The same on the calling worker thread, with no busy box: the device logged in first when it is
-// not ("login failed." on failure).  The window must outlive the call.
+// The same on the calling worker thread, with no busy box and no notice: the device logged in first
+// when it is not; a failure's text ("login failed." or the start's) goes to failure, for the caller
+// to show when it is still the newest outcome.  The window must outlive the call.
 bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, Dizid::CHandle<Dizid::CStream> camera,
-                               void* window, QWidget* parent);
+                               void* window, QString& failure);
 // Logs in the NVR the camera's channel is linked to when it is not; silent.
 bool g_LoginNVR(Dizid::CHandle<Dizid::CStream> camera);
 // Right Snapshot, picture-folder space, then the engine's snapshot; path receives the picture's

@@ -37,6 +37,7 @@
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QAction>
@@ -387,7 +388,26 @@ QString CPreviewPlayWnd::CameraName() const
 
 void CPreviewPlayWnd::ShowPreviewError(const QString& message)
 {
-    CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pPreview, CameraName(), message, this);
+    const uint64_t code = m_pPreview->GetLastErrorCode();
+    ShowFailure(CBusinessInterfaceMgr::GetLastErrorInfo(static_cast<unsigned int>(code >> 32),
+                                                        static_cast<unsigned int>(code & 0xFFFFFFFFu),
+                                                        CameraName(), message));
+}
+
+void CPreviewPlayWnd::ShowFailure(const QString& text)
+{
+    m_strFailureShown = text;
+    if (auto* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInfoAtRightBottomANDAddEvent(text, this);
+}
+
+// A later success is the newest outcome: the failure leaves the notice (its event row stays).
+void CPreviewPlayWnd::WithdrawFailure()
+{
+    if (m_strFailureShown.isEmpty())
+        return;
+    CInformationDlg::Withdraw(m_strFailureShown);
+    m_strFailureShown.clear();
 }
 
 void CPreviewPlayWnd::ShowStreamLost()
@@ -399,11 +419,9 @@ void CPreviewPlayWnd::ShowStreamLost()
         Dizid::CErrorMgr::MainPreview, Dizid::CErrorMgr::SubOwn, Dizid::CBasePreview::ErrNotUsable);
     if (m_pPreview == nullptr || m_pPreview->GetLastErrorCode() != deviceAway)
         return ShowPreviewError(lost);
-    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-        CameraName() + QLatin1Char(' ') + lost + QLatin1Char(' ') +
-            tr("The device does not answer: the picture comes back by itself once it answers again. "
-               "If it does not, check the device's power and network."),
-        this);
+    ShowFailure(CameraName() + QLatin1Char(' ') + lost + QLatin1Char(' ') +
+                tr("The device does not answer: the picture comes back by itself once it answers again. "
+                   "If it does not, check the device's power and network."));
 }
 
 // ---- start and stop ---------------------------------------------------------------------------
@@ -449,15 +467,18 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
         [preview = m_pPreview, camera, window = GetPreviewWindowHandle(),
          self = QPointer<CPreviewPlayWnd>(this), serial = m_nStartSerial]() mutable
         {
-            // The window may close meanwhile: a failure notice is not tied to it, and the answer
-            // goes through the application object to the window if it is still there.
-            const bool started = Mainview_StartPreviewHere(preview, camera, window, nullptr);
+            // The window may close meanwhile: the answer goes through the application object to the
+            // window if it is still there; a failure is then only a row in the event list.
+            QString failure;
+            const bool started = Mainview_StartPreviewHere(preview, camera, window, failure);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, serial, camera, started]
+                [self, serial, camera, started, failure]
                 {
                     if (self)
-                        self->OnBackgroundStartDone(serial, camera, started);
+                        self->OnBackgroundStartDone(serial, camera, started, failure);
+                    else if (auto* notices = CBusinessInterfaceMgr::Instance())
+                        notices->ShowEventInformation(failure);
                 },
                 Qt::QueuedConnection);
         });
@@ -534,10 +555,20 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
-void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera, bool started)
+void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStream>& camera, bool started,
+                                            const QString& failure)
 {
     if (serial == m_nStartSerial)
         m_startingCamera = CHandle<CStream>();
+    // Only the newest request's outcome goes to the notice: a start overtaken by a later start or
+    // stop is history, a row in the event list.
+    if (!failure.isEmpty())
+    {
+        if (serial == m_nStartSerial)
+            ShowFailure(failure);
+        else if (auto* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowEventInformation(failure);
+    }
     // The latest start failed on an offline device: the window waits for it, and so does every
     // window whose start waits its turn at the same device's log-in.
     if (!started && serial == m_nStartSerial)
@@ -636,6 +667,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
     switch (state)
     {
     case CPreviewStream::PreviewStarted:
+        WithdrawFailure();
         m_pMark->Watch(!IsPlaybackMode());
         SetStartPreviewState(camera);
         break;
@@ -658,6 +690,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
                                                     this, false);
         break;
     case CPreviewStream::StreamConnected:
+        WithdrawFailure();
         m_pMark->SetStreamLost(false);
         if (!camera.Empty())
             notices->ShowInfoAtRightBottomANDAddEvent(name + " " + tr("Reconnect successful."), this);

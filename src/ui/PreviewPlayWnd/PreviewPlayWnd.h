@@ -271,11 +271,17 @@ private:
     // Closing while engine work runs: the work keeps the engine, which is stopped after it.
     void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
-    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started);
+    // failure: the start's failure text, empty after a success.
+    void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started,
+                               const QString& failure);
     void ConnectPtzControl(bool bind);
     void ShowPreviewError(const QString& message);
     // The picture stopped: why, and what the operator can do, in the event row.
     void ShowStreamLost();
+    // The notice and event row of this window's failure, remembered until a later success
+    // withdraws it from the notice.
+    void ShowFailure(const QString& text);
+    void WithdrawFailure();
     // Offline device: the window says so and tries again until the device answers.
     bool WaitIfDeviceOffline(const Dizid::CHandle<Dizid::CStream>& camera);
     // The device of camera did not answer: the other windows starting one of its cameras wait too.
@@ -322,6 +328,7 @@ private:
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
+    QString m_strFailureShown;                   // the last failure this window put in the notice
 
     const int m_nWndId;
     const int m_nDrawKey;

@@ -33,6 +33,7 @@
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include <QAction>
@@ -925,6 +926,52 @@ TEST_F(VideoWindow, IntegrationCamerasOpenedWhileTheirDeviceIsOfflineStartWhenIt
         EXPECT_EQ(window->StateMarkText(), QString());
     }
     EXPECT_TRUE(m_live->IsOnline());
+}
+
+// The notice shows a window's newest outcome: a failed start stands until a later start succeeds
+// and then leaves the notice; a background start overtaken by a stop fails as a row in the event
+// list only.
+TEST_F(VideoWindow, IntegrationTheNoticeShowsTheNewestOutcomeOnly)
+{
+    std::vector<CHandle<CStream>> analog = AnalogCameras();
+    ASSERT_FALSE(analog.empty());
+    const QString refused("login failed.");
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->RefuseLogins("dvr1", DEZ_ERR_PASSWORD));
+    struct tagRestore
+    {
+        ~tagRestore()
+        {
+            s_sim->Stall("dvr1", 0);
+            s_sim->RefuseLogins("dvr1", 0);
+        }
+    } restore;
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(refused).isEmpty(); }, 20000))
+        << m_toasts.join("\n").toStdString();
+    const QString failure = m_toasts.filter(refused).last();
+    CInformationDlg* notice = CInformationDlg::SharedInstance();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+
+    ASSERT_TRUE(s_sim->RefuseLogins("dvr1", 0));
+    ASSERT_TRUE(m_window->StartPreview(analog[0])) << m_rows.join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled(); }, 10000));
+    EXPECT_FALSE(notice->isVisible()) << "the older failure still stands after the start";
+
+    m_window->StopPreview();
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
+    m_toasts.clear();
+    m_rows.clear();
+    ASSERT_TRUE(m_window->StartPreviewInBackground(analog[0]));
+    ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }, 10000));
+    CPreviewPlayWnd::StopPreviewsInBackground({m_window.get()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_rows.filter(refused).isEmpty(); }, 20000))
+        << m_rows.join("\n").toStdString();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(m_toasts.filter(refused).isEmpty()) << m_toasts.join("\n").toStdString();
 }
 
 // A device that refuses the log-in answered: the window does not try it again and again (a wrong

@@ -1,6 +1,7 @@
 #include "ui/models/lists/DeviceModel.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
@@ -15,9 +16,49 @@ using Dizid::CSingleton;
 
 namespace
 {
-qDizid::tagListRowTexts DeviceRowTexts(const Dizid::tagDeviceData& data)
+// The kind of device its type code stands for; a device never logged in has no type yet.
+QString DeviceKindText(const Dizid::tagDeviceData& data)
 {
-    return qDizid::ListRowTexts(data.Name, data.Address, data.Identifier);
+    if (data.DVRType < 0)
+        return DeviceModel::tr("Not known yet");
+    const auto* abilities = CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
+    const auto code = static_cast<unsigned short>(data.DVRType);
+    if (abilities->IsIPDevice(data.DVRType))
+        return DeviceModel::tr("IP Camera");
+    if (abilities->IsDecoderDevice(code))
+        return DeviceModel::tr("Decoder");
+    if (abilities->IsAlarmDevice(code))
+        return DeviceModel::tr("Alarm Host");
+    if (abilities->IsMatrixDev(code))
+        return DeviceModel::tr("Matrix");
+    const bool onlyIpChannels = data.InputChanNum == 0 && data.InputIpChanNum > 0;
+    if (abilities->IsPCNVR(data.DVRType) || abilities->IsDeviceX86NVR(data.DVRType) || onlyIpChannels)
+        return DeviceModel::tr("NVR");
+    return DeviceModel::tr("DVR");
+}
+
+bool IsOnline(const DeviceModel::DeviceHandle& device)
+{
+    try
+    {
+        return device->IsOnline();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+// Name, address, serial, then whether the device is logged in and its kind, as words.
+auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
+{
+    return [online = IsOnline(device)](const Dizid::tagDeviceData& data)
+    {
+        qDizid::tagListRowTexts texts = qDizid::ListRowTexts(data.Name, data.Address, data.Identifier);
+        texts.more = QStringList{online ? DeviceModel::tr("Online") : DeviceModel::tr("Offline"),
+                                 DeviceKindText(data)};
+        return texts;
+    };
 }
 
 bool IsForwardedState(int state)
@@ -30,7 +71,8 @@ bool IsForwardedState(int state)
 DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent)
 {
     connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent, Qt::AutoConnection);
-    qDizid::SetListHeaders(*this, {tr("Nick Name"), tr("IP"), tr("Device Serial")});
+    qDizid::SetListHeaders(*this,
+                           {tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("State"), tr("Device Type")});
     std::vector<DeviceHandle> devices;
     CSingleton<Dizid::CDeviceMgr>::Instance()->GetAllDevices(devices);
     for (const DeviceHandle& device : devices)
@@ -46,7 +88,7 @@ DeviceModel::~DeviceModel()
 
 void DeviceModel::ListDevice(const DeviceHandle& device)
 {
-    qDizid::ListObject(*this, m_devices, *this, device, DeviceRowTexts);
+    qDizid::ListObject(*this, m_devices, *this, device, DeviceRowTexts(device));
 }
 
 void DeviceModel::Update()
@@ -63,11 +105,10 @@ void DeviceModel::OnDeviceEvent(const qDizid::CDeviceEvent& event)
     const int row = GetDeviceRowIndex(device);
     if (row < 0)
         return;
+    // The row reads the device as it is now, so a late event cannot show an older state.
+    ModifyDevice(device);
     if (event.GetState() == CDevice::DeviceLoggedIn)
-    {
-        ModifyDevice(device);
         emit DeviceLogin();
-    }
     qDizid::FlipChangeMarker(*this, row);
 }
 
@@ -110,7 +151,7 @@ bool DeviceModel::RemoveDevice(int row)
 
 bool DeviceModel::ModifyDevice(const DeviceHandle& device)
 {
-    return qDizid::RewriteListRow(*this, m_devices, device, DeviceRowTexts);
+    return qDizid::RewriteListRow(*this, m_devices, device, DeviceRowTexts(device));
 }
 
 DeviceModel::DeviceHandle DeviceModel::GetDevice(const QModelIndex& index) const

@@ -1,5 +1,6 @@
 // The shared list of encoding devices (registry model 0): one row per listed device, columns
-// "Nick Name" (with the change marker), "IP" (with the address sort key) and "Device Serial".
+// "Nick Name" (with the change marker), "IP" (with the address sort key), "Device Serial", "State"
+// (online or offline, rewritten at each log-in and log-out) and "Device Type" (the kind, in words).
 // The one place where devices enter the client's lists (AddDevice, after the core created one)
 // and where they are deleted from the core (RemoveDevice).
 //

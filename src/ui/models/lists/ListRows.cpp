@@ -43,7 +43,10 @@ void AppendListRow(QStandardItemModel& model, const tagListRowTexts& texts)
 {
     QStandardItem* address = ReadOnlyCell(texts.address);
     address->setData(AddressSortKey(texts.address), RoleAddressSortKey);
-    model.appendRow({ReadOnlyCell(texts.name), address, ReadOnlyCell(texts.serial)});
+    QList<QStandardItem*> cells{ReadOnlyCell(texts.name), address, ReadOnlyCell(texts.serial)};
+    for (const QString& text : texts.more)
+        cells.append(ReadOnlyCell(text));
+    model.appendRow(cells);
 }
 
 void WriteListRow(QStandardItemModel& model, int row, const tagListRowTexts& texts)
@@ -52,6 +55,8 @@ void WriteListRow(QStandardItemModel& model, int row, const tagListRowTexts& tex
     model.setData(model.index(row, ListColumnAddress), texts.address, Qt::DisplayRole);
     model.setData(model.index(row, ListColumnAddress), AddressSortKey(texts.address), RoleAddressSortKey);
     model.setData(model.index(row, ListColumnSerial), texts.serial, Qt::DisplayRole);
+    for (int i = 0; i < int(texts.more.size()); ++i)
+        model.setData(model.index(row, ListColumnFirstMore + i), texts.more[i], Qt::DisplayRole);
 }
 
 void FlipChangeMarker(QStandardItemModel& model, int row)

@@ -30,7 +30,7 @@ struct tagDeviceList
     using Model = DeviceModel;
     using Entity = Dizid::CDevice;
     using Info = tagDevInfo;
-    static constexpr const char* s_szSerialHeader = "Device Serial";
+    static QStringList Headers() { return {"Nick Name", "IP", "Device Serial", "State", "Device Type"}; }
     // A device handed over again is listed again, in a row of its own.
     static constexpr bool s_bListsTwice = true;
     // Log-in, log-out and refresh flip the marker; the others change nothing.
@@ -75,7 +75,7 @@ struct tagNVRList
     using Model = NVRModel;
     using Entity = Dizid::CNVR;
     using Info = tagNVRInfo;
-    static constexpr const char* s_szSerialHeader = "NVR Serial";
+    static QStringList Headers() { return {"Nick Name", "IP", "NVR Serial"}; }
     // A listed NVR handed over again is refused.
     static constexpr bool s_bListsTwice = false;
     // Log-in and the end of a log-out flip the marker; the start of a log-out changes nothing.
@@ -174,9 +174,9 @@ TYPED_TEST(ListModelTest, ListsTheCoreEntriesWithAddressSortKeys)
     typename TypeParam::Model model;
     auto checker = CheckModel(model);
     ASSERT_EQ(model.rowCount(), 3);
-    ASSERT_EQ(model.columnCount(), 3);
-    const char* headers[] = {"Nick Name", "IP", TypeParam::s_szSerialHeader};
-    for (int column = 0; column < 3; ++column)
+    const QStringList headers = TypeParam::Headers();
+    ASSERT_EQ(model.columnCount(), headers.size());
+    for (int column = 0; column < int(headers.size()); ++column)
     {
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
         EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),

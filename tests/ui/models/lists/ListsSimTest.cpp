@@ -2,6 +2,7 @@
 // serial shown, and a real daily time synchronisation fills the event list and the operation log.
 #include "ListsFixture.h"
 
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/SimInfoModelTest.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -66,6 +67,75 @@ TEST_F(ListsSimTest, DeviceLogInOnAWorkerRefreshesTheSerial)
     OnWorker([&] { device->Logout(); });
     ASSERT_TRUE(PumpUntil([&] { return watch.m_markerFlips == 2; })) << watch.m_markerFlips;
     EXPECT_EQ(logins.count(), 1);
+}
+
+// Each row says in words whether its device is logged in and what kind it is; a log-in and a
+// log-out on a worker rewrite the state, and the kind learnt at the log-in stays.
+TEST_F(ListsSimTest, DeviceRowsShowTheirStateAndKindAsWords)
+{
+    constexpr int kState = 3, kKind = 4;
+    const CHandle<Dizid::CDevice> recorder = AddDevice("dvrA");
+    const CHandle<Dizid::CDevice> camera = AddDevice("ipc1");
+    ASSERT_FALSE(recorder.Empty());
+    ASSERT_FALSE(camera.Empty());
+    DeviceModel model;
+    auto checker = CheckModel(model);
+    ASSERT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.headerData(kState, Qt::Horizontal).toString(), "State");
+    EXPECT_EQ(model.headerData(kKind, Qt::Horizontal).toString(), "Device Type");
+    for (int row : {0, 1})
+    {
+        EXPECT_EQ(Cell(model, row, kState), "Offline");
+        EXPECT_EQ(Cell(model, row, kKind), "Not known yet");
+    }
+
+    OnWorker(
+        [&]
+        {
+            ASSERT_TRUE(recorder->Login());
+            ASSERT_TRUE(camera->Login());
+        });
+    ASSERT_TRUE(
+        PumpUntil([&] { return Cell(model, 0, kState) == "Online" && Cell(model, 1, kState) == "Online"; }))
+        << Cell(model, 0, kState).toStdString() << " " << Cell(model, 1, kState).toStdString();
+    EXPECT_EQ(Cell(model, 0, kKind), "DVR");
+    EXPECT_EQ(Cell(model, 1, kKind), "IP Camera");
+
+    OnWorker([&] { recorder->Logout(); });
+    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, kState) == "Offline"; }))
+        << Cell(model, 0, kState).toStdString();
+    EXPECT_EQ(Cell(model, 0, kKind), "DVR");
+    EXPECT_EQ(Cell(model, 1, kState), "Online");
+}
+
+// A device kept without a log-in (a batch add with a wrong password) has no serial yet; once its
+// password is mended, the serial its first log-in reads is stored and shown.
+TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
+{
+    const auto& endpoint = Endpoint("dvrB");
+    const CHandle<Dizid::CDevice> device = DizidTest::Devices().CreateDeviceByIP(
+        "dvrB", endpoint.address, endpoint.port, "admin", "wrong-password", "");
+    ASSERT_FALSE(device.Empty());
+    DeviceModel model;
+    auto checker = CheckModel(model);
+    bool loggedIn = true;
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_FALSE(loggedIn);
+    EXPECT_EQ(Cell(model, 0, 2), "");
+
+    OnWorker(
+        [&]
+        {
+            loggedIn = device->ModifyInIPMode("dvrB", endpoint.address, endpoint.port, "admin",
+                                              Password("dvrB"), "") &&
+                       device->Login();
+        });
+    ASSERT_TRUE(loggedIn);
+    const QString serial = QString::fromStdString(endpoint.serial);
+    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 2) == serial; })) << Cell(model, 0, 2).toStdString();
+    Dizid::tagDeviceData stored;
+    ASSERT_TRUE(Dizid::CDeviceDataProcess::SelectByLSH(stored, device->GetLSH()));
+    EXPECT_EQ(std::string(stored.Identifier), endpoint.serial);
 }
 
 // The same for an NVR.

@@ -88,6 +88,13 @@ void CInformationDlg::HideInformation()
         SharedNotice()->hide();
 }
 
+void CInformationDlg::Withdraw(const QString& text)
+{
+    CInformationDlg* notice = SharedNotice();
+    if (notice && notice->isVisible() && notice->m_pForm->m_pLabelPath->toPlainText() == text)
+        notice->hide();
+}
+
 void CInformationDlg::SetPixLabelVisible(bool visible)
 {
     m_pForm->m_pLabelPic->setVisible(visible);

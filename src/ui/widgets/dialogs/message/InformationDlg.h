@@ -30,6 +30,8 @@ public:
 
     static void ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget, bool externalLinks);
     static void HideInformation();
+    // Hides the notice when it still shows text (a later outcome has made it old news).
+    static void Withdraw(const QString& text);
     // The shared instance, or null before the first show and after its window was deleted.
     static CInformationDlg* SharedInstance();
 
