@@ -40,10 +40,10 @@ const std::map<std::string, const char*> s_notYetReached = {
     {"CNVRConfig/m_plineEdit_MAC", "shows the device's value"},
     {"CNVRConfig/m_pUserModifyBtn", "needs a chosen user row, which the tour's click does not yet make"},
     {"CNVRConfig/m_pUserRemoveBtn", "needs a chosen user row, which the tour's click does not yet make"},
-    {"CNVRConfig/m_pcomboBox_NICType", "not triaged yet"},
-    {"CNVRConfig/m_pcheckBox_ObtainAuto", "not triaged yet"},
-    {"CNVRConfig/m_pcomboBoxAttribute", "not triaged yet"},
-    {"CNVRConfig/m_pcomboBox_RecordReplace", "not triaged yet"},
+    {"CNVRConfig/m_pcomboBox_NICType", "shows the device's value"},
+    {"CNVRConfig/m_pcheckBox_ObtainAuto", "hidden on this dialog: the device's DHCP choice is kept as read"},
+    {"CNVRConfig/m_pcomboBoxAttribute", "hidden on this dialog: every file search asks for all files"},
+    {"CNVRConfig/m_pcomboBox_RecordReplace", "hidden on this dialog: the device's choice is kept as read"},
 };
 
 // The devices of the capability site the NVR dialog opens on.
