@@ -220,6 +220,7 @@ private slots:
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
     void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
+    void EveryControlIsUsableOnSomeDevice();
 
 private:
     static void Devices();
@@ -1870,4 +1871,40 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY2(unexplained.empty(),
              qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
     QVERIFY(tries > 0);
+}
+
+// Each control of every page the devices show usable (shown and enabled) on some device of the
+// site, in some state its boxes and tabs give; the pages taken in turn by their buttons, as an
+// installer does.
+void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
+{
+    const DizidTest::CTestDatabase templates;
+    DizidTest::CReachability reach;
+    for (const tagSiteDevice& device : s_devices)
+    {
+        QVERIFY(User(device) >= 0);
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const DizidTest::CBoxCloser answers;
+        for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
+                                ui.btnVideoLoss, ui.btnConnection})
+        {
+            if (to->isHidden() || !to->isEnabled())
+                continue;
+            to->click();
+            DizidTest::Pump();
+            DizidTest::TryBoxes(page.get(), std::string(device.name) + " " + to->objectName().toStdString(),
+                                reach);
+        }
+        page.reset();
+    }
+    // Controls not shown usable on any device yet, each with why.
+    const std::map<std::string, const char*> notYetReached = {};
+    QString never;
+    for (const auto& [name, shown] : reach.NeverUsable())
+        if (notYetReached.count(name) == 0)
+            never +=
+                QString::fromStdString(name) + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
+    QVERIFY2(never.isEmpty(), qPrintable("never usable on any device of the site:\n" + never));
+    QVERIFY(reach.Count() > 0);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 
 using namespace EncoderTest;
 
@@ -24,16 +25,21 @@ const char* const s_devices[] = {
     "dvroverride", "nvr205",  "dvrpir",  "dvrnonic",    "pcnvr2301",  "ipcnoccd",  "ipc188"};
 
 // What the form test still finds, each with why it stays.
-const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"e-mail dialog m_plineEdit_UserName", "",
-     "a changed account asks for its password again at the password field, a rule across fields"},
-    {"e-mail dialog m_plineEdit_SMTP", "",
-     "a changed server asks for its password again at the password field, a rule across fields"},
-    {"e-mail dialog m_plineEdit_Password", "",
-     "a typed password asks for its confirmation at the confirmation field, a rule across fields"},
-    {"UPnP dialog", "",
-     "a port out of range is refused in a message box (the dialog's only way), not at its field"},
-};
+const std::vector<DizidTest::tagOpenFinding> s_openFindings = {};
+
+// The e-mail dialog's rules across fields: a typed password is confirmed, and a changed account
+// (server, port, user name) takes its password again.
+std::map<QString, std::vector<DizidTest::tagCompanion>> EmailCompanions()
+{
+    const QString password = QStringLiteral("Mail1234");
+    const std::vector<DizidTest::tagCompanion> passwordAgain = {
+        {QStringLiteral("m_plineEdit_Password"), password},
+        {QStringLiteral("m_plineEdit_ConfirmPassword"), password}};
+    return {{QStringLiteral("m_plineEdit_Password"), {{QStringLiteral("m_plineEdit_ConfirmPassword"), {}}}},
+            {QStringLiteral("m_plineEdit_UserName"), passwordAgain},
+            {QStringLiteral("m_plineEdit_SMTP"), passwordAgain},
+            {QStringLiteral("m_plineEdit_Port"), passwordAgain}};
+}
 
 constexpr int s_nFormNetworkRow = 3;
 
@@ -140,10 +146,12 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
         {
             if (Find(*dialog, service.button)->isHidden())
                 continue;
-            const DizidTest::tagSubDialogTarget target{
-                std::string(device) + " " + service.name + " dialog",
-                [&dialog, open = service.open] { (dialog.get()->*open)(); }, service.switches,
-                [&dialog] { dialog->ClickSaveBtn(); }, [this, device] { return ConfigWrites(device); }};
+            DizidTest::tagSubDialogTarget target{std::string(device) + " " + service.name + " dialog",
+                                                 [&dialog, open = service.open] { (dialog.get()->*open)(); },
+                                                 service.switches, [&dialog] { dialog->ClickSaveBtn(); },
+                                                 [this, device] { return ConfigWrites(device); }};
+            if (std::string(service.name) == "e-mail")
+                target.companions = EmailCompanions();
             tries += driver.TryEveryField(target, findings);
         }
         const DizidTest::CBoxCloser discard;
@@ -152,4 +160,28 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
     const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
     EXPECT_TRUE(unexplained.empty()) << tries << " tries:\n" << unexplained;
     EXPECT_GT(tries, 0);
+}
+
+// Controls the reachability tour has not shown usable on any device yet, each with why.
+const std::map<std::string, const char*> s_notYetReached = {};
+
+// Each control of every page the devices list usable (shown and enabled) on some device of the
+// site, in some state its boxes and tabs give.
+TEST_F(CDeviceConfigFormSimTest, EveryControlIsUsableOnSomeDevice)
+{
+    DizidTest::CReachability reach;
+    for (const char* device : s_devices)
+    {
+        auto dialog = Open(LoggedIn(device));
+        const DizidTest::CBoxCloser answers;
+        EachPage(*dialog, [&](int, const std::string& page)
+                 { DizidTest::TryBoxes(dialog.get(), std::string(device) + " " + page, reach); });
+        dialog->OnClose();
+    }
+    std::string never;
+    for (const auto& [name, shown] : reach.NeverUsable())
+        if (s_notYetReached.count(name) == 0)
+            never += name + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
+    EXPECT_TRUE(never.empty()) << "never usable on any device of the site:\n" << never;
+    EXPECT_GT(reach.Count(), 0u);
 }
