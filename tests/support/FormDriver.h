@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +224,19 @@ public:
         return found == m_seen.end() ? std::string() : found->second.state;
     }
     size_t Count() const { return m_seen.size(); }
+    // What the tour finds against the controls listed as never usable (each with why): a control
+    // never usable and not listed, and a listed one that was usable after all; one a line.
+    std::string Unlisted(const std::map<std::string, const char*>& listed) const
+    {
+        std::string report;
+        for (const auto& [name, shown] : NeverUsable())
+            if (listed.count(name) == 0)
+                report += name + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
+        for (const auto& entry : listed)
+            if (const std::string state = FirstUsable(entry.first); !state.empty())
+                report += entry.first + " (listed, yet usable in: " + state + ")\n";
+        return report;
+    }
 
     static std::vector<QWidget*> Controls(QWidget* window)
     {
@@ -240,7 +254,9 @@ public:
     }
     static std::string Name(QWidget* window, QWidget* control)
     {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        // Qt's own parts (a tab bar's scroll arrows among them) are no control of the dialog's.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QTabBar*>(control->parentWidget()) != nullptr)
             return std::string();
         return std::string(window->metaObject()->className()) + "/" + control->objectName().toStdString();
     }

@@ -1900,11 +1900,7 @@ void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
     }
     // Controls not shown usable on any device yet, each with why.
     const std::map<std::string, const char*> notYetReached = {};
-    QString never;
-    for (const auto& [name, shown] : reach.NeverUsable())
-        if (notYetReached.count(name) == 0)
-            never +=
-                QString::fromStdString(name) + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
-    QVERIFY2(never.isEmpty(), qPrintable("never usable on any device of the site:\n" + never));
+    const std::string unlisted = reach.Unlisted(notYetReached);
+    QVERIFY2(unlisted.empty(), ("never usable on any device of the site:\n" + unlisted).c_str());
     QVERIFY(reach.Count() > 0);
 }

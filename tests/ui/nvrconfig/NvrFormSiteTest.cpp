@@ -40,8 +40,8 @@ const std::map<std::string, const char*> s_notYetReached = {
     {"CNVRConfig/m_plineEdit_DeviceType", "shows the device's value"},
     {"CNVRConfig/m_plineEdit_HDDNumber", "shows the device's value"},
     {"CNVRConfig/m_plineEdit_MAC", "shows the device's value"},
-    {"CNVRConfig/m_pUserModifyBtn", "needs a chosen user row, which the tour's click does not yet make"},
-    {"CNVRConfig/m_pUserRemoveBtn", "needs a chosen user row, which the tour's click does not yet make"},
+    {"CNVRConfig/m_pUserRemoveBtn",
+     "the tour chooses the first account, the administrator, whom no one removes"},
     {"CNVRConfig/m_pcomboBox_NICType", "shows the device's value"},
     {"CNVRConfig/m_pcheckBox_ObtainAuto", "hidden on this dialog: the device's DHCP choice is kept as read"},
     {"CNVRConfig/m_pcomboBoxAttribute", "hidden on this dialog: every file search asks for all files"},
@@ -241,12 +241,8 @@ void CNvrFormSiteTest::everyControlIsUsableOnSomeDevice()
         }
         dialog.OnClose();
     }
-    QString never;
-    for (const auto& [name, shown] : reach.NeverUsable())
-        if (s_notYetReached.count(name) == 0)
-            never +=
-                QString::fromStdString(name) + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
-    QVERIFY2(never.isEmpty(), qPrintable("never usable on any device of the site:\n" + never));
+    const std::string unlisted = reach.Unlisted(s_notYetReached);
+    QVERIFY2(unlisted.empty(), ("never usable on any device of the site:\n" + unlisted).c_str());
     QVERIFY(reach.Count() > 0);
 }
 
