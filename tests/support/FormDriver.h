@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +224,19 @@ public:
         return found == m_seen.end() ? std::string() : found->second.state;
     }
     size_t Count() const { return m_seen.size(); }
+    // What the tour finds against the controls listed as never usable (each with why): a control
+    // never usable and not listed, and a listed one that was usable after all; one a line.
+    std::string Unlisted(const std::map<std::string, const char*>& listed) const
+    {
+        std::string report;
+        for (const auto& [name, shown] : NeverUsable())
+            if (listed.count(name) == 0)
+                report += name + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
+        for (const auto& entry : listed)
+            if (const std::string state = FirstUsable(entry.first); !state.empty())
+                report += entry.first + " (listed, yet usable in: " + state + ")\n";
+        return report;
+    }
 
     static std::vector<QWidget*> Controls(QWidget* window)
     {
@@ -240,7 +254,9 @@ public:
     }
     static std::string Name(QWidget* window, QWidget* control)
     {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        // Qt's own parts (a tab bar's scroll arrows among them) are no control of the dialog's.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QTabBar*>(control->parentWidget()) != nullptr)
             return std::string();
         return std::string(window->metaObject()->className()) + "/" + control->objectName().toStdString();
     }
@@ -257,7 +273,9 @@ private:
 
 // Shows each state a page's boxes give: every shown, enabled check box turned and back, every
 // choice of every shown, enabled list taken and the first one back, the first row of every
-// shown table chosen, each looked at; then the same on each tab of the page's tab widgets.
+// shown table chosen and the row chosen before taken back (a page list stays on its page), each
+// looked at; then the same on each tab of the page's tab widgets, and of the tab widgets on those
+// tabs.
 inline void TryStates(QWidget* window, const std::string& state, CReachability& reach)
 {
     reach.Look(window, state);
@@ -291,33 +309,59 @@ inline void TryStates(QWidget* window, const std::string& state, CReachability& 
         if (!view->isVisibleTo(window) || view->model() == nullptr || view->model()->rowCount() == 0 ||
             qobject_cast<QComboBox*>(view->parentWidget()) != nullptr)
             continue;
+        const QPersistentModelIndex before = view->currentIndex();
         const QModelIndex first = view->model()->index(0, 0);
         view->setCurrentIndex(first);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
         Pump();
         reach.Look(window, state + ", a row of " + view->objectName().toStdString() + " chosen");
+        if (before.isValid() && before != view->currentIndex())
+        {
+            view->setCurrentIndex(before);
+            Pump();
+        }
+    }
+}
+
+// Whether tabs lies on no other tab widget's tab within scope.
+inline bool IsOutermostTabs(const QTabWidget* tabs, const QWidget* scope)
+{
+    for (const QWidget* up = tabs->parentWidget(); up != nullptr && up != scope; up = up->parentWidget())
+        if (qobject_cast<const QTabWidget*>(up) != nullptr)
+            return false;
+    return true;
+}
+
+// Each tab of the shown tab widgets within scope (the shown tab for the tab widgets on it too).
+inline void TryTabs(QWidget* window, QWidget* scope, const std::string& state, CReachability& reach)
+{
+    for (QTabWidget* tabs : scope->findChildren<QTabWidget*>())
+    {
+        if (!tabs->isVisibleTo(window) || !IsOutermostTabs(tabs, scope))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int tab = 0; tab < tabs->count(); ++tab)
+        {
+            if (!tabs->isTabEnabled(tab))
+                continue;
+            const std::string onTab = state + ", tab " + tabs->tabText(tab).toStdString();
+            if (tab != shown)
+            {
+                tabs->setCurrentIndex(tab);
+                Pump();
+                TryStates(window, onTab, reach);
+            }
+            TryTabs(window, tabs->widget(tab), onTab, reach);
+        }
+        tabs->setCurrentIndex(shown);
+        Pump();
     }
 }
 
 inline void TryBoxes(QWidget* window, const std::string& state, CReachability& reach)
 {
     TryStates(window, state, reach);
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
-    {
-        if (!tabs->isVisibleTo(window))
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int tab = 0; tab < tabs->count(); ++tab)
-        {
-            if (tab == shown || !tabs->isTabEnabled(tab))
-                continue;
-            tabs->setCurrentIndex(tab);
-            Pump();
-            TryStates(window, state + ", tab " + tabs->tabText(tab).toStdString(), reach);
-        }
-        tabs->setCurrentIndex(shown);
-        Pump();
-    }
+    TryTabs(window, window, state, reach);
 }
 
 inline void Type(QLineEdit* edit, const QString& text)
@@ -353,11 +397,12 @@ inline tagTyped TypeInto(QWidget* field, const QString& typed)
 }
 
 // The text read back is the text the field showed, blanks around it dropped; an empty
-// address reads back as the records' "no address".
+// address reads back as the records' "no address" (IPv4 or MAC).
 inline bool SameText(const QString& stored, const QString& shown)
 {
     return stored == shown || stored == shown.trimmed() ||
-           (shown.trimmed().isEmpty() && stored == QLatin1String("0.0.0.0"));
+           (shown.trimmed().isEmpty() &&
+            (stored == QLatin1String("0.0.0.0") || stored == QLatin1String("00:00:00:00:00:00")));
 }
 
 inline std::string Join(const QStringList& texts)
@@ -499,6 +544,14 @@ private:
 // try opens it, types one wrong value into one field and confirms.  Refused, the reason must show
 // at that field; taken, the configuration dialog is saved, the dialog opened again must show what
 // was typed, and confirming it unchanged then saving again writes nothing.
+// A field a rule across fields asks for together with another: typed with the other's text (a
+// confirmation), or with its own text (a password asked again for a changed account).
+struct tagCompanion
+{
+    QString field;
+    std::optional<QString> text;
+};
+
 struct tagSubDialogTarget
 {
     std::string name;                           // device and dialog, for the findings
@@ -507,6 +560,8 @@ struct tagSubDialogTarget
                                                 // fields behind them take input
     std::function<void()> save;                 // the configuration dialog's Save
     std::function<unsigned long long()> writes; // device writes since the last call
+    // By field: the companions typed with it, as an installer fills them in the same go.
+    std::map<QString, std::vector<tagCompanion>> companions = {};
 };
 
 class CSubDialogDriver
@@ -634,6 +689,7 @@ private:
         m_closer.Take();
         bool reached = false;
         bool accepted = false;
+        bool secret = false; // a password, never shown again
         tagTyped entered;
         std::optional<std::string> refusal;
         InDialog(target,
@@ -644,6 +700,8 @@ private:
                          return;
                      reached = true;
                      entered = TypeInto(field, typed);
+                     secret = LineOf(field)->echoMode() != QLineEdit::Normal;
+                     TypeCompanions(target, dialog, name, typed);
                      accepted = Confirm(dialog);
                      if (!accepted)
                          refusal = TipRefusal(field);
@@ -674,10 +732,11 @@ private:
         if (entered.cut)
             problem =
                 "cut to " + std::to_string(entered.shown.size()) + " characters while typing and accepted";
-        else if (!SameText(stored, entered.shown))
+        else if (!SameText(stored, entered.shown) && !(secret && stored.isEmpty()))
             problem = "accepted but shown again as \"" + stored.left(40).toStdString() +
                       "\" (the field showed \"" + entered.shown.left(40).toStdString() + "\")";
-        else if (written == 0 && stored.trimmed() != loaded.trimmed())
+        else if (written == 0 &&
+                 (secret ? !entered.shown.trimmed().isEmpty() : stored.trimmed() != loaded.trimmed()))
             problem = "accepted, shown as typed, but nothing was written";
         else if (!confirmedAgain)
             problem = "what it took is refused when confirmed again";
@@ -686,6 +745,17 @@ private:
                 "confirmed again unchanged, the next Save wrote " + std::to_string(again) + " record(s)";
         Restore(target, name, loaded);
         return problem;
+    }
+
+    static void TypeCompanions(const tagSubDialogTarget& target, QDialog& dialog, const QString& name,
+                               const QString& typed)
+    {
+        const auto found = target.companions.find(name);
+        if (found == target.companions.end())
+            return;
+        for (const tagCompanion& companion : found->second)
+            if (QWidget* field = Usable(dialog, companion.field); field != nullptr)
+                TypeInto(field, companion.text.value_or(typed));
     }
 
     // Types the loaded text back and saves, so that the next try starts from the device's state.
@@ -698,6 +768,7 @@ private:
                          field != nullptr && LineOf(field)->text() != loaded)
                      {
                          TypeInto(field, loaded);
+                         TypeCompanions(target, dialog, name, loaded);
                          Confirm(dialog);
                      }
                  });

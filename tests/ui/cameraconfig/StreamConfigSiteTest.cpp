@@ -220,6 +220,7 @@ private slots:
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
     void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
+    void EveryControlIsUsableOnSomeDevice();
 
 private:
     static void Devices();
@@ -1870,4 +1871,101 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY2(unexplained.empty(),
              qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
     QVERIFY(tries > 0);
+}
+
+// Each control of every page the devices show usable (shown and enabled) on some device of the
+// site, in some state its boxes and tabs give; the pages taken in turn by their buttons, as an
+// installer does.
+void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
+{
+    const DizidTest::CTestDatabase templates;
+    DizidTest::CReachability reach;
+    for (const tagSiteDevice& device : s_devices)
+    {
+        QVERIFY(User(device) >= 0);
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const DizidTest::CBoxCloser answers;
+        for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
+                                ui.btnVideoLoss, ui.btnConnection})
+        {
+            if (to->isHidden() || !to->isEnabled())
+                continue;
+            to->click();
+            DizidTest::Pump();
+            DizidTest::TryBoxes(page.get(), std::string(device.name) + " " + to->objectName().toStdString(),
+                                reach);
+        }
+        page.reset();
+    }
+    // Controls not shown usable on any device yet, each with why.
+    const std::map<std::string, const char*> notYetReached = {
+        {"CStreamConfig/btnBrightDecrease", "not triaged yet"},
+        {"CStreamConfig/btnBrightEnlarge", "not triaged yet"},
+        {"CStreamConfig/btnContrastDecrease", "not triaged yet"},
+        {"CStreamConfig/btnContrastEnlarge", "not triaged yet"},
+        {"CStreamConfig/btnHostDevice", "not triaged yet"},
+        {"CStreamConfig/btnHueDecrease", "not triaged yet"},
+        {"CStreamConfig/btnHueEnlarge", "not triaged yet"},
+        {"CStreamConfig/btnPrivacy", "not triaged yet"},
+        {"CStreamConfig/btnSaturationDecrease", "not triaged yet"},
+        {"CStreamConfig/btnSaturationEnlarge", "not triaged yet"},
+        {"CStreamConfig/m_p4CifBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pBtn3D", "not triaged yet"},
+        {"CStreamConfig/m_pBtnApertureAdd", "not triaged yet"},
+        {"CStreamConfig/m_pBtnApertureSub", "not triaged yet"},
+        {"CStreamConfig/m_pBtnApertureSub_2", "not triaged yet"},
+        {"CStreamConfig/m_pBtnApertureSub_3", "not triaged yet"},
+        {"CStreamConfig/m_pBtnApertureSub_4", "not triaged yet"},
+        {"CStreamConfig/m_pBtnCCDParam", "not triaged yet"},
+        {"CStreamConfig/m_pBtnDown", "not triaged yet"},
+        {"CStreamConfig/m_pBtnFocusDistanceAdd", "not triaged yet"},
+        {"CStreamConfig/m_pBtnFocusDistanceSub", "not triaged yet"},
+        {"CStreamConfig/m_pBtnFocusPointAdd", "not triaged yet"},
+        {"CStreamConfig/m_pBtnFocusPointSub", "not triaged yet"},
+        {"CStreamConfig/m_pBtnKeyFocus", "not triaged yet"},
+        {"CStreamConfig/m_pBtnLeft", "not triaged yet"},
+        {"CStreamConfig/m_pBtnLeftDown", "not triaged yet"},
+        {"CStreamConfig/m_pBtnLeftUp", "not triaged yet"},
+        {"CStreamConfig/m_pBtnLight", "not triaged yet"},
+        {"CStreamConfig/m_pBtnMiddle", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatrolEdit", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatrolRun", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatrolStop", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatternEnd", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatternRun", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatternStart", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPatternStop", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPresetEdit", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPresetRemove", "not triaged yet"},
+        {"CStreamConfig/m_pBtnPresetRun", "not triaged yet"},
+        {"CStreamConfig/m_pBtnReadAgain", "not triaged yet"},
+        {"CStreamConfig/m_pBtnResetPos", "not triaged yet"},
+        {"CStreamConfig/m_pBtnRight", "not triaged yet"},
+        {"CStreamConfig/m_pBtnRightDown", "not triaged yet"},
+        {"CStreamConfig/m_pBtnRightUp", "not triaged yet"},
+        {"CStreamConfig/m_pBtnUp", "not triaged yet"},
+        {"CStreamConfig/m_pBtnWiper", "not triaged yet"},
+        {"CStreamConfig/m_pCancelBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pCifBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pCloseBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pComboOSDFontSize", "not triaged yet"},
+        {"CStreamConfig/m_pComboPatrol", "not triaged yet"},
+        {"CStreamConfig/m_pConfirmBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pFilterLineEdit", "not triaged yet"},
+        {"CStreamConfig/m_pLeftBtn", "the frame's own key, not used by this page"},
+        {"CStreamConfig/m_pSearchBtn", "not triaged yet"},
+        {"CStreamConfig/m_pVideoEffectModeCmb", "not triaged yet"},
+        {"CStreamConfig/m_pbtnNoiseDecrease", "not triaged yet"},
+        {"CStreamConfig/m_pbtnNoiseEnlarge", "not triaged yet"},
+        {"CStreamConfig/m_pbtnPictureDefault", "not triaged yet"},
+        {"CStreamConfig/m_pbtnSharpnessDecrease", "not triaged yet"},
+        {"CStreamConfig/m_pbtnSharpnessEnlarge", "not triaged yet"},
+        {"CStreamConfig/m_pcomboBox_InterfaceType", "not triaged yet"},
+    };
+    const std::string unlisted = reach.Unlisted(notYetReached);
+    if (!unlisted.empty())
+        qInfo().noquote() << QString::fromStdString(unlisted); // whole: a failure message is cut
+    QVERIFY2(unlisted.empty(), ("never usable on any device of the site:\n" + unlisted).c_str());
+    QVERIFY(reach.Count() > 0);
 }

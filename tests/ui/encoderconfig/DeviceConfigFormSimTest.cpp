@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 
 using namespace EncoderTest;
 
@@ -24,16 +25,21 @@ const char* const s_devices[] = {
     "dvroverride", "nvr205",  "dvrpir",  "dvrnonic",    "pcnvr2301",  "ipcnoccd",  "ipc188"};
 
 // What the form test still finds, each with why it stays.
-const std::vector<DizidTest::tagOpenFinding> s_openFindings = {
-    {"e-mail dialog m_plineEdit_UserName", "",
-     "a changed account asks for its password again at the password field, a rule across fields"},
-    {"e-mail dialog m_plineEdit_SMTP", "",
-     "a changed server asks for its password again at the password field, a rule across fields"},
-    {"e-mail dialog m_plineEdit_Password", "",
-     "a typed password asks for its confirmation at the confirmation field, a rule across fields"},
-    {"UPnP dialog", "",
-     "a port out of range is refused in a message box (the dialog's only way), not at its field"},
-};
+const std::vector<DizidTest::tagOpenFinding> s_openFindings = {};
+
+// The e-mail dialog's rules across fields: a typed password is confirmed, and a changed account
+// (server, port, user name) takes its password again.
+std::map<QString, std::vector<DizidTest::tagCompanion>> EmailCompanions()
+{
+    const QString password = QStringLiteral("Mail1234");
+    const std::vector<DizidTest::tagCompanion> passwordAgain = {
+        {QStringLiteral("m_plineEdit_Password"), password},
+        {QStringLiteral("m_plineEdit_ConfirmPassword"), password}};
+    return {{QStringLiteral("m_plineEdit_Password"), {{QStringLiteral("m_plineEdit_ConfirmPassword"), {}}}},
+            {QStringLiteral("m_plineEdit_UserName"), passwordAgain},
+            {QStringLiteral("m_plineEdit_SMTP"), passwordAgain},
+            {QStringLiteral("m_plineEdit_Port"), passwordAgain}};
+}
 
 constexpr int s_nFormNetworkRow = 3;
 
@@ -140,10 +146,12 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
         {
             if (Find(*dialog, service.button)->isHidden())
                 continue;
-            const DizidTest::tagSubDialogTarget target{
-                std::string(device) + " " + service.name + " dialog",
-                [&dialog, open = service.open] { (dialog.get()->*open)(); }, service.switches,
-                [&dialog] { dialog->ClickSaveBtn(); }, [this, device] { return ConfigWrites(device); }};
+            DizidTest::tagSubDialogTarget target{std::string(device) + " " + service.name + " dialog",
+                                                 [&dialog, open = service.open] { (dialog.get()->*open)(); },
+                                                 service.switches, [&dialog] { dialog->ClickSaveBtn(); },
+                                                 [this, device] { return ConfigWrites(device); }};
+            if (std::string(service.name) == "e-mail")
+                target.companions = EmailCompanions();
             tries += driver.TryEveryField(target, findings);
         }
         const DizidTest::CBoxCloser discard;
@@ -152,4 +160,58 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
     const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
     EXPECT_TRUE(unexplained.empty()) << tries << " tries:\n" << unexplained;
     EXPECT_GT(tries, 0);
+}
+
+// Controls the reachability tour has not shown usable on any device yet, each with why.
+const std::map<std::string, const char*> s_notYetReached = {
+    {"CDeviceConfig/m_pCancelBtn", "the frame's own key, not used by this dialog"},
+    {"CDeviceConfig/m_pConfirmBtn", "the frame's own key, not used by this dialog"},
+    {"CDeviceConfig/m_pLeftBtn", "the frame's own key, not used by this dialog"},
+    {"CDeviceConfig/m_pCifBtn", "the frame's own key, not used by this dialog"},
+    {"CDeviceConfig/m_p4CifBtn", "the frame's own key, not used by this dialog"},
+    {"CDeviceConfig/m_plineEdit_DeviceType", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_ChannelNumber", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_HDDNumber", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_MAC", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_MAC_6", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_AlarmInNumber", "shows the device's value"},
+    {"CDeviceConfig/m_plineEdit_AlarmOutNumber", "shows the device's value"},
+    {"CDeviceConfig/m_pBtnBonjour", "not triaged yet"},
+    {"CDeviceConfig/m_pBtnExportPic", "not triaged yet"},
+    {"CDeviceConfig/m_pBtnHTTPS", "not triaged yet"},
+    {"CDeviceConfig/m_pBtnQos", "not triaged yet"},
+    {"CDeviceConfig/m_pBtnSOCKS", "not triaged yet"},
+    {"CDeviceConfig/m_pButton_Channel_Set", "not triaged yet"},
+    {"CDeviceConfig/m_pButton_Packet_Set", "not triaged yet"},
+    {"CDeviceConfig/m_pButton_Transaction_Set", "not triaged yet"},
+    {"CDeviceConfig/m_pHDDDeleteBtn",
+     "enabled by a disk in the invalid state, which no device of the site holds yet"},
+    {"CDeviceConfig/m_pSnapshotChannelCmb", "not triaged yet"},
+    {"CDeviceConfig/m_pSnapshotSearchBtn", "not triaged yet"},
+    {"CDeviceConfig/m_pSnapshotStartDateTime", "not triaged yet"},
+    {"CDeviceConfig/m_pSnapshotStopDateTime", "not triaged yet"},
+    {"CDeviceConfig/m_pSnapshotTypeCmb", "not triaged yet"},
+    {"CDeviceConfig/m_pUserRemoveBtn",
+     "the tour chooses the first account, the administrator, whom no one removes"},
+    {"CDeviceConfig/m_pcomboBox_ATM_Num", "not triaged yet"},
+    {"CDeviceConfig/m_plineEdit_AlarmInIP", "not triaged yet"},
+    {"CDeviceConfig/m_plineEdit_AlarmOutIP", "not triaged yet"},
+};
+
+// Each control of every page the devices list usable (shown and enabled) on some device of the
+// site, in some state its boxes and tabs give.
+TEST_F(CDeviceConfigFormSimTest, EveryControlIsUsableOnSomeDevice)
+{
+    DizidTest::CReachability reach;
+    for (const char* device : s_devices)
+    {
+        auto dialog = Open(LoggedIn(device));
+        const DizidTest::CBoxCloser answers;
+        EachPage(*dialog, [&](int, const std::string& page)
+                 { DizidTest::TryBoxes(dialog.get(), std::string(device) + " " + page, reach); });
+        dialog->OnClose();
+    }
+    const std::string unlisted = reach.Unlisted(s_notYetReached);
+    EXPECT_TRUE(unlisted.empty()) << "never usable on any device of the site:\n" << unlisted;
+    EXPECT_GT(reach.Count(), 0u);
 }

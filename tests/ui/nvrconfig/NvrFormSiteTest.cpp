@@ -11,9 +11,11 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,12 +40,12 @@ const std::map<std::string, const char*> s_notYetReached = {
     {"CNVRConfig/m_plineEdit_DeviceType", "shows the device's value"},
     {"CNVRConfig/m_plineEdit_HDDNumber", "shows the device's value"},
     {"CNVRConfig/m_plineEdit_MAC", "shows the device's value"},
-    {"CNVRConfig/m_pUserModifyBtn", "needs a chosen user row, which the tour's click does not yet make"},
-    {"CNVRConfig/m_pUserRemoveBtn", "needs a chosen user row, which the tour's click does not yet make"},
-    {"CNVRConfig/m_pcomboBox_NICType", "not triaged yet"},
-    {"CNVRConfig/m_pcheckBox_ObtainAuto", "not triaged yet"},
-    {"CNVRConfig/m_pcomboBoxAttribute", "not triaged yet"},
-    {"CNVRConfig/m_pcomboBox_RecordReplace", "not triaged yet"},
+    {"CNVRConfig/m_pUserRemoveBtn",
+     "the tour chooses the first account, the administrator, whom no one removes"},
+    {"CNVRConfig/m_pcomboBox_NICType", "shows the device's value"},
+    {"CNVRConfig/m_pcheckBox_ObtainAuto", "hidden on this dialog: the device's DHCP choice is kept as read"},
+    {"CNVRConfig/m_pcomboBoxAttribute", "hidden on this dialog: every file search asks for all files"},
+    {"CNVRConfig/m_pcomboBox_RecordReplace", "hidden on this dialog: the device's choice is kept as read"},
 };
 
 // The devices of the capability site the NVR dialog opens on.
@@ -58,6 +60,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyTypedFieldRefusedAtItsFieldOrStoredAsTyped();
+    void everySubDialogFieldRefusedAtItsFieldOrStoredAsTyped();
     void everyControlIsUsableOnSomeDevice();
 
 private:
@@ -148,6 +151,73 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY(tries > 0);
 }
 
+// The Network page's service dialogs and the user dialog (on the first account), tried through
+// their openers: an NVR and a recorder of the older kind, whose DDNS dialog differs.
+void CNvrFormSiteTest::everySubDialogFieldRefusedAtItsFieldOrStoredAsTyped()
+{
+    const auto onPage = [](CNVRConfig::Page page, void (CNVRConfig::*open)())
+    {
+        return [page, open](CNVRConfig& dialog)
+        {
+            dialog.Form()->m_pListWidget->setCurrentRow(page);
+            if (page == CNVRConfig::User)
+                dialog.Form()->m_pUserTreeView->setCurrentCell(0, 0);
+            (dialog.*open)();
+        };
+    };
+    struct tagSubDialog
+    {
+        const char* name;
+        std::function<void(CNVRConfig&)> open;
+        std::vector<QString> switches;
+        std::map<QString, std::vector<DizidTest::tagCompanion>> companions;
+    };
+    const tagSubDialog subDialogs[] = {
+        {"NTP",
+         onPage(CNVRConfig::Network, &CNVRConfig::ShowNTPSettingsDlg),
+         {QStringLiteral("m_pcheckBox_Enable")},
+         {}},
+        {"DDNS",
+         onPage(CNVRConfig::Network, &CNVRConfig::ShowDDNSSettingsDlg),
+         {QStringLiteral("m_pcheckBox_EnableDDNS")},
+         {}},
+        // A typed password is confirmed in the same go.
+        {"user",
+         onPage(CNVRConfig::User, &CNVRConfig::ModifyRemoteUser),
+         {},
+         {{QStringLiteral("m_pPassword"), {{QStringLiteral("m_pVerifyPassword"), {}}}}}},
+    };
+    std::vector<DizidTest::tagFormFinding> findings;
+    int tries = 0;
+    for (const char* device : {"nvr202", "dvr2301"})
+    {
+        const int login = m_pSite->Login(device, "admin", std::string(device) + "-admin");
+        QVERIFY2(login >= 0, device);
+        CNVRConfig dialog(nullptr);
+        dialog.m_iUserID = login;
+        dialog.SetIdentity({QString::fromLatin1(device), QStringLiteral("admin")});
+        QVERIFY2(dialog.ShowDeviceInfo(), device);
+        dialog.show();
+        Writes(device);
+        DizidTest::CSubDialogDriver driver;
+        for (const tagSubDialog& sub : subDialogs)
+        {
+            DizidTest::tagSubDialogTarget target{std::string(device) + " NVR " + sub.name + " dialog",
+                                                 [&dialog, open = sub.open] { open(dialog); }, sub.switches,
+                                                 [&dialog] { dialog.ClickSaveBtn(); },
+                                                 [this, device] { return Writes(device); }};
+            target.companions = sub.companions;
+            tries += driver.TryEveryField(target, findings);
+        }
+        const DizidTest::CBoxCloser discard;
+        dialog.OnClose();
+    }
+    const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
+    QVERIFY2(unexplained.empty(),
+             qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
+    QVERIFY(tries > 0);
+}
+
 // Each control of the dialog's pages usable (shown and enabled) on some device of the site, in
 // some state its boxes give.
 void CNvrFormSiteTest::everyControlIsUsableOnSomeDevice()
@@ -171,12 +241,8 @@ void CNvrFormSiteTest::everyControlIsUsableOnSomeDevice()
         }
         dialog.OnClose();
     }
-    QString never;
-    for (const auto& [name, shown] : reach.NeverUsable())
-        if (s_notYetReached.count(name) == 0)
-            never +=
-                QString::fromStdString(name) + (shown ? " (shown, never enabled)\n" : " (never shown)\n");
-    QVERIFY2(never.isEmpty(), qPrintable("never usable on any device of the site:\n" + never));
+    const std::string unlisted = reach.Unlisted(s_notYetReached);
+    QVERIFY2(unlisted.empty(), ("never usable on any device of the site:\n" + unlisted).c_str());
     QVERIFY(reach.Count() > 0);
 }
 
