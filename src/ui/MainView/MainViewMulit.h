@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -242,6 +243,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A tag change on the device, run under the busy box; its result.
+    bool TagCallOnWorker(const std::function<bool()>& call);
     void BuildForm();
     QWidget* BuildBottomBar();
     QWidget* BuildPicturePage();

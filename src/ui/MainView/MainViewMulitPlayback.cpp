@@ -19,9 +19,12 @@
 #include "ui/timewidgets/chart/TagTimeSlider.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/DateTimePair.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QDateTime>
 #include <QGridLayout>
+
+#include <string>
 
 namespace
 {
@@ -237,6 +240,12 @@ void CMainViewMulit::OnTagSearchFinish(CPreviewPlayWnd* window)
 
 // ---- tags from the bar ------------------------------------------------------------------------------
 
+bool CMainViewMulit::TagCallOnWorker(const std::function<bool()>& call)
+{
+    // The device changes its tag and answers: off the UI thread while the busy box shows.
+    return CBusyCall::Call<bool>(this, tr("Please wait..."), call).value_or(false);
+}
+
 void CMainViewMulit::OnSlotDelTag(time_t time)
 {
     if (m_pSelected == nullptr || m_pCurSearch == nullptr)
@@ -248,7 +257,7 @@ void CMainViewMulit::OnSlotDelTag(time_t time)
         return;
     }
     Dizid::CPlaybackRemote* engine = m_pCurSearch->Engine();
-    if (!engine->DeleteLabelFiles(long(time)))
+    if (!TagCallOnWorker([engine, time] { return engine->DeleteLabelFiles(long(time)); }))
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(engine, QString(), tr("Delete tag failed!"),
                                                              this);
@@ -262,7 +271,9 @@ void CMainViewMulit::OnModifyTagName(const QString& name, time_t tmTime)
     if (m_pCurSearch == nullptr)
         return;
     Dizid::CPlaybackRemote* engine = m_pCurSearch->Engine();
-    if (!engine->ModifyLabelFile(qDizid::ConvertFromUnicodeQString(name, true), long(tmTime)))
+    const std::string encoded = qDizid::ConvertFromUnicodeQString(name, true);
+    if (!TagCallOnWorker([engine, encoded, tmTime]
+                         { return engine->ModifyLabelFile(encoded, long(tmTime)); }))
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(engine, QString(), tr("Modify tag failed!"),
                                                              this);

@@ -174,7 +174,8 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
                 Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(space), parent);
             return false;
         }
-        if (!preview->Snapshot())
+        // A camera that gives its own picture is asked for it: a wait on the device, off the UI thread.
+        if (!DeviceCall(parent, [preview] { return preview->Snapshot(); }))
         {
             CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(preview, NameOf(camera->GetName()),
                                                                  Text("Snapshot failed."), parent);

@@ -13,6 +13,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QDateTime>
 
@@ -30,7 +31,13 @@ bool CInstantPlayback::CanAddTag()
 
 void CInstantPlayback::InsertTag(const std::string& name)
 {
-    if (!Engine()->InsertLabelFile(name))
+    Dizid::CPlaybackRemote* engine = Engine();
+    // The device stores the tag and answers: off the UI thread.
+    const bool stored =
+        CBusyCall::Call<bool>(PageWidget(), tr("Please wait..."),
+                              [engine, name] { return engine->InsertLabelFile(name) != nullptr; })
+            .value_or(false);
+    if (!stored)
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(Engine(), QString(), tr("Add tag failed!"),
                                                              PageWidget());

@@ -11,6 +11,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/view/ColumnFit.h"
@@ -243,7 +244,13 @@ void CRemoteSearchDownLoad::OnDownLoad()
     for (const auto& file : chosen)
         list.push_back(file.get());
     m_downloading = chosen;
-    if (!m_pEngine->StartDownload(list, {}, {}))
+    // The start opens the device's stream and waits for its answer: off the UI thread.
+    Dizid::CPlaybackRemote* engine = m_pEngine;
+    const bool started =
+        CBusyCall::Call<bool>(this, tr("Please wait..."),
+                              [engine, &list] { return engine->StartDownload(list, {}, {}); })
+            .value_or(false);
+    if (!started)
     {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(m_pEngine, QString(),
                                                              tr("Start remote download failed!"), this);

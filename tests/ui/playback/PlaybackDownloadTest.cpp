@@ -14,6 +14,7 @@
 #include "support/DevSimProcess.h"
 #include "support/MediaProbe.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
@@ -271,8 +272,11 @@ protected:
         m_state.SetPlaybackRemote(0, remote);
         const long now = static_cast<long>(std::time(nullptr));
         std::vector<CPlaybackFile*> files;
-        EXPECT_TRUE(
-            remote->FindRocordFiles(files, now - minutes * 60, now - 300, 255, Dizid::LockedType::All, ""));
+        EXPECT_TRUE(DizidTest::OffUiThread(
+            [&] {
+                return remote->FindRocordFiles(files, now - minutes * 60, now - 300, 255,
+                                               Dizid::LockedType::All, "");
+            }));
         m_state.m_mapRecordFiles[0] = files;
         return files;
     }
@@ -351,7 +355,9 @@ TEST_F(DownloadOnSimulator, IntegrationPicturePlayerStepsThroughTheSearch)
     pictures.SetParams(m_live->GetUserID(), 1);
     std::vector<Dizid::CPictureFile*> found;
     const long now = static_cast<long>(std::time(nullptr));
-    ASSERT_TRUE(pictures.FindPicFiles(found, now - 1800, now - 300, 0xff, "")) << pictures.GetLastErrorCode();
+    ASSERT_TRUE(
+        DizidTest::OffUiThread([&] { return pictures.FindPicFiles(found, now - 1800, now - 300, 0xff, ""); }))
+        << pictures.GetLastErrorCode();
     ASSERT_GE(found.size(), 3u);
     const int last = static_cast<int>(found.size()) - 1;
 

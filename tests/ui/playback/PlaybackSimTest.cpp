@@ -11,6 +11,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Vudove/Vudove.h"
 #include "support/DevSimProcess.h"
+#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
@@ -231,14 +232,17 @@ TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
 {
     Dizid::CPlaybackRemote* remote = Bind(0, m_camera);
     std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(remote->FindRocordFiles(files, DayBegin(), DayEnd(), 255, Dizid::LockedType::All, ""));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&]
+        { return remote->FindRocordFiles(files, DayBegin(), DayEnd(), 255, Dizid::LockedType::All, ""); }));
     ASSERT_FALSE(files.empty());
     int window = 0;
     ASSERT_NE(RDX_RegisterSurface(&window, nullptr, nullptr), 0);
-    ASSERT_TRUE(remote->StartPlayback(&window, files.front()->m_tBeginTime + 10))
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&] { return remote->StartPlayback(&window, files.front()->m_tBeginTime + 10); }))
         << remote->GetLastErrorCode();
     ASSERT_TRUE(DizidTest::WaitFor([&] { return remote->m_player.GetOSDTime() > 0; }));
-    CPlaybackFile* tag = remote->InsertLabelFile("door");
+    CPlaybackFile* tag = DizidTest::OffUiThread([&] { return remote->InsertLabelFile("door"); });
     ASSERT_NE(tag, nullptr) << remote->GetLastErrorCode();
     const long time = tag->m_tBeginTime;
     remote->StopPlayback();
@@ -249,7 +253,8 @@ TEST_F(PlaybackOnSimulator, IntegrationTagRenamedAndDeletedThroughTheList)
         Dizid::CPlaybackRemote probe;
         probe.SetStream(m_camera);
         std::vector<CPlaybackFile*> tags;
-        EXPECT_TRUE(probe.FindLabelFiles(tags, time - 5, time + 5, ""));
+        EXPECT_TRUE(
+            DizidTest::OffUiThread([&] { return probe.FindLabelFiles(tags, time - 5, time + 5, ""); }));
         std::vector<std::string> names;
         for (const CPlaybackFile* found : tags)
             names.push_back(found->m_strFileName);

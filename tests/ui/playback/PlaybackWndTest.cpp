@@ -12,6 +12,7 @@
 #include "support/Pump.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
+#include "support/UiThreadWatch.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndMath.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
@@ -442,7 +443,11 @@ protected:
         m_state.SetPlaybackRemote(0, m_remote);
         const long now = static_cast<long>(std::time(nullptr));
         std::vector<Dizid::CPlaybackFile*> files;
-        ASSERT_TRUE(m_remote->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] {
+                return m_remote->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All,
+                                                 "");
+            }));
         ASSERT_FALSE(files.empty());
         m_state.m_mapRecordFiles[0] = files;
         m_window = std::make_unique<CPlaybackWnd>(&m_state);
@@ -470,9 +475,8 @@ protected:
     void Click(const char* button) { m_window->Button(button)->click(); }
     bool PlayingWithPicture()
     {
-        return PumpUntil(
-            [&]
-            { return m_remote->m_player.GetOSDTime() > 0 && !m_window->TimeText().isEmpty(); });
+        return PumpUntil([&]
+                         { return m_remote->m_player.GetOSDTime() > 0 && !m_window->TimeText().isEmpty(); });
     }
 
     DizidTest::CTempDir m_media;
@@ -561,7 +565,9 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSyncStartTakesThePaceOfTheOthers)
     m_state.SetPlaybackRemote(2, other);
     const long now = static_cast<long>(std::time(nullptr));
     std::vector<Dizid::CPlaybackFile*> files;
-    ASSERT_TRUE(other->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""));
+    ASSERT_TRUE(DizidTest::OffUiThread(
+        [&]
+        { return other->FindRocordFiles(files, now - 1800, now - 300, 255, Dizid::LockedType::All, ""); }));
     CPlaybackWnd window2(&m_state);
     window2.setObjectName("pPlaybackWnd2");
     window2.SetId(2);
@@ -704,7 +710,8 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     // The device keeps both tags (a new search replaces the records the window holds).
     m_state.m_mapTagFiles.clear();
     std::vector<Dizid::CPlaybackFile*> onDevice;
-    ASSERT_TRUE(m_remote->FindLabelFiles(onDevice, at - 60, at + 60, ""));
+    ASSERT_TRUE(
+        DizidTest::OffUiThread([&] { return m_remote->FindLabelFiles(onDevice, at - 60, at + 60, ""); }));
     ASSERT_EQ(onDevice.size(), 2u);
     EXPECT_TRUE(onDevice[0]->m_strFileName == "Front door" || onDevice[1]->m_strFileName == "Front door");
 }

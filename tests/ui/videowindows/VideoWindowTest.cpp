@@ -801,18 +801,18 @@ TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderTheP
     ASSERT_FALSE(m_zero.Empty());
     StartLive(m_zero);
     QSignalSpy doubled(m_window.get(), &CPreviewPlayWnd::DoubleClickedSignal);
-    ASSERT_TRUE(ZeroZoom(m_zero, 0, 0, false)); // the mosaic first
-    ASSERT_FALSE(ZeroIsFullScreen(m_zero));
+    ASSERT_TRUE(DizidTest::OffUiThread([this] { return ZeroZoom(m_zero, 0, 0, false); })); // the mosaic first
+    ASSERT_FALSE(DizidTest::OffUiThread([this] { return ZeroIsFullScreen(m_zero); }));
     QWidget* live = m_window->LiveSurface();
     SendMouse(live, QEvent::MouseButtonDblClick, {live->width() / 4, live->height() / 4}, Qt::LeftButton,
               Qt::LeftButton);
-    EXPECT_TRUE(ZeroIsFullScreen(m_zero));
+    EXPECT_TRUE(DizidTest::OffUiThread([this] { return ZeroIsFullScreen(m_zero); }));
     EXPECT_EQ(doubled.size(), 0); // enlarged: the page does not maximise the window
     // Enlarged already: the double click goes to the page (the picture stays enlarged without a
     // page that fills its play area with the window).
     SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(doubled.size(), 1);
-    EXPECT_TRUE(ZeroZoom(m_zero, 0, 0, false));
+    EXPECT_TRUE(DizidTest::OffUiThread([this] { return ZeroZoom(m_zero, 0, 0, false); }));
 }
 
 TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirst)

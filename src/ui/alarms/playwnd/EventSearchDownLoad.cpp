@@ -13,6 +13,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include "ui_EventSearchDownLoad.h"
@@ -196,7 +197,12 @@ void CEventSearchDownLoad::OnDownLoad()
         return;
     }
     Dizid::CStreamDownloader* downloader = m_pDownloader.load();
-    if (downloader->Download(selected, {}, {}))
+    // The start opens the device's stream and waits for its answer: off the UI thread.
+    const bool started =
+        CBusyCall::Call<bool>(this, tr("Please wait..."),
+                              [downloader, &selected] { return downloader->Download(selected, {}, {}); })
+            .value_or(false);
+    if (started)
     {
         m_pRun->StartChecks();
         return;

@@ -16,6 +16,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     void DownloadByTime();
     void DownloadByTag();
     void DownloadRows(Mode mode, QStandardItemModel* model, const std::vector<Dizid::CPlaybackFile*>& files);
+    // Runs a download's start off the UI thread under the busy box; its result.
+    bool StartOnWorker(const std::function<bool()>& start);
     void UpdateState(bool running);
     void CheckTimeDownLoadProgress(unsigned int position);
     void ShowNotice(const QString& text, bool isPath = false);

@@ -18,6 +18,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include "ui_PlaybackDownLoad.h"
@@ -191,7 +192,7 @@ void CPlaybackDownLoad::DownloadRows(Mode mode, QStandardItemModel* model,
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
-    if (remote->StartDownload(list, resumeIndexes, resumeIds))
+    if (StartOnWorker([&] { return remote->StartDownload(list, resumeIndexes, resumeIds); }))
         m_pRun->StartChecks();
     else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
@@ -212,13 +213,20 @@ void CPlaybackDownLoad::DownloadByTime()
             PeriodBox(period)->setChecked(false);
             continue;
         }
-        if (remote->StartDownloadByTime(static_cast<long>(Begin(period).toSecsSinceEpoch()),
-                                        static_cast<long>(End(period).toSecsSinceEpoch())))
+        const long begin = static_cast<long>(Begin(period).toSecsSinceEpoch());
+        const long end = static_cast<long>(End(period).toSecsSinceEpoch());
+        if (StartOnWorker([&] { return remote->StartDownloadByTime(begin, end); }))
             m_pRun->StartChecks();
         else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
             notices->ShowLastErrorInfo(remote, QString(), tr("Start remote download failed!"), this);
         return;
     }
+}
+
+bool CPlaybackDownLoad::StartOnWorker(const std::function<bool()>& start)
+{
+    // A start opens the device's stream and waits for its answer: the dialog stays painted meanwhile.
+    return CBusyCall::Call<bool>(this, tr("Please wait..."), start).value_or(false);
 }
 
 void CPlaybackDownLoad::OnStopDonload()

@@ -15,6 +15,7 @@
 #include "ui/widgets/controls/DrawWithOpenGL.h"
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/TagMenu.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QBrush>
 #include <QDateTime>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -151,7 +153,13 @@ void CPlaybackWnd::OnAddTag(const QString& name)
 
 void CPlaybackWnd::InsertTag(const QString& name)
 {
-    Dizid::CPlaybackFile* tag = Remote()->InsertLabelFile(qDizid::ConvertFromUnicodeQString(name, true));
+    Dizid::CPlaybackRemote* remote = Remote();
+    const std::string text = qDizid::ConvertFromUnicodeQString(name, true);
+    // The device stores the tag and answers: off the UI thread.
+    Dizid::CPlaybackFile* tag =
+        CBusyCall::Call<Dizid::CPlaybackFile*>(this, tr("Please wait..."),
+                                               [remote, text] { return remote->InsertLabelFile(text); })
+            .value_or(nullptr);
     if (tag == nullptr)
     {
         ShowError();

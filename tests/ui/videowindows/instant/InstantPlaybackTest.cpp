@@ -336,8 +336,9 @@ TEST_F(InstantPlayback, IntegrationPlaysTheLastMinutesWithTagsAddedRenamedDelete
     // Renamed and deleted as the page's time bar does it, then searched again.
     const long first = tags[before]->m_tBeginTime;
     const long last = tags.back()->m_tBeginTime;
-    ASSERT_TRUE(Instant()->Engine()->ModifyLabelFile("Door left open", last));
-    ASSERT_TRUE(Instant()->Engine()->DeleteLabelFiles(first));
+    Dizid::CPlaybackRemote* engine = Instant()->Engine();
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return engine->ModifyLabelFile("Door left open", last); }));
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return engine->DeleteLabelFiles(first); }));
     finishes = m_page->m_finishes;
     Instant()->GetPlaybackPtr()->ReStartSearch();
     tags = TagsAfterResearch(finishes);
