@@ -1,6 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
 #include "ui/widgets/base/ProgramFont.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -296,7 +297,9 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
-        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin,
+        const tagTextRoom room{where,
+                               WidestLine(QFontMetrics(font), text) + 2 * margin +
+                                   qDizid::HeaderLabelInset(header, section),
                                header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
             ReportCutWithRoom(

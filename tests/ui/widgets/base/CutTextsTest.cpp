@@ -2,6 +2,7 @@
 #include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -231,6 +233,29 @@ TEST(CutTexts, AnElidedHeaderOverASidewaysScrollBarIsCut)
     page.show();
     const QStringList cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.join(" ").contains("Send Email section 0")) << cuts.join(" ; ").toStdString();
+}
+
+// A style sheet's border takes its width off the caption's room: a caption that fits the section
+// less its margins alone is cut, and a column fitted to its caption holds it whole.
+TEST(CutTexts, AHeaderBorderTakesItsWidthFromTheCaption)
+{
+    QWidget page;
+    page.resize(400, 200);
+    const QString caption = QStringLiteral("Record Status");
+    QTableView* view = Table(40, "1", {}, caption);
+    view->setParent(&page);
+    view->setGeometry(0, 0, 400, 200);
+    view->setStyleSheet("QHeaderView::section { border: none; border-right: 6px solid gray; }");
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    page.show();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->resizeSection(0, QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin);
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains(caption + " section 0")) << cuts.join(" ; ").toStdString();
+    qDizid::FitColumns(header, -1);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }
 
 // A stretched last column that shows less than it holds leaves that room unused: a cell shortened
