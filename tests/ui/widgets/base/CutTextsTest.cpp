@@ -258,7 +258,7 @@ TEST(CutTexts, AHeaderBorderTakesItsWidthFromTheCaption)
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }
 
-// A stretched last column that shows less than it holds leaves that room unused: a cell shortened
+// A stretched column that shows less than it holds leaves that room unused: a cell shortened
 // beside it is cut; once the last column needs all its room the shortening passes.
 TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
 {
@@ -279,6 +279,19 @@ TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
     address->setToolTip(longAddress);
     cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+
+    // A stretched column before the shortened cell leaves its room unused as well.
+    model->setItem(0, 0, new QStandardItem("desk@example.org"));
+    auto* status = new QStandardItem("Lobby camera");
+    status->setToolTip("Lobby camera");
+    model->setItem(0, 1, status);
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, 40);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Lobby camera at 0,1")) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.
