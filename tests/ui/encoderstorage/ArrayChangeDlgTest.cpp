@@ -63,6 +63,14 @@ protected:
     std::shared_ptr<tagFakeRaid> m_raid = std::make_shared<tagFakeRaid>();
     tagDEZ_PHY_DISK_LIST m_disks{};
     tagDEZ_ARRAY_INFO m_array{};
+    // The array list holding only the mirror.
+    tagDEZ_ARRAY_LIST OneArray() const
+    {
+        tagDEZ_ARRAY_LIST arrays{};
+        arrays.count = 1;
+        arrays.entries[0] = m_array;
+        return arrays;
+    }
     DizidTest::CNoticeRecorder m_notices;
 };
 
@@ -242,9 +250,7 @@ TEST(VirtualDiskSlots, ChecksInTheDialogsOrder)
 // none shows no empty drop-down.
 TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogAsksForOfferedInitTypesOnly)
 {
-    tagDEZ_ARRAY_LIST arrays{};
-    arrays.count = 1;
-    arrays.entries[0] = m_array;
+    tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     Dizid::RAID offering;
@@ -273,9 +279,7 @@ TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogAsksForOfferedInitTypesOnly)
 // the opener's; an allocated row deletes its virtual disk after the question.
 TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
 {
-    tagDEZ_ARRAY_LIST arrays{};
-    arrays.count = 1;
-    arrays.entries[0] = m_array;
+    tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     allocation.slotCount = 1;
@@ -347,9 +351,7 @@ TEST_F(ArrayChangeDlgTest, ArrayNamesArePlainText)
     // Shown as written, less the control character a device text never shows.
     const QString text = QString::fromLatin1(name, 16).remove(QChar(1));
     CMigrateArrayDlg migrate(4, &m_array, &m_disks, {5, 6}, nullptr, nullptr, m_raid->Sdk(m_raid));
-    tagDEZ_ARRAY_LIST arrays{};
-    arrays.count = 1;
-    arrays.entries[0] = m_array;
+    tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     CCreateVirtualDiskDlg virtualDisks(4, 0, &arrays, disks.get(), &allocation, nullptr, nullptr,
