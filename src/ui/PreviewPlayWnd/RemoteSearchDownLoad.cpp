@@ -83,14 +83,15 @@ void CRemoteSearchDownLoad::BuildForm(bool showFlowControl)
     m_pBtnSet = new CPushButton(tr("Set"), content);
     m_pBtnSet->setFixedWidth(s_nButtonWidth);
     m_pBtnSet->setEnabled(false);
-    m_pBtnDown = new CPushButton(tr("DownLoad"), content);
+    m_pBtnDown = new CPushButton(tr("Download"), content);
     m_pBtnDown->setObjectName(QStringLiteral("m_pBtnDown"));
     m_pBtnStop = new CPushButton(tr("Stop"), content);
     m_pBtnStop->setObjectName(QStringLiteral("m_pBtnStop"));
     m_pBtnCancel = new CPushButton(tr("Cancel"), content);
     m_pBtnCancel->setObjectName(QStringLiteral("m_pBtnCancel"));
+    // At least one width for the row's keys; a longer caption (or its translation) widens its key.
     for (QPushButton* button : {m_pBtnDown, m_pBtnStop, m_pBtnCancel})
-        button->setFixedWidth(s_nButtonWidth);
+        button->setMinimumWidth(s_nButtonWidth);
     m_pBtnDown->setEnabled(false);
     m_pBtnStop->setEnabled(false);
     row->addWidget(m_pSpeedLabel);

@@ -20,7 +20,7 @@ const tagButtonLook s_looks[CPreviewPlayBottom::ButtonCount] = {
      false},
     {":/images/MainView/Preview/CustomAddTag.png", QT_TRANSLATE_NOOP("CPreviewPlayBottom", "Custom Add Tag"),
      false},
-    {":/images/MainView/Preview/DownLoadTag.png", QT_TRANSLATE_NOOP("CPreviewPlayBottom", "DownLoad Tag"),
+    {":/images/MainView/Preview/DownLoadTag.png", QT_TRANSLATE_NOOP("CPreviewPlayBottom", "Download Tag"),
      false},
     {":/images/MainView/Preview/snapshot.png", QT_TRANSLATE_NOOP("CPreviewPlayBottom", "Snapshot"), false},
     {":/images/MainView/Preview/record.png", QT_TRANSLATE_NOOP("CPreviewPlayBottom", "Start Recording"),

@@ -41,7 +41,7 @@ TEST(SaveReport, FailedItemsInReportOrder)
         {{{SlotMenuOutput, -1}}, "Menu Output Mode "},
         {{{SlotAtm, -1}}, "ATM "},
         {{{SlotSecondFtp, -1}}, "Second FTP "},
-        {{{SlotWifi, -1}, {SlotWps, -1}}, "WIFI WPS "},
+        {{{SlotWifi, -1}, {SlotWps, -1}}, "Wi-Fi WPS "},
         {{{SlotPoeMode, -1}, {SlotHddQuota, -1}}, "PoE Mode HDD Quota "},
         {{{SlotChannels, -1},
           {SlotIpcPassword, -1},

@@ -63,6 +63,14 @@ protected:
     std::shared_ptr<tagFakeRaid> m_raid = std::make_shared<tagFakeRaid>();
     tagDEZ_PHY_DISK_LIST m_disks{};
     tagDEZ_ARRAY_INFO m_array{};
+    // The array list holding only the mirror.
+    tagDEZ_ARRAY_LIST OneArray() const
+    {
+        tagDEZ_ARRAY_LIST arrays{};
+        arrays.count = 1;
+        arrays.entries[0] = m_array;
+        return arrays;
+    }
     DizidTest::CNoticeRecorder m_notices;
 };
 
@@ -238,13 +246,40 @@ TEST(VirtualDiskSlots, ChecksInTheDialogsOrder)
     }
 }
 
+// The initialisation type is asked for only with the types the device offers: a device that offers
+// none shows no empty drop-down.
+TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogAsksForOfferedInitTypesOnly)
+{
+    tagDEZ_ARRAY_LIST arrays = OneArray();
+    auto disks = std::make_unique<tagDEZ_VD_LIST>();
+    tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
+    Dizid::RAID offering;
+    offering.supported = true;
+    offering.VdInitType.SetValue({0, 2});
+    Dizid::RAID silent;
+    silent.supported = true;
+    const struct
+    {
+        const Dizid::RAID* capability;
+        int types;
+    } cases[] = {{&offering, 2}, {&silent, 0}, {nullptr, 0}};
+    for (const auto& c : cases)
+    {
+        CCreateVirtualDiskDlg dialog(4, 0, &arrays, disks.get(), &allocation, c.capability, nullptr,
+                                     m_raid->Sdk(m_raid));
+        dialog.show();
+        const auto& ui = dialog.Ui();
+        EXPECT_EQ(ui.m_pTypeCmb->count(), c.types);
+        EXPECT_EQ(ui.m_pTypeCmb->isVisible(), c.types > 0) << c.types;
+        EXPECT_EQ(ui.m_plabelType->isVisible(), c.types > 0) << c.types;
+    }
+}
+
 // A free slot proposes its whole size; creating sends that slot and refetches both records into
 // the opener's; an allocated row deletes its virtual disk after the question.
 TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
 {
-    tagDEZ_ARRAY_LIST arrays{};
-    arrays.count = 1;
-    arrays.entries[0] = m_array;
+    tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     allocation.slotCount = 1;
@@ -316,9 +351,7 @@ TEST_F(ArrayChangeDlgTest, ArrayNamesArePlainText)
     // Shown as written, less the control character a device text never shows.
     const QString text = QString::fromLatin1(name, 16).remove(QChar(1));
     CMigrateArrayDlg migrate(4, &m_array, &m_disks, {5, 6}, nullptr, nullptr, m_raid->Sdk(m_raid));
-    tagDEZ_ARRAY_LIST arrays{};
-    arrays.count = 1;
-    arrays.entries[0] = m_array;
+    tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     CCreateVirtualDiskDlg virtualDisks(4, 0, &arrays, disks.get(), &allocation, nullptr, nullptr,

@@ -104,7 +104,10 @@ TEST_F(StateWindow, IntegrationDeletedCameraStopsPollingAndBlanksTheNames)
 
 TEST_F(StateWindow, IntegrationScreenshot)
 {
+    // Made as the program makes it: under its style from the start.
     ApplyAppStyle();
+    m_window = std::make_unique<CStreamStateWnd>();
+    m_window->SetHStream(m_camera);
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     ASSERT_TRUE(m_window->StartUpdate());

@@ -89,7 +89,7 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
         QList<QAbstractButton*>(),
         QList<QAbstractButton*>{m_pBtnCapture, m_pBtnRecord, m_pBtnSwitch, m_pBtnDownload, m_pBtnSound});
 
-    m_pActDownload = MakeAction(tr("DownLoad"), ":/images/MainView/Preview/DownLoad.png", false);
+    m_pActDownload = MakeAction(tr("Download"), ":/images/MainView/Preview/DownLoad.png", false);
     m_pActSnapshot = MakeAction(tr("Snapshot"), ":/images/MainView/Preview/snapshot.png", false);
     m_pActRecord = MakeAction(tr("Start Recording"), kRecordIcon, false);
     m_pActSound = MakeAction(tr("Open Sound"), kSoundOffIcon, false);

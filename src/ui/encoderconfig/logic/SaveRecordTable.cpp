@@ -74,7 +74,7 @@ const std::vector<tagReportItem>& ReportItems()
         {{SlotUpnp}, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP")},
         {{SlotDrawFrame}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Draw Frame")},
         {{SlotDdns}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
-        {{SlotWifi}, QT_TRANSLATE_NOOP("CDeviceConfig", "WIFI ")},
+        {{SlotWifi}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
         {{SlotWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "WPS ")},
         {{SlotAlarmIn, SlotAlarmInHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
         {{SlotAlarmOut, SlotAlarmOutHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},

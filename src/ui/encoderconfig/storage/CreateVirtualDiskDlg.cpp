@@ -48,10 +48,11 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
     m_pSpaceAlloc = spaceAlloc;
     m_pUi->m_pNameLabel->setTextFormat(Qt::PlainText); // the device's name, never markup
     m_pUi->m_pNameLabel->setText(qDizid::RaidName(m_pArrayList->entries[arrayIndex].arrayName));
-    const bool hidden = CVirtualDiskSlots::HidesInitType(capability);
-    m_pUi->m_plabelType->setVisible(!hidden);
-    m_pUi->m_pTypeCmb->setVisible(!hidden);
-    for (const int code : CVirtualDiskSlots::InitTypes(capability))
+    // Asked for only where the device offers a type: never an empty drop-down.
+    const std::vector<int> types = CVirtualDiskSlots::InitTypes(capability);
+    m_pUi->m_plabelType->setVisible(!types.empty());
+    m_pUi->m_pTypeCmb->setVisible(!types.empty());
+    for (const int code : types)
         m_pUi->m_pTypeCmb->addItem(CVirtualDiskSlots::InitTypeText(code), code);
     CTableView* table = m_pUi->m_pVirtualDiskList;
     table->SetColumnCount(4);
@@ -60,7 +61,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, widths[column]);
     // No caption shortened while the row has room: the names take what the others leave.
-    qDizid::FitColumns(table->header(), 1);
+    qDizid::FitColumns(table->header(), 1, {{3, {tr("Allocated"), tr("Unallocated")}}});
     connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateSelectInfo(); });
     connect(m_pUi->m_pDeleteBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnDelete);

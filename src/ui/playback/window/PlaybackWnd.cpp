@@ -214,7 +214,7 @@ void CPlaybackWnd::CreateActions()
         MakeAction("m_pFrameAction", ":/images/MainView/PlayBack/forwardplay.png", tr("Single Frame"));
     m_pZoomAction = MakeAction("m_pZoomAction", ":/images/MainView/Preview/eZoom.png", tr("Digital Zoom"));
     m_pDownLoadAction =
-        MakeAction("m_pDownLoadAction", ":/images/MainView/Preview/DownLoad.png", tr("DownLoad"));
+        MakeAction("m_pDownLoadAction", ":/images/MainView/Preview/DownLoad.png", tr("Download"));
     m_pSnapshotAction =
         MakeAction("m_pSnapshotAction", ":/images/MainView/Preview/snapshot.png", tr("Snapshot"));
     m_pRecordAction =

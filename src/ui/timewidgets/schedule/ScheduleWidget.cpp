@@ -11,6 +11,10 @@
 #include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui_ScheduleWidget.h"
 
+#include <QLayout>
+
+#include <algorithm>
+
 namespace
 {
 const int kCustomId = ScheduleFrame::s_nCustomId;
@@ -31,7 +35,7 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
 {
     Frame()->setMinimumSize(0, 0);
     Frame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(885, 555);
+    FixSize(555);
 }
 
 ScheduleWidget::ScheduleWidget(Options options, bool bHoliday, QWidget* parent, bool bOther)
@@ -44,18 +48,32 @@ ScheduleWidget::ScheduleWidget(Options options, bool bHoliday, QWidget* parent, 
     OnTempChanged(0);
     if (m_bHoliday)
     {
-        setFixedSize(885, 570);
+        FixSize(570);
     }
     else
     {
         Frame()->setFixedSize(721, 400);
-        setFixedSize(885, 555);
+        FixSize(555);
     }
     m_pUi->m_pBtnMotion->hide();
     m_pUi->m_pBtnAlarm->hide();
 }
 
 ScheduleWidget::~ScheduleWidget() = default;
+
+void ScheduleWidget::FixSize(int height)
+{
+    // Its layout widens it past this for a long name, also one renamed while it is open.
+    const int usualWidth = 885;
+    // The week keeps the room its days are drawn in; the names' column takes what it lacks.
+    const int weekWidth = 711;
+    Frame()->setMinimumWidth(std::max(Frame()->minimumWidth(), weekWidth));
+    GetSetUpUiWidget()->setMinimumWidth(0); // its layout's minimum counts, not the frame's default
+    setFixedHeight(height);
+    resize(usualWidth, height);
+    if (layout() != nullptr)
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+}
 
 ScheduleFrame* ScheduleWidget::Frame() const
 {

@@ -97,6 +97,8 @@ private:
     void InitSchedule();
     void InitKind();
     void InitRows();
+    // The dialog at its usual size, wider where the template names need more room.
+    void FixSize(int height);
     void Connect();
     void InitTempByType(int iType);
     void EnableEditButtons(bool enable);

@@ -1,6 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
 #include "ui/widgets/base/ProgramFont.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -226,19 +227,30 @@ void CheckButton(QStringList& cuts, const QAbstractButton* button)
         Report(cuts, button, {text, textWidth + IconRoom(button), button->contentsRect().width()});
 }
 
-// Room a stretched last column holds beyond its widest caption or cell.
+// Room a stretched column holds beyond its widest caption or cell.
+int SectionSlack(const QAbstractItemView* view, const QHeaderView* header, int section)
+{
+    const int caption = header->isHidden() ? 0 : header->sectionSizeHint(section);
+    const int needed = std::max(caption, view->sizeHintForColumn(section));
+    return std::max(0, header->sectionSize(section) - needed);
+}
+
+// Room the stretched columns (the last one where the header stretches it) hold beyond what they show.
 int StretchSlack(const QAbstractItemView* view, const QHeaderView* header)
 {
     int last = -1;
     for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
         if (!header->isSectionHidden(header->logicalIndex(visual)))
             last = header->logicalIndex(visual);
-    if (last < 0 ||
-        (!header->stretchLastSection() && header->sectionResizeMode(last) != QHeaderView::Stretch))
-        return 0;
-    const int caption = header->isHidden() ? 0 : header->sectionSizeHint(last);
-    const int needed = std::max(caption, view->sizeHintForColumn(last));
-    return std::max(0, header->sectionSize(last) - needed);
+    int slack = 0;
+    for (int section = 0; section < header->count(); ++section)
+    {
+        const bool stretched = header->sectionResizeMode(section) == QHeaderView::Stretch ||
+                               (section == last && header->stretchLastSection());
+        if (stretched && !header->isSectionHidden(section))
+            slack += SectionSlack(view, header, section);
+    }
+    return slack;
 }
 
 // Width the row leaves unused: right of its last column, or in a stretched last column beyond
@@ -296,7 +308,9 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
-        const tagTextRoom room{where, WidestLine(QFontMetrics(font), text) + 2 * margin,
+        const tagTextRoom room{where,
+                               WidestLine(QFontMetrics(font), text) + 2 * margin +
+                                   qDizid::HeaderLabelInset(header, section),
                                header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
             ReportCutWithRoom(

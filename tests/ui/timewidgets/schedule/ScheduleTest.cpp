@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTimer>
@@ -166,6 +167,7 @@ private slots:
     void matcherAnswersAsTheEditor_data();
     void matcherAnswersAsTheEditor();
     void editorRowsAndButtons();
+    void templateRowsShowTheirWholeNames();
     void savesEditedTemplateAndKeepsHiddenPeriods();
     void templateNamesAreChecked();
     void cancelAndCloseWithoutOpeningTemplate();
@@ -721,6 +723,34 @@ void ScheduleTest::editorRowsAndButtons()
     QVERIFY(pcNvr.Form()->m_pBtnOther->isHidden());
     QVERIFY(pcNvr.Form()->m_pBtnCommand->isHidden());
     QCOMPARE(pcNvr.Frame()->RowCount(), 8);
+}
+
+// A template's name fits beside its radio: the column takes the room of the longest one, and
+// only a name past any sensible width is shortened, whole in its tip.
+void ScheduleTest::templateRowsShowTheirWholeNames()
+{
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, nullptr);
+    Row(editor, 3)->SetText("Record Template 08");
+    const QString tooLong(30, QLatin1Char('W'));
+    Row(editor, 4)->SetText(tooLong);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    for (CRadioEditComb* row : editor.TemplateRows())
+    {
+        const auto* radio = row->findChild<QRadioButton*>();
+        QVERIFY(radio != nullptr);
+        QCOMPARE(radio->toolTip(), row->GetText());
+        if (row->GetText() != tooLong)
+            QCOMPARE(radio->text(), row->GetText());
+        // Drawn whole, not under the week beside it.
+        QVERIFY(radio->mapTo(&editor, QPoint(radio->width(), 0)).x() <=
+                editor.Frame()->mapTo(&editor, QPoint(0, 0)).x());
+    }
+    // The dialog widens to hold the names beside the whole week.
+    QVERIFY(editor.Frame()->mapTo(&editor, QPoint(editor.Frame()->width(), 0)).x() <= editor.width());
+    const auto* shortened = Row(editor, 4)->findChild<QRadioButton*>();
+    QVERIFY(shortened->text().endsWith(QChar(0x2026)));
+    QVERIFY(shortened->width() < shortened->fontMetrics().horizontalAdvance(tooLong));
 }
 
 // A template editor: Edit, draw on Tuesday, Save.  Only Tuesday is written; Monday's six periods

@@ -21,6 +21,7 @@
 #include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 
 #include <QAction>
@@ -249,6 +250,8 @@ protected:
                                 .toImage();
         ASSERT_TRUE(QDir().mkpath(DIZID_SCREENSHOT_DIR));
         ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath(file)));
+        const QStringList cuts = qDizid::CutTexts(widget);
+        EXPECT_TRUE(cuts.isEmpty()) << file << ": " << cuts.join(" ; ").toStdString();
     }
 
     std::unique_ptr<CPreviewPlayWnd> m_window;

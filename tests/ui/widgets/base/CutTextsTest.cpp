@@ -2,6 +2,7 @@
 #include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -233,7 +235,30 @@ TEST(CutTexts, AnElidedHeaderOverASidewaysScrollBarIsCut)
     EXPECT_TRUE(cuts.join(" ").contains("Send Email section 0")) << cuts.join(" ; ").toStdString();
 }
 
-// A stretched last column that shows less than it holds leaves that room unused: a cell shortened
+// A style sheet's border takes its width off the caption's room: a caption that fits the section
+// less its margins alone is cut, and a column fitted to its caption holds it whole.
+TEST(CutTexts, AHeaderBorderTakesItsWidthFromTheCaption)
+{
+    QWidget page;
+    page.resize(400, 200);
+    const QString caption = QStringLiteral("Record Status");
+    QTableView* view = Table(40, "1", {}, caption);
+    view->setParent(&page);
+    view->setGeometry(0, 0, 400, 200);
+    view->setStyleSheet("QHeaderView::section { border: none; border-right: 6px solid gray; }");
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    page.show();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->resizeSection(0, QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin);
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains(caption + " section 0")) << cuts.join(" ; ").toStdString();
+    qDizid::FitColumns(header, -1);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+}
+
+// A stretched column that shows less than it holds leaves that room unused: a cell shortened
 // beside it is cut; once the last column needs all its room the shortening passes.
 TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
 {
@@ -254,6 +279,19 @@ TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
     address->setToolTip(longAddress);
     cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+
+    // A stretched column before the shortened cell leaves its room unused as well.
+    model->setItem(0, 0, new QStandardItem("desk@example.org"));
+    auto* status = new QStandardItem("Lobby camera");
+    status->setToolTip("Lobby camera");
+    model->setItem(0, 1, status);
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, 40);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Lobby camera at 0,1")) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.

@@ -10,6 +10,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
+namespace
+{
+// A choice asks for the room of its whole text, up to this; a longer name is shortened.
+const int kNarrowestChoice = 90;
+const int kWidestChoice = 220;
+} // namespace
+
 CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
 {
     Build();
@@ -26,7 +35,7 @@ void CRadioEditComb::Build()
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->addSpacerItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_pRadio = new QRadioButton(this);
-    m_pRadio->setMinimumWidth(90);
+    m_pRadio->setMinimumWidth(kNarrowestChoice);
     // The choice takes all the room its row is given, so its text is shortened only where the
     // row is too narrow for it.
     m_pRadio->setSizePolicy(QSizePolicy::Expanding, m_pRadio->sizePolicy().verticalPolicy());
@@ -38,8 +47,9 @@ void CRadioEditComb::Build()
     m_pLabel->setFixedWidth(120);
     m_pLayout->addWidget(m_pLabel);
     // Fills what the fixed-width field or label leave, never the choice's room.
-    m_pLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
-    setFixedSize(130, 30);
+    m_pLayout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    // As wide as its layout asks: a name's room, at least the field's or the label's.
+    setFixedHeight(30);
     m_pEdit->installEventFilter(this);
     m_pRadio->installEventFilter(this);
     connect(m_pRadio, &QRadioButton::clicked, this,
@@ -90,6 +100,7 @@ void CRadioEditComb::SetText(const QString& text)
     // Laid out with the whole text first, the button has the width the frame can give it; the
     // text is then elided to the room beside the indicator, and again whenever that room changes.
     m_pRadio->setText(text);
+    m_pRadio->setMinimumWidth(std::clamp(m_pRadio->sizeHint().width(), kNarrowestChoice, kWidestChoice));
     m_pLayout->activate();
     ElideRadioText();
     m_pRadio->setToolTip(text);

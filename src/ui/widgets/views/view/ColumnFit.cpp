@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -30,7 +31,8 @@ int CaptionWidth(const QHeaderView* header, int section)
     const bool boxed =
         header->model()->headerData(section, header->orientation(), Qt::CheckStateRole).isValid();
     const int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
-    return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box;
+    return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box +
+           qDizid::HeaderLabelInset(header, section);
 }
 } // namespace
 
@@ -61,5 +63,16 @@ void FitColumnToText(QHeaderView* header, int section, const QString& text)
     const int needed = CellWidth(header, text);
     if (header->sectionSize(section) < needed)
         header->resizeSection(section, needed);
+}
+
+int HeaderLabelInset(const QHeaderView* header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.orientation = header->orientation();
+    option.rect = QRect(0, 0, 1000, std::max(header->height(), 30));
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return std::max(0, option.rect.width() - label.width());
 }
 } // namespace qDizid

@@ -17,4 +17,8 @@ void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringL
 // Widens a column (never narrows it) so that a cell showing `text` is whole; for cells whose text
 // grows after the fit (a count added to it).
 void FitColumnToText(QHeaderView* header, int section, const QString& text);
+
+// Width the style takes off a header section before its caption's margins (a style sheet's
+// border): the caption is drawn in the section less this and the margins.
+int HeaderLabelInset(const QHeaderView* header, int section);
 } // namespace qDizid

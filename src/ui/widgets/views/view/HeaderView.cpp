@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include "ui/widgets/base/PlainToolTips.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 namespace
 {
@@ -78,7 +79,9 @@ int CHeaderView::LabelOffset(int logicalIndex) const
 int CHeaderView::CaptionRoom(int logicalIndex) const
 {
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return qMax(sectionSize(logicalIndex) - LabelOffset(logicalIndex) - 2 * margin, 0);
+    return qMax(sectionSize(logicalIndex) - LabelOffset(logicalIndex) - 2 * margin -
+                    qDizid::HeaderLabelInset(this, logicalIndex),
+                0);
 }
 
 QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const
@@ -115,7 +118,7 @@ void CHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logica
         return; // measuring, not painting: the whole caption
     // A caption wider than its section ends in an ellipsis; the style sheet's style would cut it.
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
-    const int room = m_nLabelWidth - 2 * margin;
+    const int room = m_nLabelWidth - 2 * margin - qDizid::HeaderLabelInset(this, logicalIndex);
     const QVariant font =
         model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
     const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
