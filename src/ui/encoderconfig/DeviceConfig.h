@@ -440,6 +440,9 @@ private:
     QString AlarmSourceText(int ipDeviceId, bool own) const;
     QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
                               bool input);
+    // Whether the alarm schedules are named with their holiday row, as the schedule editor
+    // shows them: once any holiday of the table is on.
+    void FollowHolidays(const tagDEZ_HOLIDAY_PARAM_CFG& table);
 
     struct tagMaintenanceOutcome
     {
