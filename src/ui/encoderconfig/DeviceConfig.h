@@ -463,6 +463,10 @@ private:
     bool IsPageLoaded(int page) const;
     void ShowDaylightSavingRefusal(const QString& reason);
     bool HasRemoteParameterRight() const;
+    // Why the user may look but not change (empty when they may): said as soon as a page shows,
+    // whose fields then take no edit, instead of only after a save.
+    QString ReadOnlyReason() const;
+    void ShowPageReadOnly(int page);
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement
     {
