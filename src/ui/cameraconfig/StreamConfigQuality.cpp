@@ -18,6 +18,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
@@ -439,7 +440,7 @@ void CStreamConfig::OnBtnSaveQuality()
         return ReportSave(failed, QString(), QString());
     if (!failed.isEmpty())
     {
-        CWarningDlg::ShowMessageInfo(tr("Error"), tr("Save failed! Failed Camera:") + failed, this);
+        qDizid::ShowErrorBox(tr("Error"), tr("Save failed! Failed Camera:") + failed, this);
         return;
     }
     const QString success =

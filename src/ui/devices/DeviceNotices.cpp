@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -46,24 +47,35 @@ void CDeviceNotices::Error(unsigned int module, unsigned int number, const QStri
     NoticeError(module, number, text1, text2, parent);
 }
 
-void CDeviceNotices::Tell(const QString& text, QWidget* parent)
+namespace
 {
-    if (Observer)
-        Observer(text, true);
+using BoxFunction = int (*)(const QString& title, const QString& text, QWidget* parent);
+
+void TellIn(BoxFunction box, const QString& title, const QString& text, QWidget* parent)
+{
+    if (CDeviceNotices::Observer)
+        CDeviceNotices::Observer(text, true);
     if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
         notices->ShowEventInformation(text);
-    if (TellHook)
+    if (CDeviceNotices::TellHook)
     {
-        TellHook(text);
+        CDeviceNotices::TellHook(text);
         return;
     }
-    CWarningDlg::ShowMessageInfo(QObject::tr("Information"), text, parent);
+    box(title, text, parent);
+}
+} // namespace
+
+void CDeviceNotices::Tell(const QString& text, QWidget* parent)
+{
+    TellIn(&CWarningDlg::ShowMessageInfo, QObject::tr("Information"), text, parent);
 }
 
 void CDeviceNotices::TellError(unsigned int module, unsigned int number, const QString& text1,
                                const QString& text2, QWidget* parent)
 {
-    Tell(CBusinessInterfaceMgr::GetLastErrorInfo(module, number, text1, text2), parent);
+    TellIn(&qDizid::ShowErrorBox, QObject::tr("Error"),
+           CBusinessInterfaceMgr::GetLastErrorInfo(module, number, text1, text2), parent);
 }
 
 void CDeviceNotices::FieldTip(QWidget* field, const QString& text, bool focus)

@@ -22,6 +22,7 @@ struct CDeviceNotices
     // What the user must see before going on (a dialog that cannot open or refused its input): a
     // message box over `parent` and an event row; tests read it through TellHook instead of a box.
     static void Tell(const QString& text, QWidget* parent);
+    // The same for a failure: the error's catalogue sentence in an error box.
     static void TellError(unsigned int module, unsigned int number, const QString& text1,
                           const QString& text2, QWidget* parent);
     static std::function<void(const QString& text)> TellHook;

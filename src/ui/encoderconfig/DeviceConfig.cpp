@@ -427,6 +427,8 @@ bool CDeviceConfig::ShowDeviceInfo()
     m_bRV7700 = m_gates.rv7700;
     m_bSupportIPSAN = m_gates.supportIpSan;
     ApplyGates(m_gates);
+    connect(m_pHost, &CPageHost::SignalPageShown, this, &CDeviceConfig::ShowPageReadOnly,
+            Qt::UniqueConnection);
     ShowPage(PageStatus); // its load fills it and starts the flow tests
     return true;
 }

@@ -443,6 +443,9 @@ private:
     QString AlarmSourceText(int ipDeviceId, bool own) const;
     QString AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8], const tagDEZ_HOLIDAY_HANDLE& holiday,
                               bool input);
+    // Whether the alarm schedules are named with their holiday row, as the schedule editor
+    // shows them: once any holiday of the table is on.
+    void FollowHolidays(const tagDEZ_HOLIDAY_PARAM_CFG& table);
 
     struct tagMaintenanceOutcome
     {
@@ -463,6 +466,10 @@ private:
     bool IsPageLoaded(int page) const;
     void ShowDaylightSavingRefusal(const QString& reason);
     bool HasRemoteParameterRight() const;
+    // Why the user may look but not change (empty when they may): said as soon as a page shows,
+    // whose fields then take no edit, instead of only after a save.
+    QString ReadOnlyReason() const;
+    void ShowPageReadOnly(int page);
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement
     {

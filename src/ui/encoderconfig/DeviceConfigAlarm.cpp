@@ -177,13 +177,10 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
 
 void CDeviceConfig::ShowDeviceInfo_Alarm()
 {
-    bool holidayOn = false;
-    for (const tagDEZ_HOLIDAY_PARAM& holiday : m_struHolidayParamCfg.Working().holidayEntries)
-        holidayOn = holidayOn || holiday.holidayEnabled != 0;
     m_alarmScheduleMatcher.emplace(CScheduleTemplateMatcher::AlarmTemplates);
     if (AlarmAbilityMgr().IsIPDevice(DeviceType()))
         m_alarmScheduleMatcher->SetMaxItems(s_nIpDeviceSegments);
-    m_bHolidayScheduleShown = holidayOn && AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType());
+    FollowHolidays(m_struHolidayParamCfg.Working());
     FillAlarmLists();
     EnableAlarmSlotFields();
     // Declared but not read (refused, no answer), the other alarms could never be saved.
@@ -287,6 +284,14 @@ QString CDeviceConfig::AlarmSourceText(int ipDeviceId, bool own) const
     if (!address.isEmpty() && address != QLatin1String("0.0.0.0"))
         return address;
     return text(device.ipDevDomain, sizeof(device.ipDevDomain));
+}
+
+void CDeviceConfig::FollowHolidays(const tagDEZ_HOLIDAY_PARAM_CFG& table)
+{
+    bool holidayOn = false;
+    for (const tagDEZ_HOLIDAY_PARAM& holiday : table.holidayEntries)
+        holidayOn = holidayOn || holiday.holidayEnabled != 0;
+    m_bHolidayScheduleShown = holidayOn && AlarmAbilityMgr().IsSupportHolidaySettings(DeviceType());
 }
 
 QString CDeviceConfig::AlarmScheduleText(const DEZ_SCHEDTIME (&days)[7][8],

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -183,10 +184,18 @@ bool CDeviceConfig::RunIpChannelDialog(int channel)
     return true;
 }
 
+namespace
+{
+QString ChannelLimitText()
+{
+    return QObject::tr("Channel number already achieved maximum.");
+}
+} // namespace
+
 void CDeviceConfig::AddIPC()
 {
     if (ui->m_pDigitalView->count() >= m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_IP])
-        return Notice(QObject::tr("Channel number already achieved maximum."), false);
+        return Notice(ChannelLimitText(), false);
     if (!RunIpChannelDialog(-1))
         return;
     const int channel = m_iChosenIpChannel;
@@ -236,6 +245,9 @@ void CDeviceConfig::DeleteIPC()
     }
     ui->m_pDigitalView->setCurrentRow(std::max(row - 1, 0));
     MarkPageChanged(PageChannels);
+    // A channel is free again: the limit's refusal no longer holds.
+    if (m_pResultLabel->text() == ChannelLimitText())
+        Notice(QString(), false);
 }
 
 bool CDeviceConfig::CurrentCameraOnline(const QListWidgetItem* item)

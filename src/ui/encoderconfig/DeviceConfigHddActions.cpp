@@ -15,6 +15,7 @@
 #include "ui/encoderconfig/storage/HDDGroupAttribute.h"
 #include "ui/encoderconfig/storage/NFSSettings.h"
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QCheckBox>
@@ -269,7 +270,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
     if (!ok)
     {
         RestoreRaidBox(!checked);
-        CWarningDlg::ShowMessageInfo(tr("Error"), tr("Failed to save RAID information!"), this);
+        qDizid::ShowErrorBox(tr("Error"), tr("Failed to save RAID information!"), this);
         return;
     }
     // The device restarts into the other mode: the dialog ends with its background work.

@@ -70,6 +70,8 @@ void CDeviceConfig::SaveHolidayTable()
         m_iSaveStatus[qDizid::EncoderSave::SlotHoliday] = -1;
         return;
     }
+    // The alarm page names its schedules as the editor now shows them (the save reloads it).
+    FollowHolidays(m_pHolidayModel->Record().Working<tagDEZ_HOLIDAY_PARAM_CFG>());
     if (m_calls.operationLog)
         m_calls.operationLog(UserId(), s_nHolidayLogEntry, QObject::tr("Holiday Param Configuration"));
 }

@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +93,29 @@ bool CDeviceConfig::HasRemoteParameterRight() const
             return user.remoteRights[s_nSaveRemoteParameterRight] == 1;
     }
     return true;
+}
+
+QString CDeviceConfig::ReadOnlyReason() const
+{
+    if (!MayConfigureDevice())
+        return WithName(tr("Read only: this user has no right to configure the device."));
+    if (!HasRemoteParameterRight())
+        return WithName(tr("Read only: the device account %1 may not change parameters.")
+                            .arg(QString::fromStdString(m_loginName)));
+    return QString();
+}
+
+void CDeviceConfig::ShowPageReadOnly(int page)
+{
+    const QString reason = ReadOnlyReason();
+    CConfigPage* shown = m_pHost->MadePage(page);
+    if (reason.isEmpty() || shown == nullptr)
+        return;
+    for (const tagField& field : shown->Fields().Rows())
+        if (field.widget != nullptr)
+            field.widget->setEnabled(false);
+    m_pResultLabel->setText(reason);
+    m_pResultLabel->setVisible(true);
 }
 
 bool CDeviceConfig::CheckValueValid(QString* reason)

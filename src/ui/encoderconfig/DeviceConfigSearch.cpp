@@ -22,6 +22,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -447,7 +448,7 @@ void CDeviceConfig::OnWriteOver(int result)
     if (result == CRemoteLogWriteThread::Written)
         return Notice(tr("Backup successful."), false);
     // A file that could not be written whole is no backup: it is never reported as one.
-    CWarningDlg::ShowMessageInfo(
+    qDizid::ShowErrorBox(
         tr("Error"),
         result == CRemoteLogWriteThread::OpenFailed ? tr("Open file failed!") : tr("Unknown error."), this);
 }

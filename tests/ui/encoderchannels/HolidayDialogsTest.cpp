@@ -13,6 +13,7 @@
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/HolidayConfig.h"
 #include "ui/encoderconfig/channels/HolidayTempModel.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <cstring>
@@ -106,6 +107,7 @@ private slots:
     void editorRefusesAtTheSpansField_data();
     void editorRefusesAtTheSpansField();
     void aNewModeStoresOnlyItsSpan();
+    void everyMonthAndDayShowsWhole();
 };
 
 void CHolidayDialogsTest::rowsShowTheTableInTheClientsLanguage()
@@ -363,6 +365,27 @@ void CHolidayDialogsTest::aNewModeStoresOnlyItsSpan()
     QCOMPARE(stored.holidayDates.byDate.endMonth, uint8_t(1));
     QCOMPARE(stored.holidayDates.byMonth.reserved[7], uint8_t(0x33));
     QCOMPARE(model.item(0, 3)->text(), QString("2020-12-24"));
+}
+
+void CHolidayDialogsTest::everyMonthAndDayShowsWhole()
+{
+    tagTable loaded(*DeviceTable());
+    QVERIFY(loaded.Load());
+    CHolidayConfig editor(&loaded.model, 0, nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    for (const char* name :
+         {"m_pStartMonthComboBox", "m_pStartDayComboBox", "m_pEndMonthComboBox", "m_pEndDayComboBox"})
+    {
+        auto* box = Field<QComboBox>(&editor, name);
+        QVERIFY(box->count() >= 12);
+        for (int item = 0; item < box->count(); ++item)
+        {
+            box->setCurrentIndex(item);
+            QVERIFY2(!box->currentText().isEmpty(), qPrintable(QString("%1 %2").arg(name).arg(item)));
+            QCOMPARE(qDizid::CutTexts(&editor), QStringList());
+        }
+    }
 }
 
 DIZID_QTEST_MAIN(CHolidayDialogsTest)

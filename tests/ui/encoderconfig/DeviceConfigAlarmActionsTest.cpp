@@ -6,6 +6,7 @@
 #include "support/DialogDriver.h"
 #include "support/QtPrint.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
+#include "ui/encoderconfig/channels/HolidayTempModel.h"
 #include "ui/encoderconfig/logic/AlarmScheduleRecords.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 
@@ -93,6 +94,7 @@ namespace
 {
 constexpr int s_nAlarmActionsUser = 15;
 constexpr int s_nAlarmActionsPage = 4;
+constexpr int s_nAlarmHolidayPage = 10;
 
 class CDeviceConfigAlarmActionsTest : public ::testing::Test
 {
@@ -131,6 +133,19 @@ protected:
     {
         auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
         inputs->setCurrentIndex(inputs->findData(slot));
+    }
+    // Input 0 armed all week; the holiday rows of both inputs without hours.
+    void SeedWholeWeekOnInputZero()
+    {
+        DEZ_ALARMINCFG_V30 wholeWeek = StoredInput(0);
+        WeekSegments days;
+        SetWholeDays(days);
+        std::memcpy(wholeWeek.schedule, days, sizeof(days));
+        m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 0, wholeWeek);
+        tagDEZ_HOLIDAY_HANDLE disarmed{};
+        disarmed.size = sizeof(disarmed);
+        for (int input = 0; input < 2; ++input)
+            m_sim.records.Seed(DEZ_GET_ALARMIN_HOLIDAY, input, disarmed);
     }
     DEZ_ALARMINCFG_V30 StoredInput(int slot) const
     {
@@ -187,15 +202,7 @@ TEST_F(CDeviceConfigAlarmActionsTest, SwitchingAnInputOnGivesItTheWholeDay)
 // as the whole-day template, not "Custom".
 TEST_F(CDeviceConfigAlarmActionsTest, AnInputNamesTheEditorsTemplateAndStaysAllDayOnHolidays)
 {
-    DEZ_ALARMINCFG_V30 wholeWeek = StoredInput(0);
-    WeekSegments days;
-    SetWholeDays(days);
-    std::memcpy(wholeWeek.schedule, days, sizeof(days));
-    m_sim.records.Seed(DEZ_GET_ALARMINCFG_V30, 0, wholeWeek);
-    tagDEZ_HOLIDAY_HANDLE disarmed{};
-    disarmed.size = sizeof(disarmed);
-    for (int input = 0; input < 2; ++input)
-        m_sim.records.Seed(DEZ_GET_ALARMIN_HOLIDAY, input, disarmed);
+    SeedWholeWeekOnInputZero();
     m_sim.records.Link(DEZ_GET_ALARMIN_HOLIDAY, DEZ_SET_ALARMIN_HOLIDAY);
     std::string allDay;
     {
@@ -217,6 +224,51 @@ TEST_F(CDeviceConfigAlarmActionsTest, AnInputNamesTheEditorsTemplateAndStaysAllD
     auto dialog = OpenAlarmPage();
     ShowInput(*dialog, 1);
     EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboboxAlarmInSchedule")->currentText().toStdString(), allDay);
+}
+
+// A holiday switched on and saved while the dialog is open: the page names an input's schedule
+// with its holiday row, as the schedule editor then does.  A whole week with an empty holiday row
+// is no longer the whole-day template.
+TEST_F(CDeviceConfigAlarmActionsTest, AHolidaySavedInTheDialogNamesTheScheduleAsTheEditorDoes)
+{
+    SeedWholeWeekOnInputZero();
+    // The alarm page reads the table as channel 0, the Holiday page as -1.
+    for (const int channel : {0, -1})
+        m_sim.records.Seed(DEZ_GET_HOLIDAY_PARAM_CFG, channel, tagDEZ_HOLIDAY_PARAM_CFG{});
+    m_sim.records.Link(DEZ_GET_HOLIDAY_PARAM_CFG, DEZ_SET_HOLIDAY_PARAM_CFG);
+    auto dialog = OpenAlarmPage();
+    auto* box = Find<QComboBox>(*dialog, "m_pComboboxAlarmInSchedule");
+    const std::string allDay = NewEditorName(*dialog);
+    ASSERT_EQ(box->currentText().toStdString(), allDay);
+
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    pages->setCurrentRow(s_nAlarmHolidayPage);
+    auto* holidays = dialog->findChild<CHolidayTempModel*>(QStringLiteral("m_pHolidayModel"));
+    ASSERT_NE(holidays, nullptr);
+    ASSERT_TRUE(DizidTest::PumpUntil([holidays] { return holidays->IsLoaded(); }));
+    tagDEZ_HOLIDAY_PARAM newYear = *holidays->GetHolidayParm(0);
+    newYear.holidayEnabled = 1;
+    ASSERT_TRUE(holidays->SetHolidayParm(0, newYear));
+    dialog->ClickSaveBtn();
+    const auto saved = m_sim.records.Stored<tagDEZ_HOLIDAY_PARAM_CFG>(DEZ_GET_HOLIDAY_PARAM_CFG, -1);
+    ASSERT_EQ(saved.holidayEntries[0].holidayEnabled, 1);
+    // The device holds one table, whichever channel asks for it.
+    m_sim.records.Seed(DEZ_GET_HOLIDAY_PARAM_CFG, 0, saved);
+
+    pages->setCurrentRow(s_nAlarmActionsPage);
+    QString editorName;
+    {
+        const auto read = DizidTest::OnDialog<ScheduleWidget>(
+            [&editorName](ScheduleWidget* editor)
+            {
+                editorName = editor->GetTempText();
+                editor->reject();
+            });
+        box->showPopup();
+        ASSERT_TRUE(read.Answered());
+    }
+    EXPECT_EQ(editorName, "Custom") << "the holiday row is empty";
+    EXPECT_EQ(box->currentText(), editorName);
 }
 
 // The schedule box opens the editor with the record's week; an accepted week is stored, a

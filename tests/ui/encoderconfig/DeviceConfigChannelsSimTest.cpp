@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -160,6 +161,10 @@ TEST_F(CDeviceConfigChannelsSimTest, IpChannelsAreRemovedAddedAndChangedOnTheRec
     }
     ASSERT_EQ(digital->count(), 7);
     EXPECT_EQ(digital->currentRow(), 6);
+    // A channel is free again: the refusal no longer stands in the dialog.
+    auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+    EXPECT_EQ(result->text(), "");
+    EXPECT_TRUE(result->isHidden());
     {
         const auto add = OnDialog<CIPCParameter>(
             [](CIPCParameter* ip)

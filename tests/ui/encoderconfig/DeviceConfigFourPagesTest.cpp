@@ -2,7 +2,10 @@
 // the device as tables, each page's first show, and edits that keep what the page cannot show.
 #include "EncoderFixture.h"
 
+#include "support/QtPrint.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/encoderconfig/EncoderPageLists.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,6 +269,19 @@ TEST_F(CFourPagesTest, OtherShowsPortOneAndTheDaylightSavingTime)
     EXPECT_EQ(Find<QSpinBox>(*dialog, "m_pspinBoxEndHour")->value(), 23);
     EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboBoxDSTBias")->currentText(), "60m");
     EXPECT_TRUE(Find(*dialog, "m_pBtnSet")->isHidden()) << "remote control is type 31's";
+    // Every month shows whole in both month boxes (the longest, September, among them).
+    dialog->show();
+    for (const char* name : {"m_pStartMonthComboBox", "m_pEndMonthComboBox"})
+    {
+        auto* box = Find<QComboBox>(*dialog, name);
+        ASSERT_TRUE(qDizid::ConfigKit::RevealField(box));
+        ASSERT_EQ(box->count(), 12);
+        for (int month = 0; month < box->count(); ++month)
+        {
+            box->setCurrentIndex(month);
+            EXPECT_EQ(qDizid::CutTexts(box->parentWidget()), QStringList()) << name << " " << month;
+        }
+    }
 }
 
 TEST_F(CFourPagesTest, OtherDropsTheTabsTheDeviceLacks)

@@ -231,6 +231,43 @@ TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
     }
 }
 
+// A user who may not change the device's parameters sees every page read-only with the reason as
+// soon as it shows, not only after typing and saving; one who may edits as before.
+TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
+{
+    struct tagReadOnlyCase
+    {
+        const char* what;
+        uint8_t right;
+        bool clientMay;
+        const char* reason; // nullptr: editable
+    };
+    const tagReadOnlyCase cases[] = {
+        {"both rights", 1, true, nullptr},
+        {"client user without the device right", 1, false,
+         "DVR-7 Read only: this user has no right to configure the device."},
+        {"device account without the parameter right", 0, true,
+         "DVR-7 Read only: the device account admin may not change parameters."},
+    };
+    for (const tagReadOnlyCase& c : cases)
+    {
+        SetUp();
+        SeedUsers(c.right);
+        m_sim.mayConfigure = c.clientMay;
+        auto dialog = Open();
+        auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+        for (const auto& [page, field] : {std::pair<int, const char*>{1, "m_plineEdit_DeviceName"},
+                                          std::pair<int, const char*>{7, "m_pExceptioncheckBox_Audio"}})
+        {
+            ShowPage(*dialog, page);
+            EXPECT_EQ(Find<QWidget>(*dialog, field)->isEnabled(), c.reason == nullptr)
+                << c.what << " " << field;
+            EXPECT_EQ(result->text(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
+                << c.what;
+        }
+    }
+}
+
 TEST_F(CDeviceConfigSaveTest, InvalidFieldSelectsItsPageAndWritesNothing)
 {
     auto dialog = Open();

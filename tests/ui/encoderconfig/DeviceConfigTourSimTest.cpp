@@ -44,6 +44,7 @@ protected:
     {
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; }; // the installer may change what the tour shows
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo());
         return dialog;

@@ -4,6 +4,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_RemoteControlSet.h"
@@ -18,7 +19,7 @@ CRemoteControlSet::CRemoteControlSet(QWidget* parent, Dizid::tagRemoteControlSdk
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(600, 250);
     SetShowCloseBtn(true);
-    m_showError = [this](const QString& text) { CWarningDlg::ShowMessageInfo(tr("Error"), text, this); };
+    m_showError = [this](const QString& text) { qDizid::ShowErrorBox(tr("Error"), text, this); };
     connect(m_pUi->m_pBtnArmSet, &QPushButton::clicked, this, &CRemoteControlSet::OnOneKeyArm);
     connect(m_pUi->m_pBtnStudySet, &QPushButton::clicked, this, &CRemoteControlSet::OnOneKeyStudy);
     connect(m_pUi->m_pcomboBoxDelayTime, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 
 #include "ui/encoderconfig/storage/BackupRules.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include "ui_DeviceLogBackup.h"
@@ -51,8 +52,7 @@ void CDeviceLogBackup::Tell(Message message, unsigned int error)
     switch (message)
     {
     case Message::NoDiskList:
-        CWarningDlg::ShowMessageInfo(tr("Error"), tr("Failed to get available backup disk information!"),
-                                     this);
+        qDizid::ShowErrorBox(tr("Error"), tr("Failed to get available backup disk information!"), this);
         return;
     case Message::SelectDisk:
         CWarningDlg::ShowMessageInfo(tr("Information"), tr("Please select backup device."), this);
@@ -67,7 +67,7 @@ void CDeviceLogBackup::Tell(Message message, unsigned int error)
         CWarningDlg::ShowMessageInfo(tr("Information"), tr("Backup is complete."), this);
         return;
     case Message::Abnormal:
-        CWarningDlg::ShowMessageInfo(tr("Error"), tr("File backup abnormal!"), this);
+        qDizid::ShowErrorBox(tr("Error"), tr("File backup abnormal!"), this);
         return;
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/users/logs/search/LogSearchThread.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -173,8 +174,8 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
             if (read.state == ReadState::Unreadable)
                 qDebug("No file to read...");
             if (read.state == ReadState::TooLarge)
-                CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
-                                             tr("The log file is too large."), this);
+                qDizid::ShowErrorBox(QCoreApplication::translate("QObject", "Error"),
+                                     tr("The log file is too large."), this);
             if (read.state == ReadState::Read)
                 ShowFile(read.file);
             emit SignalFileHandled();
@@ -184,8 +185,8 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
 void LoadLogFile::ShowFile(const tagLogFile& file)
 {
     if (file.kind == ELogFileKind::Mismatch)
-        CWarningDlg::ShowMessageInfo(QCoreApplication::translate("QObject", "Error"),
-                                     tr("Log File is not match!"), this);
+        qDizid::ShowErrorBox(QCoreApplication::translate("QObject", "Error"), tr("Log File is not match!"),
+                             this);
     if (file.kind != ELogFileKind::Local && file.kind != ELogFileKind::Remote)
         return;
     const bool remote = file.kind == ELogFileKind::Remote;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -103,16 +104,23 @@ bool Load(LoadLogFile& viewer, const QString& path)
     return handled.wait(10000);
 }
 
-// Closes the next modal message box and keeps the texts of its labels.
-[[nodiscard]] DizidTest::CDialogAnswer CloseNextMessageBox(QStringList& texts)
+// Closes the next modal message box and keeps the texts of its labels (and its icon).
+[[nodiscard]] DizidTest::CDialogAnswer CloseNextMessageBox(QStringList& texts, QImage* icon = nullptr)
 {
     return DizidTest::OnDialog<QWidget>(
-        [&texts](QWidget* box)
+        [&texts, icon](QWidget* box)
         {
             for (QLabel* label : box->findChildren<QLabel*>())
                 texts << label->text();
+            if (icon != nullptr)
+                *icon = box->findChild<QLabel*>(QStringLiteral("m_pIconLabel"))->pixmap().toImage();
             box->close();
         });
+}
+
+QImage StyleIcon(QStyle::StandardPixmap kind)
+{
+    return QApplication::style()->standardIcon(kind).pixmap(40, 40).toImage();
 }
 } // namespace
 
@@ -461,10 +469,14 @@ void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()
     viewer.show();
     const QString wrong = WriteFile(*m_pSite, "wrong.xml", "<Log><ID>1</ID><Notation/></Log>");
     QStringList texts;
-    const auto closed = CloseNextMessageBox(texts);
+    QImage icon;
+    const auto closed = CloseNextMessageBox(texts, &icon);
     QVERIFY(Load(viewer, wrong));
     QVERIFY(closed.Answered());
     QVERIFY(texts.contains("Log File is not match!"));
+    // A refusal reads as an error, not as a piece of information.
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon, StyleIcon(QStyle::SP_MessageBoxCritical));
     QCOMPARE(Table(&viewer, "pViewLog")->GetRowCount(), 0);
     QCOMPARE(Child<QLabel>(&viewer, "m_plabelLogType")->text(), QString());
 

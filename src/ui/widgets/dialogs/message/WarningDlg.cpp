@@ -1,15 +1,20 @@
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 
 #include "ui_WarnDlg.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace
 {
 const int kMinimumWidth = 302;
 const int kMinimumHeight = 227;
 const int kExtraWidth = 50;
+const int kIconSide = 40;
 
 // Return, Enter and Select answer Cancel, wherever the focus is in the question.
 class CCancelOnReturn : public QObject
@@ -127,3 +132,22 @@ CWarningDlg::CloseAnswer CWarningDlg::AskSaveDiscardStay(const QString& title, c
         return CloseAnswer::Save;
     return discarded ? CloseAnswer::Discard : CloseAnswer::Stay;
 }
+
+namespace qDizid
+{
+QPixmap ErrorBoxIcon()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSide, kIconSide);
+}
+
+int ShowErrorBox(const QString& title, const QString& text, QWidget* parent)
+{
+    CWarningDlg box(parent);
+    box.findChild<QLabel*>(QStringLiteral("m_pIconLabel"))->setPixmap(ErrorBoxIcon());
+    box.SetTitle(title);
+    box.SetText(text);
+    box.SetShowCloseBtn(true);
+    box.SetBottomVisible(false);
+    return box.exec();
+}
+} // namespace qDizid
