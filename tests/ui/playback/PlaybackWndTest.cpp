@@ -400,7 +400,7 @@ TEST_F(PlaybackWndStates, ContextMenuListsTheEntries)
     ASSERT_TRUE(menu.Answered());
     EXPECT_EQ(entries.join(",").toStdString(),
               "Play,Pause,Stop,Slow,Fast,Single Frame,|,Digital Zoom,|,Tag Control,Smart Search,|,Snapshot,"
-              "Start Recording,DownLoad,Open Sound,|");
+              "Start Recording,Download,Open Sound,|");
     EXPECT_FALSE(playEnabled);
 }
 

@@ -364,16 +364,19 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
 {
     CRadioEditComb row;
     row.SetShowOption(CRadioEditComb::ShowChoice);
-    const QString longText = QStringLiteral("Continuous recording on every weekday");
+    // Longer than the widest a choice asks for.
+    const QString longText =
+        QStringLiteral("Continuous recording on every weekday and on every holiday of the year");
     row.SetText(longText);
     auto* radio = row.findChild<QRadioButton*>();
-    QVERIFY(radio->text() != longText);
-    QVERIFY(radio->text().endsWith(QChar(0x2026)));
-    QCOMPARE(radio->toolTip(), longText);
-    // Elided to the room beside the indicator once laid out: it fits, and one more character
-    // of the whole text would not.
+    // As narrow as a column gives it: elided to the room beside the indicator once laid out, it
+    // fits, and one more character of the whole text would not.
+    row.resize(row.minimumSizeHint().width(), row.height());
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTRY_VERIFY(radio->text() != longText);
+    QVERIFY(radio->text().endsWith(QChar(0x2026)));
+    QCOMPARE(radio->toolTip(), longText);
     const QStringList cuts = qDizid::CutTexts(&row);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
     QStyleOptionButton option;

@@ -67,6 +67,10 @@ void FitColumnToText(QHeaderView* header, int section, const QString& text)
 
 int HeaderLabelInset(const QHeaderView* header, int section)
 {
+    // Without a style sheet the label's rectangle is the section less the margins themselves,
+    // which callers take off already.
+    if (!header->style()->inherits("QStyleSheetStyle"))
+        return 0;
     QStyleOptionHeader option;
     option.initFrom(header);
     option.section = section;
