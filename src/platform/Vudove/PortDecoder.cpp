@@ -15,11 +15,6 @@ constexpr AVRational kMicroseconds = {1, 1000000};
 constexpr int kSingleThreadPixels = 1280 * 720;
 constexpr int kMostSliceThreads = 4;
 
-// A live stream whose data wait longer than this for the decoder skips to its next key frame:
-// pictures that late would only be dropped by the display, and decoding them keeps the
-// decoder behind (and the window on old pictures) for as long as the data keep coming.
-constexpr std::chrono::milliseconds kMostLiveLag{1000};
-
 // A transport stream read without probing gives no picture size before the first
 // picture: the stream header's size stands in.  Unknown sizes count as large.
 void ChooseThreads(AVCodecContext& context, const tagPlaySource& source)
@@ -117,6 +112,7 @@ bool CPortDecoder::Open()
 {
     FlushDecoders();
     m_waitKey = true;
+    m_catchUp.Reset();
     if (m_source.isFile)
         return m_demuxer.OpenFile(m_source.path);
     m_source.buffer->ClearAbort();
@@ -148,6 +144,7 @@ bool CPortDecoder::HandleRequests()
         m_demuxer.SeekFraction(fraction);
         FlushDecoders();
         m_waitKey = true;
+        m_catchUp.Reset();
     }
     return true;
 }
@@ -184,14 +181,14 @@ void CPortDecoder::Process(const StreamFormat::tagDemuxedFrame& frame)
     {
         if (!EnsureDecoder(m_video, m_videoParameters, frame.parameters, true))
             return;
-        if (!frame.key && !m_waitKey && FallenBehind())
-            m_waitKey = m_catchingUp = true;
         if (m_waitKey && !frame.key)
+            return; // a new stream or a seek starts at a key frame
+        m_waitKey = false;
+        if (SkipToCatchUp(frame.key))
         {
-            m_shared.skippedBehind += m_catchingUp;
+            ++m_shared.skippedBehind;
             return;
         }
-        m_waitKey = m_catchingUp = false;
         RememberWall(frame.mediaUs, frame.wallUs);
         ApplyFrameSkipping();
         Decode(m_video.get(), &frame, EQueuedKind::Video);
@@ -297,9 +294,12 @@ void CPortDecoder::FlushDecoders()
         avcodec_flush_buffers(m_audio.get());
 }
 
-bool CPortDecoder::FallenBehind() const
+bool CPortDecoder::SkipToCatchUp(bool key)
 {
-    return m_shared.realTime && m_source.buffer && m_source.buffer->OldestWait() > kMostLiveLag;
+    if (!m_shared.realTime || !m_source.buffer)
+        return false;
+    return m_catchUp.Next(key, m_source.buffer->OldestWait(), CLiveCatchUp::Clock::now()) ==
+           CLiveCatchUp::EStep::SkipBehind;
 }
 
 void CPortDecoder::ApplyFrameSkipping()

@@ -13,6 +13,7 @@
 #include "platform/StreamFormat/StreamBuffer.h"
 #include "platform/StreamFormat/StreamDemuxer.h"
 #include "platform/Vudove/FrameQueue.h"
+#include "platform/Vudove/LiveCatchUp.h"
 #include "platform/Vudove/PortShared.h"
 
 #include <array>
@@ -54,7 +55,8 @@ private:
     bool ReceiveFrames(AVCodecContext* context, EQueuedKind kind);
     void DrainAtEnd();
     void FlushDecoders();
-    bool FallenBehind() const;
+    // A live stream behind skips this picture (CLiveCatchUp).
+    bool SkipToCatchUp(bool key);
     void ApplyFrameSkipping();
     void RememberWall(std::int64_t mediaUs, std::int64_t wallUs);
     std::int64_t WallOf(std::int64_t mediaUs) const;
@@ -70,7 +72,7 @@ private:
     const AVCodecParameters* m_audioParameters = nullptr;
     StreamFormat::PacketPtr m_packet;
     bool m_waitKey = true;
-    bool m_catchingUp = false; // waiting for a key frame because the stream fell behind
+    CLiveCatchUp m_catchUp; // live streams only
     unsigned m_appliedThrowB = 0;
     std::uint64_t m_generation = 0;
 
