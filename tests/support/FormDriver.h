@@ -24,6 +24,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -271,11 +272,52 @@ private:
     std::map<std::string, tagSeen> m_seen;
 };
 
+// Whether a list is one the tour takes the choices of.
+inline bool Choosable(QWidget* window, const QComboBox* list)
+{
+    return list->isVisibleTo(window) && list->isEnabled() && list->count() <= 64;
+}
+
+inline QStringList Items(const QComboBox* list)
+{
+    QStringList items;
+    for (int item = 0; item < list->count(); ++item)
+        items << list->itemText(item);
+    return items;
+}
+
+// Each choice of list taken and looked at, and the one shown before taken back.  Where a choice
+// refills another list (a mode offering its own types), that list's choices are taken within it
+// too, once: a state two choices deep is one an installer reaches as easily.
+inline void TryChoices(QWidget* window, QComboBox* list, const std::string& state, CReachability& reach,
+                       bool refilledToo)
+{
+    std::map<QComboBox*, QStringList> before;
+    if (refilledToo)
+        for (QComboBox* other : window->findChildren<QComboBox*>())
+            if (other != list)
+                before[other] = Items(other);
+    const int shown = list->currentIndex();
+    for (int item = 0; item < list->count(); ++item)
+    {
+        list->setCurrentIndex(item);
+        Pump();
+        const std::string chosen =
+            state + ", " + list->objectName().toStdString() + " at " + list->itemText(item).toStdString();
+        reach.Look(window, chosen);
+        for (const auto& [other, items] : before)
+            if (Choosable(window, other) && Items(other) != items)
+                TryChoices(window, other, chosen, reach, false);
+    }
+    list->setCurrentIndex(shown);
+    Pump();
+}
+
 // Shows each state a page's boxes give: every shown, enabled check box turned and back, every
-// choice of every shown, enabled list taken and the first one back, the first row of every
-// shown table chosen and the row chosen before taken back (a page list stays on its page), each
-// looked at; then the same on each tab of the page's tab widgets, and of the tab widgets on those
-// tabs.
+// radio button of a group chosen and the one chosen before taken back, every choice of every
+// shown, enabled list taken and the first one back (TryChoices), the first row of every shown
+// table chosen and the row chosen before taken back (a page list stays on its page), each looked
+// at; then the same on each tab of the page's tab widgets, and of the tab widgets on those tabs.
 inline void TryStates(QWidget* window, const std::string& state, CReachability& reach)
 {
     reach.Look(window, state);
@@ -289,21 +331,27 @@ inline void TryStates(QWidget* window, const std::string& state, CReachability& 
         box->click();
         Pump();
     }
-    for (QComboBox* list : window->findChildren<QComboBox*>())
+    for (QRadioButton* radio : window->findChildren<QRadioButton*>())
     {
-        if (!list->isVisibleTo(window) || !list->isEnabled() || list->count() > 64)
+        if (!radio->isVisibleTo(window) || !radio->isEnabled() || radio->isChecked())
             continue;
-        const int shown = list->currentIndex();
-        for (int item = 0; item < list->count(); ++item)
-        {
-            list->setCurrentIndex(item);
-            Pump();
-            reach.Look(window, state + ", " + list->objectName().toStdString() + " at " +
-                                   list->itemText(item).toStdString());
-        }
-        list->setCurrentIndex(shown);
+        QAbstractButton* chosenBefore = nullptr;
+        for (QRadioButton* other :
+             radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other->isChecked())
+                chosenBefore = other;
+        radio->click();
         Pump();
+        reach.Look(window, state + ", " + radio->objectName().toStdString() + " chosen");
+        if (chosenBefore != nullptr)
+        {
+            chosenBefore->click();
+            Pump();
+        }
     }
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (Choosable(window, list))
+            TryChoices(window, list, state, reach, true);
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
     {
         if (!view->isVisibleTo(window) || view->model() == nullptr || view->model()->rowCount() == 0 ||

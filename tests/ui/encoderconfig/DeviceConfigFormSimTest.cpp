@@ -163,6 +163,8 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
 }
 
 // Controls the reachability tour has not shown usable on any device yet, each with why.
+const char* const s_pNoDeviceService =
+    "the page hides its row on every device: its dialog keeps nothing of the device's";
 const std::map<std::string, const char*> s_notYetReached = {
     {"CDeviceConfig/m_pCancelBtn", "the frame's own key, not used by this dialog"},
     {"CDeviceConfig/m_pConfirmBtn", "the frame's own key, not used by this dialog"},
@@ -176,26 +178,19 @@ const std::map<std::string, const char*> s_notYetReached = {
     {"CDeviceConfig/m_plineEdit_MAC_6", "shows the device's value"},
     {"CDeviceConfig/m_plineEdit_AlarmInNumber", "shows the device's value"},
     {"CDeviceConfig/m_plineEdit_AlarmOutNumber", "shows the device's value"},
-    {"CDeviceConfig/m_pBtnBonjour", "not triaged yet"},
-    {"CDeviceConfig/m_pBtnExportPic", "not triaged yet"},
-    {"CDeviceConfig/m_pBtnHTTPS", "not triaged yet"},
-    {"CDeviceConfig/m_pBtnQos", "not triaged yet"},
-    {"CDeviceConfig/m_pBtnSOCKS", "not triaged yet"},
-    {"CDeviceConfig/m_pButton_Channel_Set", "not triaged yet"},
-    {"CDeviceConfig/m_pButton_Packet_Set", "not triaged yet"},
-    {"CDeviceConfig/m_pButton_Transaction_Set", "not triaged yet"},
+    {"CDeviceConfig/m_pBtnBonjour", s_pNoDeviceService},
+    {"CDeviceConfig/m_pBtnHTTPS", s_pNoDeviceService},
+    {"CDeviceConfig/m_pBtnQos", s_pNoDeviceService},
+    {"CDeviceConfig/m_pBtnSOCKS", s_pNoDeviceService},
     {"CDeviceConfig/m_pHDDDeleteBtn",
      "enabled by a disk in the invalid state, which no device of the site holds yet"},
-    {"CDeviceConfig/m_pSnapshotChannelCmb", "not triaged yet"},
-    {"CDeviceConfig/m_pSnapshotSearchBtn", "not triaged yet"},
-    {"CDeviceConfig/m_pSnapshotStartDateTime", "not triaged yet"},
-    {"CDeviceConfig/m_pSnapshotStopDateTime", "not triaged yet"},
-    {"CDeviceConfig/m_pSnapshotTypeCmb", "not triaged yet"},
     {"CDeviceConfig/m_pUserRemoveBtn",
      "the tour chooses the first account, the administrator, whom no one removes"},
-    {"CDeviceConfig/m_pcomboBox_ATM_Num", "not triaged yet"},
-    {"CDeviceConfig/m_plineEdit_AlarmInIP", "not triaged yet"},
-    {"CDeviceConfig/m_plineEdit_AlarmOutIP", "not triaged yet"},
+    {"CDeviceConfig/m_pcomboBox_ATM_Num", "holds the one ATM input there is, ATM1"},
+    {"CDeviceConfig/m_plineEdit_AlarmInIP",
+     "shows the chosen input's source: Local or its IP device's address"},
+    {"CDeviceConfig/m_plineEdit_AlarmOutIP",
+     "shows the chosen output's source: Local or its IP device's address"},
 };
 
 // Each control of every page the devices list usable (shown and enabled) on some device of the
