@@ -97,7 +97,9 @@ tagModeRows RowsForMode(const Dizid::VideoPicAbility& ability, const Dizid::Came
     tagModeRows rows;
     if (IsNewEffectCamera(ability))
     {
+        // Its rows follow the capability; "Default" restores each mode's own values.
         rows.touch = false;
+        rows.defaultButton = true;
         return rows;
     }
     if (mode != EffectCustom)

@@ -68,7 +68,7 @@ bool IsNewEffectCamera(const Dizid::VideoPicAbility& ability);
 bool SendsSingleValues(const Dizid::VideoPicAbility& ability);
 
 // The rows a mode shows on a camera of the old kind (a new-effect camera's rows follow its
-// capability alone: touch is false).
+// capability alone: touch is false), and whether "Default" shows.
 struct tagModeRows
 {
     bool touch = true;

@@ -318,6 +318,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
 void CStreamConfig::SetVideoEffectControlVisiable(int mode)
 {
     const tagModeRows rows = RowsForMode(m_pPicture->ability, m_pPicture->cameraAbility, m_nChannel, mode);
+    m_pUi->m_pbtnPictureDefault->setVisible(rows.defaultButton);
     if (!rows.touch)
         return;
     for (int type = ValueBrightness; type <= ValueHue; ++type)
@@ -327,7 +328,6 @@ void CStreamConfig::SetVideoEffectControlVisiable(int mode)
         SetPictureRowVisible(ValueSharpness, false);
         SetPictureRowVisible(ValueNoiseReduction, false);
     }
-    m_pUi->m_pbtnPictureDefault->setVisible(rows.defaultButton);
 }
 
 void CStreamConfig::ShowVideoEffect()

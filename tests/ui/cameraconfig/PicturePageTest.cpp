@@ -137,7 +137,9 @@ void CPicturePageTest::ModesAndRowsFollowTheCapabilities()
 
     tagFakePictureDevice device;
     MakeNewEffectCamera(device);
-    QVERIFY(!RowsForMode(device.ability, noParams, 1, EffectStandard).touch);
+    // Its rows follow the capability, and "Default" restores any mode's values.
+    const tagModeRows newEffect = RowsForMode(device.ability, noParams, 1, EffectStandard);
+    QVERIFY(!newEffect.touch && newEffect.defaultButton);
     QVERIFY(SendsSingleValues(device.ability));
     device.ability.VideoInputEffect.mode.opt.push_back("selfDefine");
     QVERIFY(!SendsSingleValues(device.ability));

@@ -1874,20 +1874,30 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
 }
 
 // Each control of every page the devices show usable (shown and enabled) on some device of the
-// site, in some state its boxes and tabs give; the pages taken in turn by their buttons, as an
-// installer does.
+// site, in some state its boxes and tabs give; the preview running (the picture values are set
+// over it) and the pages taken in turn by their buttons, as an installer does.
 void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
 {
     const DizidTest::CTestDatabase templates;
     DizidTest::CReachability reach;
-    for (const tagSiteDevice& device : s_devices)
+    std::vector<tagSiteDevice> devices(std::begin(s_devices), std::end(s_devices));
+    devices.push_back({"nvr205", 205, 33}); // the OSD font size and the access camera's interface
+    for (const tagSiteDevice& device : devices)
     {
         QVERIFY(User(device) >= 0);
         std::unique_ptr<CStreamConfig> page = MakePage(device);
         DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
         const DizidTest::CBoxCloser answers;
-        for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
-                                ui.btnVideoLoss, ui.btnConnection})
+        // This page has no live view behind it: the preview's own start fails once; the page is
+        // told its preview runs after that.
+        QTRY_VERIFY(
+            [&]
+            {
+                page->OnPreviewStarted();
+                return page->IsPreviewing();
+            }());
+        for (QToolButton* to : {ui.btnPicture, ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule,
+                                ui.btnMotion, ui.btnCover, ui.btnVideoLoss, ui.btnConnection})
         {
             if (to->isHidden() || !to->isEnabled())
                 continue;
@@ -1899,69 +1909,58 @@ void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
         page.reset();
     }
     // Controls not shown usable on any device yet, each with why.
+    // The PTZ panel (its own tests drive it on the site) enables its keys over the camera's
+    // running stream, which this program has no video for.
+    // The camera list opens over the client's camera groups, which this program leaves empty.
+    const char* const s_pCameraSearch = "the camera list's search, shown in the list of the camera groups";
+    const char* const s_pPtzPanel = "the PTZ panel's, enabled over the camera's running stream";
     const std::map<std::string, const char*> notYetReached = {
-        {"CStreamConfig/btnBrightDecrease", "not triaged yet"},
-        {"CStreamConfig/btnBrightEnlarge", "not triaged yet"},
-        {"CStreamConfig/btnContrastDecrease", "not triaged yet"},
-        {"CStreamConfig/btnContrastEnlarge", "not triaged yet"},
-        {"CStreamConfig/btnHostDevice", "not triaged yet"},
-        {"CStreamConfig/btnHueDecrease", "not triaged yet"},
-        {"CStreamConfig/btnHueEnlarge", "not triaged yet"},
-        {"CStreamConfig/btnPrivacy", "not triaged yet"},
-        {"CStreamConfig/btnSaturationDecrease", "not triaged yet"},
-        {"CStreamConfig/btnSaturationEnlarge", "not triaged yet"},
+        {"CStreamConfig/btnHostDevice", "hidden by the page at its building: no page of its own"},
+        {"CStreamConfig/btnPrivacy", "hidden by the page at its building: no page of its own"},
         {"CStreamConfig/m_p4CifBtn", "the frame's own key, not used by this page"},
-        {"CStreamConfig/m_pBtn3D", "not triaged yet"},
-        {"CStreamConfig/m_pBtnApertureAdd", "not triaged yet"},
-        {"CStreamConfig/m_pBtnApertureSub", "not triaged yet"},
-        {"CStreamConfig/m_pBtnApertureSub_2", "not triaged yet"},
-        {"CStreamConfig/m_pBtnApertureSub_3", "not triaged yet"},
-        {"CStreamConfig/m_pBtnApertureSub_4", "not triaged yet"},
-        {"CStreamConfig/m_pBtnCCDParam", "not triaged yet"},
-        {"CStreamConfig/m_pBtnDown", "not triaged yet"},
-        {"CStreamConfig/m_pBtnFocusDistanceAdd", "not triaged yet"},
-        {"CStreamConfig/m_pBtnFocusDistanceSub", "not triaged yet"},
-        {"CStreamConfig/m_pBtnFocusPointAdd", "not triaged yet"},
-        {"CStreamConfig/m_pBtnFocusPointSub", "not triaged yet"},
-        {"CStreamConfig/m_pBtnKeyFocus", "not triaged yet"},
-        {"CStreamConfig/m_pBtnLeft", "not triaged yet"},
-        {"CStreamConfig/m_pBtnLeftDown", "not triaged yet"},
-        {"CStreamConfig/m_pBtnLeftUp", "not triaged yet"},
-        {"CStreamConfig/m_pBtnLight", "not triaged yet"},
-        {"CStreamConfig/m_pBtnMiddle", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatrolEdit", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatrolRun", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatrolStop", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatternEnd", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatternRun", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatternStart", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPatternStop", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPresetEdit", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPresetRemove", "not triaged yet"},
-        {"CStreamConfig/m_pBtnPresetRun", "not triaged yet"},
-        {"CStreamConfig/m_pBtnReadAgain", "not triaged yet"},
-        {"CStreamConfig/m_pBtnResetPos", "not triaged yet"},
-        {"CStreamConfig/m_pBtnRight", "not triaged yet"},
-        {"CStreamConfig/m_pBtnRightDown", "not triaged yet"},
-        {"CStreamConfig/m_pBtnRightUp", "not triaged yet"},
-        {"CStreamConfig/m_pBtnUp", "not triaged yet"},
-        {"CStreamConfig/m_pBtnWiper", "not triaged yet"},
+        {"CStreamConfig/m_pBtn3D", "the PTZ panel's 3D positioning, hidden on this page"},
+        {"CStreamConfig/m_pBtnApertureAdd", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnApertureSub", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnApertureSub_2", "a picture of the PTZ panel's zoom row, no key"},
+        {"CStreamConfig/m_pBtnApertureSub_3", "a picture of the PTZ panel's iris row, no key"},
+        {"CStreamConfig/m_pBtnApertureSub_4", "a picture of the PTZ panel's focus row, no key"},
+        {"CStreamConfig/m_pBtnDown", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnFocusDistanceAdd", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnFocusDistanceSub", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnFocusPointAdd", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnFocusPointSub", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnKeyFocus", "hidden by the PTZ panel at its building"},
+        {"CStreamConfig/m_pBtnLeft", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnLeftDown", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnLeftUp", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnLight", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnMiddle", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatrolEdit", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatrolRun", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatrolStop", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatternEnd", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatternRun", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatternStart", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPatternStop", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPresetEdit", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPresetRemove", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnPresetRun", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnReadAgain",
+         "shown over a page whose read failed; the site's devices answer every read"},
+        {"CStreamConfig/m_pBtnResetPos", "hidden by the PTZ panel at its building"},
+        {"CStreamConfig/m_pBtnRight", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnRightDown", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnRightUp", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnUp", s_pPtzPanel},
+        {"CStreamConfig/m_pBtnWiper", s_pPtzPanel},
         {"CStreamConfig/m_pCancelBtn", "the frame's own key, not used by this page"},
         {"CStreamConfig/m_pCifBtn", "the frame's own key, not used by this page"},
         {"CStreamConfig/m_pCloseBtn", "the frame's own key, not used by this page"},
-        {"CStreamConfig/m_pComboOSDFontSize", "not triaged yet"},
-        {"CStreamConfig/m_pComboPatrol", "not triaged yet"},
+        {"CStreamConfig/m_pComboPatrol", s_pPtzPanel},
         {"CStreamConfig/m_pConfirmBtn", "the frame's own key, not used by this page"},
-        {"CStreamConfig/m_pFilterLineEdit", "not triaged yet"},
+        {"CStreamConfig/m_pFilterLineEdit", s_pCameraSearch},
         {"CStreamConfig/m_pLeftBtn", "the frame's own key, not used by this page"},
-        {"CStreamConfig/m_pSearchBtn", "not triaged yet"},
-        {"CStreamConfig/m_pVideoEffectModeCmb", "not triaged yet"},
-        {"CStreamConfig/m_pbtnNoiseDecrease", "not triaged yet"},
-        {"CStreamConfig/m_pbtnNoiseEnlarge", "not triaged yet"},
-        {"CStreamConfig/m_pbtnPictureDefault", "not triaged yet"},
-        {"CStreamConfig/m_pbtnSharpnessDecrease", "not triaged yet"},
-        {"CStreamConfig/m_pbtnSharpnessEnlarge", "not triaged yet"},
-        {"CStreamConfig/m_pcomboBox_InterfaceType", "not triaged yet"},
+        {"CStreamConfig/m_pSearchBtn", s_pCameraSearch},
     };
     const std::string unlisted = reach.Unlisted(notYetReached);
     if (!unlisted.empty())
