@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QStringList>
 
 #include <cstring>
 #include <vector>
@@ -22,6 +23,22 @@
 namespace
 {
 const int s_nMaxIpChannels = 64;
+
+QString LogInPartName(qDizid::NvrChannels::LogInPart part)
+{
+    switch (part)
+    {
+    case qDizid::NvrChannels::LogInPart::UserName:
+        return CNVRChannel::tr("user name");
+    case qDizid::NvrChannels::LogInPart::Password:
+        return CNVRChannel::tr("password");
+    case qDizid::NvrChannels::LogInPart::DeviceName:
+        return CNVRChannel::tr("device name");
+    case qDizid::NvrChannels::LogInPart::None:
+        break;
+    }
+    return QString();
+}
 
 CGroupModel* CameraGroups()
 {
@@ -148,11 +165,30 @@ void CNVRChannel::SlotSettings()
     }
     CGroupModel* groups = CameraGroups();
     std::vector<qDizid::NvrChannels::tagCameraSource> cameras;
+    QStringList refused;
+    int line = 0;
     for (const unsigned int row : rows)
     {
+        while (line < RowCount() && !IsRowChecked(line))
+            ++line;
+        const QString shown = RowText(line++);
         qDizid::NvrChannels::tagCameraSource camera;
-        if (groups != nullptr && ReadCamera(groups->GetStream(groupRow, int(row)), camera))
-            cameras.push_back(camera);
+        if (groups == nullptr || !ReadCamera(groups->GetStream(groupRow, int(row)), camera))
+            continue;
+        const qDizid::NvrChannels::tagLogInRefusal refusal = qDizid::NvrChannels::LogInRefusal(camera);
+        if (refusal.part != qDizid::NvrChannels::LogInPart::None)
+            refused << tr("%1: its %2 does not fit the NVR. %3")
+                           .arg(shown, LogInPartName(refusal.part), refusal.reason);
+        cameras.push_back(camera);
+    }
+    if (!refused.isEmpty())
+    {
+        // Named, so that the installer can correct the camera's log-in or untick it.
+        const QString text = tr("Not added: the NVR cannot take the log-in of:") + QLatin1Char('\n') +
+                             refused.join(QLatin1Char('\n'));
+        emit SignalNotice(text);
+        qDizid::NoticeToast(text, this);
+        return;
     }
     assignedEntries.clear();
     for (const int entry : qDizid::NvrChannels::AssignCameras(ipChannels, cameras, firstEntry))

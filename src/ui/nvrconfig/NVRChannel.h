@@ -37,7 +37,8 @@ public:
 public slots:
     void GroupComboSelected(int index);
     void OnBtnSelectAllClick();
-    // Puts the checked cameras onto free entries, or refuses more than the free ones, then accepts.
+    // Puts the checked cameras onto free entries, then accepts; refuses more than the free ones,
+    // and names the cameras whose log-in the NVR's record cannot hold whole (nothing is cut).
     void SlotSettings() override;
 
 signals:

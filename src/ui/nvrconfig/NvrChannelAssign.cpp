@@ -238,6 +238,27 @@ bool AssignCamera(tagDEZ_IPPARACFG_V40& table, int entry, const tagCameraSource&
 }
 } // namespace
 
+tagLogInRefusal LogInRefusal(const tagCameraSource& camera)
+{
+    const Dizid::tagDeviceData& device = camera.device;
+    // The same sizes in every kind of entry.
+    char user[sizeof(DEZ_IPDEVINFO::ipDevUserName)];
+    char password[sizeof(DEZ_IPDEVINFO::ipDevPassword)];
+    char name[sizeof(DEZ_SOURCE_IPSERVER::deviceName)];
+    static_assert(sizeof(DEZ_SOURCE_VTDDNS::deviceDomain) == sizeof name, "one size for the name");
+    if (QString why = DeviceText::Write(QString::fromUtf8(device.UserName), user); !why.isEmpty())
+        return {LogInPart::UserName, why};
+    if (QString why = DeviceText::Write(QString::fromUtf8(device.UserPwd), password); !why.isEmpty())
+        return {LogInPart::Password, why};
+    const int login = LoginOf(device);
+    if (!camera.viaMediaServer && (login == LoginByIpServer || login == LoginByVtDdns))
+    {
+        if (QString why = DeviceText::Write(QString::fromUtf8(device.Name), name); !why.isEmpty())
+            return {LogInPart::DeviceName, why};
+    }
+    return {};
+}
+
 std::vector<int> NumberedEntries(const tagDEZ_IPPARACFG_V40& table)
 {
     std::vector<int> entries;

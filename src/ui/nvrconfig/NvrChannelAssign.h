@@ -8,6 +8,8 @@
 #include "module/InfoMgr/DataProcess/SMSDataProcess.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace qDizid
@@ -58,6 +60,24 @@ bool SourceCarriesCamera(const tagDEZ_IPPARACFG_V40& table, int index, const Diz
 
 // Some numbered entry already carries the camera.
 bool IsCameraAssigned(const tagDEZ_IPPARACFG_V40& table, const tagCameraSource& camera);
+
+// The part of a camera's log-in the NVR's record cannot hold whole, and why.
+enum class LogInPart
+{
+    None,
+    UserName,
+    Password,
+    DeviceName, // the name a name service knows the device by
+};
+struct tagLogInRefusal
+{
+    LogInPart part = LogInPart::None;
+    QString reason;
+};
+// Every kind of entry keeps the user name and password in fields of fixed size in the device's
+// character set (and, for a device reached through a name service, its name): a log-in that
+// does not fit is refused, never cut, since a cut one fails at the NVR.
+tagLogInRefusal LogInRefusal(const tagCameraSource& camera);
 
 // Gives each camera, in order, the first free entry of the NVR from entry from on (then those
 // before it) and, for a direct channel, an IP device entry (the device's own when there is one).

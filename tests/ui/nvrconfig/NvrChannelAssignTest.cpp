@@ -177,18 +177,70 @@ void CNvrChannelAssignTest::skippedCamerasLeaveEntriesFree()
 
     // A password longer than the record's 16 bytes is never stored cut: the camera is skipped
     // whatever way it is reached, and its entries stay free.
-    for (const int login : {int(qDizid::NvrChannels::LoginByAddress), int(qDizid::NvrChannels::LoginByIpServer),
-                            int(qDizid::NvrChannels::LoginByVtDdns), -1})
+    for (const int login :
+         {int(qDizid::NvrChannels::LoginByAddress), int(qDizid::NvrChannels::LoginByIpServer),
+          int(qDizid::NvrChannels::LoginByVtDdns), -1})
     {
         auto open = NvrTest::IpChannels(1, 0);
         tagCameraSource camera = Camera("10.0.0.9", 1, login < 0 ? 0 : login);
         camera.viaMediaServer = login < 0;
         camera.mediaServerFound = login < 0;
         std::strcpy(camera.device.UserPwd, "a-password-of-20-chr");
-        QVERIFY2(qDizid::NvrChannels::AssignCameras(open, {camera}).empty(), qPrintable(QString::number(login)));
+        QVERIFY2(qDizid::NvrChannels::AssignCameras(open, {camera}).empty(),
+                 qPrintable(QString::number(login)));
         QVERIFY(qDizid::NvrChannels::IsSourceFree(open.ipChanSources[0]));
         QCOMPARE(int(open.ipDevices[0].ipDevEnable), 0);
-        QCOMPARE(qDizid::NvrChannels::FreeEntryCount(open), qDizid::NvrChannels::FreeEntryCount(NvrTest::IpChannels(1, 0)));
+        QCOMPARE(qDizid::NvrChannels::FreeEntryCount(open),
+                 qDizid::NvrChannels::FreeEntryCount(NvrTest::IpChannels(1, 0)));
+    }
+}
+
+// The dialog's check before the assignment names the part of a log-in the NVR cannot hold, on
+// every way a camera is reached, exactly where the assignment would skip the camera.
+void CNvrChannelAssignTest::logInRefusalsNameWhatTheAssignmentSkips()
+{
+    using qDizid::NvrChannels::LogInPart;
+    const std::string tooLong(33, 'u'); // one past the record's 32-byte names
+    const struct
+    {
+        const char* name;
+        std::string user;
+        std::string password;
+        std::string deviceName;
+        LogInPart address;  // the part refused reached by address or through a media server
+        LogInPart services; // reached through the IP server or the VTDDNS service
+    } rows[] = {
+        {"fits", "admin", "secret12", "hall", LogInPart::None, LogInPart::None},
+        {"user name of 33 bytes", tooLong, "secret12", "hall", LogInPart::UserName, LogInPart::UserName},
+        {"password of 17 bytes", "admin", std::string(17, 'p'), "hall", LogInPart::Password,
+         LogInPart::Password},
+        {"device name of 33 bytes", "admin", "secret12", tooLong, LogInPart::None, LogInPart::DeviceName},
+        {"user name the codec lacks", "a\xe0\xb8\x81" "b", "secret12", "hall", LogInPart::UserName,
+         LogInPart::UserName},
+    };
+    for (const auto& row : rows)
+    {
+        for (const int login :
+             {int(qDizid::NvrChannels::LoginByAddress), int(qDizid::NvrChannels::LoginByIpServer),
+              int(qDizid::NvrChannels::LoginByVtDdns), -1})
+        {
+            tagCameraSource camera = Camera("10.0.0.9", 1, login < 0 ? 0 : login);
+            camera.viaMediaServer = login < 0;
+            camera.mediaServerFound = login < 0;
+            std::strcpy(camera.device.UserName, row.user.c_str());
+            std::strcpy(camera.device.UserPwd, row.password.c_str());
+            std::strcpy(camera.device.Name, row.deviceName.c_str());
+            const bool service =
+                login == qDizid::NvrChannels::LoginByIpServer || login == qDizid::NvrChannels::LoginByVtDdns;
+            const qDizid::NvrChannels::tagLogInRefusal refusal = qDizid::NvrChannels::LogInRefusal(camera);
+            const QString where = QString("%1, login %2").arg(row.name).arg(login);
+            QVERIFY2(refusal.part == (service ? row.services : row.address), qPrintable(where));
+            QVERIFY2(refusal.reason.isEmpty() == (refusal.part == LogInPart::None), qPrintable(where));
+            auto open = NvrTest::IpChannels(1, 0);
+            QVERIFY2(qDizid::NvrChannels::AssignCameras(open, {camera}).empty() ==
+                         (refusal.part != LogInPart::None),
+                     qPrintable(where));
+        }
     }
 }
 

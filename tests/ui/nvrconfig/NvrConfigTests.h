@@ -125,6 +125,7 @@ private slots:
     void assignedCameras();
     void directChannelsShareTheirDevice();
     void skippedCamerasLeaveEntriesFree();
+    void logInRefusalsNameWhatTheAssignmentSkips();
     void serverKindsWriteTheirEntries();
     void onlyNumberedEntriesTakeCameras();
     void onlyTheNvrsChannelsTakeCameras_data();

@@ -1,9 +1,9 @@
 // The form test of the NVR dialog on the capability site: on each device it opens on, every page
 // shown and every typed field of its tables given the values an installer gets wrong, then saved
 // (tests/support/FormDriver.h); the advanced network dialog both configuration dialogs open is
-// tried the same way through its Confirm.
-#include "support/ConfigSite.h"
-#include "support/DevSimProcess.h"
+// tried the same way through its Confirm.  The dialogs the pages open have their own program
+// (NvrSubFormSiteTest.cpp).
+#include "NvrOnSite.h"
 #include "support/FormDriver.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRConfig.h"
@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +59,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyTypedFieldRefusedAtItsFieldOrStoredAsTyped();
-    void everySubDialogFieldRefusedAtItsFieldOrStoredAsTyped();
     void everyControlIsUsableOnSomeDevice();
 
 private:
@@ -91,14 +89,6 @@ private:
         return driver.TryEveryField(target, findings);
     }
 
-    unsigned long long Writes(const std::string& device) const
-    {
-        const auto numbers =
-            Dizid::Test::CDevSimProcess::AnswerNumbers(m_pSite->Sim().Command("cfgwrites " + device));
-        m_pSite->Sim().Command("cfgwrites " + device + " reset");
-        return numbers.empty() ? ~0ull : numbers.back();
-    }
-
     std::unique_ptr<DizidTest::CConfigSite> m_pSite;
 };
 
@@ -121,20 +111,17 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     int opened = 0;
     for (const char* device : s_devices)
     {
-        const int login = m_pSite->Login(device, "admin", std::string(device) + "-admin");
-        QVERIFY2(login >= 0, device);
-        CNVRConfig dialog(nullptr);
-        dialog.m_iUserID = login;
-        dialog.SetIdentity({QString::fromLatin1(device), QStringLiteral("admin")});
-        if (!dialog.ShowDeviceInfo())
+        const NvrTest::tagOnSite onSite = NvrTest::OpenOnSite(*m_pSite, device);
+        QVERIFY2(onSite.login >= 0, device);
+        if (onSite.dialog == nullptr)
             continue;
         ++opened;
-        dialog.show();
+        CNVRConfig& dialog = *onSite.dialog;
         DizidTest::CFormDriver driver;
-        const DizidTest::tagFormTarget target{std::string(device) + " NVR dialog", &dialog,
-                                              [&dialog] { dialog.ClickSaveBtn(); },
-                                              [this, device] { return Writes(device); }};
-        Writes(device);
+        const DizidTest::tagFormTarget target{
+            std::string(device) + " NVR dialog", &dialog, [&dialog] { dialog.ClickSaveBtn(); },
+            [this, device] { return NvrTest::WritesSince(*m_pSite, device); }};
+        NvrTest::WritesSince(*m_pSite, device);
         for (int page = 0; page < CNVRConfig::PageCount; ++page)
         {
             dialog.Form()->m_pListWidget->setCurrentRow(page);
@@ -151,73 +138,6 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY(tries > 0);
 }
 
-// The Network page's service dialogs and the user dialog (on the first account), tried through
-// their openers: an NVR and a recorder of the older kind, whose DDNS dialog differs.
-void CNvrFormSiteTest::everySubDialogFieldRefusedAtItsFieldOrStoredAsTyped()
-{
-    const auto onPage = [](CNVRConfig::Page page, void (CNVRConfig::*open)())
-    {
-        return [page, open](CNVRConfig& dialog)
-        {
-            dialog.Form()->m_pListWidget->setCurrentRow(page);
-            if (page == CNVRConfig::User)
-                dialog.Form()->m_pUserTreeView->setCurrentCell(0, 0);
-            (dialog.*open)();
-        };
-    };
-    struct tagSubDialog
-    {
-        const char* name;
-        std::function<void(CNVRConfig&)> open;
-        std::vector<QString> switches;
-        std::map<QString, std::vector<DizidTest::tagCompanion>> companions;
-    };
-    const tagSubDialog subDialogs[] = {
-        {"NTP",
-         onPage(CNVRConfig::Network, &CNVRConfig::ShowNTPSettingsDlg),
-         {QStringLiteral("m_pcheckBox_Enable")},
-         {}},
-        {"DDNS",
-         onPage(CNVRConfig::Network, &CNVRConfig::ShowDDNSSettingsDlg),
-         {QStringLiteral("m_pcheckBox_EnableDDNS")},
-         {}},
-        // A typed password is confirmed in the same go.
-        {"user",
-         onPage(CNVRConfig::User, &CNVRConfig::ModifyRemoteUser),
-         {},
-         {{QStringLiteral("m_pPassword"), {{QStringLiteral("m_pVerifyPassword"), {}}}}}},
-    };
-    std::vector<DizidTest::tagFormFinding> findings;
-    int tries = 0;
-    for (const char* device : {"nvr202", "dvr2301"})
-    {
-        const int login = m_pSite->Login(device, "admin", std::string(device) + "-admin");
-        QVERIFY2(login >= 0, device);
-        CNVRConfig dialog(nullptr);
-        dialog.m_iUserID = login;
-        dialog.SetIdentity({QString::fromLatin1(device), QStringLiteral("admin")});
-        QVERIFY2(dialog.ShowDeviceInfo(), device);
-        dialog.show();
-        Writes(device);
-        DizidTest::CSubDialogDriver driver;
-        for (const tagSubDialog& sub : subDialogs)
-        {
-            DizidTest::tagSubDialogTarget target{std::string(device) + " NVR " + sub.name + " dialog",
-                                                 [&dialog, open = sub.open] { open(dialog); }, sub.switches,
-                                                 [&dialog] { dialog.ClickSaveBtn(); },
-                                                 [this, device] { return Writes(device); }};
-            target.companions = sub.companions;
-            tries += driver.TryEveryField(target, findings);
-        }
-        const DizidTest::CBoxCloser discard;
-        dialog.OnClose();
-    }
-    const std::string unexplained = DizidTest::Unexplained(findings, s_openFindings);
-    QVERIFY2(unexplained.empty(),
-             qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
-    QVERIFY(tries > 0);
-}
-
 // Each control of the dialog's pages usable (shown and enabled) on some device of the site, in
 // some state its boxes give.
 void CNvrFormSiteTest::everyControlIsUsableOnSomeDevice()
@@ -225,14 +145,11 @@ void CNvrFormSiteTest::everyControlIsUsableOnSomeDevice()
     DizidTest::CReachability reach;
     for (const char* device : s_devices)
     {
-        const int login = m_pSite->Login(device, "admin", std::string(device) + "-admin");
-        QVERIFY2(login >= 0, device);
-        CNVRConfig dialog(nullptr);
-        dialog.m_iUserID = login;
-        dialog.SetIdentity({QString::fromLatin1(device), QStringLiteral("admin")});
-        if (!dialog.ShowDeviceInfo())
+        const NvrTest::tagOnSite onSite = NvrTest::OpenOnSite(*m_pSite, device);
+        QVERIFY2(onSite.login >= 0, device);
+        if (onSite.dialog == nullptr)
             continue;
-        dialog.show();
+        CNVRConfig& dialog = *onSite.dialog;
         const DizidTest::CBoxCloser answers;
         for (int page = 0; page < CNVRConfig::PageCount; ++page)
         {

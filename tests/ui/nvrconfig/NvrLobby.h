@@ -14,15 +14,14 @@
 
 namespace NvrTest
 {
-// A group "Lobby<n>" showing the channels of one device at 127.0.1.<n>:8000, never logged in
-// (nothing listens there); the client's group and device lists are emptied when it ends (the
-// database keeps its rows, so each test takes its own n).
+// A group "Lobby<n>" showing the channels of one device "hall<n>" at 127.0.1.<n>:8000 whose log-in
+// is user and password, never logged in (nothing listens there); the client's group and device
+// lists are emptied when it ends (the database keeps its rows, so each test takes its own n).
 struct tagLobby
 {
-    tagLobby(int n, int channels)
+    tagLobby(int n, int channels, const std::string& user = "admin", const std::string& password = "secret12")
     {
-        Dizid::CHandle<Dizid::CDevice> device =
-            Devices().CreateDeviceByIP("hall" + std::to_string(n), Address(n), 8000, "admin", "secret12", "");
+        device = Devices().CreateDeviceByIP("hall" + std::to_string(n), Address(n), 8000, user, password, "");
         std::vector<Dizid::CHandle<Dizid::CChannel>> all;
         if (!device.Empty() && device->SetOfflineChannels(channels, 0))
             device->GetAllChannels(all);
@@ -49,6 +48,7 @@ struct tagLobby
     // The camera rows the shared group model shows for the group, the only one.
     static int ShownCameras() { return Model()->GroupCount() == 1 ? Model()->GetStreamCount(0) : -1; }
 
+    Dizid::CHandle<Dizid::CDevice> device;
     Dizid::CHandle<Dizid::CGroup> group;
 };
 } // namespace NvrTest
