@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,7 @@ public:
         ModeTag = 2
     };
     static constexpr int kPeriods = 4;
+    static constexpr int kSizeColumn = 3;
     static constexpr int kStatusColumn = 4;
     static constexpr unsigned int kNoResume = 0xFFFFFFFFu;
 
@@ -105,7 +107,8 @@ signals:
 
 private:
     void InitFrame();
-    CStandardItemModel* MakeList(class CTableView* view, const QStringList& captions);
+    CStandardItemModel* MakeList(class CTableView* view, const QStringList& captions,
+                                 QMap<int, QStringList> samples);
     Dizid::CPlaybackRemote* Remote() const;
     bool IsDownloading() const;
     void BuildFileRows();

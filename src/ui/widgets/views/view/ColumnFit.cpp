@@ -1,5 +1,7 @@
 #include "ui/widgets/views/view/ColumnFit.h"
 
+#include "ui/widgets/views/view/HeaderView.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -27,10 +29,13 @@ int CaptionWidth(const QHeaderView* header, int section)
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int arrow =
         header->isSortIndicatorShown() ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0;
-    // A caption beside a check box (the "all rows" box some lists draw in their header).
+    // A caption beside a check box (the "all rows" box some lists draw in their header): our own
+    // header says where it starts the caption.
     const bool boxed =
         header->model()->headerData(section, header->orientation(), Qt::CheckStateRole).isValid();
-    const int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
+    int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
+    if (const auto* own = qobject_cast<const CHeaderView*>(header))
+        box = own->LabelOffset(section);
     return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box +
            qDizid::HeaderLabelInset(header, section);
 }
