@@ -112,7 +112,7 @@ void PtzScreensTest::ptzPanelPresets()
         QVERIFY(channel->SetPresetName(names[i], i + 1));
     channel->m_light.store(true);
     CPTZControlWnd panel(nullptr);
-    panel.resize(205, 390);
+    panel.resize(CPTZControlWnd::PanelSize());
     panel.SetControlStream(m_site.m_camera);
     Save(panel, "ptz-panel");
     auto* presets = panel.findChild<CTableView*>("m_pTreeViewPreset");
@@ -124,7 +124,7 @@ void PtzScreensTest::ptzPanelPresets()
 void PtzScreensTest::ptzPanelPatrol()
 {
     CPTZControlWnd panel(nullptr);
-    panel.resize(205, 390);
+    panel.resize(CPTZControlWnd::PanelSize());
     panel.SetControlStream(m_site.m_camera);
     CPTZControl& layer = panel.CommandLayer();
     for (unsigned short preset = 1; preset <= 3; ++preset)
@@ -143,6 +143,14 @@ void PtzScreensTest::ptzPanelPatrol()
     auto* patrol = panel.findChild<CTableView*>("m_pTreeViewPatrol");
     QVERIFY(patrol != nullptr && patrol->isVisible());
     QCOMPARE(patrol->GetRowCount(), 4); // three points and the add row
+    // Each point's preset name, dwell time and speed show whole.
+    for (int row = 0; row < 3; ++row)
+        for (int column = 2; column <= 4; ++column)
+        {
+            const QModelIndex cell = patrol->model()->index(row, column);
+            QVERIFY2(patrol->visualRect(cell).width() >= patrol->sizeHintForIndex(cell).width(),
+                     qPrintable(cell.data().toString()));
+        }
 }
 
 void PtzScreensTest::broadcastWindow()
