@@ -16,11 +16,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstring>
 
 using Dizid::CDevice;
@@ -54,6 +52,7 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     m_pUi->m_pGroupNameLabel->setTextFormat(Qt::PlainText);
     m_pUi->m_pCameraNameLabel->setTextFormat(Qt::PlainText);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(600, 420);
     SetTitle(tr("Camera State"));
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
@@ -65,14 +64,11 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
         tr("Time"),          tr("Record Status"),  tr("Signal Status"),      tr("Hardware Status"),
         tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")};
     table->SetHeaderLabels(headers);
-    // Each column as wide as its caption (the time as its text), and the window as wide as the
-    // row, which then neither scrolls sideways nor shortens a caption.
+    // Each column as wide as its caption (the time as its text); the window widens to the row once
+    // shown, which then neither scrolls sideways nor shortens a caption.
     for (int column = 0; column < headers.size(); ++column)
         table->header()->resizeSection(column, 0);
-    qDizid::FitColumns(table->header(), ColIpLinks, {{ColTime, {QStringLiteral("00:00:00")}}});
-    table->setMinimumWidth(table->header()->length() + 2 * table->frameWidth() +
-                           table->verticalScrollBar()->sizeHint().width());
-    setFixedSize(std::max(600, minimumSizeHint().width()), 420);
+    m_nRowWidth = qDizid::FitColumns(table->header(), ColIpLinks, {{ColTime, {QStringLiteral("00:00:00")}}});
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(s_nRefreshMs);
@@ -80,6 +76,12 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
 }
 
 CStreamStateWnd::~CStreamStateWnd() = default;
+
+void CStreamStateWnd::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    qDizid::WidenWindowToRow(Table(), m_nRowWidth);
+}
 
 CTableView* CStreamStateWnd::Table() const
 {

@@ -53,6 +53,13 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* priv, int windowId,
 
 CPlaybackDownLoad::~CPlaybackDownLoad() = default;
 
+void CPlaybackDownLoad::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    // Both lists share the tab's width: the dialog widens to the wider row.
+    qDizid::WidenWindowToRow(ui->m_pFileView, m_nRowWidth);
+}
+
 CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringList& captions,
                                                 QMap<int, QStringList> samples)
 {
@@ -67,7 +74,7 @@ CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringL
         view->header()->resizeSection(column, 0);
     samples[kSizeColumn] << qDizid::GetFileSize(quint64(1023) << 30);
     samples[kStatusColumn] << CDownloadRunModel::StateTexts();
-    qDizid::FitColumns(view->header(), kStatusColumn, samples);
+    m_nRowWidth = std::max(m_nRowWidth, qDizid::FitColumns(view->header(), kStatusColumn, samples));
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this,
             &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);

@@ -105,6 +105,9 @@ signals:
     void SignalFinishedRev();
     void SignalBeginDownLoad();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitFrame();
     CStandardItemModel* MakeList(class CTableView* view, const QStringList& captions,
@@ -155,4 +158,5 @@ private:
     QString m_strTitleText;
     bool m_bNeedInit = true;
     int m_iDownloadMode = ModeFile;
+    int m_nRowWidth = 0; // the wider of the two lists' fitted rows
 };

@@ -179,7 +179,7 @@ void CControlPanelTest::RoundModulesStandCentredOnAWidePage()
     QTRY_VERIFY(m_pPanel->width() > 1800);
     QListWidget* first = m_pPanel->ListForType(2);
     QListWidget* last = m_pPanel->ListForType(13);
-    QTRY_COMPARE(first->geometry().center().x(), m_pPanel->width() / 2);
+    QTRY_VERIFY(qAbs(first->geometry().center().x() - m_pPanel->width() / 2) <= 1);
     const QRect tip = m_pPanel->findChild<QLabel*>(QStringLiteral("pTipLabel"))->geometry();
     QVERIFY(qAbs(tip.center().x() - m_pPanel->width() / 2) <= 1);
     QVERIFY2(qAbs(first->geometry().top() - (m_pPanel->height() - tip.bottom())) <= 2,

@@ -3,8 +3,10 @@
 #include "ui/widgets/views/view/HeaderView.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -43,11 +45,12 @@ int CaptionWidth(const QHeaderView* header, int section)
 
 namespace qDizid
 {
-void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples)
+int FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples)
 {
     if (header == nullptr || header->model() == nullptr)
-        return;
+        return 0;
     header->setStretchLastSection(false);
+    int row = 0;
     for (int section = 0; section < header->count(); ++section)
     {
         int needed = CaptionWidth(header, section);
@@ -56,9 +59,27 @@ void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringL
         header->setSectionResizeMode(section, QHeaderView::Interactive);
         if (header->sectionSize(section) < needed)
             header->resizeSection(section, needed);
+        if (!header->isSectionHidden(section))
+            row += header->sectionSize(section);
     }
     if (stretchColumn >= 0 && stretchColumn < header->count())
         header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+    return row;
+}
+
+void WidenWindowToRow(QAbstractItemView* view, int rowWidth)
+{
+    // Room for the vertical scroll bar as well where more rows may bring it.
+    const QScrollBar* bar = view->verticalScrollBar();
+    const bool barToCome = !bar->isVisible() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int lacking = rowWidth + (barToCome ? bar->sizeHint().width() : 0) - view->viewport()->width();
+    QWidget* window = view->window();
+    if (lacking <= 0)
+        return;
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(window->width() + lacking);
+    else
+        window->resize(window->width() + lacking, window->height());
 }
 
 void FitColumnToText(QHeaderView* header, int section, const QString& text)
