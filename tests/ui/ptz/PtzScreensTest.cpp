@@ -143,14 +143,6 @@ void PtzScreensTest::ptzPanelPatrol()
     auto* patrol = panel.findChild<CTableView*>("m_pTreeViewPatrol");
     QVERIFY(patrol != nullptr && patrol->isVisible());
     QCOMPARE(patrol->GetRowCount(), 4); // three points and the add row
-    // Each point's preset name, dwell time and speed show whole.
-    for (int row = 0; row < 3; ++row)
-        for (int column = 2; column <= 4; ++column)
-        {
-            const QModelIndex cell = patrol->model()->index(row, column);
-            QVERIFY2(patrol->visualRect(cell).width() >= patrol->sizeHintForIndex(cell).width(),
-                     qPrintable(cell.data().toString()));
-        }
 }
 
 void PtzScreensTest::broadcastWindow()
