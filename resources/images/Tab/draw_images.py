@@ -84,18 +84,26 @@ ALARM_MARK = [rect(0.46, 0.38, 0.54, 0.62), rect(0.46, 0.68, 0.54, 0.74)]
 
 
 def draw_icon(path, width, height, shapes, holes=(), fg=(255, 255, 255), bg=(56, 120, 168)):
-    def pixel(px, py):
+    # The symbol and its round disk keep to a centred square, so a picture wider than high
+    # still shows a circle, not an ellipse.
+    side = min(width, height)
+    left, top = (width - side) / 2, (height - side) / 2
+
+    def coverage(px, py, inside):
         hits = 0
         for sx in range(3):
             for sy in range(3):
-                x = (px + (sx + 0.5) / 3) / width
-                y = (py + (sy + 0.5) / 3) / height
-                if any(s(x, y) for s in shapes) and not any(h(x, y) for h in holes):
+                if inside((px + (sx + 0.5) / 3 - left) / side, (py + (sy + 0.5) / 3 - top) / side):
                     hits += 1
+        return hits
+
+    disk = circle(0.5, 0.5, 0.48)
+
+    def pixel(px, py):
+        hits = coverage(px, py, lambda x, y: any(s(x, y) for s in shapes) and not any(h(x, y) for h in holes))
         if hits:
             return bytes(fg) + bytes([255 * hits // 9])
-        inside = ((px + 0.5) / width - 0.5) ** 2 + ((py + 0.5) / height - 0.5) ** 2 <= 0.23
-        return bytes(bg) + bytes([255 if inside else 0])
+        return bytes(bg) + bytes([255 * coverage(px, py, disk) // 9])
     write_png(path, width, height, pixel)
 
 

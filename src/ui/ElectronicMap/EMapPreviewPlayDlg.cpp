@@ -435,7 +435,7 @@ void CEMapPreviewPlayDlg::ShowPTZ()
         !g_VerifyPrivilege(Dizid::Right::PtzControl, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
     m_bPTZOpen = !m_bPTZOpen;
-    m_pPTZWnd->resize(205, 390);
+    m_pPTZWnd->resize(CPTZControlWnd::PanelSize());
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     m_pPTZWnd->move(topLeft.x() + width() + 2, topLeft.y());
     m_pPTZWnd->show();

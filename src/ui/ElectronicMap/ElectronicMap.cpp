@@ -629,6 +629,8 @@ void CElectronicMap::ResizeMap()
         rectH = m_sizeNavView.height();
     }
     m_pMapNode->SetMoveRange(minX, minY, maxX, maxY);
+    m_bMapPans = sw > view.width() || sh > view.height();
+    ShowOverview();
     m_pNavRect->SetNewRect(0, 0, rectW, rectH);
     m_pScene->setSceneRect(0, 0, view.width(), view.height());
     SetMapItemPosByProportion(true, m_dXProportion, m_dYProportion);
@@ -736,7 +738,6 @@ int CElectronicMap::ShowOrHideOperate()
     const int y = panel->y() + (panel->height() - handle->height()) / 2;
     if (m_bShowNavigation)
     {
-        panel->hide();
         handle->move(m_pUi->m_pFrameMap->width() - handle->width(), y);
         m_bShowNavigation = false;
         handle->setStyleSheet(
@@ -744,13 +745,21 @@ int CElectronicMap::ShowOrHideOperate()
     }
     else
     {
-        panel->show();
         handle->move(panel->x() - handle->width(), y);
         m_bShowNavigation = true;
         handle->setStyleSheet(
             QStringLiteral("border-image: url(:Emap/images/eMap/HideNavigation.png); border:none;"));
     }
+    ShowOverview();
     return 0;
+}
+
+void CElectronicMap::ShowOverview()
+{
+    // While the whole map shows there is nothing to find on the overview, which would only cover
+    // the map's corner: it and its handle come with a map larger than its view.
+    m_pUi->m_pFrameOperate->setVisible(m_bMapPans && m_bShowNavigation);
+    m_pUi->m_pBtnHideShow->setVisible(m_bMapPans);
 }
 
 void CElectronicMap::PlaceOverlays()

@@ -187,6 +187,7 @@ private:
     // Right EmapConfiguration with its notice; the edit commands run only with it.
     bool MayEdit();
     void PlaceOverlays();
+    void ShowOverview();
     void ApplyLookOfMode();
     CCameraNode* HotspotNode(int index);
     CHotRegionNode* HotRegionNode(int index);
@@ -227,6 +228,8 @@ private:
     QSize m_sizeNavView{206, 170};
     QString m_strMapPath;
     bool m_bShowNavigation = true;
+    // The map is larger than its view at the current zoom: it pans, and the overview helps.
+    bool m_bMapPans = false;
     EmapModel* m_pEmapModel = nullptr;
     QPersistentModelIndex m_miGroup;
     bool m_bReloadPicture = true;

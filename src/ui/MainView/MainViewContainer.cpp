@@ -58,7 +58,7 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
         m_pages[i]->SetGroupModel(m_pModel);
     }
     m_pPtz = new CPTZControlWnd(m_pages[0]->GetPlayArea());
-    m_pPtz->resize(205, 390);
+    m_pPtz->resize(CPTZControlWnd::PanelSize());
     m_pStateWnd = new CStreamStateWnd(m_pages[0]);
     for (CMainViewMulit* page : m_pages)
     {

@@ -40,6 +40,10 @@ public:
     explicit CPTZControlWnd(QWidget* parent, PTZType type = PTZTypeCamera);
     ~CPTZControlWnd() override;
 
+    // The floating panel's size: wide enough for its three tabs and for a patrol point's preset
+    // name of a dozen letters beside the point's number, dwell time and speed.
+    static QSize PanelSize() { return QSize(240, 390); }
+
     // Binds the preview's camera while it previews, else unbinds; always true.
     bool SetControlHandle(Dizid::CPreviewStream* preview);
     // The same for a camera without a preview object (an empty handle unbinds).

@@ -13,6 +13,7 @@
 #include "ui_StreamStateWnd.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThreadPool>
@@ -63,9 +64,11 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
         tr("Time"),          tr("Record Status"),  tr("Signal Status"),      tr("Hardware Status"),
         tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")};
     table->SetHeaderLabels(headers);
-    // Each column as wide as its caption: the window is narrower than the row, which scrolls
-    // sideways rather than shorten a caption.
-    qDizid::FitColumns(table->header(), -1, {{0, {QStringLiteral("00:00:00")}}});
+    // Each column as wide as its caption (the time as its text); the window widens to the row once
+    // shown, which then neither scrolls sideways nor shortens a caption.
+    for (int column = 0; column < headers.size(); ++column)
+        table->header()->resizeSection(column, 0);
+    m_nRowWidth = qDizid::FitColumns(table->header(), ColIpLinks, {{ColTime, {QStringLiteral("00:00:00")}}});
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(s_nRefreshMs);
@@ -73,6 +76,12 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
 }
 
 CStreamStateWnd::~CStreamStateWnd() = default;
+
+void CStreamStateWnd::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    qDizid::WidenWindowToRow(Table(), m_nRowWidth);
+}
 
 CTableView* CStreamStateWnd::Table() const
 {

@@ -70,6 +70,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Answer
@@ -90,4 +91,5 @@ private:
     QTimer* m_pTimer = nullptr;
     quint64 m_generation = 0; // bumped when the camera changes or polling stops
     bool m_bQueryRunning = false;
+    int m_nRowWidth = 0; // the fitted row of state columns
 };

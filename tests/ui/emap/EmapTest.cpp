@@ -1098,6 +1098,9 @@ void CEmapTest::ZoomPanAndThumbnail()
     ui.m_pBtnMapRight->click();
     QCOMPARE(page->MapNode()->pos().x(), (view.width() - 320) * 0.5);
     QCOMPARE(page->NavRect()->boundingRect(), QRectF(0, 0, 206, 170));
+    // While the whole map shows, the thumbnail and its handle would only cover its corner.
+    QVERIFY(ui.m_pFrameOperate->isHidden());
+    QVERIFY(ui.m_pBtnHideShow->isHidden());
 
     // The wheel zooms in steps of 10.
     QWheelEvent wheel(QPointF(50, 50), ui.m_pViewMap->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
@@ -1105,7 +1108,10 @@ void CEmapTest::ZoomPanAndThumbnail()
     QApplication::sendEvent(ui.m_pViewMap->viewport(), &wheel);
     QCOMPARE(ui.m_pSliderMapSize->value(), 20);
 
-    // Hiding the thumbnail and showing it again.
+    // With a map larger than its view: the thumbnail comes back; hiding it and showing it again.
+    ui.m_pSliderMapSize->setValue(50);
+    QVERIFY(!ui.m_pFrameOperate->isHidden());
+    QVERIFY(!ui.m_pBtnHideShow->isHidden());
     page->ShowOrHideOperate();
     QVERIFY(ui.m_pFrameOperate->isHidden());
     QCOMPARE(ui.m_pBtnHideShow->x(), ui.m_pFrameMap->width() - ui.m_pBtnHideShow->width());

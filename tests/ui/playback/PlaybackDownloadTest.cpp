@@ -21,6 +21,8 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
+#include "ui/widgets/views/view/HeaderView.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QValidator>
 
 #include <algorithm>
@@ -133,6 +136,36 @@ TEST_F(DownloadDialog, RowsSizesAndButton)
     // A period ending before it begins adds nothing.
     SetPeriod(0, m_ten, m_ten.addSecs(-60));
     EXPECT_EQ(m_dialog->GetFileSizeByTime(), 0u);
+}
+
+// Both lists fit the dialog: every caption whole (the first beside its "all rows" box), the
+// times and the longest state whole, and no row scrolls sideways.
+TEST_F(DownloadDialog, ListsShowWholeCaptionsTimesAndStates)
+{
+    m_dialog->show();
+    const std::pair<int, const char*> lists[] = {{0, "m_pFileView"}, {2, "m_pTagsView"}};
+    for (const auto& [tab, name] : lists)
+    {
+        m_dialog->findChild<QTabWidget*>("m_pDownloadTabWidget")->setCurrentIndex(tab);
+        auto* view = m_dialog->findChild<CTableView*>(name);
+        ASSERT_NE(view, nullptr) << name;
+        ASSERT_TRUE(DizidTest::WaitFor([view] { return view->isVisible(); })) << name;
+        auto* header = qobject_cast<CHeaderView*>(view->header());
+        ASSERT_NE(header, nullptr);
+        const QFontMetrics metrics(header->font());
+        for (int section = 0; section < header->count(); ++section)
+        {
+            const QString caption = view->model()->headerData(section, Qt::Horizontal).toString();
+            EXPECT_GE(header->CaptionRoom(section), metrics.horizontalAdvance(caption))
+                << name << " " << qPrintable(caption);
+        }
+        const QFontMetrics cells(view->font());
+        EXPECT_GE(header->sectionSize(2), cells.horizontalAdvance("2026-12-13 09:59:59")) << name;
+        for (const QString& state : CDownloadRunModel::StateTexts())
+            EXPECT_GE(header->sectionSize(CPlaybackDownLoad::kStatusColumn), cells.horizontalAdvance(state))
+                << name << " " << qPrintable(state);
+        EXPECT_LE(header->length(), view->viewport()->width()) << name;
+    }
 }
 
 TEST_F(DownloadDialog, PeriodChecks)

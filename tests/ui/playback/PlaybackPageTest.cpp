@@ -81,6 +81,7 @@ private slots:
     void toolPlacement_data();
     void toolPlacement();
     void constructionNamesWindowsAndShowsFour();
+    void timelineShowsWholeNamesAndDate();
     void divisionButtonsShowAndMoveTheSelection();
     void selectionIgnoresBadIds();
     void cardFilterFollowsTheTickedCameras();
@@ -292,11 +293,38 @@ void PlaybackPageTest::constructionNamesWindowsAndShowsFour()
     QCOMPARE(m_page->findChild<QToolButton*>(QStringLiteral("m_pDrawAreaBtn")), State().m_pDrawAreaBtn);
     QCOMPARE(m_page->findChild<CToolButton*>(QStringLiteral("m_pNextEventBtn")), State().m_pNextEventBtn);
     QCOMPARE(Form().m_pPlayBackTreeView->model(), m_pModel);
-    // On a wide screen the play area takes the width, not the left column.
+    // On a full HD screen the play area takes the width, not the left column, and the camera tree
+    // the height: "File Type:" stays over its list.
     const QSize before = m_page->size();
-    m_page->resize(1800, 860);
+    m_page->resize(1800, 1040);
     QTRY_VERIFY(Form().m_pPlayAreaWidget->width() > 1400);
+    QTRY_VERIFY(Form().m_pPlayBackTreeView->height() > 500);
+    const int gap = Form().m_pRecordTypeComboBox->geometry().top() - Form().label->geometry().top() -
+                    Form().label->sizeHint().height();
+    QVERIFY2(gap <= 8, qPrintable(QStringLiteral("%1 px under \"File Type:\"").arg(gap)));
     m_page->resize(before);
+}
+
+// The timeline names its rows after their windows, whole, and its play date is not cut at the top.
+void PlaybackPageTest::timelineShowsWholeNamesAndDate()
+{
+    CMultiTimeSlider* timeline = Form().m_pMultiTimeSlider;
+    timeline->ChartView()->RepaintPixmap();
+    QStringList names;
+    for (int id = 1; id <= 4; ++id)
+        names << QStringLiteral("Window%1").arg(id, 2, 10, QLatin1Char('0'));
+    QTRY_COMPARE(timeline->ShownChartNames().mid(0, 4), names);
+    // The date is drawn in red: its topmost red pixel lies below the view's top edge.
+    const QImage view = timeline->ChartView()->grab().toImage();
+    int top = -1;
+    for (int y = 0; y < 20 && top < 0; ++y)
+        for (int x = 0; x < view.width() && top < 0; ++x)
+        {
+            const QColor pixel = view.pixelColor(x, y);
+            if (pixel.red() > 150 && pixel.green() < 110 && pixel.blue() < 110)
+                top = y;
+        }
+    QVERIFY2(top > 0, qPrintable(QStringLiteral("the date's top row is %1").arg(top)));
 }
 
 void PlaybackPageTest::divisionButtonsShowAndMoveTheSelection()

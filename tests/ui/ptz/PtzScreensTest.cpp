@@ -112,7 +112,7 @@ void PtzScreensTest::ptzPanelPresets()
         QVERIFY(channel->SetPresetName(names[i], i + 1));
     channel->m_light.store(true);
     CPTZControlWnd panel(nullptr);
-    panel.resize(205, 390);
+    panel.resize(CPTZControlWnd::PanelSize());
     panel.SetControlStream(m_site.m_camera);
     Save(panel, "ptz-panel");
     auto* presets = panel.findChild<CTableView*>("m_pTreeViewPreset");
@@ -124,7 +124,7 @@ void PtzScreensTest::ptzPanelPresets()
 void PtzScreensTest::ptzPanelPatrol()
 {
     CPTZControlWnd panel(nullptr);
-    panel.resize(205, 390);
+    panel.resize(CPTZControlWnd::PanelSize());
     panel.SetControlStream(m_site.m_camera);
     CPTZControl& layer = panel.CommandLayer();
     for (unsigned short preset = 1; preset <= 3; ++preset)

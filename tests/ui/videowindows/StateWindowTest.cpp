@@ -9,7 +9,9 @@
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 class StateWindow : public VideoWindowsOnSimulator
@@ -118,4 +120,8 @@ TEST_F(StateWindow, IntegrationScreenshot)
     ASSERT_TRUE(shot.save(QDir(DIZID_SCREENSHOT_DIR).filePath("camera-state-window.png")));
     const QStringList cuts = qDizid::CutTexts(m_window.get());
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+    // The window holds the whole row: every caption shows without scrolling sideways.
+    CTableView* table = m_window->Table();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    EXPECT_LE(table->header()->length(), table->viewport()->width());
 }

@@ -53,16 +53,28 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* priv, int windowId,
 
 CPlaybackDownLoad::~CPlaybackDownLoad() = default;
 
-CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringList& captions)
+void CPlaybackDownLoad::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    // Both lists share the tab's width: the dialog widens to the wider row.
+    qDizid::WidenWindowToRow(ui->m_pFileView, m_nRowWidth);
+}
+
+CStandardItemModel* CPlaybackDownLoad::MakeList(CTableView* view, const QStringList& captions,
+                                                QMap<int, QStringList> samples)
 {
     auto* model = new CStandardItemModel(view);
     model->setColumnCount(captions.size());
     model->setHorizontalHeaderLabels(captions);
     model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     view->setModel(model);
-    for (int column = 0; column < 3; ++column)
-        view->setColumnWidth(column, column == 0 ? 60 : 160);
-    qDizid::FitColumns(view->header(), int(captions.size()) - 1);
+    // Each column as wide as its caption (the first beside the "all rows" box) and the widest text
+    // it shows; the status takes the rest of the row.
+    for (int column = 0; column < captions.size(); ++column)
+        view->header()->resizeSection(column, 0);
+    samples[kSizeColumn] << qDizid::GetFileSize(quint64(1023) << 30);
+    samples[kStatusColumn] << CDownloadRunModel::StateTexts();
+    m_nRowWidth = std::max(m_nRowWidth, qDizid::FitColumns(view->header(), kStatusColumn, samples));
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this,
             &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
@@ -87,11 +99,11 @@ void CPlaybackDownLoad::InitFrame()
     connect(ui->m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
     connect(ui->m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
 
+    // A row's times as the lists show them.
+    const QString time = QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59)).toString("yyyy-MM-dd hh:mm:ss");
     m_pFileModel =
-        MakeList(ui->m_pFileView, {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
-    ui->m_pFileView->setColumnWidth(kStatusColumn, 160);
-    qDizid::FitColumns(ui->m_pFileView->header(), kStatusColumn,
-                       {{kStatusColumn, CDownloadRunModel::StateTexts()}});
+        MakeList(ui->m_pFileView, {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")},
+                 {{1, {time}}, {2, {time}}});
     for (int period = 0; period < kPeriods; ++period)
     {
         connect(PeriodBox(period), &QCheckBox::stateChanged, this,
@@ -100,8 +112,10 @@ void CPlaybackDownLoad::InitFrame()
             connect(PeriodEdit(period, end), &QDateTimeEdit::dateTimeChanged, this,
                     &CPlaybackDownLoad::OnSelectFileSizeChanged);
     }
+    // A tag's name gets room for two dozen letters; a longer one is elided with its tip.
     m_pTagModel =
-        MakeList(ui->m_pTagsView, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
+        MakeList(ui->m_pTagsView, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")},
+                 {{1, {QString(24, QLatin1Char('x'))}}, {2, {time}}});
     ui->m_pDownloadTabWidget->setCurrentIndex(0);
     connect(ui->m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
 }

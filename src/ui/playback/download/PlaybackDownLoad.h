@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,7 @@ public:
         ModeTag = 2
     };
     static constexpr int kPeriods = 4;
+    static constexpr int kSizeColumn = 3;
     static constexpr int kStatusColumn = 4;
     static constexpr unsigned int kNoResume = 0xFFFFFFFFu;
 
@@ -103,9 +105,13 @@ signals:
     void SignalFinishedRev();
     void SignalBeginDownLoad();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitFrame();
-    CStandardItemModel* MakeList(class CTableView* view, const QStringList& captions);
+    CStandardItemModel* MakeList(class CTableView* view, const QStringList& captions,
+                                 QMap<int, QStringList> samples);
     Dizid::CPlaybackRemote* Remote() const;
     bool IsDownloading() const;
     void BuildFileRows();
@@ -152,4 +158,5 @@ private:
     QString m_strTitleText;
     bool m_bNeedInit = true;
     int m_iDownloadMode = ModeFile;
+    int m_nRowWidth = 0; // the wider of the two lists' fitted rows
 };

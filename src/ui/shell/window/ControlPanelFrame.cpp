@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"
@@ -17,6 +20,8 @@ namespace
 {
 
 constexpr int s_nTypeRole = Qt::UserRole;
+constexpr int s_nModulesPerRow = 6;
+constexpr int s_nLeastMargin = 40;
 const QColor s_hoverColour(171, 171, 171);
 const QColor s_listColour(204, 204, 204);
 
@@ -127,6 +132,14 @@ CControlPanelFrame::CControlPanelFrame(QWidget* parent)
 {
     m_pForm->setupUi(this);
     m_pForm->pTipLabel->setTextFormat(Qt::RichText);
+    for (QListWidget* list : {static_cast<QListWidget*>(m_pForm->pOperationLWidget),
+                              static_cast<QListWidget*>(m_pForm->pManagementLWidget),
+                              static_cast<QListWidget*>(m_pForm->pConfigLWidget)})
+    {
+        list->setFixedWidth(s_nModulesPerRow * list->gridSize().width() + 2 * list->spacing() +
+                            2 * list->frameWidth());
+        m_pForm->verticalLayout->setAlignment(list, Qt::AlignHCenter);
+    }
     BuildItems();
 }
 
@@ -205,6 +218,22 @@ void CControlPanelFrame::showEvent(QShowEvent* event)
 {
     RefreshAvailability();
     CBaseFrame::showEvent(event);
+}
+
+void CControlPanelFrame::resizeEvent(QResizeEvent* event)
+{
+    CentreModules(event->size());
+    CBaseFrame::resizeEvent(event);
+}
+
+void CControlPanelFrame::CentreModules(const QSize& page)
+{
+    QGridLayout* layout = m_pForm->gridLayout;
+    const QMargins margins = layout->contentsMargins();
+    const int contentHeight = layout->sizeHint().height() - margins.top() - margins.bottom();
+    const int side = std::max(s_nLeastMargin, (page.width() - m_pForm->pTipLabel->maximumWidth()) / 2);
+    const int top = std::max(s_nLeastMargin, (page.height() - contentHeight) / 2);
+    layout->setContentsMargins(side, top, side, top);
 }
 
 void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)

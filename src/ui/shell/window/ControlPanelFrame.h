@@ -38,9 +38,12 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildItems();
+    // The module rows, as wide as six modules, and their description stand centred on the page.
+    void CentreModules(const QSize& page);
     void RefreshAvailability();
 
     std::unique_ptr<DizidUiForMac::Ui_pControlPanelClass> m_pForm;

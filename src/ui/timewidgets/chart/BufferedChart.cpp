@@ -42,8 +42,12 @@ void CBufferedChart::customEvent(QEvent*)
 
 QRect CBufferedChart::MidTextRect() const
 {
-    QRect rect = m_rcText;
-    rect.moveCenter(QPoint(CursorColumn(), 5));
+    // Measured in the font it is drawn in (a style sheet may set it after construction), and
+    // wholly inside the widget: centred on the cursor, its top on the widget's top edge.
+    QRect rect =
+        QFontMetrics(font()).boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("2010-07-29 00:00:00"));
+    rect.moveCenter(QPoint(CursorColumn(), rect.center().y()));
+    rect.moveTop(0);
     return rect;
 }
 

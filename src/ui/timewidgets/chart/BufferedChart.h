@@ -30,7 +30,7 @@ public:
     int RepaintCount() const { return m_nRepaints; }
     // The column of the play cursor: the middle of the plot.
     int CursorColumn() const { return (PlotRect().left() + PlotRect().right()) / 2; }
-    // Where the play time is painted: its text rectangle centred on (cursor column, 5).
+    // Where the play time is painted: its text rectangle centred on the cursor column, at the top.
     QRect MidTextRect() const;
 
 signals:
@@ -44,7 +44,7 @@ signals:
 protected:
     virtual QRect PlotRectFor(const QSize& size) const = 0;
     void customEvent(QEvent* event) override;
-    // The play time in `colour`, its text rectangle centred on (cursor column, 5).
+    // The play time in `colour`, in MidTextRect().
     void PaintMidText(QPainter& painter, const QColor& colour);
 
 private:

@@ -106,6 +106,11 @@ void CMultiTimeSlider::SetChartNames(const QStringList& names)
     BackGroundSeries()->SetChartNames(names);
 }
 
+QStringList CMultiTimeSlider::ShownChartNames() const
+{
+    return BackGroundSeries()->ShownNames();
+}
+
 void CMultiTimeSlider::AddTimeLevel(int row, const QIcon& icon, const QString& name, int level)
 {
     if (CTimeSliderFilterPopup* popup = FilterPopup(row))

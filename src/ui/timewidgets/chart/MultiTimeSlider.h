@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 
 class CBackGroundSeries;
@@ -56,6 +57,8 @@ public:
     void LoadChartView();
 
     CMultiChartView* ChartView() const { return m_pChartView; }
+    // The row names as the timeline last drew them.
+    QStringList ShownChartNames() const;
     CTimeRectSeries* RowSeries(int row) const;
     CTimeSliderFilterPopup* FilterPopup(int row) const;
 

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/base/ProgramFont.h"
 #include "ui/widgets/views/view/ColumnFit.h"
+#include "ui/widgets/views/view/HeaderView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -308,9 +309,12 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         if (sectionFont.canConvert<QFont>())
             font = sectionFont.value<QFont>();
         const QString where = QString("%1 section %2").arg(text).arg(section);
+        // Our own header draws its "all rows" box before the first caption.
+        const auto* own = qobject_cast<const CHeaderView*>(header);
         const tagTextRoom room{where,
                                WidestLine(QFontMetrics(font), text) + 2 * margin +
-                                   qDizid::HeaderLabelInset(header, section),
+                                   qDizid::HeaderLabelInset(header, section) +
+                                   (own != nullptr ? own->LabelOffset(section) : 0),
                                header->sectionSize(section)};
         if (header->textElideMode() != Qt::ElideNone && tipped)
             ReportCutWithRoom(

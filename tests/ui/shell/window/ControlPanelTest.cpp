@@ -1,6 +1,7 @@
 // The control panel driven with the mouse: its rows, hover descriptions, opening pages,
 // modules without a page shown disabled, and the question before stopping cycle previews.
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,17 @@ QList<int> RowTypes(QListWidget* list)
 QPoint ItemCentre(QListWidget* list, QListWidgetItem* item)
 {
     return list->visualItemRect(item).center();
+}
+
+// The box around a picture's drawn (mostly opaque) pixels.
+QRect DrawnBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 } // namespace
@@ -148,4 +160,34 @@ void CControlPanelTest::MainViewAsksBeforeStoppingCyclePreviews()
     QCOMPARE(TabTypes(m_pWindow->MainFrame()), (QList<int>{1, 2}));
     QCOMPARE(Log().last(), QStringLiteral("OpenMainView 2"));
     Registry().SetMainViewAccess(nullptr);
+}
+
+void CControlPanelTest::RoundModulesStandCentredOnAWidePage()
+{
+    // Each module's picture is a round disk at the size the list draws it.
+    for (int type : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14})
+    {
+        QListWidget* list = m_pPanel->ListForType(type);
+        const QRect box = DrawnBox(m_pPanel->ItemForType(type)->icon().pixmap(list->iconSize()).toImage());
+        QVERIFY2(
+            qAbs(box.width() - box.height()) <= 1,
+            qPrintable(QStringLiteral("module %1: %2 x %3").arg(type).arg(box.width()).arg(box.height())));
+    }
+    // On a full HD screen the rows and the description stand in the middle of the page, each row's
+    // modules still on one line.
+    m_pWindow->resize(1920, 1080);
+    QTRY_VERIFY(m_pPanel->width() > 1800);
+    QListWidget* first = m_pPanel->ListForType(2);
+    QListWidget* last = m_pPanel->ListForType(13);
+    QTRY_VERIFY(qAbs(first->geometry().center().x() - m_pPanel->width() / 2) <= 1);
+    const QRect tip = m_pPanel->findChild<QLabel*>(QStringLiteral("pTipLabel"))->geometry();
+    QVERIFY(qAbs(tip.center().x() - m_pPanel->width() / 2) <= 1);
+    QVERIFY2(qAbs(first->geometry().top() - (m_pPanel->height() - tip.bottom())) <= 2,
+             qPrintable(QStringLiteral("%1 above, %2 below")
+                            .arg(first->geometry().top())
+                            .arg(m_pPanel->height() - tip.bottom())));
+    QCOMPARE(last->visualItemRect(m_pPanel->ItemForType(14)).top(),
+             last->visualItemRect(m_pPanel->ItemForType(13)).top());
+    QCOMPARE(first->visualItemRect(m_pPanel->ItemForType(7)).top(),
+             first->visualItemRect(m_pPanel->ItemForType(2)).top());
 }

@@ -81,6 +81,7 @@ private slots:
     void ClickOpensThePageBehindThePanel();
     void PointingDescribesAndHighlightsOneModule();
     void MainViewAsksBeforeStoppingCyclePreviews();
+    void RoundModulesStandCentredOnAWidePage();
 
 private:
     CMainWindow* m_pWindow = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/view/ColumnFit.h"
+#include "ui/widgets/views/view/TableView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,6 +254,30 @@ TEST(CutTexts, AHeaderBorderTakesItsWidthFromTheCaption)
     header->resizeSection(0, QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin);
     QStringList cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.join(" ").contains(caption + " section 0")) << cuts.join(" ; ").toStdString();
+    qDizid::FitColumns(header, -1);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+}
+
+// The "all rows" box our header draws before the first caption takes its room: a caption that
+// fits beside the margins alone is elided beside the box while the row has room, and a column
+// fitted to its caption holds box and caption whole.
+TEST(CutTexts, AHeaderBoxTakesItsRoomFromTheFirstCaption)
+{
+    QWidget page;
+    page.resize(400, 200);
+    auto* view = new CTableView(&page);
+    view->setGeometry(0, 0, 400, 200);
+    view->SetColumnCount(2);
+    view->SetHeaderLabels({"Index", "Start Time"});
+    view->SetHeaderCheckState(0, false);
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    page.show();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->resizeSection(0, QFontMetrics(header->font()).horizontalAdvance("Index") + 2 * margin + 4);
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("Index section 0")) << cuts.join(" ; ").toStdString();
     qDizid::FitColumns(header, -1);
     cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();

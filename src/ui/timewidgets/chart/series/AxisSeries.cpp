@@ -15,7 +15,7 @@ constexpr int HourNumberAbove = 21600;
 
 CAxisSeries::CAxisSeries()
 {
-    m_labelFont.setPointSize(9);
+    m_labelFont.setPointSize(LabelPointSize);
 }
 
 qint64 CAxisSeries::FirstTick(double minimum, int interval)

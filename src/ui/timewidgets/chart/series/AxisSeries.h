@@ -15,6 +15,9 @@
 class CAxisSeries : public CChartSeries
 {
 public:
+    // The labels' size; the timelines' row names share it.
+    static constexpr int LabelPointSize = 9;
+
     CAxisSeries();
     void Draw(QPainter* painter) override;
     SeriesType GetSeries() const override { return Axis; }

@@ -1,6 +1,7 @@
 #include "ui/timewidgets/chart/series/BackGroundSeries.h"
 
 #include "ui/timewidgets/chart/series/AxisPanel.h"
+#include "ui/timewidgets/chart/series/AxisSeries.h"
 
 #include <QPainter>
 
@@ -10,6 +11,7 @@ void CBackGroundSeries::Draw(QPainter* painter)
     const int height = Panel() ? Panel()->PlotHeight() : 0;
     const QPen black(QColor(0, 0, 0));
     painter->setPen(black);
+    m_shown.clear();
     for (int i = 0; i < Count(); ++i)
     {
         const int y = CalcYPos(i);
@@ -21,11 +23,16 @@ void CBackGroundSeries::Draw(QPainter* painter)
         if (i < m_names.size())
         {
             // The name keeps to its column, left of the dividing line, the row's menu icon and
-            // the step button above them; a longer one is elided.
+            // the step button above them; a longer one is elided. It takes the tick labels'
+            // size, in which a window's name ("Window01") fits the column.
+            QFont font = painter->font();
+            font.setPointSize(CAxisSeries::LabelPointSize);
+            painter->setFont(font);
             const QRect column(QPoint(5, y), QPoint(NameColumnRight, y + 23));
             const QString name =
                 painter->fontMetrics().elidedText(m_names.at(i), Qt::ElideRight, column.width());
             painter->drawText(column, Qt::AlignVCenter, name);
+            m_shown.append(name);
         }
         painter->restore();
     }

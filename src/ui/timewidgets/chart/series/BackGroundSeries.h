@@ -12,9 +12,11 @@ public:
     void Draw(QPainter* painter) override;
     SeriesType GetSeries() const override { return BackGround; }
 
-    // Names are drawn as plain text.
+    // Names are drawn as plain text, in the tick labels' size.
     void SetChartNames(const QStringList& names) { m_names = names; }
     const QStringList& ChartNames() const { return m_names; }
+    // The names as last drawn (elided where the column is too narrow).
+    const QStringList& ShownNames() const { return m_shown; }
 
     static constexpr int HeaderHeight = 28;
     // The row names end before the column's dividing line at x 72.
@@ -22,4 +24,5 @@ public:
 
 private:
     QStringList m_names;
+    QStringList m_shown;
 };

@@ -1,8 +1,12 @@
 #include "ui/widgets/views/view/ColumnFit.h"
 
+#include "ui/widgets/views/view/HeaderView.h"
+
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -27,10 +31,13 @@ int CaptionWidth(const QHeaderView* header, int section)
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int arrow =
         header->isSortIndicatorShown() ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0;
-    // A caption beside a check box (the "all rows" box some lists draw in their header).
+    // A caption beside a check box (the "all rows" box some lists draw in their header): our own
+    // header says where it starts the caption.
     const bool boxed =
         header->model()->headerData(section, header->orientation(), Qt::CheckStateRole).isValid();
-    const int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
+    int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
+    if (const auto* own = qobject_cast<const CHeaderView*>(header))
+        box = own->LabelOffset(section);
     return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box +
            qDizid::HeaderLabelInset(header, section);
 }
@@ -38,11 +45,12 @@ int CaptionWidth(const QHeaderView* header, int section)
 
 namespace qDizid
 {
-void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples)
+int FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples)
 {
     if (header == nullptr || header->model() == nullptr)
-        return;
+        return 0;
     header->setStretchLastSection(false);
+    int row = 0;
     for (int section = 0; section < header->count(); ++section)
     {
         int needed = CaptionWidth(header, section);
@@ -51,9 +59,27 @@ void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringL
         header->setSectionResizeMode(section, QHeaderView::Interactive);
         if (header->sectionSize(section) < needed)
             header->resizeSection(section, needed);
+        if (!header->isSectionHidden(section))
+            row += header->sectionSize(section);
     }
     if (stretchColumn >= 0 && stretchColumn < header->count())
         header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+    return row;
+}
+
+void WidenWindowToRow(QAbstractItemView* view, int rowWidth)
+{
+    // Room for the vertical scroll bar as well where more rows may bring it.
+    const QScrollBar* bar = view->verticalScrollBar();
+    const bool barToCome = !bar->isVisible() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int lacking = rowWidth + (barToCome ? bar->sizeHint().width() : 0) - view->viewport()->width();
+    QWidget* window = view->window();
+    if (lacking <= 0)
+        return;
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(window->width() + lacking);
+    else
+        window->resize(window->width() + lacking, window->height());
 }
 
 void FitColumnToText(QHeaderView* header, int section, const QString& text)

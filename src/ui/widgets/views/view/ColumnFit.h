@@ -7,12 +7,19 @@
 #include <QMap>
 #include <QStringList>
 
+class QAbstractItemView;
 class QHeaderView;
 
 namespace qDizid
 {
 // samples: per column, texts of the widest kinds its cells show (a time stamp, the statuses).
-void FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples = {});
+// Returns the width of the fitted row.
+int FitColumns(QHeaderView* header, int stretchColumn, const QMap<int, QStringList>& samples = {});
+
+// Widens the view's window by what its viewport lacks of a row `rowWidth` wide (a window of fixed
+// width keeps its new width fixed), so a row that fits no narrower never scrolls sideways. Call
+// once the window shows and its layout has placed the view.
+void WidenWindowToRow(QAbstractItemView* view, int rowWidth);
 
 // Widens a column (never narrows it) so that a cell showing `text` is whole; for cells whose text
 // grows after the fit (a count added to it).

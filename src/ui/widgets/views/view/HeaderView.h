@@ -20,6 +20,8 @@ public:
     void setModel(QAbstractItemModel* model) override;
     // Width left to a section's caption once the box (in section 0) and the margins are drawn.
     int CaptionRoom(int logicalIndex) const;
+    // Where a section's caption starts, from the section's left edge.
+    int LabelOffset(int logicalIndex) const;
 
 public slots:
     void OnDataChanged(const QModelIndex& index);
@@ -41,8 +43,6 @@ protected:
 
 private:
     QVariant HeaderCheckState() const;
-    // Where a section's caption starts, from the section's left edge.
-    int LabelOffset(int logicalIndex) const;
     void SetAllRows(int state);
 
     mutable QRect m_checkRect;
