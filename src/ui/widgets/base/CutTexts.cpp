@@ -369,7 +369,11 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     const bool elides = view->textElideMode() != Qt::ElideNone;
     const bool tipped = !index.data(Qt::ToolTipRole).toString().isEmpty() || view->inherits("CTableView");
     const QStyleOptionViewItem option = ItemOption(view, index, text);
-    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const auto* list = qobject_cast<const QListView*>(view);
+    // An icon list draws the name under its picture, across the item's whole width.
+    const QRect textRect = list && list->viewMode() == QListView::IconMode
+                               ? option.rect
+                               : view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QString where = QString("%1 at %2,%3").arg(text).arg(index.row()).arg(index.column());
     const tagTextRoom room{where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()};
