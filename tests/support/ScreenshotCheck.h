@@ -5,8 +5,11 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -43,6 +46,26 @@ inline bool HasLightTitleBar(const QImage& shot)
         for (int x = 8; x < rgb.width() - 8; x += 2, ++looked)
             light += qGray(rgb.pixel(x, y)) >= lightGrey;
     return looked > 0 && 2 * light > looked;
+}
+
+// Pictures the style sheets of a window and its children name that the program does not hold:
+// each draws nothing, so the look the sheet asks for (a current item, a frame) is lost.
+inline QStringList MissingSheetPictures(const QWidget& window)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
+    QStringList missing;
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : widgets)
+        for (auto match = url.globalMatch(widget->styleSheet()); match.hasNext();)
+        {
+            QString path = match.next().captured(1);
+            path.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+            if (!QFile::exists(path) && !missing.contains(path))
+                missing << path;
+        }
+    return missing;
 }
 
 // Pixels of the colour, each channel within tolerance (smoothing, compression).

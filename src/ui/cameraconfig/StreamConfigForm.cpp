@@ -514,6 +514,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
     m_pConfigTypeFrm->setStyleSheet(frame->styleSheet());
     auto* buttons = Named(new QGridLayout(m_pConfigTypeFrm), "gridLayout_2");
     buttons->setSpacing(3);
+    // Three rows of keys and the host key below them fill the column: no margin wider than needed.
+    buttons->setContentsMargins(9, 3, 9, 3);
     btnPicture = PageButton(m_pConfigTypeFrm, "btnPicture", "Picture.png");
     btnQuality = PageButton(m_pConfigTypeFrm, "btnQuality", "Resolution-Quality.png");
     btnShedule = PageButton(m_pConfigTypeFrm, "btnShedule", "Schedule.png");
@@ -533,7 +535,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
 
     auto* host = Named(new QFrame(frameLeft), "frame_7");
     auto* hostRow = Named(new QHBoxLayout(host), "horizontalLayout_14");
-    hostRow->setContentsMargins(9, 0, 0, 0);
+    // The key stands clear of the panel's bottom border, not on it.
+    hostRow->setContentsMargins(9, 0, 0, 8);
     m_pBtnDvrCfg = Button(host, "m_pBtnDvrCfg", 160);
     hostRow->addWidget(m_pBtnDvrCfg);
     hostRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

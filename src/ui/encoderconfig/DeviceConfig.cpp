@@ -903,7 +903,7 @@ QListWidgetItem* ChannelItem(const QString& text, const char* icon, bool enabled
     item->setData(Qt::UserRole, index);
     item->setData(s_nChannelEnabledRole, enabled);
     item->setToolTip(text);
-    item->setSizeHint(QSize(60, 80));
+    item->setSizeHint(QSize(112, 80)); // the lists' grid: a cell as wide as "IP Camera 64"
     return item;
 }
 

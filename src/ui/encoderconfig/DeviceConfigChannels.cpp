@@ -205,7 +205,7 @@ void CDeviceConfig::AddIPC()
                                      IpChannelText(channel));
     item->setData(Qt::UserRole, channel);
     item->setToolTip(item->text());
-    item->setSizeHint(QSize(60, 80));
+    item->setSizeHint(QSize(112, 80)); // as the lists' grid
     ui->m_pDigitalView->addItem(item);
     if (IsPageLoaded(PageFiles))
         for (QComboBox* box : {ui->m_pcomboBoxChannel, ui->m_pSnapshotChannelCmb})

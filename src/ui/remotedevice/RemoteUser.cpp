@@ -10,6 +10,7 @@
 #include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/view/HeaderView.h"
 
 #include "ui_RemoteUser.h"
 
@@ -70,9 +71,9 @@ CRemoteUser::CRemoteUser(QWidget* parent)
     m_pUi->m_pVerifyPassword->setValidator(new QRegularExpressionValidator(password, this));
     connect(m_pUi->m_pLeftTreeView, &QTreeWidget::currentItemChanged, this, &CRemoteUser::OnPerDataChanged);
     connect(m_pUi->m_pLeftTreeView, &QTreeWidget::itemChanged, this, &CRemoteUser::OnCheckedDataChanged);
-    m_pUi->m_pLeftTreeView->header()->setSectionsClickable(true);
-    connect(m_pUi->m_pLeftTreeView->header(), &QHeaderView::sectionClicked, this,
-            &CRemoteUser::OnHeaderClicked);
+    // The "All" caption carries the kit's box that checks every permission and follows them.
+    m_pUi->m_pLeftTreeView->setHeader(new CHeaderView(Qt::Horizontal, m_pUi->m_pLeftTreeView));
+    m_pUi->m_pRightTreeView->setHeaderHidden(false);
     BindChecks();
 }
 
@@ -183,7 +184,8 @@ void CRemoteUser::InitPermissionTree()
     tree->setColumnCount(1);
     tree->setHeaderLabels({tr("All")});
     tree->setHeaderHidden(IsReadOnly());
-    m_bAllChecked = false;
+    tree->headerItem()->setData(0, Qt::CheckStateRole,
+                                IsReadOnly() ? QVariant() : QVariant(int(Qt::Unchecked)));
     for (int code = 0; code < Permissions::s_nCodes; ++code)
     {
         if (!Permissions::IsOffered(deviceType, code))
@@ -211,8 +213,16 @@ void CRemoteUser::InitChannelTree()
                                    : (row->flags() | Qt::ItemIsUserCheckable));
         SetChecked(row, false);
     }
-    // Nothing shows until a permission granted per channel is current.
-    tree->setColumnHidden(0, true);
+    // Nothing shows until a permission granted per channel is current; the caption says why.
+    ShowChannelRows(false, tr("Pick a permission"));
+}
+
+void CRemoteUser::ShowChannelRows(bool shown, const QString& caption)
+{
+    QTreeWidget* tree = m_pUi->m_pRightTreeView;
+    tree->setHeaderLabels({caption});
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        tree->topLevelItem(row)->setHidden(!shown);
 }
 
 void CRemoteUser::GetUserIndex()
@@ -278,7 +288,8 @@ void CRemoteUser::ShowGrants()
 
 void CRemoteUser::ShowChannelRight(int code)
 {
-    m_pUi->m_pRightTreeView->setColumnHidden(0, !Permissions::HasChannelGrants(deviceType, code));
+    const bool perChannel = Permissions::HasChannelGrants(deviceType, code);
+    ShowChannelRows(perChannel, perChannel ? tr("Channels") : tr("Whole device"));
 }
 
 void CRemoteUser::SetChannelRight(int code, const DEZ_USER_INFO_V30& entry)
@@ -348,16 +359,6 @@ void CRemoteUser::OnCheckedDataChanged(QTreeWidgetItem* item)
     if (!treeReady || item == nullptr)
         return;
     SaveRightTree(CodeOf(item), item->checkState(0) != Qt::Unchecked);
-}
-
-void CRemoteUser::OnHeaderClicked(int section)
-{
-    if (section != 0 || IsReadOnly())
-        return;
-    m_bAllChecked = !m_bAllChecked;
-    QTreeWidget* tree = m_pUi->m_pLeftTreeView;
-    for (int row = 0; row < tree->topLevelItemCount(); ++row)
-        SetChecked(tree->topLevelItem(row), m_bAllChecked);
 }
 
 void CRemoteUser::SaveGrants()

@@ -69,17 +69,16 @@ private:
     void ShowEntry();
     void ShowGrants();
     void ShowChannelRight(int code);
+    void ShowChannelRows(bool shown, const QString& caption);
     void SetChannelRight(int code, const DEZ_USER_INFO_V30& entry);
     void SaveChannelRight(int code);
     void SaveRightTree(int code, bool checked);
     void SaveGrants();
-    void OnHeaderClicked(int section);
     bool IsReadOnly() const;
     void BindChecks();
     qDizid::RemoteUserRules::tagUserTexts Typed() const;
 
     std::unique_ptr<DizidUiForMac::Ui_RemoteUser> m_pUi;
-    bool m_bAllChecked = false;
     CFieldTable m_checks;             // the typed texts' checks, each refusal at its field
     bool m_bRefusalTakesFocus = true; // the last refusal moves the focus to its field
 };

@@ -318,6 +318,14 @@ void CCameraConfigScreensTest::Pages()
     f.page->resize(1000, 640);
     f.page->OnPreviewStarted();
     Save(*f.page, QStringLiteral("picture"));
+    // The host key stands inside the left panel, clear of its bottom border.
+    {
+        DizidUiForMac::Ui_CStreamConfigClass& form = f.Ui();
+        const int keyBottom =
+            form.m_pBtnDvrCfg->mapTo(form.frameLeft, QPoint(0, form.m_pBtnDvrCfg->height())).y();
+        QVERIFY2(form.frameLeft->height() - keyBottom >= 6,
+                 qPrintable(QString("%1 px below the host key").arg(form.frameLeft->height() - keyBottom)));
+    }
     DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
     CheckFrame(ui, ui.btnPicture);
     CheckCaptions(*ui.pagePicture, {"Brightness:", "Contrast:", "Saturation:", "Hue:", "Sharpness:",

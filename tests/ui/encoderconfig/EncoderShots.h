@@ -50,6 +50,8 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     const QString file = QDir(DIZID_ENCODER_SCREENSHOT_DIR).filePath(QString::fromStdString(name) + ".png");
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
+    const QStringList missing = DizidTest::MissingSheetPictures(window);
+    EXPECT_TRUE(missing.isEmpty()) << name << " draws without " << missing.join(", ").toStdString();
     const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
     EXPECT_FALSE(DizidTest::IsDialogFrame(window) && DizidTest::HasLightTitleBar(shot))

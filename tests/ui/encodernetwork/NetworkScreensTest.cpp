@@ -5,6 +5,7 @@
 // Each must show something (not a single colour).
 #include "WifiFixtures.h"
 
+#include "support/CaptionGaps.h"
 #include "support/FakeConfigSdk.h"
 #include "support/PageShot.h"
 #include "ui/configkit/KitFixture.h"
@@ -51,6 +52,15 @@ void Save(QWidget& widget, const QString& name)
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     DizidTest::SavePageShot(widget, name);
+}
+
+// A radio or check caption must not read as part of the control beside it.
+void SaveWithCaptionGaps(QWidget& widget, const QString& name)
+{
+    Save(widget, name);
+    const int readableGap = 12;
+    const QStringList runInto = DizidTest::CaptionsRunningIntoNeighbours(&widget, readableGap);
+    QVERIFY2(runInto.isEmpty(), qPrintable(name + ": " + runInto.join(" ; ")));
 }
 
 template <class Record>
@@ -115,12 +125,12 @@ void CNetworkScreensTest::wifiPages()
     auto psk = open(pskRecord);
     QVERIFY(psk->Form().m_pradioButton_AES->isChecked() && psk->Form().m_pradioButton_AES->isEnabled());
     QVERIFY(!psk->Form().m_pradioButton_TKIP->isChecked() && !psk->Form().m_pradioButton_TKIP->isEnabled());
-    Save(*psk, "wifi-general");
+    SaveWithCaptionGaps(*psk, "wifi-general");
     psk->Form().m_ptabWifi->setCurrentIndex(1);
     Save(*psk, "wifi-addressing");
     auto tls = open(WifiTest::EnterpriseRecord(5, 2));
     tls->Form().m_pCAPath->addItem(QStringLiteral("/home/operator/certs/ca.pem"));
-    Save(*tls, "wifi-enterprise-tls");
+    SaveWithCaptionGaps(*tls, "wifi-enterprise-tls");
     CWifiSelect picker(nullptr, KitTest::Bind(fake));
     picker.SetTitle(CWifiSelect::tr("Wi-Fi Select"));
     picker.SetLoginId(3);

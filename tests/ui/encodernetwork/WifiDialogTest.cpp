@@ -436,6 +436,12 @@ void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
     WifiTest::CFakeUploads& uploads = opened.uploads;
     opened.dialog->show();
     QVERIFY(ui.m_pBtnUserUpload->isVisible() && ui.m_pBtnPrivateKeyUpload->isVisible());
+    // An idle slot's bar says so instead of showing an empty box.
+    for (const QProgressBar* bar : {ui.m_pCAProgressBar, ui.m_pUserProgressBar, ui.m_pPricateKeyProgressBar})
+    {
+        QVERIFY(bar->isTextVisible());
+        QCOMPARE(bar->text(), QStringLiteral("Not sent"));
+    }
 
     ui.m_pCAPath->addItem(QStringLiteral("   "));
     ui.m_pBtnCAUpload->click();
@@ -459,23 +465,27 @@ void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
         std::vector<int> states;
         QString notice; // empty: none
         int progress;
+        QString status; // what the bar says once the upload ended
     } ends[] = {
         {ui.m_pBtnCAUpload,
          ui.m_pCAProgressBar,
          {2, 2, 1},
          QStringLiteral("Certificate uploading completed."),
-         100},
+         100,
+         QStringLiteral("Sent")},
         {ui.m_pBtnUserUpload,
          ui.m_pUserProgressBar,
          {2, 3},
          QStringLiteral("Certificate uploading failed."),
-         60},
+         60,
+         QStringLiteral("Failed")},
         {ui.m_pBtnPrivateKeyUpload,
          ui.m_pPricateKeyProgressBar,
          {4},
          QStringLiteral("Network disconnected. Unknown status."),
-         60},
-        {ui.m_pBtnCAUpload, ui.m_pCAProgressBar, {2, 7}, QString(), 60},
+         60,
+         QStringLiteral("Not known")},
+        {ui.m_pBtnCAUpload, ui.m_pCAProgressBar, {2, 7}, QString(), 60, QStringLiteral("Stopped")},
     };
     for (const auto& end : ends)
     {
@@ -486,6 +496,7 @@ void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
         QTRY_COMPARE_WITH_TIMEOUT(end.button->text(), QStringLiteral("Upload"), 5000);
         QCOMPARE(notices.Last(), end.notice);
         QCOMPARE(end.bar->value(), end.progress);
+        QCOMPARE(end.bar->text(), end.status);
         const int handle = std::get<0>(uploads.started.back());
         QTRY_VERIFY(Holds(uploads.Closed(), handle));
     }

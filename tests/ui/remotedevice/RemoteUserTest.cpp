@@ -32,6 +32,16 @@ QStringList RowTexts(QTreeWidget* tree)
     return texts;
 }
 
+// What the channel pane tells: its caption, then whether it lists channels.
+QString ChannelPane(QTreeWidget* tree)
+{
+    bool listed = false;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        listed = listed || !tree->topLevelItem(row)->isHidden();
+    const QString caption = tree->isHeaderHidden() ? QString() : tree->headerItem()->text(0);
+    return caption + (listed ? QStringLiteral(": listed") : QStringLiteral(": none"));
+}
+
 // A dialog of device type 2301 (every permission, preview and playback per channel) over two
 // analog channels and the first two IP channels from channel 33.
 struct tagUserDialog
@@ -278,17 +288,18 @@ void CRemoteUserTest::dialogGrantsPerChannel()
     QCOMPARE(open.Permission(s_nRemotePtz)->checkState(0), Qt::Checked);
     QCOMPARE(RowTexts(ui.m_pRightTreeView),
              (QStringList{"Camera 01", "Camera 02", "IP Camera 01", "IP Camera 02"}));
-    QVERIFY(ui.m_pRightTreeView->isColumnHidden(0));
+    // The pane says why it lists nothing instead of showing a blank box.
+    QCOMPARE(ChannelPane(ui.m_pRightTreeView), QStringLiteral("Pick a permission: none"));
 
     open.MakeCurrent(17);
-    QVERIFY(!ui.m_pRightTreeView->isColumnHidden(0));
+    QCOMPARE(ChannelPane(ui.m_pRightTreeView), QStringLiteral("Channels: listed"));
     QCOMPARE(open.Channel(0)->checkState(0), Qt::Unchecked);
     QCOMPARE(open.Channel(1)->checkState(0), Qt::Checked);
     QCOMPARE(open.Channel(32)->checkState(0), Qt::Checked);
     open.Channel(33)->setCheckState(0, Qt::Checked);
     open.Channel(1)->setCheckState(0, Qt::Unchecked);
     open.MakeCurrent(13); // granted for the whole device: no channels
-    QVERIFY(ui.m_pRightTreeView->isColumnHidden(0));
+    QCOMPARE(ChannelPane(ui.m_pRightTreeView), QStringLiteral("Whole device: none"));
     open.MakeCurrent(17);
     QCOMPARE(open.Channel(33)->checkState(0), Qt::Checked);
     QCOMPARE(open.Channel(1)->checkState(0), Qt::Unchecked);
@@ -346,6 +357,24 @@ void CRemoteUserTest::dialogModes()
         QTest::keyClick(&open.dialog, Qt::Key_Return);
         QCOMPARE(open.dialog.result(), 1);
         QCOMPARE(open.dialog.editedUser.level, uint8_t(255));
+    }
+    {
+        // The "All" caption carries the kit's box (a click on it checks every row), and it follows
+        // the rows.
+        tagUserDialog open(UserRules::AddUser);
+        QTreeWidget* permissions = open.Ui().m_pLeftTreeView;
+        QVERIFY(permissions->header()->inherits("CHeaderView"));
+        const auto allBox = [permissions]
+        {
+            const QVariant box = permissions->headerItem()->data(0, Qt::CheckStateRole);
+            return box.isValid() ? box.toInt() : -1;
+        };
+        QCOMPARE(allBox(), int(Qt::Unchecked));
+        for (int row = 0; row < permissions->topLevelItemCount(); ++row)
+            permissions->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        QCOMPARE(allBox(), int(Qt::Checked));
+        open.Permission(s_nRemotePtz)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(allBox(), int(Qt::PartiallyChecked));
     }
     {
         // A refusal shows at its field: the confirmation takes the focus, a wrong address leaves it.

@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <cstring>
@@ -91,6 +92,14 @@ const Dizid::NetworkSetting& NoAbility()
     static const Dizid::NetworkSetting none;
     return none;
 }
+
+// An upload's bar says where the upload stands: a bare bar at 0 reads as an empty box.
+void ShowUploadStatus(QProgressBar* bar, const QString& status, int value)
+{
+    bar->setTextVisible(true);
+    bar->setFormat(status);
+    bar->setValue(value);
+}
 } // namespace
 
 CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps, tagCertUploadCalls uploads)
@@ -99,7 +108,7 @@ CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps,
       m_wps(std::move(wps)), m_uploads(std::move(uploads)), m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(580, 680);
+    setFixedSize(620, 680); // room for the security modes at a readable gap
     SetShowCloseBtn(true);
     m_wpsConnectParam.wpsConnectSize = sizeof m_wpsConnectParam;
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
@@ -179,6 +188,8 @@ void CWifiSettings::InitControls()
         path->SetPathTitle(tr("Open Certificate File"));
         path->SetFilter(tr("Certificate Files") + QStringLiteral(" (*.pem)"));
     }
+    for (QProgressBar* bar : {ui.m_pCAProgressBar, ui.m_pUserProgressBar, ui.m_pPricateKeyProgressBar})
+        ShowUploadStatus(bar, tr("Not sent"), 0);
     for (QTimer** timer : {&m_pCAUploadTimer, &m_pUserUploadTimer, &m_pPrivateKeyUploadTimer})
     {
         *timer = new QTimer(this);
@@ -761,6 +772,7 @@ void CWifiSettings::StartUpload(int certKind)
         return qDizid::NoticeToast(tr("Certificate uploading failed."), this);
     slot.handle = handle;
     slot.button->setText(tr("Stop"));
+    ShowUploadStatus(slot.bar, QStringLiteral("%p%"), 0);
     slot.timer->start();
 }
 
@@ -776,6 +788,7 @@ void CWifiSettings::StopUpload(int certKind)
     slot.timer->stop();
     slot.button->setText(tr("Upload"));
     slot.handle = -1;
+    ShowUploadStatus(slot.bar, tr("Stopped"), slot.bar->value());
     qDizid::NoticeToast(tr("Stopping certificate uploading completed."), this);
 }
 
@@ -811,16 +824,20 @@ void CWifiSettings::OnUploadState(int certKind, int handle, int state, unsigned 
     if (state == DEZ_UPLOAD_RUNNING)
         return;
     EndUpload(certKind);
+    const int shown = slot.bar->value();
     switch (state)
     {
     case DEZ_UPLOAD_FINISHED:
+        ShowUploadStatus(slot.bar, tr("Sent"), shown);
         return qDizid::NoticeToast(tr("Certificate uploading completed."), this);
     case DEZ_UPLOAD_FAILED:
+        ShowUploadStatus(slot.bar, tr("Failed"), shown);
         return qDizid::NoticeToast(tr("Certificate uploading failed."), this);
     case DEZ_UPLOAD_NETWORK:
+        ShowUploadStatus(slot.bar, tr("Not known"), shown);
         return qDizid::NoticeToast(tr("Network disconnected. Unknown status."), this);
     default:
-        return;
+        return ShowUploadStatus(slot.bar, tr("Stopped"), shown);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -276,6 +277,21 @@ const QHeaderView* RowHeader(const QAbstractItemView* view)
     return nullptr;
 }
 
+// Width an icon list leaves unused right of its items: a grid narrower than its names shortens
+// them while the list has room to give.
+int SpareIconListWidth(const QAbstractItemView* view)
+{
+    const auto* list = qobject_cast<const QListView*>(view);
+    if (list == nullptr || list->viewMode() != QListView::IconMode || view->model() == nullptr)
+        return 0;
+    int right = 0;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        if (!list->isRowHidden(row))
+            right = std::max(right,
+                             view->visualRect(view->model()->index(row, 0, view->rootIndex())).right() + 1);
+    return std::max(0, view->viewport()->width() - right);
+}
+
 // A text shortened on purpose is still cut when its row had the room to show it whole.
 void ReportCutWithRoom(QStringList& cuts, const QWidget* widget, const tagTextRoom& room, int spare)
 {
@@ -357,12 +373,17 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     const bool elides = view->textElideMode() != Qt::ElideNone;
     const bool tipped = !index.data(Qt::ToolTipRole).toString().isEmpty() || view->inherits("CTableView");
     const QStyleOptionViewItem option = ItemOption(view, index, text);
-    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const auto* list = qobject_cast<const QListView*>(view);
+    // An icon list draws the name under its picture, across the item's whole width.
+    const QRect textRect = list && list->viewMode() == QListView::IconMode
+                               ? option.rect
+                               : view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QString where = QString("%1 at %2,%3").arg(text).arg(index.row()).arg(index.column());
     const tagTextRoom room{where, WidestLine(QFontMetrics(option.font), text) + 2 * margin, textRect.width()};
     if (elides && tipped)
-        ReportCutWithRoom(cuts, view, room, SpareRowWidth(view, RowHeader(view)));
+        ReportCutWithRoom(cuts, view, room,
+                          RowHeader(view) ? SpareRowWidth(view, RowHeader(view)) : SpareIconListWidth(view));
     else
         Report(cuts, view, room);
 }

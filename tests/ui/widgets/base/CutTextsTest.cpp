@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -317,6 +318,29 @@ TEST(CutTexts, AnElidedCellBesideAStretchedColumnsSpareRoomIsCut)
     header->resizeSection(1, 40);
     cuts = qDizid::CutTexts(&page);
     EXPECT_TRUE(cuts.join(" ").contains("Lobby camera at 0,1")) << cuts.join(" ; ").toStdString();
+}
+
+// An icon list whose grid shortens its names while the list has room beside its items cuts them;
+// a grid wide enough for the names passes.
+TEST(CutTexts, AnIconListShorteningNamesBesideFreeRoomIsCut)
+{
+    QWidget page;
+    page.resize(600, 200);
+    auto* list = new QListWidget(&page);
+    list->setGeometry(0, 0, 600, 120);
+    list->setViewMode(QListView::IconMode);
+    list->setGridSize(QSize(40, 60));
+    for (const char* name : {"IP Camera 01", "IP Camera 02"})
+    {
+        auto* item = new QListWidgetItem(QString::fromLatin1(name), list);
+        item->setToolTip(item->text());
+    }
+    page.show();
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains("IP Camera 01 at 0,0")) << cuts.join(" ; ").toStdString();
+    list->setGridSize(QSize(list->fontMetrics().horizontalAdvance("IP Camera 01") + 16, 60));
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }
 
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.
