@@ -83,6 +83,8 @@ bool CPicLabelList::DelPics(const QList<unsigned int>& ids)
         m_paths.removeAt(index);
         if (index < m_tips.size())
             m_tips.removeAt(index);
+        if (index < m_captions.size())
+            m_captions.removeAt(index);
         if (m_pModel)
             m_pModel->DelItem(id);
     }
@@ -197,6 +199,8 @@ void CPicLabelList::PutPicture(const tagPicGroupInfo* page)
         label->PutPicture(id, m_paths[index]);
         label->setFixedSize(static_cast<int>(m_uLabelWidth), static_cast<int>(m_uLabelHeight));
         m_pGrid->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        if (index < m_captions.size())
+            label->SetCaption(m_captions[index]);
         if (!m_tips.isEmpty() && index < m_tips.size())
             label->setToolTip(m_tips[index]);
         if ((i + 1) % columns == 0 || i == count - 1)
@@ -216,6 +220,21 @@ void CPicLabelList::SetLabelTips(const QList<QString>& tips)
         const int index = IndexOf(label->GetPicLsh());
         if (index >= 0 && index < m_tips.size())
             label->setToolTip(m_tips[index]);
+    }
+}
+
+void CPicLabelList::SetLabelCaptions(const QList<QString>& captions)
+{
+    m_captions = captions;
+    for (CPicLabel* label : m_labels)
+    {
+        const int index = IndexOf(label->GetPicLsh());
+        if (index < 0 || index >= m_captions.size())
+            continue;
+        const QString tip = label->toolTip(); // the caption would take the tip's place
+        label->SetCaption(m_captions[index]);
+        if (!tip.isEmpty())
+            label->setToolTip(tip);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     void RefreshCurrentPage();
     void ShowPage(unsigned int page);
     void SetLabelTips(const QList<QString>& tips);
+    // Texts drawn along the bottom of the pictures, in the order of their paths.
+    void SetLabelCaptions(const QList<QString>& captions);
     void SetNoSelectedPic();
     void SelectAllPics();
     bool GetPicLabels(QList<CPicLabel*>* labels) const;
@@ -89,6 +91,7 @@ private:
     QList<unsigned int> m_ids;
     QList<QString> m_paths;
     QList<QString> m_tips;
+    QList<QString> m_captions;
     QList<tagPicGroupInfo> m_pages;
     QSet<CPicLabel*> m_pressSet;
     unsigned int m_uPageCount = 0;

@@ -306,6 +306,17 @@ TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
     EXPECT_EQ(StoredDevices(), 3u);
     ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 3; }));
     EXPECT_TRUE(DeviceList().GetDevice(0)->IsOnline());
+    // Those kept without a log-in hold and show the serial number the network announced.
+    for (int row = 0; row < 3; ++row)
+    {
+        const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(row);
+        const std::string address = device->GetData().Address;
+        const std::string announced = address == Endpoint("dvrA").address   ? Endpoint("dvrA").serial
+                                      : address == Endpoint("dvrB").address ? Endpoint("dvrB").serial
+                                                                            : std::string("GONE");
+        EXPECT_EQ(std::string(device->GetData().Identifier), announced) << address;
+        EXPECT_EQ(DeviceList().index(row, 2).data().toString().toStdString(), announced) << address;
+    }
 }
 
 // Stopping at once and destroying the worker returns; nothing waits for the UI thread.

@@ -206,6 +206,46 @@ TEST_F(LiveViewBrowser, ClipOpensInTheInstalledPlayer)
         << m_toasts.join("\n").toStdString();
 }
 
+// Each thumbnail shows its picture (a clip's as the catalogue names it, which may differ from the
+// clip's own name) and carries the time it was taken and its camera on its face.
+TEST_F(LiveViewBrowser, ThumbnailsShowTheirPictureTimeAndCamera)
+{
+    const Dizid::tagSnapshotFileData snapshot = AddPicture(m_door, "door-1.jpg", QColor(40, 90, 150));
+    const std::string clip = m_media.Path() + "/video/door-2.mp4";
+    std::ofstream(clip) << "clip";
+    // The clip's own stem was taken by an older picture when its recording ended.
+    DrawPicture(QString::fromStdString(m_media.Path() + "/video/door-2.jpg"), "older", Qt::darkRed);
+    DrawPicture(QString::fromStdString(m_media.Path() + "/video/door-2_1.jpg"), "door", Qt::darkGreen);
+    const time_t begin = EarlierToday(120);
+    Dizid::CSingleton<Dizid::CFileMgr>::Instance()->AddClipFile(
+        m_gate->GetChannelLSH(), m_gate->GetLSH(), Dizid::tagClipFileData::FileTypes(0), begin + 60,
+        "door-2.mp4", "door-2_1.jpg", clip, begin, begin + 60, 4);
+    auto caption = [](time_t when, const Dizid::CHandle<Dizid::CStream>& camera)
+    {
+        return (QDateTime::fromSecsSinceEpoch(when).toString("hh:mm:ss") + "  " +
+                QString::fromStdString(camera->GetName()))
+            .toStdString();
+    };
+
+    OpenMediaRow(qDizid::ItemSnapShots);
+    ASSERT_EQ(Thumbnails(m_page->SnapshotBrowser()).size(), 1);
+    CPicLabel* picture = Thumbnails(m_page->SnapshotBrowser())[0];
+    EXPECT_EQ(picture->Caption().toStdString(), caption(snapshot.CreateTime, m_door));
+    EXPECT_TRUE(picture->toolTip().startsWith("Name: door-1.jpg")) << picture->toolTip().toStdString();
+    EXPECT_TRUE(picture->GetPicPath().endsWith("/capture/door-1.jpg")) << picture->GetPicPath().toStdString();
+
+    OpenMediaRow(qDizid::ItemLocalClips);
+    ASSERT_EQ(Thumbnails(m_page->ClipBrowser()).size(), 1);
+    CPicLabel* thumbnail = Thumbnails(m_page->ClipBrowser())[0];
+    EXPECT_EQ(thumbnail->Caption().toStdString(), caption(begin + 60, m_gate));
+    EXPECT_TRUE(thumbnail->GetPicPath().endsWith("/video/door-2_1.jpg"))
+        << thumbnail->GetPicPath().toStdString();
+    // Laid out again (as a resize does), the captions stay.
+    m_page->ClipBrowser()->PicList()->RefreshCurrentPage();
+    ASSERT_EQ(Thumbnails(m_page->ClipBrowser()).size(), 1);
+    EXPECT_EQ(Thumbnails(m_page->ClipBrowser())[0]->Caption().toStdString(), caption(begin + 60, m_gate));
+}
+
 // Save as copies the selected pictures into a folder; a camera without the back-up right on any
 // selected picture refuses the whole save.
 TEST_F(LiveViewBrowser, SaveAsNeedsTheRightOnEveryCamera)

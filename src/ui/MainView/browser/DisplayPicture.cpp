@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "ui/MainView/browser/MediaRows.h"
 #include "ui/devicetools/SnapShotDialog.h"
@@ -166,15 +167,18 @@ void CDisplayPicture::ShowPicList(const std::vector<tagMediaRow>& rows)
                                : tr("Local Snapshots"));
     QList<QString> paths;
     QList<QString> tips;
+    QList<QString> captions;
     const int count = std::min(m_iFileCount, static_cast<int>(rows.size()));
     for (int i = 0; i < count; ++i)
     {
         paths.append(ThumbnailOf(rows[i]));
         tips.append(GetPicTooltip(rows[i]));
+        captions.append(CaptionOf(rows[i]));
     }
     if (paths.isEmpty())
         return;
     m_listPicLsh = m_pPicList->AddPics(paths);
+    m_pPicList->SetLabelCaptions(captions);
     m_pPicList->SetLabelTips(tips);
     m_pPicList->show();
     for (int i = 0; i < m_listPicLsh.size() && i < count; ++i)
@@ -203,6 +207,26 @@ QString CDisplayPicture::GetPicTooltip(const tagMediaRow& row) const
         tr("Create Time:") + QLatin1Char(' ') +
             QDateTime::fromSecsSinceEpoch(row.CreateTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}
         .join(QLatin1Char('\n'));
+}
+
+QString CDisplayPicture::CaptionOf(const tagMediaRow& row) const
+{
+    const QDateTime taken = QDateTime::fromSecsSinceEpoch(row.CreateTime);
+    // The date only when it is not today's: the time is what tells the pictures apart.
+    const QString when = taken.toString(
+        taken.date() == QDate::currentDate() ? QStringLiteral("hh:mm:ss") : QStringLiteral("MM-dd hh:mm:ss"));
+    try
+    {
+        const Dizid::CHandle<Dizid::CStream> camera =
+            m_hGroup.Empty() ? Dizid::CHandle<Dizid::CStream>() : m_hGroup->FindStream(row.StreamLSH);
+        if (!camera.Empty())
+            return when + QStringLiteral("  ") + qDizid::ConvertToUnicode(camera->GetName().c_str(), false);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        // The camera went meanwhile: the time alone.
+    }
+    return when;
 }
 
 void CDisplayPicture::OnSearch()

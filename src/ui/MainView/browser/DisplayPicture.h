@@ -51,6 +51,8 @@ public:
         qint64 CreateTime = 0;
         QString FileName;
         QString FilePath;
+        // The clip's picture as the catalogue names it (a name beside the file); empty for none.
+        QString Picture;
         quint64 FileSize = 0;
     };
 
@@ -103,6 +105,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void ShowPicList(const std::vector<tagMediaRow>& rows);
     QString GetPicTooltip(const tagMediaRow& row) const;
+    // What a thumbnail carries on its face: when it was taken and by which camera.
+    QString CaptionOf(const tagMediaRow& row) const;
     void ShowPicsMgr(unsigned int id);
     // The selected ids, their items in the selection model; a notice when none is selected.
     QList<unsigned int> SelectedOrNotice();

@@ -12,6 +12,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace
 {
 Dizid::CFileMgr& Files()
@@ -67,6 +69,17 @@ QString CDisplayPlayBackVideo::ThumbnailPath(const QString& clipPath)
     if (!clipPath.endsWith(QLatin1String(".mp4")))
         return clipPath;
     return clipPath.left(clipPath.size() - 4) + QStringLiteral(".jpg");
+}
+
+QString CDisplayPlayBackVideo::ThumbnailOf(const tagMediaRow& row) const
+{
+    // The picture the catalogue names sits beside the clip, but its name may differ from the
+    // clip's (a name already taken when the recording ended).
+    if (row.Picture.isEmpty())
+        return ThumbnailPath(row.FilePath);
+    const int slash = static_cast<int>(
+        std::max(row.FilePath.lastIndexOf(QLatin1Char('/')), row.FilePath.lastIndexOf(QLatin1Char('\\'))));
+    return row.FilePath.left(slash + 1) + row.Picture;
 }
 
 std::vector<CDisplayPicture::tagMediaRow> CDisplayPlayBackVideo::FindByGroup(qint64 begin, qint64 end) const

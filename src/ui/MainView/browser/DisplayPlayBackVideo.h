@@ -22,7 +22,7 @@ protected:
     std::vector<tagMediaRow> FindByGroup(qint64 begin, qint64 end) const override;
     std::vector<tagMediaRow> FindByCamera(qint64 begin, qint64 end, uint32_t camera) const override;
     bool DeleteRow(uint32_t lsh, uint64_t& errorCode) const override;
-    QString ThumbnailOf(const tagMediaRow& row) const override { return ThumbnailPath(row.FilePath); }
+    QString ThumbnailOf(const tagMediaRow& row) const override;
     QString SizeLine(quint64 bytes) const override;
 
 private slots:

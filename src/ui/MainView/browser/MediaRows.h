@@ -1,6 +1,8 @@
 // Catalogue rows of local snapshots and clips as the browsers show them (texts in Unicode).
 #pragma once
 
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
 #include "ui/MainView/browser/DisplayPicture.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -8,6 +10,16 @@
 
 namespace qDizid
 {
+inline QString PictureOf(const Dizid::tagSnapshotFileData&)
+{
+    return QString();
+}
+
+inline QString PictureOf(const Dizid::tagClipFileData& row)
+{
+    return ConvertToUnicode(row.Picture, false);
+}
+
 template <typename Row>
 std::vector<CDisplayPicture::tagMediaRow> ToMediaRows(const std::vector<Row>& rows)
 {
@@ -21,6 +33,7 @@ std::vector<CDisplayPicture::tagMediaRow> ToMediaRows(const std::vector<Row>& ro
         item.CreateTime = static_cast<qint64>(row.CreateTime);
         item.FileName = ConvertToUnicode(row.FileName, false);
         item.FilePath = ConvertToUnicode(row.FilePath, false);
+        item.Picture = PictureOf(row);
         item.FileSize = row.FileSize;
         media.push_back(item);
     }

@@ -42,7 +42,8 @@ QString NotEncoderHint()
     return QCoreApplication::translate("CAddDvrDialog", "NVRs are added under NVR Management.");
 }
 
-// The shared body of both kinds: log in, refuse by error number or serial, delete on refusal.
+// The shared body of both kinds: log in, refuse by error number or serial, delete on refusal;
+// a device kept without a log-in keeps the serial it was announced with.
 template <typename Handle, typename Manager>
 tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial, uint32_t wrongKind,
                         uint32_t duplicate, Manager& manager)
@@ -62,6 +63,9 @@ tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial,
                 return result;
             }
             result.outcome = ELoginOutcome::NotConnected;
+            // Kept without a log-in: the list shows the serial the network announced until the
+            // device reports its own.
+            object->KeepAnnouncedSerial(expectedSerial);
             return result;
         }
         if (!expectedSerial.empty() && expectedSerial != std::string(object->GetData().Identifier))

@@ -182,30 +182,36 @@ void ChartEngineTest::axisTicksAndLabels()
 
 void ChartEngineTest::axisLabelsKeepApart_data()
 {
+    QTest::addColumn<qint64>("firstNumber"); // of the first tick, in intervals from the axis origin
     QTest::addColumn<QVector<int>>("lefts"); // of labels 32 pixels wide; -1: no label
     QTest::addColumn<QVector<bool>>("shown");
 
-    QTest::newRow("room for all") << QVector<int>{0, 50, 100} << QVector<bool>{true, true, true};
-    QTest::newRow("gap of 4 is enough") << QVector<int>{0, 36} << QVector<bool>{true, true};
+    QTest::newRow("room for all") << qint64(0) << QVector<int>{0, 50, 100} << QVector<bool>{true, true, true};
+    QTest::newRow("gap of 4 is enough") << qint64(0) << QVector<int>{0, 36} << QVector<bool>{true, true};
     QTest::newRow("every other on a narrow plot")
-        << QVector<int>{0, 30, 60, 90, 120} << QVector<bool>{true, false, true, false, true};
-    // The end of the axis (moved inside the plot) keeps its label over the one before.
-    QTest::newRow("last pushes out the one before")
-        << QVector<int>{0, 46, 92, 120} << QVector<bool>{true, true, false, true};
-    QTest::newRow("last pushes out several")
-        << QVector<int>{0, 40, 60, 70} << QVector<bool>{true, false, false, true};
-    QTest::newRow("never the first") << QVector<int>{0, 10} << QVector<bool>{true, false};
-    QTest::newRow("none skipped over") << QVector<int>{0, -1, 36} << QVector<bool>{true, false, true};
+        << qint64(0) << QVector<int>{0, 30, 60, 90, 120} << QVector<bool>{true, false, true, false, true};
+    // The rhythm is counted from the axis origin, so the kept labels stay put while scrolling.
+    QTest::newRow("every other counted from the origin")
+        << qint64(1) << QVector<int>{0, 30, 60, 90, 120} << QVector<bool>{false, true, false, true, false};
+    QTest::newRow("every third") << qint64(-3) << QVector<int>{0, 15, 30, 45, 60, 75, 90}
+                                 << QVector<bool>{true, false, false, true, false, false, true};
+    // The ends, moved inside the plot, stand too close to their neighbours: they give way.
+    QTest::newRow("ends give way to the rhythm") << qint64(0) << QVector<int>{0, 26, 68, 110, 152, 186}
+                                                 << QVector<bool>{false, true, true, true, true, false};
+    QTest::newRow("never the first") << qint64(0) << QVector<int>{0, 10} << QVector<bool>{true, false};
+    QTest::newRow("none skipped over")
+        << qint64(0) << QVector<int>{0, -1, 36} << QVector<bool>{true, false, true};
 }
 
 void ChartEngineTest::axisLabelsKeepApart()
 {
+    QFETCH(qint64, firstNumber);
     QFETCH(QVector<int>, lefts);
     QFETCH(QVector<bool>, shown);
     QVector<QRect> rects;
     for (int left : lefts)
         rects.append(left < 0 ? QRect() : QRect(left, 10, 32, 12));
-    QCOMPARE(CAxisSeries::LabelsKeptApart(rects), shown);
+    QCOMPARE(CAxisSeries::LabelsKeptApart(firstNumber, rects), shown);
 }
 
 void ChartEngineTest::spansBeforeAcrossAndAfterTheWindow()

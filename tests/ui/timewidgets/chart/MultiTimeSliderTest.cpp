@@ -74,6 +74,7 @@ private slots:
     void menuIconOpensOnlyAFilledPopup();
     void stepClickFollowsPlayTimeAgainAtOnce();
     void namesAndAxisLabelsKeepClearOfTheButtons();
+    void axisLabelsThinOutEvenlyAsRoomGetsLess();
     void popupAllBoxFollowsTheLevelBoxes();
     void popupOkCancelAndOutsidePress();
     void popupDoublesTheFirstAmpersand();
@@ -406,6 +407,44 @@ void MultiTimeSliderTest::namesAndAxisLabelsKeepClearOfTheButtons()
     QCOMPARE(GreyTextPixels(buffer,
                             QRect(QPoint(plotRight + 2, 0), QPoint(buffer.width() - 1, header.bottom())), 81),
              0);
+}
+
+void MultiTimeSliderTest::axisLabelsThinOutEvenlyAsRoomGetsLess()
+{
+    // The day view from the narrowest playback page to the widest, with one window and with
+    // sixteen (and their scroll bar): the labels never touch, fewer show as the plot narrows, and
+    // those shown keep an even rhythm, so where 04:00 and 06:00 both fit, so do 02:00 and 22:00.
+    for (int rows : {1, 16})
+    {
+        int before = 0;
+        for (int width = 1900; width >= 400; width -= 20)
+        {
+            CMultiTimeSlider slider;
+            slider.SetTimeSliderCount(rows);
+            slider.resize(width, CMultiChartView::VisibleUnits);
+            slider.show();
+            slider.SetTimeRange(Day, Day);
+            Pump();
+            const auto* axis = static_cast<CAxisSeries*>(slider.ChartView()->GetSeries(CChartSeries::Axis));
+            const QString where = QStringLiteral("%1 rows, %2 px").arg(rows).arg(width);
+            QStringList texts;
+            for (const CAxisSeries::tagShownLabel& label : axis->ShownLabels())
+                texts.append(label.text);
+            for (int i = 1; i < axis->ShownLabels().size(); ++i)
+                QVERIFY2(axis->ShownLabels()[i - 1].rect.right() < axis->ShownLabels()[i].rect.left(),
+                         qPrintable(where + ": " + texts.join(' ')));
+            QVERIFY2(texts.size() >= 3, qPrintable(where + ": " + texts.join(' ')));
+            if (before > 0)
+                QVERIFY2(texts.size() <= before, qPrintable(where + ": " + texts.join(' ')));
+            before = int(texts.size());
+            if (texts.contains("04:00") && texts.contains("06:00"))
+                QVERIFY2(texts.contains("02:00") && texts.contains("22:00"),
+                         qPrintable(where + ": " + texts.join(' ')));
+            if (texts.contains("08:00") && texts.contains("12:00"))
+                QVERIFY2(texts.contains("04:00") && texts.contains("20:00"),
+                         qPrintable(where + ": " + texts.join(' ')));
+        }
+    }
 }
 
 #include "MultiTimeSliderTest.moc"

@@ -192,6 +192,22 @@ bool CNVR::Login()
     return true;
 }
 
+bool CNVR::KeepAnnouncedSerial(const std::string& serial)
+{
+    DOD_MutexGuard guard(m_mutex);
+    tagNVRData row;
+    {
+        std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        if (serial.empty() || m_data.Identifier[0] != '\0' ||
+            CNVRDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
+            return false;
+        SetText(m_data.Identifier, serial);
+        row = m_data;
+    }
+    CNVRDataProcess::Update(row);
+    return true;
+}
+
 void CNVR::Logout()
 {
     NotifyObservers(NVRLoggingOut);

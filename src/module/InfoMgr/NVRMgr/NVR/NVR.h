@@ -62,6 +62,10 @@ public:
 
     // True when logged in at return (also when it already was: then nothing is notified).
     bool Login();
+    // Stores the serial number the network announced for an NVR that has none yet (never logged
+    // in); false, nothing changed, when it has one, for an empty serial, or when another NVR row
+    // holds it.  The first log-in replaces it with the one the NVR reports.
+    bool KeepAnnouncedSerial(const std::string& serial);
     void Logout();
 
     // Connection data by address (log-in type 0) or host name (1); false, nothing changed, while

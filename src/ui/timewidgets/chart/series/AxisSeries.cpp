@@ -36,6 +36,7 @@ QString CAxisSeries::TickLabel(qint64 tick, int interval)
 
 void CAxisSeries::Draw(QPainter* painter)
 {
+    m_shownLabels.clear();
     const int interval = GetInterval();
     if (interval <= 0)
         return;
@@ -43,39 +44,66 @@ void CAxisSeries::Draw(QPainter* painter)
     double minimum = 0;
     double maximum = 0;
     HorzAxis().GetMinMax(minimum, maximum);
+    const qint64 firstTick = FirstTick(minimum, interval);
     QVector<QRect> rects;
     QStringList labels;
-    for (qint64 tick = FirstTick(minimum, interval); double(tick) <= maximum; tick += interval)
+    for (qint64 tick = firstTick; double(tick) <= maximum; tick += interval)
     {
         labels.append(TickLabel(tick, interval));
         rects.append(DrawTick(painter, tick, minimum, maximum, labels.last()));
     }
-    const QVector<bool> shown = LabelsKeptApart(rects);
+    const QVector<bool> shown = LabelsKeptApart(TickNumber(firstTick, interval), rects);
     for (int i = 0; i < rects.size(); ++i)
-        if (shown[i])
-            painter->drawText(QRectF(rects[i]), labels[i], QTextOption());
+    {
+        if (!shown[i])
+            continue;
+        painter->drawText(QRectF(rects[i]), labels[i], QTextOption());
+        m_shownLabels.append({labels[i], rects[i]});
+    }
 }
 
-QVector<bool> CAxisSeries::LabelsKeptApart(const QVector<QRect>& rects)
+qint64 CAxisSeries::TickNumber(qint64 tick, int interval)
 {
-    // On a narrow plot neighbouring labels would run into one another ("00:0002:00"): a label that
-    // comes too close to the last one kept is left out, except the last label, which keeps the
-    // end of the axis readable and pushes out those before it instead (never the first).
+    // Rounded down, so ticks before the axis origin (the margin) keep the same rhythm.
+    return tick >= 0 ? tick / interval : -((-tick + interval - 1) / interval);
+}
+
+QVector<bool> CAxisSeries::LabelsKeptApart(qint64 firstNumber, const QVector<QRect>& rects)
+{
+    // On a narrow plot neighbouring labels would run into one another ("00:0002:00"). Labels thin
+    // out evenly: every second, third, fourth... tick keeps its label, counted from the axis origin
+    // so that the labels kept are round times and stay put while the axis scrolls. The labels at
+    // either end are moved inside the plot and so stand closer to their neighbour than the rest:
+    // such a label gives way rather than break the rhythm (which would lose 02:00 and 22:00 of a
+    // day where there is room for them).
     constexpr int kGap = 4;
     auto apart = [&rects](int left, int right)
     { return rects[right].left() >= rects[left].right() + 1 + kGap; };
-    QVector<int> kept;
-    for (int i = 0; i < rects.size(); ++i)
+    const int count = static_cast<int>(rects.size());
+    QVector<bool> shown(count, false);
+    const int last = count - 1;
+    auto inner = [&](int stride)
     {
-        if (!rects[i].isValid())
-            continue;
-        const bool last = i == rects.size() - 1;
-        while (last && kept.size() > 1 && !apart(kept.last(), i))
-            kept.removeLast();
-        if (kept.isEmpty() || apart(kept.last(), i))
-            kept.append(i);
+        QVector<int> kept;
+        for (int i = 1; i < last; ++i)
+            if (rects[i].isValid() && (firstNumber + i) % stride == 0)
+                kept.append(i);
+        return kept;
+    };
+    QVector<int> kept;
+    for (int stride : {1, 2, 3, 4, 6, 8, 12, 24, 48})
+    {
+        kept = inner(stride);
+        bool fits = true;
+        for (int k = 1; k < kept.size() && fits; ++k)
+            fits = apart(kept[k - 1], kept[k]);
+        if (fits)
+            break;
     }
-    QVector<bool> shown(rects.size(), false);
+    if (count > 0 && rects[0].isValid() && (kept.isEmpty() || apart(0, kept.first())))
+        kept.prepend(0);
+    if (last > 0 && rects[last].isValid() && (kept.isEmpty() || apart(kept.last(), last)))
+        kept.append(last);
     for (int i : kept)
         shown[i] = true;
     return shown;

@@ -25,9 +25,19 @@ public:
     // The smallest tick not below `minimum` (for whole-number minimums a multiple of `interval`).
     static qint64 FirstTick(double minimum, int interval);
     static QString TickLabel(qint64 tick, int interval);
-    // Which of the labels (in tick order; an invalid rectangle is none) are drawn so that no two
-    // drawn ones touch.
-    static QVector<bool> LabelsKeptApart(const QVector<QRect>& rects);
+    // The tick's place counted in intervals from the axis origin (rounded down).
+    static qint64 TickNumber(qint64 tick, int interval);
+    // Which of the labels (in tick order from the tick numbered `firstNumber`; an invalid rectangle
+    // is none) are drawn so that no two drawn ones touch.
+    static QVector<bool> LabelsKeptApart(qint64 firstNumber, const QVector<QRect>& rects);
+
+    struct tagShownLabel
+    {
+        QString text;
+        QRect rect;
+    };
+    // The labels the last drawing showed, left to right.
+    const QVector<tagShownLabel>& ShownLabels() const { return m_shownLabels; }
 
     QColor m_penColor = QColor(114, 114, 114);
     int m_nLabelRow = 42;
@@ -41,4 +51,6 @@ private:
     // Draws the tick's mark and gives the place of its label.
     QRect DrawTick(QPainter* painter, qint64 tick, double minimum, double maximum, const QString& label);
     void KeepInsidePlot(QRect& rect, double minimum, double maximum) const;
+
+    QVector<tagShownLabel> m_shownLabels;
 };
