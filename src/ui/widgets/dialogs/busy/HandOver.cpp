@@ -50,6 +50,8 @@ public:
 protected:
     void customEvent(QEvent* event) override
     {
+        // Before anything of the event is read: it was made on the sending thread.
+        Dizid::HandOff::Take(event);
         if (event->type() == CCallEvent::Type())
             static_cast<CCallEvent*>(event)->Run();
     }
