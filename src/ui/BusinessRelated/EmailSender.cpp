@@ -1,4 +1,5 @@
 #include "ui/BusinessRelated/EmailSender.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -154,21 +155,21 @@ void SendEmail(QString subject, QString body, QStringList files, QWidget* parent
     QPointer<QWidget> guardedParent(parent);
     // The SMTP exchange may take up to the transfer time-out: it runs on a pool thread, and the
     // outcome comes back to this thread, where the parent is known to be alive or gone.
-    QThreadPool::globalInstance()->start(
+    CHandOver::Start(
+        *QThreadPool::globalInstance(),
         [account, subject, body, files, user, guardedParent]
         {
             int failure = MAILOUT_FAIL_NONE;
             const int outcome = qDizid::SendMailWithAccount(account, subject, body, files, &failure);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [outcome, failure, user, guardedParent]
-                {
-                    if (outcome == qDizid::MailSent)
-                        qDizid::NoticeToast(QObject::tr("Email send successful."), guardedParent.data());
-                    else
-                        qDizid::ShowMailFailure(outcome, failure, guardedParent.data());
-                    WriteMailLog(outcome == qDizid::MailSent, user);
-                },
-                Qt::QueuedConnection);
+            CHandOver::Post(QCoreApplication::instance(),
+                            [outcome, failure, user, guardedParent]
+                            {
+                                if (outcome == qDizid::MailSent)
+                                    qDizid::NoticeToast(QObject::tr("Email send successful."),
+                                                        guardedParent.data());
+                                else
+                                    qDizid::ShowMailFailure(outcome, failure, guardedParent.data());
+                                WriteMailLog(outcome == qDizid::MailSent, user);
+                            });
         });
 }

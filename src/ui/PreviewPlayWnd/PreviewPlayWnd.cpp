@@ -1,4 +1,5 @@
 #include "PreviewPlayWnd.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "InstantPlayback.h"
 #include "LiveWindowMark.h"
@@ -150,13 +151,9 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 void CPreviewPlayWnd::HandOverEngine()
 {
     // The bridge is a UI object: freed on the UI thread once the worker let go of it.
-    std::shared_ptr<CPreviewStreamMgr> bridge(ReleasePreviewBridge().release(),
-                                              [](CPreviewStreamMgr* left)
-                                              {
-                                                  QMetaObject::invokeMethod(
-                                                      QCoreApplication::instance(), [left] { delete left; },
-                                                      Qt::QueuedConnection);
-                                              });
+    std::shared_ptr<CPreviewStreamMgr> bridge(
+        ReleasePreviewBridge().release(), [](CPreviewStreamMgr* left)
+        { CHandOver::Post(QCoreApplication::instance(), [left] { delete left; }); });
     m_pPreview = nullptr;
     QueueEngineWork(
         [bridge, drawKey = m_nDrawKey]
@@ -471,16 +468,14 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
             // window if it is still there; a failure is then only a row in the event list.
             QString failure;
             const bool started = Mainview_StartPreviewHere(preview, camera, window, failure);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, serial, camera, started, failure]
-                {
-                    if (self)
-                        self->OnBackgroundStartDone(serial, camera, started, failure);
-                    else if (auto* notices = CBusinessInterfaceMgr::Instance())
-                        notices->ShowEventInformation(failure);
-                },
-                Qt::QueuedConnection);
+            CHandOver::Post(QCoreApplication::instance(),
+                            [self, serial, camera, started, failure]
+                            {
+                                if (self)
+                                    self->OnBackgroundStartDone(serial, camera, started, failure);
+                                else if (auto* notices = CBusinessInterfaceMgr::Instance())
+                                    notices->ShowEventInformation(failure);
+                            });
         });
     // A device known not to answer: the window says so now rather than after the log-in's time-out.
     WaitIfDeviceOffline(camera);
@@ -934,8 +929,7 @@ void CPreviewPlayWnd::OnDeviceWaitTick()
             catch (const Dizid::CHandleException&)
             {
             }
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [key] { s_trying.remove(key); }, Qt::QueuedConnection);
+            CHandOver::Post(QCoreApplication::instance(), [key] { s_trying.remove(key); });
         });
 }
 

@@ -1,4 +1,5 @@
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/PreviewEx/PreviewStream.h"
 #include "module/Public/HandleException.h"
@@ -178,27 +179,23 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent, tagPreviewEngine engine)
                 {
                     serving.stop();
                     worker->running = false;
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [window]
-                        {
-                            if (window)
-                                window->OnStopped();
-                        },
-                        Qt::QueuedConnection);
+                    CHandOver::Post(qApp,
+                                    [window]
+                                    {
+                                        if (window)
+                                            window->OnStopped();
+                                    });
                 }
                 if (start)
                 {
                     worker->running = serving.start(camera, surface);
                     const bool started = worker->running;
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [window, started]
-                        {
-                            if (window)
-                                window->OnStarted(started);
-                        },
-                        Qt::QueuedConnection);
+                    CHandOver::Post(qApp,
+                                    [window, started]
+                                    {
+                                        if (window)
+                                            window->OnStarted(started);
+                                    });
                 }
                 guard.lock();
                 if (quit)

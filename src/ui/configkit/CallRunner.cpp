@@ -2,6 +2,7 @@
 
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -44,14 +45,12 @@ bool CCallRunner::IsOpen(int handle)
 
 void CCallRunner::Deliver(int handle, std::function<void()> call)
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [handle, call]
-        {
-            if (IsOpen(handle))
-                call();
-        },
-        Qt::QueuedConnection);
+    CHandOver::Post(QCoreApplication::instance(),
+                    [handle, call]
+                    {
+                        if (IsOpen(handle))
+                            call();
+                    });
 }
 
 void CCallRunner::Open()
@@ -66,7 +65,7 @@ void CCallRunner::CloseDown()
     if (!IsOpen(m_handle))
         return;
     Cancel();
-    m_pool.waitForDone();
+    CHandOver::WaitForDone(m_pool);
     Registry().erase(m_handle);
 }
 
@@ -83,6 +82,11 @@ tagBatchControl CCallRunner::BackgroundControl() const
 {
     const std::shared_ptr<std::atomic<bool>> cancelled = m_cancelled;
     return {[cancelled] { return cancelled->load(); }, [](int, int) {}};
+}
+
+void CCallRunner::StartJob(std::function<void()> job)
+{
+    CHandOver::Start(m_pool, std::move(job));
 }
 
 bool CCallRunner::Run(const QString& title, const std::function<void(const tagBatchControl&)>& work)

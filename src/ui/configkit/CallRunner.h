@@ -56,7 +56,7 @@ public:
     {
         const int handle = m_handle;
         const tagBatchControl control = BackgroundControl();
-        m_pool.start(
+        StartJob(
             [work, done, handle, control]
             {
                 Result result = work(control);
@@ -75,6 +75,7 @@ private:
     void Open();
     void CloseDown();
     tagBatchControl BackgroundControl() const;
+    void StartJob(std::function<void()> job);
 
     QWidget* m_pDialog;
     int m_handle = 0;

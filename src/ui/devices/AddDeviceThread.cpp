@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/DOD/HandOff.h"
 #include "ui/devices/DeviceHooks.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
@@ -68,6 +69,8 @@ CAddDeviceThread::~CAddDeviceThread()
 {
     stop();
     wait();
+    // What run() wrote (and its signals' direct receivers) is read from here on.
+    Dizid::HandOff::Take(this);
 }
 
 void CAddDeviceThread::stop()
@@ -92,6 +95,7 @@ void CAddDeviceThread::run()
     if (m_nType == KindDevice && m_bImportToGroup)
         emit SignalImportEnd(m_importFailedList);
     emit SignalOver();
+    Dizid::HandOff::Give(this);
 }
 
 // The limit is counted on the device manager, which holds every device the moment it is made.

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/configkit/DeviceLoginWatch.h"
 #include "ui/configkit/PageHost.h"
@@ -104,10 +105,16 @@ void PostFlowEvent(void* user, int type, const tagDEZ_FLOW_INFO* info)
 {
     if (user == nullptr || info == nullptr)
         return;
-    auto* event = new qDizid::CCustomEvent(type);
-    event->SetData(QString::number(info->sentKbps), qDizid::KeySecond);
-    event->SetData(QString::number(info->receivedKbps), qDizid::KeyThird);
-    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
+    // The event is made on the UI thread, where the dialog reads it.
+    auto* target = static_cast<QObject*>(user);
+    CHandOver::Post(target,
+                    [target, type, sent = info->sentKbps, received = info->receivedKbps]
+                    {
+                        qDizid::CCustomEvent event(type);
+                        event.SetData(QString::number(sent), qDizid::KeySecond);
+                        event.SetData(QString::number(received), qDizid::KeyThird);
+                        QCoreApplication::sendEvent(target, &event);
+                    });
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
@@ -185,5 +186,5 @@ tagEncoderDeviceCalls tagEncoderDeviceCalls::Device()
 void EndInBackground(const std::function<void(int handle)>& end, int handle)
 {
     if (end && handle >= 0)
-        QThreadPool::globalInstance()->start([end, handle] { end(handle); });
+        CHandOver::Start(*QThreadPool::globalInstance(), [end, handle] { end(handle); });
 }

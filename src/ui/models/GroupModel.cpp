@@ -1,4 +1,5 @@
 #include "ui/models/GroupModel.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include <QIcon>
 #include <QThread>
@@ -150,8 +151,7 @@ bool CGroupModel::HandOverAddGroup(const GroupHandle& group)
     }
     // Not waited for: the UI thread may itself be waiting for the calling worker.  The cameras the
     // worker adds meanwhile are picked up when the row is made.
-    QMetaObject::invokeMethod(
-        this, [this, group] { addGroup(group); }, Qt::QueuedConnection);
+    CHandOver::Post(this, [this, group] { addGroup(group); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The HDD page: the NVR's disks and their format, one disk after another, polled until each ends.
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
@@ -166,7 +167,7 @@ void CNVRConfig::CloseFormatInBackground()
     const std::function<void(int)> close = m_actions.closeFormat;
     const int handle = m_format.handle;
     if (close && handle >= 0)
-        QThreadPool::globalInstance()->start([close, handle] { close(handle); });
+        CHandOver::Start(*QThreadPool::globalInstance(), [close, handle] { close(handle); });
 }
 
 void CNVRConfig::FormatPolled(bool answered, int percent, int state)

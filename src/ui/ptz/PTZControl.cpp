@@ -1,4 +1,5 @@
 #include "ui/ptz/PTZControl.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
@@ -100,8 +101,7 @@ struct CPTZControl::tagImpl
             {
                 uint64_t lastError = 0;
                 const bool ok = Send(request, lastError);
-                QMetaObject::invokeMethod(
-                    &receiver, [after, ok, lastError] { after(ok, lastError); }, Qt::QueuedConnection);
+                CHandOver::Post(&receiver, [after, ok, lastError] { after(ok, lastError); });
             });
     }
 

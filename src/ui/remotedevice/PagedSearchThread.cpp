@@ -2,8 +2,6 @@
 
 #include "platform/DOD/DOD.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 
 void DeviceSearchSleep(unsigned int milliseconds)
@@ -13,21 +11,21 @@ void DeviceSearchSleep(unsigned int milliseconds)
 
 void CPagedSearchThread::StartNow()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_bTaken = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CPagedSearchThread::stop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop.store(true);
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CPagedSearchThread::ClearStop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop.store(false);
     m_bTaken = false;
 }
@@ -37,14 +35,14 @@ void CPagedSearchThread::DeliverPages(int total, const std::function<void(int fi
     for (int first = 0; first < total && !Stopped(); first += m_nPageRows)
     {
         const int count = std::min(m_nPageRows, total - first);
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_bTaken = false;
         page(first, count);
         if (first + count >= total)
             return;
         m_bWaiting.store(true);
         while (!m_bTaken && !Stopped())
-            m_wake.wait(&m_mutex);
+            m_wake.wait(lock);
         m_bWaiting.store(false);
     }
 }

@@ -4,12 +4,12 @@
 // the next run is prepared (ClearStop), so it is never lost.  Subclasses do the reading in run().
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 // The device's own pause between two asks of a search that answered "busy".
 void DeviceSearchSleep(unsigned int milliseconds);
@@ -53,8 +53,9 @@ protected:
 private:
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bWaiting{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // The standard library's lock and condition: the thread sanitizer build follows their waits.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     bool m_bTaken = false;
     int m_nPageRows = s_nPageRows;
 };

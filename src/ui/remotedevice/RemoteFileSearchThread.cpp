@@ -1,4 +1,5 @@
 #include "ui/remotedevice/RemoteFileSearchThread.h"
+#include "platform/DOD/HandOff.h"
 
 namespace
 {
@@ -29,6 +30,8 @@ RemoteFileSearchThread::~RemoteFileSearchThread()
 {
     stop();
     wait();
+    // What run() wrote is read (and freed) from here on; Qt's wait is unseen by the sanitizer.
+    Dizid::HandOff::Take(this);
 }
 
 void RemoteFileSearchThread::SetFileInfo(int handle)
@@ -89,6 +92,12 @@ QVector<DEZ_FINDDATA_V30> RemoteFileSearchThread::ReadAll(int handle)
 }
 
 void RemoteFileSearchThread::run()
+{
+    Search();
+    Dizid::HandOff::Give(this);
+}
+
+void RemoteFileSearchThread::Search()
 {
     const int handle = m_nRunHandle;
     const QVector<DEZ_FINDDATA_V30> records = ReadAll(handle);

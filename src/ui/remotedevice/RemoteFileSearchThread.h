@@ -54,6 +54,7 @@ signals:
 
 protected:
     void run() override;
+    void Search();
 
 private:
     QVector<DEZ_FINDDATA_V30> ReadAll(int handle);

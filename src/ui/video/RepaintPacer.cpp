@@ -1,14 +1,24 @@
 #include "ui/video/RepaintPacer.h"
 
+#include "platform/DOD/HandOff.h"
 #include "ui/video/VideoSurface.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace qDizid
 {
+namespace
+{
+QEvent::Type ScheduleEvent()
+{
+    static const auto s_type = QEvent::Type(QEvent::registerEventType());
+    return s_type;
+}
+} // namespace
 
 CRepaintPacer& CRepaintPacer::Instance()
 {
@@ -33,8 +43,18 @@ void CRepaintPacer::Request(CVideoSurface* surface)
             return;
         m_bScheduled = true;
     }
-    // Queued to the pacer: dropped by Qt if the application goes first.
-    QMetaObject::invokeMethod(this, &CRepaintPacer::Schedule, Qt::QueuedConnection);
+    // Posted to the pacer: dropped by Qt if the application goes first.  The event is made whole
+    // before Qt gets it, which passes on only its address.
+    auto* event = new QEvent(ScheduleEvent());
+    Dizid::HandOff::Give(event);
+    QCoreApplication::postEvent(this, event);
+}
+
+void CRepaintPacer::customEvent(QEvent* event)
+{
+    Dizid::HandOff::Take(event);
+    if (event->type() == ScheduleEvent())
+        Schedule();
 }
 
 void CRepaintPacer::Forget(CVideoSurface* surface)

@@ -35,6 +35,9 @@ public:
 
     static constexpr int kIntervalMs = 16;
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     explicit CRepaintPacer(QObject* parent);
     // On the UI thread after the first request since the last run: runs now or at the interval.

@@ -1,4 +1,5 @@
 #include "StreamStateWnd.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -203,20 +204,18 @@ void CStreamStateWnd::UpdateStreamState()
     const quint64 generation = m_generation;
     const CHandle<CStream> camera = m_camera;
     QPointer<CStreamStateWnd> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, camera, generation]
-        {
-            tagStreamStateSample sample;
-            const int answer = static_cast<int>(Query(camera, sample));
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, generation, answer, sample]
-                {
-                    if (self)
-                        self->OnAnswer(generation, answer, sample);
-                },
-                Qt::QueuedConnection);
-        });
+    CHandOver::Start(*QThreadPool::globalInstance(),
+                     [self, camera, generation]
+                     {
+                         tagStreamStateSample sample;
+                         const int answer = static_cast<int>(Query(camera, sample));
+                         CHandOver::Post(qApp,
+                                         [self, generation, answer, sample]
+                                         {
+                                             if (self)
+                                                 self->OnAnswer(generation, answer, sample);
+                                         });
+                     });
 }
 
 void CStreamStateWnd::OnAnswer(quint64 generation, int answer, const tagStreamStateSample& sample)

@@ -22,7 +22,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
 
@@ -269,19 +268,34 @@ TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
     };
     auto run = [](const QList<UiPDISC_DEVICE_INFO>& records, const QString& password)
     {
-        CAddDeviceThread worker(records, "admin", password, CAddDeviceThread::KindDevice, false);
-        QSignalSpy ends(&worker, &CAddDeviceThread::SignalAddEnd);
-        QSignalSpy notConnected(&worker, &CAddDeviceThread::SignalAddNotConnected);
-        QSignalSpy over(&worker, &CAddDeviceThread::SignalOver);
-        worker.start();
-        EXPECT_TRUE(over.wait(30000));
         tagRun result;
-        if (ends.count() == 1 && notConnected.count() == 1)
+        int ends = 0;
+        int notConnectedLists = 0;
         {
-            result.added = ends.first().at(0).value<QList<uint>>().size();
-            result.failed = ends.first().at(1).toStringList();
-            result.notConnected = notConnected.first().at(0).toStringList();
+            // Received on the worker, read once it is destroyed (its end is waited for there).
+            CAddDeviceThread worker(records, "admin", password, CAddDeviceThread::KindDevice, false);
+            QObject::connect(
+                &worker, &CAddDeviceThread::SignalAddEnd, &worker,
+                [&](const QList<uint>& added, const QStringList& failed, bool)
+                {
+                    ++ends;
+                    result.added = int(added.size());
+                    result.failed = failed;
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &worker, &CAddDeviceThread::SignalAddNotConnected, &worker,
+                [&](const QStringList& notConnected)
+                {
+                    ++notConnectedLists;
+                    result.notConnected = notConnected;
+                },
+                Qt::DirectConnection);
+            worker.start();
+            EXPECT_TRUE(worker.wait(30000));
         }
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(notConnectedLists, 1);
         return result;
     };
     auto address = [](const char* name) { return QString::fromStdString(Endpoint(name).address); };

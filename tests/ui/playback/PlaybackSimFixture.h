@@ -13,6 +13,7 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QPointer>
@@ -61,12 +62,12 @@ public:
     {
         const qDizid::CPlaybackRemoteEvent event = m_state.GetPlaybackRemoteEvent(m_window, 1, 2);
         QPointer<CPlaybackDownLoad> target = m_dialog;
-        QMetaObject::invokeMethod(target,
-                                  [target, event]
-                                  {
-                                      if (target)
-                                          target->OnPlaybackRemoteEvent(event);
-                                  });
+        CHandOver::Post(target,
+                        [target, event]
+                        {
+                            if (target)
+                                target->OnPlaybackRemoteEvent(event);
+                        });
     }
 
 private:

@@ -24,9 +24,11 @@
 #include <QBrush>
 #include <QLineEdit>
 #include <QSignalSpy>
+
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 
 #include <cstdlib>
 #include <cstring>
@@ -170,7 +172,10 @@ TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
     m_state.m_iSearchCount = 3;
     ASSERT_TRUE(StallDvr1(1500));
     CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchAll);
-    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    // Emitted on the worker: counted there (a signal spy is not for other threads' signals).
+    std::atomic<int> over{0};
+    QObject::connect(
+        &thread, &CPlaybackSearchThread::SendWriteOver, &thread, [&over] { ++over; }, Qt::DirectConnection);
     thread.StartThread();
     // The first window's search waits for the stalled device.
     const auto held = []
@@ -180,9 +185,9 @@ TEST_F(PlaybackOnSimulator, IntegrationStopEndsAtTheNextWindow)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return held() > 0; }, 10000));
     thread.OnStopThread();
-    ASSERT_TRUE(over.wait(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&over] { return over.load() > 0; }, 30000));
     QTest::qWait(100);
-    EXPECT_EQ(over.count(), 1);
+    EXPECT_EQ(over.load(), 1);
     EXPECT_TRUE(m_state.m_mapRecordFiles.contains(0));
     EXPECT_FALSE(m_state.m_mapRecordFiles.contains(1));
     EXPECT_FALSE(m_state.m_mapRecordFiles.contains(2));

@@ -1,4 +1,5 @@
 #include "ui/alarms/search/AlarmInputModel.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -53,17 +54,17 @@ std::vector<CHandle<Dizid::CAlarmIn>> InputsOf(const CHandle<CDevice>& device)
 // The device's log-in, away from the UI thread; its inputs follow with its log-in notice.
 void LoginLater(const CHandle<CDevice>& device)
 {
-    QThreadPool::globalInstance()->start(
-        [device]
-        {
-            try
-            {
-                device->Login();
-            }
-            catch (const Dizid::CHandleException&)
-            {
-            }
-        });
+    CHandOver::Start(*QThreadPool::globalInstance(),
+                     [device]
+                     {
+                         try
+                         {
+                             device->Login();
+                         }
+                         catch (const Dizid::CHandleException&)
+                         {
+                         }
+                     });
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/ArrayQuickConfigDlg.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
@@ -80,7 +81,7 @@ CArrayQuickConfigDlg::~CArrayQuickConfigDlg()
 
 void CArrayQuickConfigDlg::Release(int handle) const
 {
-    QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.closeFastConfig(handle); });
+    CHandOver::Start(*QThreadPool::globalInstance(), [sdk = m_sdk, handle] { sdk.closeFastConfig(handle); });
 }
 
 void CArrayQuickConfigDlg::OnOK()

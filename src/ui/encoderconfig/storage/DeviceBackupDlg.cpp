@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/DeviceBackupDlg.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/DeviceText.h"
@@ -265,7 +266,7 @@ void CDeviceBackupDlg::OnStopBackup()
 
 void CDeviceBackupDlg::Release(int handle) const
 {
-    QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.stop(handle); });
+    CHandOver::Start(*QThreadPool::globalInstance(), [sdk = m_sdk, handle] { sdk.stop(handle); });
 }
 
 void CDeviceBackupDlg::SetLocked(bool locked)

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/BusinessRelated/Notices.h"
@@ -111,7 +112,7 @@ CRaidConfigDlg::~CRaidConfigDlg()
     {
         const tagRaidSdk sdk = m_sdk;
         const int handle = m_lUpgradeHandle;
-        QThreadPool::globalInstance()->start([sdk, handle] { sdk.closeUpgrade(handle); });
+        CHandOver::Start(*QThreadPool::globalInstance(), [sdk, handle] { sdk.closeUpgrade(handle); });
     }
 }
 
@@ -798,7 +799,8 @@ void CRaidConfigDlg::OnUpgradeClick()
     {
         // Cancelled while the device answered: an upgrade it started is not followed.
         if (handle >= 0)
-            QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
+            CHandOver::Start(*QThreadPool::globalInstance(),
+                             [sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
         return;
     }
     if (handle < 0)
@@ -844,7 +846,7 @@ void CRaidConfigDlg::EndUpgrade()
     m_pUpgradeTimer->stop();
     const int handle = m_lUpgradeHandle;
     m_lUpgradeHandle = -1;
-    QThreadPool::globalInstance()->start([sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
+    CHandOver::Start(*QThreadPool::globalInstance(), [sdk = m_sdk, handle] { sdk.closeUpgrade(handle); });
     SetUpgradeRunning(false);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/models/lists/DeviceModel.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
@@ -116,8 +117,7 @@ bool DeviceModel::AddDevice(const DeviceHandle& device)
 {
     if (QThread::currentThread() != thread())
     {
-        QMetaObject::invokeMethod(
-            this, [this, device] { AddDevice(device); }, Qt::QueuedConnection);
+        CHandOver::Post(this, [this, device] { AddDevice(device); });
         return true;
     }
     ListDevice(device);

@@ -1,4 +1,5 @@
 #include "ui/models/lists/NVRModel.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/Alarm/Core/Arming/AlarmMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
@@ -71,8 +72,7 @@ bool NVRModel::AddNVR(const NVRHandle& nvr)
         return false;
     if (QThread::currentThread() != thread())
     {
-        QMetaObject::invokeMethod(
-            this, [this, nvr] { AddNVR(nvr); }, Qt::QueuedConnection);
+        CHandOver::Post(this, [this, nvr] { AddNVR(nvr); });
         return true;
     }
     ListNVR(nvr);

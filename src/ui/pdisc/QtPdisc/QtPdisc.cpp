@@ -1,4 +1,5 @@
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "platform/DOD/HandOff.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVR.h"
@@ -35,8 +36,10 @@ void PdiscDataCallBack(const tagPDISC_DEVICE_INFO* info, void* user)
 {
     if (info == nullptr || user == nullptr)
         return;
-    QCoreApplication::postEvent(static_cast<QObject*>(user),
-                                new CPdiscEvent(info->iResult, qDizid::PdiscRecordFromReport(*info)));
+    auto* event = new CPdiscEvent(info->iResult, qDizid::PdiscRecordFromReport(*info));
+    // Made whole before Qt gets it (the thread sanitizer build sees the hand-over).
+    Dizid::HandOff::Give(event);
+    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
 }
 
 QString SerialOf(const UiPDISC_DEVICE_INFO& info)
@@ -171,6 +174,7 @@ bool QtPdisc::NeedFilter(unsigned int type) const
 
 void QtPdisc::customEvent(QEvent* event)
 {
+    Dizid::HandOff::Take(event);
     auto* report = dynamic_cast<CPdiscEvent*>(event);
     if (report == nullptr)
         return;

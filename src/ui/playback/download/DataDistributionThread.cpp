@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QMetaType>
-#include <QMutexLocker>
 #include <QStandardItem>
 
 namespace
@@ -37,7 +36,7 @@ void CDataDistributionThread::StartThread()
     if (isRunning())
         return;
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_bStop = false;
     }
     start(QThread::InheritPriority);
@@ -45,15 +44,15 @@ void CDataDistributionThread::StartThread()
 
 void CDataDistributionThread::StopThread()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_bStop = true;
-    m_waitCondition.wakeOne();
+    m_waitCondition.notify_one();
 }
 
 void CDataDistributionThread::OnStartNow()
 {
-    QMutexLocker locker(&m_mutex);
-    m_waitCondition.wakeOne();
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    m_waitCondition.notify_one();
 }
 
 QList<QStandardItem*> CDataDistributionThread::FileRow(int index, const Dizid::CPlaybackFile& file)
@@ -75,13 +74,13 @@ void CDataDistributionThread::run()
     for (int i = 0; i < total; ++i)
     {
         const QList<QStandardItem*> cells = FileRow(i, *m_vecFiles[size_t(i)]);
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         emit SignalProgressChanged(i, total);
         emit SignalSendItems(cells);
         if (!m_bStop)
-            m_waitCondition.wait(&m_mutex);
+            m_waitCondition.wait(locker);
     }
     emit SendFinished();
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_bStop = false;
 }

@@ -3,14 +3,15 @@
 // unless StopThread asked it to hand over the rest at once.
 //
 // Threads: run() on its own thread; everything else on the UI thread.  The wait and the wake-up
-// both hold m_mutex, so a wake-up never comes before the wait it is meant for.
+// both hold m_mutex, so a wake-up never comes before the wait it is meant for.  (The standard
+// library's lock and condition, whose waits the thread sanitizer build can follow.)
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class QStandardItem;
@@ -48,8 +49,8 @@ protected:
     void run() override;
 
 private:
-    QWaitCondition m_waitCondition;
+    std::condition_variable m_waitCondition;
     bool m_bStop = false;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::vector<Dizid::CPlaybackFile*> m_vecFiles;
 };

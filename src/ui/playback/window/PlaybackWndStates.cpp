@@ -10,6 +10,7 @@
 #include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 
 #include <QAction>
@@ -149,14 +150,12 @@ void CPlaybackWnd::Update()
     const int id = int(m_uWndId);
     qDizid::CPlaybackRemoteEvent event =
         m_pWidgetPrivate->GetPlaybackRemoteEvent(id, m_uGroupLSH, m_uStreamLSH);
-    QMetaObject::invokeMethod(
-        this,
-        [this, event]() mutable
-        {
-            emit SignalPlaybackRemoteEvent(event);
-            emit SignalPlaybackDownLoadEvent(event);
-        },
-        Qt::QueuedConnection);
+    CHandOver::Post(this,
+                    [this, event]() mutable
+                    {
+                        emit SignalPlaybackRemoteEvent(event);
+                        emit SignalPlaybackDownLoadEvent(event);
+                    });
 }
 
 void CPlaybackWnd::EnablePair(QToolButton* button, QAction* action, bool enabled)

@@ -1,4 +1,5 @@
 #include "ui/users/options/SystemOptionWidget.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui_SystemOptionWidget.h"
 
@@ -759,31 +760,31 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
                  tr("Sending the test email through %1 ...").arg(FromLocal(account.SMTPAddr))));
     QPointer<CSystemOptionWidget> self(this);
     // The SMTP exchange may take the whole transfer time-out: it never holds the UI thread.
-    QThreadPool::globalInstance()->start(
+    CHandOver::Start(
+        *QThreadPool::globalInstance(),
         [account, subject, body, self]
         {
             int failure = 0;
             const int outcome = qDizid::SendMailWithAccount(account, subject, body, {}, &failure);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [outcome, failure, self]
-                {
-                    if (self == nullptr)
-                        return;
-                    self->m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
-                    self->m_pUi->m_pEmailInfoLabel->setText(
-                        InfoText(tr("Configure Email sending/receiving parameters."), QString()));
-                    if (outcome == qDizid::MailSent)
-                        qDizid::NoticeToast(tr("Email test send successful."), self);
-                    else if (outcome == qDizid::MailAddressTooLong)
-                        qDizid::ShowMailFailure(outcome, failure, self);
-                    else
-                        qDizid::NoticeWithEvent(tr("Local Parameters Settings") + QLatin1Char(' ') +
-                                                    qDizid::MailFailureText(outcome, failure),
-                                                self);
-                    emit self->SignalTestEmailFinished(outcome == qDizid::MailSent);
-                },
-                Qt::QueuedConnection);
+            CHandOver::Post(QCoreApplication::instance(),
+                            [outcome, failure, self]
+                            {
+                                if (self == nullptr)
+                                    return;
+                                self->m_pUi->pTestEmailBtn->setEnabled(Permitted(Dizid::Right::SendEmail));
+                                self->m_pUi->m_pEmailInfoLabel->setText(
+                                    InfoText(tr("Configure Email sending/receiving parameters."), QString()));
+                                if (outcome == qDizid::MailSent)
+                                    qDizid::NoticeToast(tr("Email test send successful."), self);
+                                else if (outcome == qDizid::MailAddressTooLong)
+                                    qDizid::ShowMailFailure(outcome, failure, self);
+                                else
+                                    qDizid::NoticeWithEvent(tr("Local Parameters Settings") +
+                                                                QLatin1Char(' ') +
+                                                                qDizid::MailFailureText(outcome, failure),
+                                                            self);
+                                emit self->SignalTestEmailFinished(outcome == qDizid::MailSent);
+                            });
         });
 }
 

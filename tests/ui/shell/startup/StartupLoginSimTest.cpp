@@ -12,6 +12,7 @@
 #include "module/Public/Singleton.h"
 #include "support/DevSimTestSuite.h"
 #include "support/TestDatabase.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 #include "ui/shell/startup/LoginAllDevice.h"
 
@@ -153,7 +154,7 @@ TEST_F(StartupLoginSim, LogsInAndArmsEveryReachableDeviceAndRetriesAMinuteLater)
     const int reachable = kDevices - static_cast<int>(away.size()) + 2;
     const auto loop = RunLoopUntil([&] { return OnlineCount(away) == reachable; }, 60s);
     ASSERT_TRUE(loop.done) << OnlineCount(away) << " of " << reachable;
-    EXPECT_LT(m_loginAllMs, 50);
+    EXPECT_LT(m_loginAllMs, DizidTest::Stretched(50));
     EXPECT_LT(loop.longestGapMs, 250) << "the UI thread was held up"; // sanitizer build on a shared machine
 
     // The whole pass ends (stalled log-ins time out) and every worker pauses.

@@ -7,6 +7,7 @@
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 #include "ui/widgets/dialogs/busy/InputInfoDlg.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
 #include "ui/widgets/dialogs/buttons/RadioButton.h"
@@ -31,7 +32,10 @@
 #include <QTimer>
 #include <atomic>
 #include <future>
+#include <numeric>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -79,6 +83,7 @@ private slots:
     void busyDialogComesOnlyForACallThatLasts_data();
     void busyDialogComesOnlyForACallThatLasts();
     void backgroundCallAnswersWhileItsReceiverLives();
+    void handOverOrdersWhatEachSideWrote();
     void nameDialogHandsOnTrimmedNames_data();
     void nameDialogHandsOnTrimmedNames();
     void backupDialogNeedsAPath();
@@ -418,6 +423,51 @@ void BusyDialogsTest::radioEditCombElidesAndStopsAfterEscape()
 
 // The work runs on a worker and its answer comes on the UI thread; a receiver deleted meanwhile
 // gets no answer, and its deletion waits for nothing.
+// Plain (unguarded) values written on one side and read on the other: in the thread sanitizer
+// build a hand-off it cannot see is reported as a race and fails the program.
+void BusyDialogsTest::handOverOrdersWhatEachSideWrote()
+{
+    QThreadPool pool;
+    QObject receiver;
+    const std::string sent = "from the UI thread";
+    std::string seenByWorker;
+    std::string written;
+    std::string answered;
+    QThread* answeredOn = nullptr;
+    CHandOver::Start(pool,
+                     [&]
+                     {
+                         seenByWorker = sent;
+                         written = "from the worker";
+                         CHandOver::Post(&receiver,
+                                         [&]
+                                         {
+                                             answered = written;
+                                             answeredOn = QThread::currentThread();
+                                         });
+                     });
+    QTRY_COMPARE(answered, std::string("from the worker"));
+    QCOMPARE(seenByWorker, sent);
+    QCOMPARE(answeredOn, QThread::currentThread());
+
+    // Every job's writes are seen once the wait for the pool returns.
+    std::vector<int> filled(8, 0);
+    for (std::size_t i = 0; i < filled.size(); ++i)
+        CHandOver::Start(pool, [&filled, i] { filled[i] = int(i) + 1; });
+    CHandOver::WaitForDone(pool);
+    QCOMPARE(std::accumulate(filled.begin(), filled.end(), 0), 36);
+
+    // A call for an object deleted before it arrives is dropped.
+    bool ranForGone = false;
+    auto* gone = new QObject;
+    CHandOver::Start(pool,
+                     [&ranForGone, gone] { CHandOver::Post(gone, [&ranForGone] { ranForGone = true; }); });
+    CHandOver::WaitForDone(pool);
+    delete gone;
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!ranForGone);
+}
+
 void BusyDialogsTest::backgroundCallAnswersWhileItsReceiverLives()
 {
     QObject receiver;

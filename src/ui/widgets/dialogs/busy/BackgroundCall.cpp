@@ -1,6 +1,7 @@
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 
 #include "platform/Dudizavu/DudizavuThreadCheck.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -26,7 +27,7 @@ Q_COREAPP_STARTUP_FUNCTION(WatchUiThreadAtStart)
 
 void CBackgroundCall::Start(std::function<void()> work)
 {
-    Pool().start(std::move(work));
+    CHandOver::Start(Pool(), std::move(work));
 }
 
 QThreadPool& CBackgroundCall::Pool()
@@ -43,7 +44,7 @@ QThreadPool& CBackgroundCall::Pool()
 
 void CBackgroundCall::Deliver(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+    CHandOver::Post(QCoreApplication::instance(), std::move(call));
 }
 
 void CBackgroundCall::WatchUiThread()

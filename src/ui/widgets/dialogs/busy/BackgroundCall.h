@@ -23,7 +23,7 @@ public:
     static void Start(QObject* receiver, std::function<Result()> work, std::function<void(Result)> done)
     {
         QPointer<QObject> guard(receiver);
-        Pool().start(
+        Start(
             [guard, work = std::move(work), done = std::move(done)]() mutable
             {
                 Result result = work();

@@ -3,6 +3,8 @@
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 
+#include "platform/DOD/HandOff.h"
+
 #include <QCoreApplication>
 
 #include <QEventLoop>
@@ -83,12 +85,19 @@ bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<voi
                     bool cancelable, PageLock lock)
 {
     CBusyToken token;
-    std::unique_ptr<QThread> worker(QThread::create([&work, &token] { work(token); }));
+    // The worker's end is marked on the token: Qt's wait for a thread is unseen by the sanitizer.
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&work, &token]
+        {
+            work(token);
+            Dizid::HandOff::Give(&token);
+        }));
     CPageLock pageLock(lock == PageLock::Disable ? page : nullptr);
     worker->start();
     // Most calls answer within a moment: the dialog, whose making and showing cost more than the
     // call itself, comes only for one that keeps the user waiting.
-    if (WaitForWorker(*worker, ShowDelayMilliseconds()))
-        return true;
-    return ShowUntilFinished(page, title, cancelable, *worker, token);
+    const bool finished = WaitForWorker(*worker, ShowDelayMilliseconds()) ||
+                          ShowUntilFinished(page, title, cancelable, *worker, token);
+    Dizid::HandOff::Take(&token);
+    return finished;
 }
