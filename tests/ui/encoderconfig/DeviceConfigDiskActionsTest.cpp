@@ -176,6 +176,7 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatRunsEachCheckedDiskAndNamesTheFailed)
     EXPECT_EQ(Find<QLabel>(*dialog, "m_pResultLabel")->text(),
               "DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!");
     EXPECT_EQ(Disks(*dialog)->item(2, 0)->text(), "1");
+    EXPECT_EQ(Disks(*dialog)->item(2, 2)->text(), "1000 MB") << "a capacity with its unit";
     EXPECT_EQ(Disks(*dialog)->item(2, 6)->text(), "Group05") << "disk 1's unsaved group kept";
     EXPECT_EQ(Disks(*dialog)->item(0, 6)->text(), "Group02") << "the device's own group";
     // The save writes the kept group.
