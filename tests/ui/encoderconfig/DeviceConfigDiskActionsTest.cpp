@@ -116,6 +116,26 @@ protected:
 };
 } // namespace
 
+// The dialog opens at its form's size and grows as the user drags its corner; the disk table
+// takes the room.
+TEST_F(CDeviceConfigDiskActionsTest, TheDialogGrowsAndTheDiskTableTakesTheRoom)
+{
+    SeedDisks({1, 1}, {0, 1});
+    auto dialog = OpenDisks(194);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->size(), QSize(900, 660));
+    EXPECT_EQ(dialog->minimumSize(), QSize(900, 660));
+    auto* table = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+    const QSize before = table->size();
+    dialog->resize(1300, 900);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return dialog->size() == QSize(1300, 900); }));
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->width() >= before.width() + 300; }))
+        << table->width() << " from " << before.width();
+    EXPECT_GE(table->height(), before.height() + 150) << "from " << before.height();
+    EXPECT_TRUE(Find<QWidget>(*dialog, "m_pSizeGrip")->isVisible());
+}
+
 // Return or Enter on the format question is the safe answer: no disk is formatted.
 TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
 {
