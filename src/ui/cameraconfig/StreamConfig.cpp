@@ -824,6 +824,9 @@ QString CStreamConfig::ErrorReason(unsigned int error)
 {
     if (error == 0)
         return QString(); // the client's own record, or a device that gave no reason
+    // The log-in the call was made with is gone and no new one came: the device is away.
+    if (error == DEZ_ERR_USER_ID)
+        return CDeviceLogin::AwayNotice();
     // A number the catalogue has no text for still reads as a sentence that names it.
     const CErrorInfoMgr* catalogue = Dizid::CSingleton<CErrorInfoMgr>::Instance();
     const QString reason = catalogue->GetDudizavuErrorInfo(error);

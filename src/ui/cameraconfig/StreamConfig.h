@@ -99,6 +99,8 @@ public:
     // Binds the panel to the preview's camera (true) or lets it go (false); nothing without a
     // preview engine.
     void ConnectPtzControl(bool connect);
+    // The PTZ panel placed on that screen (global coordinates) over none of the PTZ page's fields.
+    void PlacePtzPanel(const QRect& screen);
 
 public slots:
     void ClickedLeftBtn();

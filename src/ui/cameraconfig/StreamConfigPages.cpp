@@ -5,6 +5,7 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 
+#include "ui/cameraconfig/PanelPlacement.h"
 #include "ui/cameraconfig/PictureState.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
@@ -25,9 +26,12 @@
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <cstring>
@@ -473,10 +477,32 @@ void CStreamConfig::OnBtnPTZTestClick()
 {
     if (m_nCamera < 0 || !m_env.permitted(Dizid::Right::PtzControl, m_nCamera, this, true))
         return;
-    m_pPtzPanel->resize(s_nPtzPanelWidth, s_nPtzPanelHeight);
-    m_pPtzPanel->move(m_pUi->m_pFrameView->mapToGlobal(QPoint(s_nPtzPanelOffset, 0)));
+    const QScreen* screen = window()->screen();
+    PlacePtzPanel(screen != nullptr ? screen->availableGeometry() : QRect());
     m_pPtzPanel->show();
     ConnectPtzControl(true);
+}
+
+void CStreamConfig::PlacePtzPanel(const QRect& screen)
+{
+    m_pPtzPanel->resize(s_nPtzPanelWidth, s_nPtzPanelHeight);
+    const QFrame* preview = m_pUi->m_pFrameView;
+    // Beside the preview where that leaves the fields free; on a narrow screen it would lie over
+    // the form being tested.
+    QVector<QRect> fields;
+    for (const QWidget* field : m_pUi->pagePTZ->findChildren<QWidget*>())
+    {
+        const bool input = qobject_cast<const QAbstractButton*>(field) != nullptr ||
+                           qobject_cast<const QComboBox*>(field) != nullptr ||
+                           qobject_cast<const QLineEdit*>(field) != nullptr;
+        if (input && field->isVisible())
+            fields << QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    }
+    const QRect anchor(preview->mapToGlobal(QPoint(0, 0)), preview->size());
+    const QPoint preferred = preview->mapToGlobal(QPoint(s_nPtzPanelOffset, 0));
+    m_pPtzPanel->move(screen.isEmpty() ? preferred
+                                       : qDizid::CameraConfig::FreePanelPlace(
+                                             screen, anchor, fields, m_pPtzPanel->size(), preferred));
 }
 
 void CStreamConfig::ConnectPtzControl(bool connect)

@@ -5,6 +5,9 @@
 #include "module/Public/Singleton.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <thread>
 
 namespace
 {
@@ -34,7 +37,29 @@ CDeviceLogin::CDeviceLogin(std::function<int()> source) : m_source(std::move(sou
 
 CDeviceLogin CDeviceLogin::Fixed(int loginId)
 {
-    return CDeviceLogin([loginId] { return loginId; });
+    CDeviceLogin login([loginId] { return loginId; });
+    login.m_bFixed = true;
+    return login;
+}
+
+int CDeviceLogin::Renewed(int stale, std::chrono::milliseconds wait) const
+{
+    if (m_bFixed)
+        return -1;
+    // The UI thread never waits on a device: there, only a log-in already replaced is taken.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread())
+        wait = std::chrono::milliseconds(0);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;)
+    {
+        const int id = Id();
+        if (id >= 0 && id != stale)
+            return id;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 CDeviceLogin CDeviceLogin::OfEncoder(int loginId)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -30,6 +31,11 @@ public:
     int Id() const { return m_source(); }
     bool IsPresent() const { return Id() >= 0; }
 
+    // A call with stale could not reach the device (its link is down, or the device dropped the
+    // session) before the device list noticed; the list logs it in again within moments.  The new id once it
+    // has one (waited for at most wait), else -1; a fixed id never changes and is not waited for.
+    int Renewed(int stale, std::chrono::milliseconds wait) const;
+
     // What a page shows while the device is away.
     static QString AwayNotice();
     // What a page whose records were not read shows: the records with their errors ("Network
@@ -38,4 +44,5 @@ public:
 
 private:
     std::function<int()> m_source;
+    bool m_bFixed = false;
 };

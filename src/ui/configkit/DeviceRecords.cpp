@@ -2,6 +2,8 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <chrono>
+
 tagConfigSdk tagConfigSdk::Device()
 {
     tagConfigSdk sdk;
@@ -40,26 +42,40 @@ RecordWrite DeviceWriter(const tagConfigSdk& sdk, int user)
     };
 }
 
+namespace
+{
+// How long a call refused for a dropped session waits for the device list's new log-in: the
+// list notices the dropped link within its heartbeat and logs in again a second later.
+constexpr std::chrono::milliseconds kRenewWait{8000};
+
+// The call with the device's current log-in; one that never reached the device because that
+// log-in's link is down (the send failed) or the device no longer knows it (its session dropped,
+// a restart) is made once more with the log-in that replaces it.  Neither reached a record, so
+// nothing is written twice; an answer that did not come (time-out, receive) is not made again.
+template <typename Call>
+tagCallResult WithCurrentLogin(const CDeviceLogin& login, Call call)
+{
+    const int user = login.Id();
+    if (user < 0)
+        return tagCallResult{false, DEZ_ERR_USER_ID};
+    const tagCallResult result = call(user);
+    if (result.ok || (result.error != DEZ_ERR_USER_ID && result.error != DEZ_ERR_SEND))
+        return result;
+    const int renewed = login.Renewed(user, kRenewWait);
+    return renewed < 0 ? result : call(renewed);
+}
+} // namespace
+
 RecordRead DeviceReader(const tagConfigSdk& sdk, const CDeviceLogin& login)
 {
     return [sdk, login](const tagRecordKey& key, void* bytes, size_t size)
-    {
-        const int user = login.Id();
-        if (user < 0)
-            return tagCallResult{false, DEZ_ERR_USER_ID};
-        return DeviceReader(sdk, user)(key, bytes, size);
-    };
+    { return WithCurrentLogin(login, [&](int user) { return DeviceReader(sdk, user)(key, bytes, size); }); };
 }
 
 RecordWrite DeviceWriter(const tagConfigSdk& sdk, const CDeviceLogin& login)
 {
     return [sdk, login](const tagRecordKey& key, const void* bytes, size_t size)
-    {
-        const int user = login.Id();
-        if (user < 0)
-            return tagCallResult{false, DEZ_ERR_USER_ID};
-        return DeviceWriter(sdk, user)(key, bytes, size);
-    };
+    { return WithCurrentLogin(login, [&](int user) { return DeviceWriter(sdk, user)(key, bytes, size); }); };
 }
 
 } // namespace ConfigKit

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSizeGrip>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
@@ -219,7 +220,10 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     SetTitle(tr("Device Configuration"));
     setWindowTitle(GetTitle());
     PaintPageBackground();
-    setFixedSize(s_nDialogWidth, s_nDialogHeight);
+    // At least the form's size, and larger as the user drags its corner: the pages' tables (disks,
+    // logs, files, channels) take the room.
+    setMinimumSize(s_nDialogWidth, s_nDialogHeight);
+    resize(s_nDialogWidth, s_nDialogHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     m_pResultLabel = new QLabel(GetSetUpUiWidget());
@@ -228,6 +232,10 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
     ui->gridLayout->addWidget(m_pResultLabel, 2, 0, 1, 10);
+    // The frame has no border a window manager could drag.
+    auto* grip = new QSizeGrip(GetSetUpUiWidget());
+    grip->setObjectName(QStringLiteral("m_pSizeGrip"));
+    ui->gridLayout->addWidget(grip, 1, 10, Qt::AlignBottom | Qt::AlignRight);
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     SetUpPages();

@@ -67,6 +67,13 @@ void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
     FitTableColumns(header, -1, samples);
 }
 
+// A disk's size with its unit: a bare number read as megabytes here and gigabytes in the RAID
+// dialog.
+QString MegabyteText(qint64 megabytes)
+{
+    return CDeviceConfig::tr("%1 MB").arg(megabytes);
+}
+
 const Dizid::CDeviceAbilityMgr& DiskAbility()
 {
     return *Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
@@ -340,8 +347,8 @@ void CDeviceConfig::ShowDiskTable()
         std::array<QString, ColumnCount> texts;
         texts[ColumnNumber] = QString::number(static_cast<int>(disk.diskNumber) + 1);
         texts[ColumnDriver] = QString(QChar(disk.diskDriver));
-        texts[ColumnCapacity] = QString::number(disk.capacity);
-        texts[ColumnFree] = QString::number(disk.freeSpace);
+        texts[ColumnCapacity] = MegabyteText(disk.capacity);
+        texts[ColumnFree] = MegabyteText(disk.freeSpace);
         texts[ColumnStatus] = DiskStatusText(static_cast<int>(disk.diskStatus));
         texts[ColumnType] = DiskTypeText(disk.diskType);
         texts[ColumnGroup] = tr("Group") + QString::asprintf("%02d", static_cast<int>(disk.group));
@@ -378,8 +385,8 @@ void CDeviceConfig::ShowWorkStateDisks()
             continue;
         std::array<QString, ColumnCount> texts;
         texts[ColumnNumber] = QString::number(slot + 1);
-        texts[ColumnCapacity] = QString::number(disk.capacityMB);
-        texts[ColumnFree] = QString::number(disk.freeMB);
+        texts[ColumnCapacity] = MegabyteText(disk.capacityMB);
+        texts[ColumnFree] = MegabyteText(disk.freeMB);
         texts[ColumnStatus] = DiskStateText(static_cast<int>(disk.status));
         m_pHDDModel->appendRow(DiskRow(texts, static_cast<int>(disk.status)));
         invalidDisk = invalidDisk || static_cast<int>(disk.status) == s_nDiskStatusNotFound;

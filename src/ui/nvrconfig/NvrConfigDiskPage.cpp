@@ -72,7 +72,7 @@ void CNVRConfig::ShowDeviceInfo_HDD()
         table->setItem(row, 0, number);
         const QStringList texts = {
             disk.diskDriver == 0 ? QString() : QString(QLatin1Char(char(disk.diskDriver))),
-            QString::number(disk.capacity), QString::number(disk.freeSpace),
+            tr("%1 MB").arg(disk.capacity), tr("%1 MB").arg(disk.freeSpace),
             disk.diskStatus < std::size(s_szDiskStates) ? tr(s_szDiskStates[disk.diskStatus]) : QString(),
             disk.diskType < std::size(s_szDiskKinds) ? tr(s_szDiskKinds[disk.diskType]) : QString()};
         for (int column = 0; column < texts.size(); ++column)

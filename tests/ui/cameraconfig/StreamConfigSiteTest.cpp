@@ -211,6 +211,7 @@ private slots:
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void PageReadFailureIsShownAndReadAgain();
     void SaveAfterTheDeviceRestartedLands();
+    void SaveAfterTheSessionDroppedTakesTheNewLogin();
     void RecordWeekWithItsHolidayRowIsReadBack();
     void ClosingTheTabWithEditsAsks_data();
     void EffectModeWritesTheModesOwnValues();
@@ -265,6 +266,8 @@ private:
     QStringList m_notices;
     // When set, the page's device log-in as the device list would give it now.
     std::shared_ptr<std::atomic<int>> m_pLogin;
+    // When set (in place of m_pLogin), the device list itself.
+    std::function<int()> m_loginSource;
 };
 
 void CStreamConfigSiteTest::Devices()
@@ -372,6 +375,8 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
         env.holidaysEnabled = tagCameraEnv::InfoModel().holidaysEnabled;
     if (const std::shared_ptr<std::atomic<int>> moving = m_pLogin)
         env.login = [moving](int) { return CDeviceLogin([moving] { return moving->load(); }); };
+    if (m_loginSource)
+        env.login = [source = m_loginSource](int) { return CDeviceLogin(source); };
     auto page = std::make_unique<CStreamConfig>(nullptr, env, tagConfigSdk::Device(), 0);
     page->ShowInTab();
     page->SelectCamera(keys.front());
@@ -1238,6 +1243,74 @@ void CStreamConfigSiteTest::SaveAfterTheDeviceRestartedLands()
         QByteArray(reinterpret_cast<const char*>(stored.data()) + offsetof(DEZ_PICCFG_V30, channelName), 5),
         QByteArray("Back\0", 5));
     m_pLogin.reset();
+}
+
+// The device drops the session while the device list still holds its log-in: the save's first
+// write is refused for an unknown log-in, and the list logs the device in again meanwhile (here
+// as soon as a save asks for the log-in a second time). The save takes the new log-in and lands.
+void CStreamConfigSiteTest::SaveAfterTheSessionDroppedTakesTheNewLogin()
+{
+    const tagSiteDevice& device = s_devices[0];
+    const int first = User(device);
+    QVERIFY(first >= 0);
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    struct tagList
+    {
+        std::atomic<int> id{-1};
+        std::atomic<bool> dropped{false};
+        std::atomic<int> savesAsked{0};
+    };
+    auto list = std::make_shared<tagList>();
+    list->id = first;
+    const std::string address = endpoint.address;
+    const int port = endpoint.port;
+    m_loginSource = [list, address, port, password]
+    {
+        // The page's own checks ask on the UI thread; the save's calls on its worker.
+        const bool saving = QThread::currentThread() != qApp->thread();
+        if (list->dropped && saving && ++list->savesAsked == 2)
+            list->id = OwnLogin(address.c_str(), port, "admin", password.c_str(), nullptr);
+        return list->id.load();
+    };
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    m_loginSource = nullptr;
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    QVERIFY(ui.m_pReadFailureFrame->isHidden());
+
+    // Whatever happens below, later tests find the device logged in.
+    const std::string account = std::string(device.name) + "/admin";
+    const std::shared_ptr<void> relogged(nullptr,
+                                         [&, list](void*)
+                                         {
+                                             if (list->id == first)
+                                                 list->id = OwnLogin(address.c_str(), port, "admin",
+                                                                     password.c_str(), nullptr);
+                                             m_users[account] = list->id;
+                                         });
+    QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("drop ") + device.name)),
+             QStringLiteral("ok"));
+    // The device forgot the session: a call with its log-in is refused.
+    QVERIFY(DizidTest::PumpUntil(
+        [&]
+        {
+            DEZ_PICCFG_V30 probe;
+            unsigned int returned = 0;
+            return !OwnGetConfig(first, DEZ_GET_PICCFG_V30, device.channel, &probe, sizeof(probe), &returned);
+        },
+        std::chrono::seconds(20)));
+    list->dropped = true;
+    m_notices.clear();
+    ui.m_lineEdit_CameraName->setText(QStringLiteral("Kept"));
+    ui.m_pbtnDisplaySave->click();
+    QVERIFY2(list->savesAsked >= 2, qPrintable(QStringLiteral("asked %1: ").arg(list->savesAsked.load()) + m_notices.join('|')));
+    QVERIFY2(!m_notices.join('|').contains(QStringLiteral("Save failed")), qPrintable(m_notices.join('|')));
+    const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
+    QCOMPARE(stored.size(), sizeof(DEZ_PICCFG_V30));
+    QCOMPARE(
+        QByteArray(reinterpret_cast<const char*>(stored.data()) + offsetof(DEZ_PICCFG_V30, channelName), 5),
+        QByteArray("Kept\0", 5));
 }
 
 // Each effect mode chosen writes the effect record once, with that mode and its own defaults,

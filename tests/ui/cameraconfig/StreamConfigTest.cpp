@@ -531,9 +531,38 @@ void CStreamConfigTest::PtzTestOpensThePanelOnlyWithThePtzRight()
     f.Ui().m_pbtnPTZTest->click();
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->size(), QSize(205, 390));
-    QCOMPARE(panel->pos(), f.Ui().m_pFrameView->mapToGlobal(QPoint(354, 0)));
     QVERIFY(panel->GetStream().Empty()); // nothing previews: the panel steers no camera
     QVERIFY(f.fake.Writes().empty());
+    // On a screen of 1024 and of 1920 pixels, the page filling it below a title: the panel lies on
+    // the screen and over none of the PTZ form's fields (beside the preview it covered them).
+    QWidget* window = f.page->window();
+    const QRect kept = window->geometry();
+    const bool shown = window->isVisible();
+    window->show();
+    const auto text = [](const QRect& r)
+    { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    for (const QRect& screen : {QRect(0, 0, 1024, 768), QRect(0, 0, 1920, 1080)})
+    {
+        window->setGeometry(screen.adjusted(0, 80, 0, 0));
+        QCoreApplication::processEvents();
+        f.page->PlacePtzPanel(screen);
+        const QRect place = panel->geometry();
+        QVERIFY2(screen.contains(place), qPrintable(text(place) + QStringLiteral(" on ") + text(screen)));
+        int fields = 0;
+        for (const QWidget* field : f.Ui().pagePTZ->findChildren<QWidget*>())
+        {
+            const bool input = qobject_cast<const QAbstractButton*>(field) ||
+                               qobject_cast<const QComboBox*>(field) || qobject_cast<const QLineEdit*>(field);
+            if (!input || !field->isVisible())
+                continue;
+            ++fields;
+            QVERIFY2(!QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(place),
+                     qPrintable(field->objectName() + QStringLiteral(" covered on ") + text(screen)));
+        }
+        QVERIFY(fields >= 10); // six lists, the address, Test, Copy and Save
+    }
+    window->setGeometry(kept);
+    window->setVisible(shown);
     panel->ClosePtzWnd();
     QVERIFY(!panel->isVisible());
 }

@@ -116,6 +116,26 @@ protected:
 };
 } // namespace
 
+// The dialog opens at its form's size and grows as the user drags its corner; the disk table
+// takes the room.
+TEST_F(CDeviceConfigDiskActionsTest, TheDialogGrowsAndTheDiskTableTakesTheRoom)
+{
+    SeedDisks({1, 1}, {0, 1});
+    auto dialog = OpenDisks(194);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->size(), QSize(900, 660));
+    EXPECT_EQ(dialog->minimumSize(), QSize(900, 660));
+    auto* table = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+    const QSize before = table->size();
+    dialog->resize(1300, 900);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return dialog->size() == QSize(1300, 900); }));
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->width() >= before.width() + 300; }))
+        << table->width() << " from " << before.width();
+    EXPECT_GE(table->height(), before.height() + 150) << "from " << before.height();
+    EXPECT_TRUE(Find<QWidget>(*dialog, "m_pSizeGrip")->isVisible());
+}
+
 // Return or Enter on the format question is the safe answer: no disk is formatted.
 TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
 {
@@ -176,6 +196,7 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatRunsEachCheckedDiskAndNamesTheFailed)
     EXPECT_EQ(Find<QLabel>(*dialog, "m_pResultLabel")->text(),
               "DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!");
     EXPECT_EQ(Disks(*dialog)->item(2, 0)->text(), "1");
+    EXPECT_EQ(Disks(*dialog)->item(2, 2)->text(), "1000 MB") << "a capacity with its unit";
     EXPECT_EQ(Disks(*dialog)->item(2, 6)->text(), "Group05") << "disk 1's unsaved group kept";
     EXPECT_EQ(Disks(*dialog)->item(0, 6)->text(), "Group02") << "the device's own group";
     // The save writes the kept group.

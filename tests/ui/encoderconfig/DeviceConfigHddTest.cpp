@@ -120,9 +120,9 @@ TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
     auto dialog = OpenHdd(194);
     ASSERT_EQ(Table(*dialog)->rowCount(), 2);
     EXPECT_EQ(Row(*dialog, 0),
-              (QStringList{"1", "C", "953869", "1200", "Normal Status", "Local", "Group01", "Read-Write"}));
+              (QStringList{"1", "C", "953869 MB", "1200 MB", "Normal Status", "Local", "Group01", "Read-Write"}));
     EXPECT_EQ(Row(*dialog, 1),
-              (QStringList{"2", "D", "500", "0", "No HDD Found ", "NAS", "Group12", "Read-only Disk"}));
+              (QStringList{"2", "D", "500 MB", "0 MB", "No HDD Found ", "NAS", "Group12", "Read-only Disk"}));
     EXPECT_EQ(Table(*dialog)->item(1, 4)->data(Qt::UserRole).toInt(), 14);
     auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
     EXPECT_TRUE(view->isColumnHidden(1)) << "the drive letter only for the PC-NVR and type 200";

@@ -186,8 +186,8 @@ TEST(VirtualDiskSlots, RowsSkipSmallSlots)
     SetSlot(allocation, 3, 3, false, -1048576LL * 4);
     const std::vector<CVirtualDiskSlots::tagRow> rows = CVirtualDiskSlots::Rows(allocation, *disks);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].Texts(), (QStringList{"1", "new", "1", "Allocated"}));
-    EXPECT_EQ(rows[1].Texts(), (QStringList{"3", "", "5", "Unallocated"}));
+    EXPECT_EQ(rows[0].Texts(), (QStringList{"1", "new", "1 GB", "Allocated"}));
+    EXPECT_EQ(rows[1].Texts(), (QStringList{"3", "", "5 GB", "Unallocated"}));
     EXPECT_EQ(rows[1].slotNumber, 2);
 }
 

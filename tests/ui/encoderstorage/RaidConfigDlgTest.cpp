@@ -104,7 +104,7 @@ TEST_F(RaidConfigDlgTest, TheSpareButtonFollowsTheSelectedDisk)
     const auto& ui = dialog->Ui();
     ASSERT_EQ(ui.m_pPhysicalDiskList->GetRowCount(), 5);
     EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(0, 0), "1");
-    EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(0, 1), "1000");
+    EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(0, 1), "1000 GB");
     const struct
     {
         int row;

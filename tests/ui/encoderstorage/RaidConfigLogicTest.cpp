@@ -26,7 +26,7 @@ TEST(RaidConfigLogic, DiskRowShowsNumberGigabytesNameAndRawSerial)
     const QStringList row = Logic::DiskRow(disk);
     ASSERT_EQ(row.size(), 6);
     EXPECT_EQ(row[0], "5");
-    EXPECT_EQ(row[1], "4096");
+    EXPECT_EQ(row[1], "4096 GB");
     EXPECT_EQ(row[2], "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(row[5], QString(40, 'S'));
 }
@@ -65,7 +65,7 @@ TEST(RaidConfigLogic, ArrayRowShowsFreeSpaceOverCapacityAndMembers)
     ASSERT_EQ(row.size(), 8);
     EXPECT_EQ(row[0], "3");
     EXPECT_EQ(row[1], "data");
-    EXPECT_EQ(row[2], "0 / 3");
+    EXPECT_EQ(row[2], "0 GB / 3 GB");
     EXPECT_EQ(row[3], "1,2,3");
     EXPECT_EQ(row[4], "");
     EXPECT_EQ(row[6], "RAID5");
@@ -88,7 +88,7 @@ TEST(RaidConfigLogic, VirtualDiskRowNamesItsArrayOrNothing)
     QStringList row = Logic::VirtualDiskRow(disk, arrays);
     ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[0], "128");
-    EXPECT_EQ(row[2], "2");
+    EXPECT_EQ(row[2], "2 GB");
     EXPECT_EQ(row[3], "one");
     disk.arrayNumber = 3;
     EXPECT_EQ(Logic::VirtualDiskRow(disk, arrays)[3], "");

@@ -188,11 +188,16 @@ TEST_F(RaidDialogSimulatorTest, AMigrationShowsItsProgressInTheArrayTab)
     EXPECT_EQ(ui.m_pArrayList->GetText(0, 6), "RAID5");
     EXPECT_EQ(ui.m_pArrayList->GetText(0, kMembersColumn), "1,2,3");
 
+    // Status and Task show without scrolling at the dialog's size.
+    for (const int column : {kStatusColumn, kTaskColumn})
+        EXPECT_LE(ui.m_pArrayList->columnViewportPosition(column) + ui.m_pArrayList->columnWidth(column),
+                  ui.m_pArrayList->viewport()->width())
+            << "column " << column;
+    // The percent moves while the tab stays shown: no tab change reads the list again.
     QStringList seen;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            ShowArraysAgain(*dialog);
             const QString task = ui.m_pArrayList->GetText(0, kTaskColumn);
             if (seen.isEmpty() || seen.back() != task)
                 seen << task;
@@ -356,7 +361,7 @@ TEST_F(RaidDialogSimulatorTest, SparesVirtualDisksAndArraysChangeOnTheDevice)
     ui.m_pRaidConfigTableWgt->setCurrentIndex(CRaidConfigDlg::VirtualDiskTab);
     ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 1);
     EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 1), "cams");
-    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 2), "100");
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(0, 2), "100 GB");
     {
         const auto yes = DizidTest::AnswerQuestion(true);
         QTest::mouseClick(ui.m_pDeleteVDBtn, Qt::LeftButton);

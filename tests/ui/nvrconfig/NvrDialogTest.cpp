@@ -812,8 +812,8 @@ void CNvrDialogTest::userPageListsAndDeletes()
     QVERIFY(!own.Ui().m_pUserRemoveBtn->isEnabled());
 }
 
-// One row per disk, numbered from 1, with the device's plain figures; unknown states and kinds
-// show empty; nothing is ever written for the disks.
+// One row per disk, numbered from 1, with the device's figures and their unit; unknown states and
+// kinds show empty; nothing is ever written for the disks.
 void CNvrDialogTest::diskPageShowsTheDisks()
 {
     CFakeConfigSdk fake;
@@ -822,8 +822,8 @@ void CNvrDialogTest::diskPageShowsTheDisks()
     open.Visit(CNVRConfig::HDD);
     QTableWidget* table = open.Ui().m_pHDDTreeView;
     QCOMPARE(table->rowCount(), 2);
-    const QStringList first = {"1", "C", "953869", "1024", "Sleep", "NAS"};
-    const QStringList second = {"4", "", "0", "0", "", ""};
+    const QStringList first = {"1", "C", "953869 MB", "1024 MB", "Sleep", "NAS"};
+    const QStringList second = {"4", "", "0 MB", "0 MB", "", ""};
     for (int column = 0; column < first.size(); ++column)
     {
         QCOMPARE(table->item(0, column)->text(), first[column]);

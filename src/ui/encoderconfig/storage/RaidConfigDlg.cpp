@@ -16,10 +16,13 @@
 
 #include "ui_RaidConfigDlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QPointer>
+#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -27,12 +30,15 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace
 {
 using RaidLogic = CRaidConfigLogic;
 
 constexpr int kUpgradePollMilliseconds = 1000;
+constexpr int kTaskPollMilliseconds = 1000;
+constexpr uint8_t kTaskRunning = 1;
 
 // The open RAID dialogs by their call runner's handle: a callback's user data is the handle,
 // never the dialog, so a report that comes after the dialog went finds nothing.  UI thread.
@@ -54,16 +60,21 @@ void FillRaidTable(CTableView* table, int rows, const std::function<QStringList(
     }
 }
 
-void SetUpRaidTable(CTableView* table, const QStringList& headers, const std::vector<int>& widths)
+// Returns the width of all columns together.
+int SetUpRaidTable(CTableView* table, const QStringList& headers, const std::vector<int>& widths)
 {
     table->SetColumnCount(headers.size());
     table->SetHeaderLabels(headers);
-    // A column is never narrower than its header's text: the table scrolls sideways instead.
+    // A column is never narrower than its header's text.
+    int total = 0;
     for (size_t column = 0; column < widths.size(); ++column)
     {
         const int index = static_cast<int>(column);
-        table->setColumnWidth(index, std::max(widths[column], table->header()->sectionSizeHint(index)));
+        const int width = std::max(widths[column], table->header()->sectionSizeHint(index));
+        table->setColumnWidth(index, width);
+        total += width;
     }
+    return total;
 }
 
 int ValidRaidRow(const CTableView* table, int rows)
@@ -87,7 +98,8 @@ bool RaidDlgCapabilityPresent(const Dizid::RAID* capability)
 CRaidConfigDlg::CRaidConfigDlg(int userID, QWidget* parent, tagRaidSdk sdk)
     : CBaseDialog(parent, true, true, true, false, true),
       m_pUi(std::make_unique<DizidUiForMac::Ui_CRaidConfigDlgClass>()), m_iUserID(userID),
-      m_pUpgradeTimer(new QTimer(this)), m_sdk(std::move(sdk)), m_pRunner(new CCallRunner(this))
+      m_pUpgradeTimer(new QTimer(this)), m_pTaskTimer(new QTimer(this)), m_sdk(std::move(sdk)),
+      m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(650, 535);
@@ -118,18 +130,19 @@ CRaidConfigDlg::~CRaidConfigDlg()
 
 void CRaidConfigDlg::SetUpTables()
 {
-    SetUpRaidTable(
-        m_pUi->m_pPhysicalDiskList,
-        {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")},
-        {80, 100, 100, 80, 80, 140});
-    SetUpRaidTable(m_pUi->m_pArrayList,
-                   {tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"), tr("Physical Disk"),
-                    tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")},
-                   {40, 80, 100, 80, 60, 60, 60, 80});
-    SetUpRaidTable(
-        m_pUi->m_pVirtualDiskList,
-        {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")},
-        {40, 100, 100, 80, 80, 80, 80});
+    m_nWidestTable = std::max(
+        {SetUpRaidTable(
+             m_pUi->m_pPhysicalDiskList,
+             {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")},
+             {80, 100, 100, 80, 80, 140}),
+         SetUpRaidTable(m_pUi->m_pArrayList,
+                        {tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"), tr("Physical Disk"),
+                         tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")},
+                        {40, 80, 100, 80, 60, 60, 60, 80}),
+         SetUpRaidTable(
+             m_pUi->m_pVirtualDiskList,
+             {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")},
+             {40, 100, 100, 80, 80, 80, 80})});
     CPathComboBox* path = m_pUi->m_pUpgradeFileCmb;
     path->SetFileMode(QFileDialog::ExistingFile);
     path->SetPathTitle(tr("Open Upgrade File"));
@@ -165,6 +178,8 @@ void CRaidConfigDlg::ConnectControls()
             &CRaidConfigDlg::OnAutoRebuildStateChanged);
     connect(m_pUi->m_pUpgradeBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
     connect(m_pUpgradeTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnUpgradeTimer);
+    m_pTaskTimer->setInterval(kTaskPollMilliseconds);
+    connect(m_pTaskTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnTaskTimer);
 }
 
 void CRaidConfigDlg::SetRaidCapability(const Dizid::RAID* capability, unsigned int abilityError)
@@ -233,8 +248,33 @@ void CRaidConfigDlg::OnConfirmOrCancel(bool confirm)
         reject();
 }
 
+// The dialog as wide as its widest table, so Status and Task need no scrolling: the captions the
+// columns must show are wider than the form's tables.  Measured as it first shows, laid out.
+void CRaidConfigDlg::FitToTables()
+{
+    for (QWidget* level :
+         {static_cast<QWidget*>(this), GetSetUpUiWidget(), m_pUi->m_pRaidConfigTableWgt->currentWidget()})
+    {
+        if (level->layout() != nullptr)
+            level->layout()->activate();
+    }
+    const auto* table = qobject_cast<const CTableView*>(
+        m_pUi->m_pRaidConfigTableWgt->currentWidget()->findChild<CTableView*>());
+    if (table == nullptr)
+        return;
+    const int room = table->width() - 2 * table->frameWidth() -
+                     table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    if (m_nWidestTable > room)
+        setFixedSize(width() + m_nWidestTable - room, height());
+}
+
 bool CRaidConfigDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == this && event->type() == QEvent::Show && !m_bFitted)
+    {
+        m_bFitted = true;
+        FitToTables();
+    }
     if (watched == this && event->type() == QEvent::Close && IsBusy())
     {
         event->ignore();
@@ -558,6 +598,7 @@ void CRaidConfigDlg::UpdateArrayInfo()
 {
     FillRaidTable(m_pUi->m_pArrayList, RaidLogic::ArrayRows(m_arrayList),
                   [this](int i) { return RaidLogic::ArrayRow(m_arrayList.entries[i]); });
+    WatchTasks();
 }
 
 int CRaidConfigDlg::GetArraySelectIndex() const
@@ -667,6 +708,73 @@ void CRaidConfigDlg::UpdateVirtualDiskInfo()
 {
     FillRaidTable(m_pUi->m_pVirtualDiskList, RaidLogic::VirtualDiskRows(m_vdList),
                   [this](int i) { return RaidLogic::VirtualDiskRow(m_vdList.entries[i], m_arrayList); });
+    WatchTasks();
+}
+
+void CRaidConfigDlg::WatchTasks()
+{
+    const int tab = m_pUi->m_pRaidConfigTableWgt->currentIndex();
+    bool running = false;
+    if (tab == ArrayTab)
+        for (int i = 0; i < RaidLogic::ArrayRows(m_arrayList); ++i)
+            running = running || m_arrayList.entries[i].backgroundTask.taskState == kTaskRunning;
+    if (tab == VirtualDiskTab)
+        for (int i = 0; i < RaidLogic::VirtualDiskRows(m_vdList); ++i)
+            running = running || m_vdList.entries[i].backgroundTask.taskState == kTaskRunning;
+    if (!running)
+        m_pTaskTimer->stop();
+    else if (!m_pTaskTimer->isActive())
+        m_pTaskTimer->start();
+}
+
+void CRaidConfigDlg::OnTaskTimer()
+{
+    // Not under a busy call or a dialog opened from here: those read the lists in place.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (m_bTaskFetching || IsBusy() || (modal != nullptr && modal != this))
+        return;
+    const int tab = m_pUi->m_pRaidConfigTableWgt->currentIndex();
+    if (tab != ArrayTab && tab != VirtualDiskTab)
+        return m_pTaskTimer->stop();
+    struct tagLists
+    {
+        bool ok = false;
+        std::shared_ptr<tagDEZ_ARRAY_LIST> arrays = std::make_shared<tagDEZ_ARRAY_LIST>();
+        std::shared_ptr<tagDEZ_VD_LIST> virtualDisks = std::make_shared<tagDEZ_VD_LIST>();
+    };
+    m_bTaskFetching = true;
+    const tagRaidSdk sdk = m_sdk;
+    const int user = m_iUserID;
+    m_pRunner->Start<tagLists>(
+        [sdk, user, tab](const tagBatchControl&)
+        {
+            tagLists lists;
+            lists.ok = sdk.getArrayList(user, *lists.arrays) &&
+                       (tab != VirtualDiskTab || sdk.getVirtualDiskList(user, *lists.virtualDisks));
+            return lists;
+        },
+        [this, tab](tagLists lists)
+        {
+            m_bTaskFetching = false;
+            if (!lists.ok || m_pUi->m_pRaidConfigTableWgt->currentIndex() != tab)
+                return WatchTasks();
+            CTableView* table = tab == ArrayTab ? m_pUi->m_pArrayList : m_pUi->m_pVirtualDiskList;
+            const int row = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+            m_arrayList = *lists.arrays;
+            if (tab == ArrayTab)
+                UpdateArrayInfo();
+            else
+            {
+                m_vdList = *lists.virtualDisks;
+                UpdateVirtualDiskInfo();
+            }
+            if (row >= 0 && row < table->GetRowCount())
+                table->setCurrentIndex(table->model()->index(row, 0));
+            if (tab == ArrayTab)
+                UpdateArraySelectInfo();
+            else
+                UpdateVirtualDiskSelectInfo();
+        });
 }
 
 int CRaidConfigDlg::GetVirtualDiskSelectIndex() const

@@ -125,6 +125,11 @@ private:
     void EndUpgrade();
     void OfferReboot();
     void SetUpgradeRunning(bool running);
+    // While an array or virtual disk shown runs a task (rebuild, initialisation, migration), its
+    // tab reads its list again now and then, so the percent moves without a tab change.
+    void WatchTasks();
+    void FitToTables();
+    void OnTaskTimer();
 
     std::unique_ptr<DizidUiForMac::Ui_CRaidConfigDlgClass> m_pUi;
     const Dizid::RAID* m_pRaidAbility = nullptr;
@@ -138,6 +143,10 @@ private:
     bool m_bX86NVR = false;
     int m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer;
+    QTimer* m_pTaskTimer;
+    bool m_bTaskFetching = false;
+    int m_nWidestTable = 0;
+    bool m_bFitted = false;
     bool m_bPolling = false;
     std::vector<int> m_raidModes;
     bool m_bRescanning = false;

@@ -19,7 +19,7 @@ QString RaidLogicText(const char* text)
 
 QString RaidGigabyteText(uint32_t high, uint32_t low)
 {
-    return QString::number(qDizid::RaidGigabytes(qDizid::RaidCapacityKB(high, low)));
+    return qDizid::GigabyteText(qDizid::RaidGigabytes(qDizid::RaidCapacityKB(high, low)));
 }
 
 QString RaidYesNo(bool yes)

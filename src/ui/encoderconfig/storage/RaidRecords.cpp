@@ -2,8 +2,15 @@
 
 #include "ui/configkit/DeviceText.h"
 
+#include <QCoreApplication>
+
 namespace qDizid
 {
+
+QString GigabyteText(int64_t gigabytes)
+{
+    return QCoreApplication::translate("CRaidConfigDlg", "%1 GB").arg(gigabytes);
+}
 
 QString RaidName(const char (&name)[16])
 {

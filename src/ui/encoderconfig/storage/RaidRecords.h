@@ -28,6 +28,9 @@ inline int64_t RaidGigabytes(int64_t kilobytes)
     return kilobytes / kKilobytesPerGigabyte;
 }
 
+// Whole gigabytes with their unit, as every capacity of the RAID dialogs is shown.
+QString GigabyteText(int64_t gigabytes);
+
 // A name field of 16 bytes, unterminated when full, in the device codec.
 QString RaidName(const char (&name)[16]);
 // Why the name cannot go into a name field (too long, or not in the device codec); empty when it can.

@@ -30,7 +30,7 @@ QString VirtualDiskName(const tagDEZ_VD_LIST& disks, int vdNumber)
 
 QStringList CVirtualDiskSlots::tagRow::Texts() const
 {
-    return {QString::number(slot + 1), allocated ? name : QString(), QString::number(gigabytes),
+    return {QString::number(slot + 1), allocated ? name : QString(), qDizid::GigabyteText(gigabytes),
             allocated ? SlotText("Allocated") : SlotText("Unallocated")};
 }
 
