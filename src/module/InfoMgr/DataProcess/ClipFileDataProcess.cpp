@@ -64,6 +64,14 @@ bool CClipFileDataProcess::SelectByLSH(tagClipFileData& clip, uint32_t lsh)
     return found;
 }
 
+bool CClipFileDataProcess::SelectByPath(tagClipFileData& clip, const std::string& path)
+{
+    clip = tagClipFileData();
+    return CBaseProcess::SelectFirst(
+        CSqlStatement("SELECT * FROM TInfo_ClipFile WHERE (FilePath = ?);").Text(path),
+        [&](const CSQLite3Recordset& row) { ReadClip(row, clip); });
+}
+
 bool CClipFileDataProcess::SelectByStreamLSH(std::vector<tagClipFileData>& clips, time_t begin, time_t end,
                                              uint32_t stream)
 {

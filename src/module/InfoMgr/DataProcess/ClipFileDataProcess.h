@@ -36,6 +36,7 @@ class CClipFileDataProcess
 public:
     // Without such a row: false and the record's defaults.
     static bool SelectByLSH(tagClipFileData& clip, uint32_t lsh);
+    static bool SelectByPath(tagClipFileData& clip, const std::string& path);
     // One camera's clips whose recorded span overlaps [begin, end].
     static bool SelectByStreamLSH(std::vector<tagClipFileData>& clips, time_t begin, time_t end,
                                   uint32_t stream);

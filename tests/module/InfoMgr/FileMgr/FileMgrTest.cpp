@@ -46,9 +46,16 @@ protected:
         WriteWholeFile(path, "media");
         return path;
     }
+    // The picture named as the recorder names it: the clip's own name with ".jpg".
     tagClipFileData Clip(const std::string& path, time_t start = kTen, time_t stop = kTen + 1800)
     {
-        return m_files.AddClipFile(1, 2, tagClipFileData::FileTypes(0), start, "name", "thumb", path, start,
+        const std::string name = std::filesystem::path(path).stem().string() + ".jpg";
+        return ClipWithPicture(path, name, start, stop);
+    }
+    tagClipFileData ClipWithPicture(const std::string& path, const std::string& picture, time_t start = kTen,
+                                    time_t stop = kTen + 1800)
+    {
+        return m_files.AddClipFile(1, 2, tagClipFileData::FileTypes(0), start, "name", picture, path, start,
                                    stop, 5);
     }
     tagSnapshotFileData Snapshot(const std::string& path)
@@ -93,6 +100,25 @@ TEST_F(FileMgr, DeleteClipWithFileAndThumbnail)
     thumbnail = File("video/rec.jpg");
     ASSERT_TRUE(m_files.DelClipFile(other.LSH, true));
     EXPECT_TRUE(PathExists(thumbnail));
+
+    // The picture the catalogue names goes, not the one named like the clip (another clip's
+    // when the clip's name was taken as its recording ended); a clip without one deletes none.
+    tagClipFileData renamed = ClipWithPicture(File("video/door.mp4"), "door_1.jpg");
+    const std::string own = File("video/door_1.jpg");
+    const std::string others = File("video/door.jpg");
+    ASSERT_TRUE(m_files.DelClipFile(renamed.LSH, true));
+    EXPECT_FALSE(PathExists(own));
+    EXPECT_TRUE(PathExists(others));
+    tagClipFileData none = ClipWithPicture(File("video/lobby.mp4"), "");
+    const std::string lobby = File("video/lobby.jpg");
+    ASSERT_TRUE(m_files.DelClipFile(none.LSH, true));
+    EXPECT_TRUE(PathExists(lobby));
+    tagClipFileData byPath = ClipWithPicture(File("video/yard.mp4"), "yard_2.jpg");
+    const std::string yard = File("video/yard_2.jpg");
+    const std::string yardOther = File("video/yard.jpg");
+    ASSERT_TRUE(m_files.DelClipFileByPath(GetText(byPath.FilePath), true));
+    EXPECT_FALSE(PathExists(yard));
+    EXPECT_TRUE(PathExists(yardOther));
 
     // Without deleteFile only the row goes.
     tagClipFileData kept = Clip(File("video/kept.mp4"));

@@ -210,13 +210,19 @@ bool CFileMgr::DeleteMediaFile(const std::string& path, uint32_t errorNumber, co
     return false;
 }
 
-void CFileMgr::DeleteThumbnail(const std::string& clipPath)
+void CFileMgr::DeleteThumbnail(const std::string& clipPath, const std::string& picture)
 {
-    if (!EndsWithMp4(clipPath))
+    // The catalogue names the clip's picture, a file beside it: its name differs from the clip's
+    // when that was taken as the recording ended, and the clip's own name may then be another
+    // clip's picture.
+    if (!EndsWithMp4(clipPath) || picture.empty() || picture.find('/') != std::string::npos ||
+        picture == "." || picture == "..")
     {
         return;
     }
-    std::string thumbnail = ResolveMediaPath(clipPath.substr(0, clipPath.size() - 3) + "jpg");
+    const std::string::size_type slash = clipPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : clipPath.substr(0, slash + 1);
+    std::string thumbnail = ResolveMediaPath(folder + picture);
     if (!thumbnail.empty())
     {
         DOD_DeleteFile(thumbnail.c_str());
@@ -239,7 +245,7 @@ bool CFileMgr::DelClipFile(uint32_t lsh, bool deleteFile)
     {
         return false;
     }
-    DeleteThumbnail(path);
+    DeleteThumbnail(path, GetText(clip.Picture));
     return CClipFileDataProcess::DeleteByLSH(lsh);
 }
 
@@ -249,13 +255,18 @@ bool CFileMgr::DelClipFileByPath(const std::string& path, bool deleteFile)
     {
         return false;
     }
+    tagClipFileData clip;
+    const bool catalogued = CClipFileDataProcess::SelectByPath(clip, path);
     bool removed = CClipFileDataProcess::DeleteByPath(path);
     if (!deleteFile)
     {
         return removed;
     }
     bool deleted = DeleteMediaFile(path, s_nDeleteClipFailed, "DelClipFileByPath");
-    DeleteThumbnail(path);
+    if (catalogued)
+    {
+        DeleteThumbnail(path, GetText(clip.Picture));
+    }
     return removed && deleted;
 }
 

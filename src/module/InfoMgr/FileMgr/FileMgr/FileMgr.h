@@ -87,8 +87,8 @@ private:
     // Removes one catalogued file; false (with the error code and a log line naming
     // who) when it is outside the media folders or still exists afterwards.
     bool DeleteMediaFile(const std::string& path, uint32_t errorNumber, const char* who);
-    // The ".jpg" beside an ".mp4" clip; nothing for any other clip.
-    void DeleteThumbnail(const std::string& clipPath);
+    // The picture the catalogue names beside an ".mp4" clip; nothing for any other clip.
+    void DeleteThumbnail(const std::string& clipPath, const std::string& picture);
 };
 
 } // namespace Dizid
