@@ -134,7 +134,8 @@ void CRaidConfigDlg::SetUpTables()
         {SetUpRaidTable(
              m_pUi->m_pPhysicalDiskList,
              {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")},
-             {80, 100, 100, 80, 80, 140}),
+             // The type's longest text is "Global Spare Disk".
+             {80, 100, 100, 140, 80, 140}),
          SetUpRaidTable(m_pUi->m_pArrayList,
                         {tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"), tr("Physical Disk"),
                          tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")},

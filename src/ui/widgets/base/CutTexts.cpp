@@ -374,6 +374,10 @@ void CheckItem(QStringList& cuts, const QAbstractItemView* view, const QModelInd
     const bool tipped = !index.data(Qt::ToolTipRole).toString().isEmpty() || view->inherits("CTableView");
     const QStyleOptionViewItem option = ItemOption(view, index, text);
     const auto* list = qobject_cast<const QListView*>(view);
+    // An icon list that wraps its names lays each out over as many lines as it needs: its item
+    // is as wide as the wrapped name, which one line's measure does not tell.
+    if (list && list->viewMode() == QListView::IconMode && list->wordWrap())
+        return;
     // An icon list draws the name under its picture, across the item's whole width.
     const QRect textRect = list && list->viewMode() == QListView::IconMode
                                ? option.rect
