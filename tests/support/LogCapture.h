@@ -3,6 +3,7 @@
 #pragma once
 
 #include "module/Log/logmodule/LogModule.h"
+#include "module/Log/logmodule/LogText.h"
 #include "platform/DOD/DOD.h"
 
 #include <mutex>
@@ -11,6 +12,12 @@
 
 namespace DizidTest
 {
+
+// A text as the log writes it: the core's texts in the device codec come out as UTF-8.
+inline std::string AsLogged(const std::string& text)
+{
+    return LogTextAsUtf8(text.data(), text.size());
+}
 
 class CLogCapture
 {

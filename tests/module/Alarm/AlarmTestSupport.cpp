@@ -2,6 +2,7 @@
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Log/logmodule/LogService.h"
+#include "module/Log/logmodule/LogText.h"
 #include "module/Public/GeneralHandleException.h"
 #include "platform/DOD/DOD.h"
 
@@ -214,10 +215,12 @@ std::vector<std::string> CLogCapture::Lines() const
 
 int CLogCapture::Count(const std::string& part) const
 {
+    // The log holds UTF-8; the tests name the core's texts in the device codec.
+    const std::string logged = LogTextAsUtf8(part.data(), part.size());
     int count = 0;
     for (const std::string& line : Lines())
     {
-        count += line.find(part) != std::string::npos ? 1 : 0;
+        count += line.find(logged) != std::string::npos ? 1 : 0;
     }
     return count;
 }

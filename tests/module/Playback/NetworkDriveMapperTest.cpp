@@ -100,8 +100,9 @@ TEST_F(NetworkDriveMapperTest, NoMappingGivesEmptyFolder)
     DizidTest::CLogCapture log;
     m_host.cannotMake = {Folder('Z')};
     EXPECT_EQ("", m_mapper->CreateNetworkDrive("nas1/rec"));
-    EXPECT_NE(std::string::npos, log.Text().find("[INF] [qa][CNetworkDriveMapper::CreateNetworkDrive]" +
-                                                 kMakeFolderFailed[0] + Folder('Z') + kMakeFolderFailed[1]));
+    EXPECT_NE(std::string::npos, log.Text().find(DizidTest::AsLogged(
+                                     "[INF] [qa][CNetworkDriveMapper::CreateNetworkDrive]" +
+                                     kMakeFolderFailed[0] + Folder('Z') + kMakeFolderFailed[1])));
     EXPECT_TRUE(m_host.calls.empty());
 
     m_host.cannotMake.clear();
@@ -164,8 +165,8 @@ TEST_F(NetworkDriveMapperTest, ClearUnmapsEveryShareAndLogsFailures)
     EXPECT_TRUE(m_mapper->GetMappings().empty());
     const std::string text = log.Text();
     for (const char letter : {'Z', 'Y', 'X'})
-        EXPECT_EQ(letter != 'X', text.find(kRemoveFolderFailed[0] + Folder(letter) +
-                                           kRemoveFolderFailed[1]) != std::string::npos)
+        EXPECT_EQ(letter != 'X', text.find(DizidTest::AsLogged(kRemoveFolderFailed[0] + Folder(letter) +
+                                                               kRemoveFolderFailed[1])) != std::string::npos)
             << letter;
 }
 

@@ -303,7 +303,7 @@ TEST_F(RemoteStreamTest, TransferSpeed)
         "[qa]CRemoteStream::SetDownloadSpeed\xc9\xe8\xd6\xc3\xcf\xc2\xd4\xd8\xcb\xd9\xb6\xc8"
         "\xca\xa7\xb0\xdc\xa3\xac\xb4\xed\xce\xf3\xc2\xeb" +
         std::to_string(DEZ_ERR_OPERATION) + "\xa3\xba\xa3\xac\xd4\xad\xd2\xf2\xa3\xba" + "refused";
-    EXPECT_NE(std::string::npos, log.Text().find(line));
+    EXPECT_NE(std::string::npos, log.Text().find(DizidTest::AsLogged(line)));
 }
 
 // A refused start command closes the handle: the stream reports failure instead of idling.

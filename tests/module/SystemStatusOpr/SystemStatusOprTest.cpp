@@ -130,7 +130,7 @@ TEST(SystemStatusOpr, WorkerStartsOnceAndStops)
 }
 
 // The worker's start and end lines carry the sampler's tag and the fixed texts "start thread" and
-// "end thread" in the GBK code page, like every other worker thread of the core.
+// "end thread" (GBK texts of the core, written to the log as UTF-8), like every other worker thread.
 TEST(SystemStatusOpr, WorkerLogsItsStartAndEnd)
 {
     DizidTest::CLogCapture log;
@@ -141,8 +141,8 @@ TEST(SystemStatusOpr, WorkerLogsItsStartAndEnd)
         sampler.EndWatch();
     }
     const std::string text = log.Text();
-    const std::string started = "[qb][SystemStatusOpr]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc";
-    const std::string ended = "[qb][SystemStatusOpr]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc";
+    const std::string started = DizidTest::AsLogged("[qb][SystemStatusOpr]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc");
+    const std::string ended = DizidTest::AsLogged("[qb][SystemStatusOpr]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc");
     const std::size_t start = text.find(started);
     ASSERT_NE(start, std::string::npos) << text;
     const std::size_t end = text.find(ended);

@@ -224,7 +224,7 @@ TEST_F(LocalLogMgr, FailingCommandsDoNotStopTheWriter)
 }
 
 // Shutting down writes what is still queued, on the caller's thread.  The writer's start and end
-// lines are GBK like the other Chinese lines of the core's log.
+// lines are the core's GBK texts, which the log writes as UTF-8.
 TEST_F(LocalLogMgr, UninitWritesTheRest)
 {
     CLocalLogMgr mgr(Options(60000));
@@ -233,11 +233,13 @@ TEST_F(LocalLogMgr, UninitWritesTheRest)
     mgr.AddSystemLog(m_now, tagSystemLog::UserLogout, "User Logout", 1);
     mgr.UninitLocalLogMgr();
     const std::string lines = log.Text();
-    EXPECT_NE(lines.find("[qa][CLocalLogMgr::InitInstance]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc"),
-              std::string::npos)
+    EXPECT_NE(
+        lines.find(DizidTest::AsLogged("[qa][CLocalLogMgr::InitInstance]\xbf\xaa\xca\xbc\xcf\xdf\xb3\xcc")),
+        std::string::npos)
         << lines;
-    EXPECT_NE(lines.find("[qa][CLocalLogMgr::ExitInstance]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc"),
-              std::string::npos)
+    EXPECT_NE(
+        lines.find(DizidTest::AsLogged("[qa][CLocalLogMgr::ExitInstance]\xbd\xe1\xca\xf8\xcf\xdf\xb3\xcc")),
+        std::string::npos)
         << lines;
     EXPECT_EQ(Contents("TLog_System"), (std::vector<std::string>{"User Logout"}));
     EXPECT_EQ(mgr.GetQueuedCount(), 0u);
