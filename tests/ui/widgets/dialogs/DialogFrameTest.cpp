@@ -10,6 +10,7 @@
 #include "support/ScreenshotCheck.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -100,6 +101,7 @@ private slots:
     void checkAndShowMessageResults_data();
     void checkAndShowMessageResults();
     void longLineWidensTheBox();
+    void lineWiderThanTheScreenWrapsInsideIt();
     void mutiroleFrameMovesIntoOneReusedDialog();
 };
 
@@ -328,7 +330,8 @@ void DialogFrameTest::checkAndShowMessageResults()
 void DialogFrameTest::longLineWidensTheBox()
 {
     QSize shortBox, longBox;
-    const QString longLine(300, QLatin1Char('W'));
+    // Long, yet shorter than the screen is wide.
+    const QString longLine(40, QLatin1Char('W'));
     for (QSize* size : {&shortBox, &longBox})
     {
         CWarningDlg box;
@@ -339,6 +342,26 @@ void DialogFrameTest::longLineWidensTheBox()
     QCOMPARE(shortBox, QSize(302, 227));
     QVERIFY(longBox.width() > QFontMetrics(QApplication::font()).horizontalAdvance(longLine));
     QCOMPARE(longBox.height(), 227);
+}
+
+void DialogFrameTest::lineWiderThanTheScreenWrapsInsideIt()
+{
+    CWarningDlg box;
+    const int room = box.screen()->availableGeometry().width();
+    const QFontMetrics metrics(QApplication::font());
+    QString text = QStringLiteral("gate was added but could not be logged in.");
+    while (metrics.horizontalAdvance(text) < 2 * room)
+        text += QStringLiteral(" It is listed as offline and is logged in once it answers.");
+    box.SetText(text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(box.width() <= room, qPrintable(QString("%1 px on a %2 px screen").arg(box.width()).arg(room)));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
+    QVERIFY(label->wordWrap());
+    // Every wrapped line shown: the label is as high as its text needs at its width, inside the box.
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    const QPoint corner = label->mapTo(&box, QPoint(label->width(), label->height()));
+    QVERIFY(corner.x() <= box.width() && corner.y() <= box.height());
 }
 
 void DialogFrameTest::mutiroleFrameMovesIntoOneReusedDialog()

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace
@@ -64,10 +65,21 @@ void CWarningDlg::UpdateSize()
     QLayout* form = m_pForm->gridLayout;
     form->activate();
     const QMargins frame = FrameMargins();
-    const int width =
-        qMax(kMinimumWidth, form->minimumSize().width() + frame.left() + frame.right() + kExtraWidth);
+    int width = qMax(kMinimumWidth, form->minimumSize().width() + frame.left() + frame.right() + kExtraWidth);
+    // A line longer than the screen is wide would push the box's edge and its close key off the
+    // screen: the box keeps to the screen and the text wraps at its words.
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    const int room = shown != nullptr ? shown->availableGeometry().width() : width;
+    if (width > room)
+    {
+        width = qMax(kMinimumWidth, room);
+        m_pForm->m_pInfoLabel->setWordWrap(true);
+        form->invalidate();
+        form->activate();
+    }
+    const int formWidth = width - frame.left() - frame.right();
     const int formHeight =
-        form->hasHeightForWidth() ? form->heightForWidth(width) : form->minimumSize().height();
+        form->hasHeightForWidth() ? form->heightForWidth(formWidth) : form->minimumSize().height();
     const int height = qMax(kMinimumHeight, formHeight + frame.top() + frame.bottom());
     setFixedSize(width, height);
 }
