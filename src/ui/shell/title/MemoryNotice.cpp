@@ -68,7 +68,10 @@ void CMemoryNotice::ShowText(const QString& text, bool restartable)
 {
     m_pText->setText(text);
     m_pRestart->setEnabled(restartable);
-    adjustSize();
+    // As high as the wrapped text needs at the notice's own width (a size hint measures the label
+    // on one line, and so gives a wrapping text too few lines).
+    layout()->activate();
+    resize(kWidth, qMax(minimumSizeHint().height(), heightForWidth(kWidth)));
     const QRect area = AvailableGeometry(ScreenNumber(parentWidget() ? parentWidget() : this));
     move(area.right() - width(), area.bottom() - kPassingNoticeHeight - height());
     show();

@@ -5,6 +5,7 @@
 #include "ui/shell/title/StatusMoreWidget.h"
 #include "ui/shell/title/StatusWidget.h"
 #include "ui/shell/title/TitleHooks.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,6 +147,8 @@ void StatusAreaTest::standingNoticeClearsAndOffersTheRestart()
     qDizid::CMemoryNotice* notice = area->MemoryNotice();
     QVERIFY(notice != nullptr);
     QVERIFY(notice->isVisible());
+    // Every line of each text shown whole, the first one and the one that replaces it.
+    QCOMPARE(qDizid::CutTexts(notice), QStringList());
     QVERIFY(notice->Text().contains(warning));
     QVERIFY(notice->Text().contains(QStringLiteral("Start Again")));
     QVERIFY(!notice->RestartButton()->isEnabled()); // not while memory is still short
@@ -153,6 +156,7 @@ void StatusAreaTest::standingNoticeClearsAndOffersTheRestart()
     m_readings.memory = CMemoryWatchdog::kLimit;
     Tick(*area);
     QVERIFY(notice->isVisible());
+    QCOMPARE(qDizid::CutTexts(notice), QStringList());
     QVERIFY(!notice->Text().contains(warning));
     QVERIFY(notice->RestartButton()->isEnabled());
     QTest::mouseClick(notice->RestartButton(), Qt::LeftButton);
