@@ -305,6 +305,7 @@ void CLocalLogWidget::ShowArrivedRows()
     CTableView* table = m_pUi->pLocalLogTreeView;
     table->AddTopLevelItemsInOneReset(m_arrivedRows);
     m_arrivedRows.clear();
+    qDizid::WidenLogColumnsToRows(table, CLogSearchThread::s_nActionColumn);
     table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
 }
 

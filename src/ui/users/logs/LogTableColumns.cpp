@@ -22,4 +22,17 @@ void SetLogColumnWidths(CTableView* table, std::initializer_list<int> widths)
         table->setColumnWidth(column++, width);
     }
 }
+
+void WidenLogColumnsToRows(CTableView* table, int skipColumn)
+{
+    constexpr int kWidestColumn = 360;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+    {
+        if (column == skipColumn || table->isColumnHidden(column))
+            continue;
+        const int given = table->columnWidth(column);
+        table->resizeColumnToContents(column);
+        table->setColumnWidth(column, std::max(given, std::min(table->columnWidth(column), kWidestColumn)));
+    }
+}
 } // namespace qDizid

@@ -9,4 +9,7 @@ class CTableView;
 namespace qDizid
 {
 void SetLogColumnWidths(CTableView* table, std::initializer_list<int> widths);
+// Widens each shown column whose rows need more room, up to a width past which a text stays
+// shortened (its whole text as tip); never narrows one.  skipColumn: a column of keys.
+void WidenLogColumnsToRows(CTableView* table, int skipColumn);
 } // namespace qDizid

@@ -257,6 +257,21 @@ void LocalLogPageTest::searchesByKindSubKindAndUser()
     QVERIFY(Child<QLabel>(page, "pResultLabel")->text().isEmpty());
 }
 
+// Long contents and names take the room the row leaves them: none is shortened beside free room.
+void LocalLogPageTest::longTextsShowWholeBesideFreeRoom()
+{
+    CLogSite& site = *m_pSite;
+    site.SeedOperation(2, kJune1 + 10, 5, 300, site.User("op"), site.m_lobby->GetLSH(), site.m_door->GetLSH(),
+                       "Remote Recording Files Query of the east door");
+    QWidget* page = m_pPage.get();
+    page->resize(1900, 700); // a full HD screen's page
+    Choose(page, "pLogTypeCbox", "Operation Log");
+    SetRange(page, kJune1, kJune1 + 3600);
+    Search(page);
+    QCOMPARE(Table(page)->GetRowCount(), 2);
+    QCOMPARE(qDizid::CutTexts(page), QStringList());
+}
+
 // 10000 rows arrive in chunks while the UI thread keeps turning and reach the table in one
 // model reset (never row by row: the view would lay itself out per insertion); the cap is stated.
 void LocalLogPageTest::showsManyRowsWithoutStalling()

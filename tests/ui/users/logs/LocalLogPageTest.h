@@ -26,6 +26,7 @@ private slots:
     void rangeLimits();
     void filtersFollowTheKind();
     void searchesByKindSubKindAndUser();
+    void longTextsShowWholeBesideFreeRoom();
     void showsManyRowsWithoutStalling();
     void cancelKeepsTheRowsShown();
     void backupIsReadBackByTheViewer();
