@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -35,6 +36,7 @@ private slots:
     void hidesByItselfAfterItsTime();
     void linkOpensOnlyTheFolderItMade();
     void snapshotWithoutFileShowsThePlaceholder();
+    void longSnapshotPathShowsOnOneLine();
 
 private:
     QTextBrowser* Text(QWidget* notice)
@@ -141,6 +143,24 @@ void NoticeTest::snapshotWithoutFileShowsThePlaceholder()
              QPixmap(QStringLiteral(":/images/Import/importStream.png")).toImage());
     QVERIFY(Text(notice)->toHtml().contains(QUrl::fromLocalFile("/no/such/folder").toString()));
     QVERIFY(Text(notice)->maximumHeight() == 25);
+}
+
+// A long path shows on one line in the notice's own box, its start whole and its end shortened,
+// without a scroll bar hiding the rest.
+void NoticeTest::longSnapshotPathShowsOnOneLine()
+{
+    const QString path =
+        QStringLiteral("/root/Dizid/SnapShots/dvr1_Camera01/20261218/dvr1_Camera01_20261218002734.jpg");
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::SharedInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    QTextBrowser* box = Text(notice);
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    QCOMPARE(box->document()->lineCount(), 1);
+    QVERIFY(box->document()->size().width() <= box->viewport()->width());
+    const QString shown = box->toPlainText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 10 && path.startsWith(shown.chopped(1)),
+             qPrintable(shown));
 }
 
 DIZID_KIT_TEST(NoticeTest)

@@ -3,7 +3,10 @@
 #include "ui_UiSnapshotInfoWnd.h"
 
 #include <QFileInfo>
+#include <QLayout>
 #include <QPointer>
+#include <QTextBrowser>
+#include <QtMath>
 
 namespace
 {
@@ -24,6 +27,11 @@ CSnapshotInfoWnd::CSnapshotInfoWnd(QWidget* parent) : CInformationDlg(parent)
 {
     SetPixLabelVisible(true);
     SetTextLabelOpenExternalLinks(true);
+    // The path is one line shortened to the box: wrapped, its rest hid behind a scroll bar.
+    QTextBrowser* box = m_pForm->m_pLabelPath;
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 CSnapshotInfoWnd* CSnapshotInfoWnd::SharedInstance()
@@ -47,8 +55,11 @@ void CSnapshotInfoWnd::SetFilePath(const QString& path)
 {
     m_strFilePath = path;
     QTextBrowser* box = m_pForm->m_pLabelPath;
-    const QString shown =
-        fontMetrics().elidedText(path, Qt::ElideRight, box->contentsRect().width() - 8, Qt::TextShowMnemonic);
+    // Measured in the box's own font and room, once the notice is laid out at its size.
+    if (layout() != nullptr)
+        layout()->activate();
+    const int room = box->viewport()->width() - 2 * qCeil(box->document()->documentMargin());
+    const QString shown = box->fontMetrics().elidedText(path, Qt::ElideRight, room, Qt::TextShowMnemonic);
     SetFolderLink(path, shown, QStringLiteral("color: rgb(255, 255, 255);"));
     const bool exists = QFileInfo(path).isFile();
     m_pForm->m_pLabelPic->setPixmap(
