@@ -272,6 +272,43 @@ TEST_F(LogServiceTest, EveryTargetGetsTheLine)
     EXPECT_EQ(ReadWholeFile(LogFile(m_dir.Path(), number, true)), out);
 }
 
+// A reader of the log file takes it as UTF-8: a device name and the program's own texts arrive as
+// GBK bytes and are written as the characters they stand for; a byte neither reading takes is
+// written as an escape, and a cut line never ends inside a character.
+TEST_F(LogServiceTest, LinesAreWrittenAsUtf8WhateverTheBytesTheyHold)
+{
+    ASSERT_EQ(EnableTarget(LOG_TARGET_DEBUG, nullptr, 0, 0), 0);
+    const struct
+    {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"\xc9\xe8\xb1\xb8", "\xe8\xae\xbe\xe5\xa4\x87"}, // GBK "device" as UTF-8
+        {"\xd7\xa5\xcd\xbc\xca\xa7\xb0\xdc",
+         "\xe6\x8a\x93\xe5\x9b\xbe\xe5\xa4\xb1\xe8\xb4\xa5"}, // UTF-8 in its first bytes
+        {"Caf\xc3\xa9", "Caf\xc3\xa9"},                       // UTF-8 kept
+        {"a\xff", "a\\xFF"},                                  // neither: escaped
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "device name: '%s', error message: '%s'",
+                           entry.name, "The device did not answer."),
+                  0);
+    const std::string gbkChars(8000, '\xb1'); // 4000 GBK characters, 12000 bytes in UTF-8
+    EXPECT_EQ(WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "x%s", gbkChars.c_str()), 0);
+    ASSERT_TRUE(GetLogService().WaitWritten(5000));
+
+    const std::vector<std::string> lines = DebugCapture::Get().Lines();
+    ASSERT_EQ(lines.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(TextOf(lines[i]), std::string("device name: '") + cases[i].written +
+                                        "', error message: 'The device did not answer.'");
+    const std::string cut = TextOf(lines.back());
+    EXPECT_LE(cut.size() + kPrefixLength, kLongestLine - 2);
+    EXPECT_GT(cut.size() + kPrefixLength, kLongestLine - 5);
+    EXPECT_EQ((cut.size() - 1) % 3, 0u) << "a character cut in two";
+    EXPECT_EQ(cut.substr(0, 4), "x\xe5\x8c\x97");
+}
+
 // One writer thread serves every producer; it starts with the first line and ends with the service.
 TEST_F(LogServiceTest, OneWriterThreadWritesEveryLineOfManyProducers)
 {

@@ -1,10 +1,13 @@
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Log/logmodule/LogService.h"
+#include "module/Log/logmodule/LogText.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 namespace
 {
@@ -145,13 +148,17 @@ int WriteLog(log_level level, const char* file, int /*line*/, const char* format
         return -7;
     // Room for the text so that CR, LF and the terminating zero still fit.
     const unsigned maxText = LogService::kLineBufferSize - 3 - static_cast<unsigned>(prefix);
+    char text[LogService::kLineBufferSize];
     va_list args;
     va_start(args, format);
-    const int written = std::vsnprintf(buffer + prefix, maxText + 1, format, args);
+    const int written = std::vsnprintf(text, maxText + 1, format, args);
     va_end(args);
     if (written < 0)
         return -7;
-    unsigned length = static_cast<unsigned>(prefix) + std::min(static_cast<unsigned>(written), maxText);
+    const std::string utf8 = LogTextAsUtf8(text, std::min(static_cast<unsigned>(written), maxText));
+    const std::size_t textLength = Utf8CutLength(utf8, maxText);
+    std::memcpy(buffer + prefix, utf8.data(), textLength);
+    unsigned length = static_cast<unsigned>(prefix) + static_cast<unsigned>(textLength);
     buffer[length++] = '\r';
     buffer[length++] = '\n';
     buffer[length++] = '\0';

@@ -1,0 +1,13 @@
+// The text of a log line as UTF-8: the core's own texts and device names arrive as GBK bytes,
+// which a reader of the log file (UTF-8) would see as undecodable bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Valid UTF-8 is kept; a run of other bytes is read as GBK; a byte neither reading takes is
+// written as "\xNN".
+std::string LogTextAsUtf8(const char* text, std::size_t length);
+
+// The length of text's first maxBytes bytes, less a UTF-8 character cut at the end.
+std::size_t Utf8CutLength(const std::string& text, std::size_t maxBytes);
