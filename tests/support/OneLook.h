@@ -199,6 +199,6 @@ inline QStringList TabsOffTheKit(const QWidget* root)
 
 inline QStringList LookFaults(const QWidget* root)
 {
-    return DateEditorsOffTheKit(root);
+    return DateEditorsOffTheKit(root) + DescriptionsOffTheKit(root) + HeadingsOffTheKit(root);
 }
 } // namespace DizidTest
