@@ -199,6 +199,7 @@ inline QStringList TabsOffTheKit(const QWidget* root)
 
 inline QStringList LookFaults(const QWidget* root)
 {
-    return DateEditorsOffTheKit(root) + DescriptionsOffTheKit(root) + HeadingsOffTheKit(root);
+    return DateEditorsOffTheKit(root) + DescriptionsOffTheKit(root) + HeadingsOffTheKit(root) +
+           TabsOffTheKit(root) + CaptionsTouchingTheirFields(root, 6);
 }
 } // namespace DizidTest
