@@ -115,11 +115,5 @@ static_assert(sizeof(tagConnection) == 8, "the connection record is 8 bytes");
 // types the main stream.
 tagConnection ReadConnection(int storedProtocol, int storedStreamType, int serverId);
 
-// The rich text of a page's information label: the first text, and the second in a paragraph
-// of its own when given.  The texts are plain text (escaped).
-QString IntroText(const QString& first, const QString& second);
-// The same document with one grey paragraph in the body's font (values beside a caption).
-QString GreyText(const QString& text);
-
 } // namespace CameraConfig
 } // namespace qDizid

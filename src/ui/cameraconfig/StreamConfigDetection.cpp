@@ -16,6 +16,7 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/PageHost.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -232,9 +233,10 @@ void CStreamConfig::InitDetectionPage(int number)
         page.pictureFtp = ui.m_pPicToFtpMotionCheck;
         page.recordLabel = ui.label_75;
         page.recordTable = ui.m_ptableWidget_Motion_Record;
-        ui.m_pMotionInfoLabel->setText(IntroText(tr("Configure motion detection parameters "),
-                                                 tr("(e.g., arming schedule, alarm triggered actions, "
-                                                    "detecting area, etc.).")));
+        qDizid::ConfigKit::ShowDescription(ui.m_pMotionInfoLabel,
+                                           tr("Configure motion detection parameters "),
+                                           tr("(e.g., arming schedule, alarm triggered actions, "
+                                              "detecting area, etc.)."));
         break;
     case Detection::Tampering:
         page.TakeWidgets({ui.m_pcheckBox_Cover, ui.label_20, ui.m_pcomboBox_CoverSchedule, ui.label_72,
@@ -242,9 +244,10 @@ void CStreamConfig::InitDetectionPage(int number)
                           ui.m_pcheckBox_Cover_Upcenter, ui.m_pcheckBox_Cover_Monitor,
                           ui.m_pcheckBox_Cover_Alarmout, ui.m_ptableWidget_Cover_Alarmout,
                           ui.m_pbtnCoverSave});
-        ui.m_pTamperingInfoLabel->setText(IntroText(tr("Configure video tampering parameters "),
-                                                    tr("(e.g., arming schedule, alarm triggered actions, "
-                                                       "detecting area, etc.).")));
+        qDizid::ConfigKit::ShowDescription(ui.m_pTamperingInfoLabel,
+                                           tr("Configure video tampering parameters "),
+                                           tr("(e.g., arming schedule, alarm triggered actions, "
+                                              "detecting area, etc.)."));
         break;
     case Detection::VideoLoss:
     default:
@@ -253,9 +256,9 @@ void CStreamConfig::InitDetectionPage(int number)
                           ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Monitor,
                           ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout,
                           ui.m_pbtnVideoLossSave});
-        ui.m_pVideoLossInfoLabel->setText(
-            IntroText(tr("Configure video loss detection parameters "),
-                      tr("(e.g., arming time, alarm triggered actions, etc.).")));
+        qDizid::ConfigKit::ShowDescription(ui.m_pVideoLossInfoLabel,
+                                           tr("Configure video loss detection parameters "),
+                                           tr("(e.g., arming time, alarm triggered actions, etc.)."));
         break;
     }
     InitDetectionControls(page);

@@ -2,6 +2,7 @@
 
 #include "ui/cameraconfig/CameraConfigRules.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -80,9 +81,7 @@ QFormLayout* Form(QWidget* page)
 QLabel* InfoLabel(QWidget* page, const char* name)
 {
     auto* label = Named(new QLabel(page), name);
-    label->setFixedSize(600, 60);
-    label->setStyleSheet(QStringLiteral(
-        "border-width : 4px;\nborder-radius : 4px;\nbackground-color: rgb(216, 215, 214);\npadding : 4px;"));
+    qDizid::ConfigKit::StyleDescription(label);
     Form(page)->addRow(label);
     Form(page)->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
     return label;
@@ -137,9 +136,7 @@ QLabel* Heading(QWidget* page, const char* name, int width, int height)
 {
     auto* label = Named(new QLabel(page), name);
     label->setFixedSize(width, height);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(88, 166, 220));
-    label->setPalette(palette);
+    qDizid::ConfigKit::StyleHeading(label);
     return label;
 }
 
@@ -698,6 +695,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     gridLayout_9 = PageGrid("gridLayout_9");
     QWidget* page = pageSchedule;
     label_7 = FieldLabel(page, "label_7");
+    qDizid::ConfigKit::StyleHeading(label_7);
     frame_12 = Line(page, "frame_12", 0);
     m_pcheckBox_DVR = Named(new QCheckBox(page), "m_pcheckBox_DVR");
     m_pcheckBox_DVR->setMinimumWidth(130);
@@ -709,6 +707,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pBtnAdvanced = Named(new CPushButton(page), "m_pBtnAdvanced");
     m_pBtnAdvanced->setFixedWidth(140);
     label_UseNVR = Named(new QLabel(page), "label_UseNVR");
+    qDizid::ConfigKit::StyleHeading(label_UseNVR);
     label_NVRName = Named(new QLabel(page), "label_NVRName");
     m_pBtnNVRMgt = Named(new CPushButton(page), "m_pBtnNVRMgt");
     m_pBtnNVRMgt->setFixedWidth(200);
@@ -719,6 +718,7 @@ void Ui_CStreamConfigClass::SetupSchedule()
     m_pSnapshotFrame = Line(page, "m_pSnapshotFrame", 0);
     m_pSnapshotLabel = Named(new QLabel(page), "m_pSnapshotLabel");
     m_pSnapshotLabel->setFixedHeight(24);
+    qDizid::ConfigKit::StyleHeading(m_pSnapshotLabel);
     m_pSnapshotScheLabel = FieldLabel(page, "m_pSnapshotScheLabel", s_nScheduleLabelWidth);
     m_pSnapshotScheCmb = ScheduleField(page, "m_pSnapshotScheCmb");
     horizontalLayout_13 = Row("horizontalLayout_13", {m_pSnapshotScheCmb, nullptr});

@@ -14,6 +14,7 @@
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
@@ -117,8 +118,9 @@ void CStreamConfig::InitDisplayPage()
         ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
     ui.m_plabelOSDFontSize->hide();
     ui.m_pComboOSDFontSize->hide();
-    ui.m_pDisplayInfoLabel->setText(
-        IntroText(tr("Configure display parameters, including OSD, privacy mask, etc."), QString()));
+    qDizid::ConfigKit::ShowDescription(ui.m_pDisplayInfoLabel,
+                                       tr("Configure display parameters, including OSD, privacy mask, etc."),
+                                       QString());
     BindDisplayFields();
     connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
     connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
@@ -143,8 +145,9 @@ void CStreamConfig::InitPtzPage()
     // Three digits may be typed: an address above 255 is refused with the range at Save, not cut.
     ui.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 999, ui.m_plineEdit_PTZ_Address));
     ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
-    ui.m_pPtzInfoLabel->setText(
-        IntroText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."), QString()));
+    qDizid::ConfigKit::ShowDescription(
+        ui.m_pPtzInfoLabel, tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."),
+        QString());
     BindPtzFields();
     connect(ui.m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(ui.m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
@@ -156,9 +159,9 @@ void CStreamConfig::InitConnectionPage()
     DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
     FillProtocolList(DeviceType());
     Fill(ui.m_pcomboBox_Connection_Stream, {{tr("Main Stream"), 0}, {tr("Sub Stream"), 1}});
-    ui.m_pConnectInfoLabel->setText(
-        IntroText(tr("Configure connection parameters "),
-                  tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+    qDizid::ConfigKit::ShowDescription(
+        ui.m_pConnectInfoLabel, tr("Configure connection parameters "),
+        tr("(e.g., protocol, stream type, enable/disable stream media server, etc.)."));
     // The shared server list is made on first use: this page may be the first to ask.
     if (QAbstractItemModel* servers = CSMSManage::SharedModel())
         ui.m_pSMSCBox->setModel(servers);

@@ -10,6 +10,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
@@ -107,8 +108,8 @@ void CStreamConfig::InitPicturePage()
         slider->setRange(s_nSliderMin, s_nSliderMax);
         slider->SetShowToolTip(true);
     }
-    m_pUi->m_pPictureSettingsInfoLabel->setText(IntroText(
-        tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
+    qDizid::ConfigKit::ShowDescription(m_pUi->m_pPictureSettingsInfoLabel, tr("Configure video parameters "),
+                                       tr("(e.g., brightness, hue, contrast, saturation, etc.)."));
     m_pUi->m_pVideoEffectModeLabel->hide();
     m_pUi->m_pVideoEffectModeCmb->hide();
     SetVideoEffectControlVisiable(EffectStandard);

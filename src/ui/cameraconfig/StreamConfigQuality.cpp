@@ -15,6 +15,7 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/Fields.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
@@ -84,10 +85,11 @@ void CStreamConfig::InitQualityPage()
     ui.m_pcomboBox_AudioInputType->clear();
     ui.m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
     ui.m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
-    ui.m_pQualityInfoLabel->setText(
-        IntroText(tr("Configure image quality, resolution and other parameters for the video."), QString()));
-    ui.m_label_Mainstream->setText(GreyText(QStringLiteral("53GB")));
-    ui.m_label_Substream->setText(GreyText(QStringLiteral("27GB")));
+    qDizid::ConfigKit::ShowDescription(
+        ui.m_pQualityInfoLabel, tr("Configure image quality, resolution and other parameters for the video."),
+        QString());
+    ui.m_label_Mainstream->setText(qDizid::ConfigKit::GreyText(QStringLiteral("53GB")));
+    ui.m_label_Substream->setText(qDizid::ConfigKit::GreyText(QStringLiteral("27GB")));
     BindQualityFields();
     connect(ui.m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
     for (CPushButton* advanced :
@@ -106,7 +108,7 @@ void CStreamConfig::InitSchedulePage()
          {static_cast<QWidget*>(ui.m_pSnapshotScheLabel), static_cast<QWidget*>(ui.m_pSnapshotScheCmb)})
         snapshot->setEnabled(ui.m_pChkBoxSnapshot->isChecked());
     CustomSchedule(ui.m_pSnapshotScheCmb);
-    ui.m_pScheduleInfoLabel->setText(IntroText(tr("Configure record schedule."), QString()));
+    qDizid::ConfigKit::ShowDescription(ui.m_pScheduleInfoLabel, tr("Configure record schedule."), QString());
     BindScheduleFields();
     connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
     connect(ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);

@@ -286,26 +286,6 @@ int CDeviceConfig::DeviceType() const
     return m_struDeviceCfgV40.Working().devType;
 }
 
-void CDeviceConfig::SetDescription(QWidget* label, const QString& first, const QString& second)
-{
-    static const QString header = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-        "p, li { white-space: pre-wrap; }\n"
-        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
-        "font-style:normal;\">\n");
-    static const QString paragraph = QStringLiteral(
-        "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
-        "-qt-block-indent:0; "
-        "text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; "
-        "color:#467735;\">%2</span></p>\n");
-    QString text = header + paragraph.arg(0).arg(first.toHtmlEscaped());
-    if (!second.isNull())
-        text += paragraph.arg(6).arg(second.toHtmlEscaped());
-    text += QStringLiteral("</body></html>");
-    static_cast<QLabel*>(label)->setText(text);
-}
-
 void CDeviceConfig::InitialMembers()
 {
     m_bSupportNICSelect = false;

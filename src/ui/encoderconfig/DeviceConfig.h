@@ -278,7 +278,6 @@ private:
     bool ShowPage(int page);
     static void DisableButtons(QWidget* root);
     void InitialMembers();
-    void SetDescription(QWidget* label, const QString& first, const QString& second);
     bool GetFirstDeviceConfig();
     void ApplyFirstLoad(tagFirstLoad& load);
     qDizid::EncoderConfig::tagGateInput GateInput() const;

@@ -2,6 +2,7 @@
 #include "ui/encoderconfig/DeviceConfig.h"
 
 #include "ui/configkit/PageHost.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/DeviceConfigForms.h"
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/widgets/base/Helper.h"
@@ -140,10 +141,10 @@ CConfigPage* CDeviceConfig::MakePage(int page, QWidget* parent)
     auto* made = new CConfigPage(parent);
     (ui.get()->*form.setup)(made);
     const bool shortLine = form.shortOnHybrid && DeviceType() == s_nHybridEncoderType;
-    SetDescription(ui.get()->*form.headline, tr(form.first),
-                   form.second == nullptr ? QString()
-                   : shortLine            ? QString("")
-                                          : tr(form.second));
+    qDizid::ConfigKit::ShowDescription(ui.get()->*form.headline, tr(form.first),
+                                       form.second == nullptr ? QString()
+                                       : shortLine            ? QString("")
+                                                              : tr(form.second));
     if (form.controls != nullptr)
         (this->*form.controls)();
     DisableButtons(made);

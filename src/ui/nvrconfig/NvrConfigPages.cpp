@@ -6,6 +6,7 @@
 #include "module/Public/ClientCodes.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/PageHost.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrConfigParts.h"
 
@@ -19,23 +20,6 @@ using namespace qDizid::NvrPages;
 
 namespace
 {
-QString Description(const QString& first, const QString& second)
-{
-    const QString open = QStringLiteral(
-        "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
-        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:13pt; "
-        "font-weight:400; color:#467735;\">");
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\np, li { "
-        "white-space: pre-wrap; }\n</style></head><body style=\" font-family:'Arial'; font-size:9pt; "
-        "font-weight:400; font-style:normal;\">\n");
-    html += open.arg(0) + first.toHtmlEscaped() + QStringLiteral("</span></p>\n");
-    if (!second.isEmpty())
-        html += open.arg(6) + second.toHtmlEscaped() + QStringLiteral("</span></p>\n");
-    return html + QStringLiteral("</body></html>");
-}
-
 // The records not read yet (or whose read failed): a page visited again keeps what it read.
 std::vector<CRecordCopy*> Unread(std::vector<CRecordCopy*> records)
 {
@@ -118,8 +102,8 @@ CConfigPage* CNVRConfig::MakePage(int row, QWidget* parent)
     const tagPageForm& form = PageForm(row);
     auto* page = new CConfigPage(parent);
     (m_pUi.get()->*form.setup)(page);
-    (m_pUi.get()->*form.description)
-        ->setText(Description(tr(form.first), form.second == nullptr ? QString() : tr(form.second)));
+    qDizid::ConfigKit::ShowDescription(m_pUi.get()->*form.description, tr(form.first),
+                                       form.second == nullptr ? QString() : tr(form.second));
     (this->*form.controls)();
     if (row == Schedule)
     {

@@ -1,6 +1,7 @@
 #include "CameraConfigTests.h"
 
 #include "ui/cameraconfig/CameraConfigRules.h"
+#include "ui/configkit/PageLook.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -193,7 +194,8 @@ void CCameraConfigRulesTest::IntroTextsShowTheirTextAsText()
 {
     const QString hostile = QStringLiteral("<img src=/dev/zero><b>bold</b> & more");
     QTextDocument document;
-    for (const QString& rich : {IntroText(hostile, hostile), GreyText(hostile)})
+    for (const QString& rich :
+         {qDizid::ConfigKit::DescriptionText(hostile, hostile), qDizid::ConfigKit::GreyText(hostile)})
     {
         QVERIFY(!rich.contains(QStringLiteral("<img")));
         document.setHtml(rich);

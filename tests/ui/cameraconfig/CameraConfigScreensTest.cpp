@@ -14,6 +14,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
+#include "support/OneLook.h"
 #include "support/PageShot.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TestDatabase.h"
@@ -216,7 +217,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void Save(QWidget& widget, const QString& name);
+    void Save(QWidget& widget, const QString& name, bool configuration = true);
 };
 
 void CCameraConfigScreensTest::initTestCase()
@@ -233,11 +234,15 @@ void CCameraConfigScreensTest::cleanupTestCase()
     Dizid::CSingleton<CModelManager>::Instance()->Clear();
 }
 
-void CCameraConfigScreensTest::Save(QWidget& widget, const QString& name)
+// The page and its dialogs draw each thing as the other configuration dialogs do; the PTZ panel
+// the page opens is the live view's own.
+void CCameraConfigScreensTest::Save(QWidget& widget, const QString& name, bool configuration)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     DizidTest::SavePageShot(widget, name);
+    const QStringList faults = configuration ? DizidTest::LookFaults(&widget) : QStringList();
+    QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join(" ; ")));
 }
 
 void CCameraConfigScreensTest::Pages()
@@ -667,7 +672,7 @@ void CCameraConfigScreensTest::MediaServerDialogAndPtzPanel()
     f.Ui().m_pbtnPTZTest->click();
     CPTZControlWnd* panel = f.page->PtzPanel();
     QVERIFY(panel->isVisible());
-    Save(*panel, QStringLiteral("ptz-panel"));
+    Save(*panel, QStringLiteral("ptz-panel"), false);
     panel->ClosePtzWnd();
     users->UninitUserMgr();
 }

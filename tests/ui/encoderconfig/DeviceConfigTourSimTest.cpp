@@ -308,7 +308,7 @@ QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
 
 // Each field stands right beside its label at the form's widths, the label showing its caption,
 // whatever room the page has.  Label columns are wider than the form's 130 where a caption needs
-// it in the program's font (General 145, Network 140, ATM 175, ZeroChannel 155, Resource User 170),
+// it in the program's font (General 150, Network 140, ATM 175, ZeroChannel 155, Resource User 170),
 // and the schedule boxes 170 wide for their template names.
 TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
 {
@@ -317,10 +317,10 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
     const tagFormPage pages[] = {
         {"dvr194",
          PageGeneral,
-         {{"label", "m_plineEdit_DeviceName", 145, 200},
-          {"label_2", "m_plineEdit_DeviceNumber", 145, 200},
-          {"label_3", "m_pcomboBox_RecordReplace", 145, 200},
-          {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 145, 200}}},
+         {{"label", "m_plineEdit_DeviceName", 150, 200},
+          {"label_2", "m_plineEdit_DeviceNumber", 150, 200},
+          {"label_3", "m_pcomboBox_RecordReplace", 150, 200},
+          {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 150, 200}}},
         {"dvr194",
          PageNetwork,
          {{"label_163", "m_pcomboBox_NICType", 140, 160},

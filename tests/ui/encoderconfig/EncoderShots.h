@@ -4,6 +4,7 @@
 // title can be read on.
 #pragma once
 
+#include "support/OneLook.h"
 #include "support/ScreenshotCheck.h"
 #include "ui/encoderconfig/DeviceConfig.h"
 #include "ui/widgets/base/CutTexts.h"
@@ -54,6 +55,8 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     EXPECT_TRUE(missing.isEmpty()) << name << " draws without " << missing.join(", ").toStdString();
     const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
+    const QStringList faults = DizidTest::LookFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << name << ": " << faults.join(" ; ").toStdString();
     EXPECT_FALSE(DizidTest::IsDialogFrame(window) && DizidTest::HasLightTitleBar(shot))
         << name << ": the title bar is not the frame's dark bar";
 }
@@ -61,5 +64,7 @@ inline void ShootWindow(QWidget& window, const std::string& name)
 inline void Shoot(CDeviceConfig& dialog, const std::string& name)
 {
     ShootWindow(dialog, name);
+    const QStringList keys = DizidTest::KeyRowFaults(&dialog);
+    EXPECT_TRUE(keys.isEmpty()) << name << ": " << keys.join(" ; ").toStdString();
 }
 } // namespace EncoderTest

@@ -13,6 +13,7 @@
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
+#include "support/OneLook.h"
 #include "support/PageShot.h"
 #include "support/TestDatabase.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
@@ -24,9 +25,9 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
-#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,6 +129,8 @@ void CheckPageForm(QWidget& dialog, QWidget* page, const tagPageForm& form)
         {"m_pRebootBtn", 90}, {"m_pDefaultBtn", 170}, {"m_pSaveBtn", 90}};
     for (const auto& [name, width] : keys)
         QCOMPARE(dialog.findChild<QWidget*>(name)->size(), QSize(width, 24));
+    const QStringList row = DizidTest::KeyRowFaults(&dialog);
+    QVERIFY2(row.isEmpty(), qPrintable(form.name + ": " + row.join(" ; ")));
 }
 
 void CheckPageList(const QListWidget& list)
@@ -148,6 +151,8 @@ void Save(QWidget& widget, const QString& name)
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     DizidTest::SavePageShot(widget, name);
+    const QStringList faults = DizidTest::LookFaults(&widget);
+    QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join(" ; ")));
 }
 
 // Clicks the button and shoots the dialog of type T it opens, then closes it unchanged.

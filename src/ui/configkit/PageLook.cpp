@@ -1,0 +1,80 @@
+#include "ui/configkit/PageLook.h"
+
+#include <QLabel>
+
+namespace qDizid
+{
+namespace ConfigKit
+{
+namespace
+{
+
+QString RichDocument(const QString& paragraphs)
+{
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+               "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+               "p, li { white-space: pre-wrap; }\n"
+               "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+               "font-style:normal;\">\n") +
+           paragraphs + QStringLiteral("</body></html>");
+}
+
+QString Paragraph(int margin, const QString& span, const QString& text)
+{
+    return QStringLiteral(
+               "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+               "-qt-block-indent:0; text-indent:0px;\"><span style=\"")
+               .arg(margin) +
+           span + QStringLiteral("\">") + text.toHtmlEscaped() + QStringLiteral("</span></p>\n");
+}
+
+} // namespace
+
+QString DescriptionText(const QString& first, const QString& second)
+{
+    const QString span =
+        QStringLiteral(" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;");
+    QString paragraphs = Paragraph(0, span, first);
+    if (!second.isNull())
+        paragraphs += Paragraph(6, span, second);
+    return RichDocument(paragraphs);
+}
+
+QString GreyText(const QString& text)
+{
+    return RichDocument(Paragraph(0, QStringLiteral(" color:#848484;"), text));
+}
+
+void StyleDescription(QLabel* label)
+{
+    label->setFixedSize(600, 60);
+    label->setStyleSheet(QStringLiteral(
+        "border-width : 4px;\nborder-radius : 4px;\nbackground-color: rgb(216, 215, 214);\npadding : 4px;"));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ShowDescription(QLabel* label, const QString& first, const QString& second)
+{
+    StyleDescription(label);
+    label->setText(DescriptionText(first, second));
+}
+
+const QColor& HeadingColour()
+{
+    static const QColor blue(88, 166, 220);
+    return blue;
+}
+
+void StyleHeading(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HeadingColour());
+    label->setPalette(palette);
+}
+
+} // namespace ConfigKit
+} // namespace qDizid
