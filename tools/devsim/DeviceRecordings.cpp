@@ -48,6 +48,15 @@ uint32_t CDeviceRecordings::OpenPending(Producer produce)
     return Insert(std::move(search));
 }
 
+uint32_t CDeviceRecordings::OpenEncoded(size_t count, size_t recordSize, Encoder encode)
+{
+    tagSearch search;
+    search.recordSize = recordSize;
+    search.encodedCount = count;
+    search.encode = std::move(encode);
+    return Insert(std::move(search));
+}
+
 uint32_t CDeviceRecordings::Insert(tagSearch search)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -58,6 +67,11 @@ uint32_t CDeviceRecordings::Insert(tagSearch search)
     const uint32_t id = m_nextId++;
     m_searches[id] = std::move(search);
     return id;
+}
+
+size_t CDeviceRecordings::ResultBytes(const tagSearch& search)
+{
+    return search.encode ? search.encodedCount * search.recordSize : search.results.size();
 }
 
 bool CDeviceRecordings::TakeResults(tagSearch& search)
@@ -101,21 +115,28 @@ int CDeviceRecordings::Next(uint32_t id, uint32_t most, uint32_t& status, uint32
         search.asked = true;
         status = DEZ_FIND_BUSY;
     }
-    else if (search.offset >= search.results.size() &&
-             (mode != SearchMode::Endless || search.results.empty()))
+    else if (search.offset >= ResultBytes(search) &&
+             (mode != SearchMode::Endless || ResultBytes(search) == 0))
     {
         status = DEZ_FIND_END;
     }
     else
     {
-        if (search.offset >= search.results.size())
+        if (search.offset >= ResultBytes(search))
         {
             search.offset = 0; // endless: from the start again
         }
         const size_t take = std::min<size_t>(std::max<uint32_t>(most, 1) * search.recordSize,
-                                             search.results.size() - search.offset);
-        records.assign(search.results.begin() + static_cast<ptrdiff_t>(search.offset),
-                       search.results.begin() + static_cast<ptrdiff_t>(search.offset + take));
+                                             ResultBytes(search) - search.offset);
+        if (search.encode)
+        {
+            search.encode(search.offset / search.recordSize, take / search.recordSize, records);
+        }
+        else
+        {
+            records.assign(search.results.begin() + static_cast<ptrdiff_t>(search.offset),
+                           search.results.begin() + static_cast<ptrdiff_t>(search.offset + take));
+        }
         search.offset += take;
         status = DEZ_FIND_FOUND;
     }

@@ -2,7 +2,8 @@
 // and the searches clients have open, and how it answers searches (the control port can
 // make them stay busy or fail).
 //
-// A search's results are worked out when it opens; the first ask for results is answered
+// A search's results are worked out when it opens (a log search's large records are made as
+// they are handed out); the first ask for results is answered
 // "busy" (the device is still searching), later asks hand out batches until the end.  A
 // device keeps at most kMaxOpenSearches open searches: opening one more forgets the oldest.
 //
@@ -66,6 +67,12 @@ public:
     using Producer = std::function<bool(std::vector<uint8_t>& results, size_t& recordSize)>;
     // Opens a search whose results come later: it answers "busy" until produce succeeds.
     uint32_t OpenPending(Producer produce);
+    // Appends records [first, first + count) of a search whose records are made as asked for.
+    using Encoder = std::function<void(size_t first, size_t count, std::vector<uint8_t>& records)>;
+    // Opens a search over count records of recordSize bytes each, made batch by batch as they
+    // are handed out: large records (a log entry is 12 kB) all made at the opening would hold
+    // the client's request past its time-out.
+    uint32_t OpenEncoded(size_t count, size_t recordSize, Encoder encode);
     // The next answer of a search: a DEZ_FIND_ status, with the error of DEZ_FIND_FAILED and
     // up to most records of DEZ_FIND_FOUND.  DEZ_ERR_USER_ID for a search not open.
     int Next(uint32_t id, uint32_t most, uint32_t& status, uint32_t& error, std::vector<uint8_t>& records);
@@ -80,12 +87,15 @@ private:
         size_t recordSize = 0;
         size_t offset = 0;
         bool asked = false;
-        Producer pending; // set until the results are known
+        Producer pending;        // set until the results are known
+        size_t encodedCount = 0; // with encode: the records, made as handed out
+        Encoder encode;
     };
 
     uint32_t Insert(tagSearch search);
     // Whether the search's results are known, producing them when they can be now.
     static bool TakeResults(tagSearch& search);
+    static size_t ResultBytes(const tagSearch& search);
 
     std::optional<CRecordingPlan> m_plan;
     bool m_pcNvr = false;

@@ -328,38 +328,10 @@ void AlarmEvents(CSimDevice& device, const tagDEZ_SEARCH_EVENT_PARAM& cond, int6
 // The log entries a log search finds, oldest first.
 int LogEntries(CSimDevice& device, const std::vector<uint8_t>& condition, std::vector<uint8_t>& results)
 {
-    tagDEZ_LOG_CONDITION cond;
-    if (!ReadCondition(condition, cond) || cond.mode > DEZ_LOG_QUERY_BY_TYPE_AND_TIME)
-    {
-        return DEZ_ERR_PARAMETER;
-    }
-    tagLogQuery query;
-    query.mode = cond.mode;
-    query.major = cond.major;
-    query.minor = cond.minor;
-    query.smartOnly = cond.smartOnly != 0;
-    const bool byTime = cond.mode == DEZ_LOG_QUERY_BY_TIME || cond.mode == DEZ_LOG_QUERY_BY_TYPE_AND_TIME;
-    if (byTime && !FromRange(cond.start, cond.stop, query.start, query.stop))
-    {
-        return DEZ_ERR_PARAMETER;
-    }
-    const std::vector<tagLogEntry> found = device.Log().Search(query);
-    const size_t count = std::min<size_t>(found.size(), DEZ_MAX_RESULTS_PER_SEARCH);
-    DEZ_LOG_V30 answer;
-    for (size_t i = 0; i < count; ++i)
-    {
-        const tagLogEntry& entry = found[i];
-        std::memset(&answer, 0, sizeof answer);
-        answer.logTime = ToDezTime(entry.time);
-        answer.majorType = entry.major;
-        answer.minorType = entry.minor;
-        answer.logChannel = entry.channel;
-        CopyText(answer.remoteOperator, sizeof answer.remoteOperator, entry.remoteUser);
-        CopyText(answer.remoteHostAddress, sizeof answer.remoteHostAddress, entry.remoteHost);
-        CopyText(answer.description, sizeof answer.description, entry.description);
-        Append(results, answer);
-    }
-    return DEZ_ERR_NONE;
+    std::vector<tagLogEntry> found;
+    const int status = FoundLogEntries(device, condition, found);
+    AppendLogRecords(found.data(), found.size(), results);
+    return status;
 }
 
 int Events(CSimDevice& device, const std::vector<uint8_t>& condition, int64_t now,
@@ -453,6 +425,52 @@ DEZ_TIME ToDezTime(int64_t seconds)
     time.minute = static_cast<uint32_t>(local.tm_min);
     time.second = static_cast<uint32_t>(local.tm_sec);
     return time;
+}
+
+int FoundLogEntries(CSimDevice& device, const std::vector<uint8_t>& condition,
+                    std::vector<tagLogEntry>& found)
+{
+    found.clear();
+    tagDEZ_LOG_CONDITION cond;
+    if (!ReadCondition(condition, cond) || cond.mode > DEZ_LOG_QUERY_BY_TYPE_AND_TIME)
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    tagLogQuery query;
+    query.mode = cond.mode;
+    query.major = cond.major;
+    query.minor = cond.minor;
+    query.smartOnly = cond.smartOnly != 0;
+    const bool byTime = cond.mode == DEZ_LOG_QUERY_BY_TIME || cond.mode == DEZ_LOG_QUERY_BY_TYPE_AND_TIME;
+    if (byTime && !FromRange(cond.start, cond.stop, query.start, query.stop))
+    {
+        return DEZ_ERR_PARAMETER;
+    }
+    found = device.Log().Search(query);
+    if (found.size() > DEZ_MAX_RESULTS_PER_SEARCH)
+    {
+        found.resize(DEZ_MAX_RESULTS_PER_SEARCH);
+    }
+    return DEZ_ERR_NONE;
+}
+
+void AppendLogRecords(const tagLogEntry* entries, size_t count, std::vector<uint8_t>& records)
+{
+    records.reserve(records.size() + count * sizeof(DEZ_LOG_V30));
+    DEZ_LOG_V30 answer;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const tagLogEntry& entry = entries[i];
+        std::memset(&answer, 0, sizeof answer);
+        answer.logTime = ToDezTime(entry.time);
+        answer.majorType = entry.major;
+        answer.minorType = entry.minor;
+        answer.logChannel = entry.channel;
+        CopyText(answer.remoteOperator, sizeof answer.remoteOperator, entry.remoteUser);
+        CopyText(answer.remoteHostAddress, sizeof answer.remoteHostAddress, entry.remoteHost);
+        CopyText(answer.description, sizeof answer.description, entry.description);
+        Append(records, answer);
+    }
 }
 
 int SearchResults(CSimDevice& device, uint32_t kind, const std::vector<uint8_t>& condition, int64_t now,

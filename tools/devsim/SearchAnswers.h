@@ -19,6 +19,13 @@ DEZ_TIME ToDezTime(int64_t seconds);
 // The bytes of a fixed-width text field up to its first zero (all of it when there is none).
 std::string FieldText(const char* field, size_t width);
 
+// The entries a log search's condition record finds, at most DEZ_MAX_RESULTS_PER_SEARCH of them
+// in time order; 0 or DEZ_ERR_PARAMETER for a malformed condition.
+int FoundLogEntries(CSimDevice& device, const std::vector<uint8_t>& condition,
+                    std::vector<tagLogEntry>& found);
+// The SDK's answer record (DEZ_LOG_V30) of each entry, appended to records.
+void AppendLogRecords(const tagLogEntry* entries, size_t count, std::vector<uint8_t>& records);
+
 // The results of a search of kind (DevWire::SearchKind) for the condition record, at
 // most DEZ_MAX_RESULTS_PER_SEARCH of them in time order, as of now.  recordSize gets the
 // size of one answer record.  Returns 0 or a DEZ_ERR_ number: DEZ_ERR_UNSUPPORTED from a

@@ -4,8 +4,11 @@
 #include "SearchAnswers.h"
 #include "SnapshotMaker.h"
 
+#include "platform/Dudizavu/DudizavuLog.h"
+
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace DevSim
@@ -48,10 +51,24 @@ int OnSearchOpen(CSimDevice& device, DevWire::CReader& request, DevWire::CWriter
     {
         return refused;
     }
+    const std::vector<uint8_t> asked(condition, condition + size);
+    if (kind == DevWire::kSearchLog)
+    {
+        // Answered at once as a device does; each batch's records are made when asked for.
+        auto found = std::make_shared<std::vector<tagLogEntry>>();
+        if (const int status = FoundLogEntries(device, asked, *found))
+        {
+            return status;
+        }
+        answer.U32(
+            device.Recordings().OpenEncoded(found->size(), sizeof(DEZ_LOG_V30),
+                                            [found](size_t first, size_t count, std::vector<uint8_t>& records)
+                                            { AppendLogRecords(found->data() + first, count, records); }));
+        return DEZ_ERR_NONE;
+    }
     std::vector<uint8_t> results;
     size_t recordSize = 0;
     bool sizesPending = false;
-    const std::vector<uint8_t> asked(condition, condition + size);
     const int64_t now = Now();
     const int status = SearchResults(device, kind, asked, now, results, recordSize, &sizesPending);
     if (status != DEZ_ERR_NONE)

@@ -1,5 +1,7 @@
 #include "ui/ImportView/DevinfoMoreWidget.h"
 
+#include "platform/DOD/HandOff.h"
+
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/HandleException.h"
@@ -362,6 +364,8 @@ void CDevinfoMoreWidget::customEvent(QEvent* event)
 
 bool CDevinfoMoreWidget::eventFilter(QObject* object, QEvent* event)
 {
+    // Sees events posted from other threads before their receiver does (see CToolLabel).
+    Dizid::HandOff::Take(event);
     switch (event->type())
     {
     case QEvent::Leave:

@@ -90,6 +90,8 @@ void CAddDeviceThread::run()
         AddNVR();
     else if (m_nType == KindDevice)
         AddDVR();
+    // The lists go to the UI thread through Qt's queue: its receivers take them (Take(this)).
+    Dizid::HandOff::Give(this);
     emit SignalAddNotConnected(m_notConnectedList);
     emit SignalAddEnd(m_listAddedDevlsh, m_addFailedList, m_bMax);
     if (m_nType == KindDevice && m_bImportToGroup)

@@ -1,5 +1,6 @@
 #include "ui/devices/BatchAddRun.h"
 
+#include "platform/DOD/HandOff.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -26,11 +27,13 @@ void AppendLines(QString& text, const QStringList& lines)
 void WaitForWorker(CAddDeviceThread& worker)
 {
     if (worker.isFinished() || !worker.isRunning())
-        return;
+        return Dizid::HandOff::Take(&worker);
     QEventLoop loop;
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     if (!worker.isFinished())
         loop.exec();
+    // What run() wrote is read from here on; Qt's end of the thread is unseen by the sanitizer.
+    Dizid::HandOff::Take(&worker);
 }
 } // namespace
 
@@ -78,10 +81,15 @@ tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<U
     CAddDeviceThread worker(records, userName, password, kind, importToGroup);
     QObject receiver;
     QObject::connect(&worker, &CAddDeviceThread::SignalAddNotConnected, &receiver,
-                     [&](const QStringList& list) { result.notConnected = list; });
+                     [&](const QStringList& list)
+                     {
+                         Dizid::HandOff::Take(&worker);
+                         result.notConnected = list;
+                     });
     QObject::connect(&worker, &CAddDeviceThread::SignalAddEnd, &receiver,
                      [&](const QList<uint>& added, const QStringList& failed, bool max)
                      {
+                         Dizid::HandOff::Take(&worker);
                          result.added = added;
                          result.failed = failed;
                          result.max = max;
@@ -90,6 +98,7 @@ tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<U
     QObject::connect(&worker, &CAddDeviceThread::SignalImportEnd, &receiver,
                      [&](const QStringList& failed)
                      {
+                         Dizid::HandOff::Take(&worker);
                          result.importReported = true;
                          result.importFailed = failed;
                      });

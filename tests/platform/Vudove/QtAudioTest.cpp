@@ -3,12 +3,14 @@
 #include "PlayerTestSupport.h"
 
 #include "platform/Vudove/AudioOutput.h"
+#include "platform/Vudove/QtAudio/OwnThread.h"
 #include "platform/Vudove/QtAudio/QtAudioInput.h"
 #include "platform/Vudove/QtAudio/QtAudioOutput.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -128,4 +130,41 @@ TEST(QtAudioInput, CapturesOrFallsBackToSilence)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(lateCall);
+}
+
+// Work queued from another thread runs on the owning thread and sees what the caller wrote
+// before queueing it, with the caller still running (no join orders it; plain values, so that a
+// thread sanitizer build checks the hand-off).  On the owning thread the work runs at once.
+TEST(QtAudioOwnThread, QueuedWorkRunsOnTheOwnerAndSeesWhatTheCallerWrote)
+{
+    Application();
+    Vudove::COwnThread context;
+    int written = 0;
+    int seen = 0;
+    QThread* ranOn = nullptr;
+    std::atomic<bool> ran{false};
+    std::atomic<bool> waited{false};
+    std::thread caller(
+        [&]
+        {
+            written = 42;
+            Vudove::RunOnThreadOf(context,
+                                  [&]
+                                  {
+                                      seen = written;
+                                      ranOn = QThread::currentThread();
+                                      ran = true;
+                                  });
+            while (!waited)
+                std::this_thread::yield();
+        });
+    EXPECT_TRUE(ProcessUntil([&] { return ran.load(); }));
+    waited = true;
+    caller.join();
+    EXPECT_EQ(seen, 42);
+    EXPECT_EQ(ranOn, context.thread());
+
+    bool atOnce = false;
+    Vudove::RunOnThreadOf(context, [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
 }

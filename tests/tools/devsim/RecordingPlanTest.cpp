@@ -288,4 +288,46 @@ TEST(DeviceRecordings, PendingSearchIsBusyUntilItsResultsAreKnown)
     EXPECT_EQ(found, std::vector<uint8_t>(8, 0x5a));
     EXPECT_EQ(asked, 4); // asked while busy, then once more: never again once known
 }
+
+// A search of large records makes them batch by batch as they are handed out, never all at its
+// opening (which would hold the client's request), and hands out the same records in order; an
+// endless search starts them again.
+TEST(DeviceRecordings, EncodedSearchMakesEachBatchWhenAsked)
+{
+    tagDeviceProfile profile;
+    profile.serial = "ENCODED";
+    profile.analogChannels = 1;
+    CDeviceRecordings recordings(profile, "");
+    std::vector<std::pair<size_t, size_t>> made;
+    const auto encode = [&made](size_t first, size_t count, std::vector<uint8_t>& records)
+    {
+        made.emplace_back(first, count);
+        for (size_t record = first; record < first + count; ++record)
+            records.insert(records.end(), 3, static_cast<uint8_t>(record));
+    };
+    const uint32_t id = recordings.OpenEncoded(5, 3, encode);
+    EXPECT_TRUE(made.empty());
+    uint32_t status = 0;
+    uint32_t error = 0;
+    std::vector<uint8_t> records;
+    std::vector<uint8_t> found;
+    for (int i = 0; i < 6 && status != DEZ_FIND_END; ++i)
+    {
+        ASSERT_EQ(recordings.Next(id, 2, status, error, records), DEZ_ERR_NONE);
+        found.insert(found.end(), records.begin(), records.end());
+    }
+    EXPECT_EQ(status, static_cast<uint32_t>(DEZ_FIND_END));
+    EXPECT_EQ(found, std::vector<uint8_t>({0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
+    EXPECT_EQ(made, (std::vector<std::pair<size_t, size_t>>{{0, 2}, {2, 2}, {4, 1}}));
+
+    recordings.SetMode(SearchMode::Endless);
+    const uint32_t endless = recordings.OpenEncoded(2, 3, encode);
+    found.clear();
+    for (int i = 0; i < 3; ++i) // busy at the first ask, then twice the two records
+    {
+        ASSERT_EQ(recordings.Next(endless, 2, status, error, records), DEZ_ERR_NONE);
+        found.insert(found.end(), records.begin(), records.end());
+    }
+    EXPECT_EQ(found, std::vector<uint8_t>({0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}));
+}
 } // namespace DevSim

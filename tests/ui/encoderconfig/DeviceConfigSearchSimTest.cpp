@@ -262,7 +262,7 @@ TEST_F(CDeviceConfigSearchSimTest, ALogListTheDeviceCutSaysSo)
     auto* table = Ui<CTableView>(*dialog, "m_pLogTreeView");
     auto* note = Ui<QLabel>(*dialog, "m_plabel_LogCut");
     dialog->QueryRemoteLog();
-    ASSERT_EQ(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH);
+    ASSERT_EQ(table->GetRowCount(), DEZ_MAX_RESULTS_PER_SEARCH) << m_notices.join("|").toStdString();
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), "Only the newest 4000 entries are listed; search by time for the earlier ones.");
     SetLogEntries("dvr194", 120);

@@ -20,7 +20,7 @@ namespace Vudove
 
 struct CQtAudioInput::Impl
 {
-    QObject context; // lives on the owning thread; posted work runs there
+    COwnThread context; // lives on the owning thread; posted work runs there
     std::unique_ptr<QAudioSource> source;
     QIODevice* io = nullptr;
     CSilentAudioInput silence;

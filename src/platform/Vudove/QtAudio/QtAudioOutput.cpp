@@ -74,7 +74,7 @@ private:
 
 struct CQtAudioOutput::Impl
 {
-    QObject context; // lives on the owning thread; posted work runs there
+    COwnThread context; // lives on the owning thread; posted work runs there
     std::unique_ptr<QAudioSink> sink;
     CSampleRing ring;
     std::atomic<EState> state{EState::Stopped};

@@ -1,5 +1,7 @@
 #include "ui/widgets/base/PlainToolTips.h"
 
+#include "platform/DOD/HandOff.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGraphicsItem>
@@ -63,6 +65,8 @@ void CPlainToolTips::Install()
 
 bool CPlainToolTips::eventFilter(QObject* watched, QEvent* event)
 {
+    // Sees events posted from other threads before their receiver does (see CToolLabel).
+    Dizid::HandOff::Take(event);
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

@@ -159,6 +159,8 @@ TEST_F(CExceptionMgrTest, ARefusedAccountIsNotTriedAgain)
     ASSERT_TRUE(Sim().DropLinks("dvrA"));
     ASSERT_TRUE(WaitFor([&] { return logins() >= before + 2; }, std::chrono::seconds(10)));
     EXPECT_EQ(Manager().ReloginPendingCount(), 1u);
+    // Read once the worker that writes it has ended: it goes on trying meanwhile.
+    Manager().UninitExceptionMgr();
     EXPECT_FALSE(CDevice::IsAccountRefusal(dvr->GetLastErrorCode()));
 }
 

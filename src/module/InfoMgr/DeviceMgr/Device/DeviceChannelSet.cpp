@@ -278,6 +278,9 @@ void CDevice::RemoveChannels(std::size_t first, std::size_t count, ExclusiveLock
         CChanelPicture::DeletePicture(data);
     }
     DestroyAll(removed);
+    // Let go before the device's lock is taken again: the last handle of a channel takes its
+    // observer lock, which a notifying thread holds while it waits for the device's lock.
+    removed.clear();
     NotifyObservers(DeviceChannelsRemoved);
     lock.lock();
 }
@@ -295,6 +298,7 @@ void CDevice::ClearWithoutDB(ExclusiveLock& lock)
     m_ipCount = 0;
     lock.unlock();
     DestroyAll(all);
+    all.clear(); // without the device's lock, as above
     NotifyObservers(DeviceChannelsRemoved);
     lock.lock();
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/dialogs/tooltip/ToolLabel.h"
 
+#include "platform/DOD/HandOff.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QApplication>
@@ -122,6 +123,9 @@ void CToolLabel::hideTipImmediately()
 
 bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
 {
+    // An application-wide filter reads events posted from other threads before their receiver
+    // does: what the poster made is seen from here on (marked for the thread sanitizer build).
+    Dizid::HandOff::Take(event);
     switch (event->type())
     {
     case QEvent::WindowActivate:
