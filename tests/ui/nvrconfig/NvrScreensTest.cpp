@@ -24,9 +24,9 @@
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRChannelInfoWidget.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
-#include "ui/nvrconfig/NvrConfigForms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -233,6 +233,8 @@ void CNvrScreensTest::pagesAndDialogs()
             QVERIFY(!ui.m_pFileTableView->item(0, 1)->text().isEmpty());
         }
         Save(dialog, "page-" + PageForms()[page].name);
+        const QStringList bareDateKeys = DizidTest::DateKeysWithoutCalendar(dialog);
+        QVERIFY2(bareDateKeys.isEmpty(), qPrintable(PageForms()[page].name + ": " + bareDateKeys.join(", ")));
         CheckPageForm(dialog, ui.m_pStackedWidget->currentWidget(), PageForms()[page]);
         if (QTest::currentTestFailed())
             return;
