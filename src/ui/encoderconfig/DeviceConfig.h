@@ -625,6 +625,7 @@ private:
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};
     int m_lFlowTestHandle1 = -1;
     int m_lFlowTestHandle2 = -1;
+    bool m_bFlowShown = false; // between the tests' start and their stop
 
     // One save's results, zeroed after every report.
     qDizid::EncoderSave::SaveSlots m_iSaveStatus{};
