@@ -55,6 +55,10 @@ namespace Dizid
 {
 class CPlaybackPicture;
 }
+namespace qDizid::EncoderConfig
+{
+class CRowRoom;
+}
 class CHolidayTempModel;
 class CRemoteUser;
 class QItemSelection;
@@ -582,6 +586,7 @@ private:
     // The device refused the RAID adapter's record: it has no adapter to configure.
     bool m_bNoRaidAdapter = false;
     QStandardItemModel* m_pHDDModel = nullptr;
+    qDizid::EncoderConfig::CRowRoom* m_pDiskRowRoom = nullptr;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;
     qDizid::EncoderFormat::CDiskFormatRun m_formatRun;
