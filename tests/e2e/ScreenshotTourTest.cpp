@@ -164,7 +164,9 @@ const QList<tagTourPage>& TourPages()
          "CDeviceConfig",
          "CDeviceConfig",
          {"click CDeviceConfig/m_pCloseBtn"},
-         {{"text CDeviceConfig/m_plineEdit_SerialNumber", "^ok \\S"}}},
+         {{"text CDeviceConfig/m_plineEdit_SerialNumber", "^ok \\S"},
+          {"text CDeviceConfig/m_pLan1FlowLable", "^ok Send:"},
+          {"text CDeviceConfig/m_pLan2FlowLable", "^ok Send:"}}},
         // The NVR list's remote configuration of the site's NVR, page by page; the last closes it.
         {"nvr-configuration-status",
          {"trigger CMainWindow/NVR Management", "choose CMainWindow/CNVRManage/m_pTreeView nvr1",

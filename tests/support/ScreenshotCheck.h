@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -66,6 +67,28 @@ inline QStringList MissingSheetPictures(const QWidget& window)
                 missing << path;
         }
     return missing;
+}
+
+// The shown date keys whose arrow opens a calendar but draws no calendar picture in its box (an
+// empty box reads as a broken list), by object name.
+inline QStringList DateKeysWithoutCalendar(const QWidget& window)
+{
+    const int arrowWidth = 12; // inside the box's frame at the right end
+    const int inked = 60;      // a drawn picture (greyed too), not the box's edge line
+    QStringList bare;
+    for (QDateTimeEdit* edit : window.findChildren<QDateTimeEdit*>())
+    {
+        if (!edit->isVisible() || !edit->calendarPopup())
+            continue;
+        const QImage box = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        for (int y = 3; y < box.height() - 3; ++y)
+            for (int x = box.width() - 4 - arrowWidth; x < box.width() - 4; ++x)
+                dark += qGray(box.pixel(x, y)) < 200;
+        if (dark < inked)
+            bare << edit->objectName();
+    }
+    return bare;
 }
 
 // Pixels of the colour, each channel within tolerance (smoothing, compression).

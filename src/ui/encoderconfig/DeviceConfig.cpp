@@ -467,6 +467,8 @@ void CDeviceConfig::ShowStatusRates()
     const int user = UserId();
     int handle1 = -1;
     int handle2 = -1;
+    // A test may report before its start returns its handle: its readings show from here on.
+    m_bFlowShown = true;
     // Starting a test waits for the device's first reading: off the UI thread.
     m_pRunner->Run(tr("Loading..."),
                    [&](const tagBatchControl&)
@@ -510,9 +512,9 @@ void CDeviceConfig::customEvent(QEvent* event)
     if (type != qDizid::EventSendFlow && type != qDizid::EventReceiveFlow)
         return;
     // A reading still queued when its test was stopped is not shown.
-    const bool first = type == qDizid::EventSendFlow;
-    if ((first ? m_lFlowTestHandle1 : m_lFlowTestHandle2) == -1)
+    if (!m_bFlowShown)
         return;
+    const bool first = type == qDizid::EventSendFlow;
     const auto* flow = static_cast<qDizid::CCustomEvent*>(event);
     QLabel* send = first ? ui->m_pLan1FlowLable : ui->m_pLan2FlowLable;
     QLabel* receive = first ? ui->label_41 : ui->label_42;
@@ -523,6 +525,7 @@ void CDeviceConfig::customEvent(QEvent* event)
 void CDeviceConfig::StopNetworkFlowTest()
 {
     // Readings still queued are dropped from here on.
+    m_bFlowShown = false;
     const int first = std::exchange(m_lFlowTestHandle1, -1);
     const int second = std::exchange(m_lFlowTestHandle2, -1);
     if (first == -1 && second == -1)

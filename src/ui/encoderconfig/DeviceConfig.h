@@ -55,6 +55,10 @@ namespace Dizid
 {
 class CPlaybackPicture;
 }
+namespace qDizid::EncoderConfig
+{
+class CRowRoom;
+}
 class CHolidayTempModel;
 class CRemoteUser;
 class QItemSelection;
@@ -581,6 +585,7 @@ private:
     // The device refused the RAID adapter's record: it has no adapter to configure.
     bool m_bNoRaidAdapter = false;
     QStandardItemModel* m_pHDDModel = nullptr;
+    qDizid::EncoderConfig::CRowRoom* m_pDiskRowRoom = nullptr;
     bool m_bX86NVR = false;
     int m_iStorageModeLoaded = 0;
     qDizid::EncoderFormat::CDiskFormatRun m_formatRun;
@@ -624,6 +629,7 @@ private:
     tagDEZ_FLOW_TEST_PARAM m_struFlowTestLan2{};
     int m_lFlowTestHandle1 = -1;
     int m_lFlowTestHandle2 = -1;
+    bool m_bFlowShown = false; // between the tests' start and their stop
 
     // One save's results, zeroed after every report.
     qDizid::EncoderSave::SaveSlots m_iSaveStatus{};

@@ -13,7 +13,8 @@
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
-#include "ui/encoderconfig/TableColumns.h"
+#include "ui/encoderconfig/RowRoom.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,8 +54,10 @@ enum DiskColumn
     ColumnCount
 };
 
-// The columns as wide as their captions and the texts the rows show.
-void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
+// The shown columns as wide as their captions and the texts the rows show, fitted afresh (a column
+// shown again, shorter texts), the last shown one taking what the page leaves.  Returns the row's
+// width.
+int FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
 {
     QHeaderView* header = table->header();
     QMap<int, QStringList> samples;
@@ -62,9 +65,15 @@ void FitDiskColumns(QTreeView* table, const QStandardItemModel& model)
         for (int column = 0; column < ColumnCount; ++column)
             if (const QStandardItem* item = model.item(row, column))
                 samples[column] << item->text();
-    // No column stretches: where the row is wider than the page it scrolls, and a stretched
-    // last column would be squeezed below its values.
-    FitTableColumns(header, -1, samples);
+    int last = -1;
+    for (int column = 0; column < ColumnCount; ++column)
+    {
+        // The header's own measure knows the style sheet's padding, which the font alone does not.
+        header->resizeSection(column, header->sectionSizeHint(column));
+        if (!header->isSectionHidden(column))
+            last = column;
+    }
+    return qDizid::FitColumns(header, last, samples);
 }
 
 // A disk's size with its unit: a bare number read as megabytes here and gigabytes in the RAID
@@ -144,10 +153,10 @@ void CDeviceConfig::InitialDiskControls()
                                             tr("HDD Array No."), tr("Attribute")});
     ui->m_pHDDTreeView->setModel(m_pHDDModel);
     ui->m_pHDDTreeView->setRootIsDecorated(false);
-    // Each column as wide as its caption and texts ("Read-Write", "Free Space(MB)"): where the
-    // page is narrower the row scrolls, but no disk's value or caption is shortened.
-    ui->m_pHDDTreeView->header()->setStretchLastSection(false); // "Attribute" too is as wide as it is
-    ui->m_pHDDTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its caption and texts ("Read-Write", "Free Space(MB)"); where the page
+    // is narrower than the row the dialog widens: no disk's value or caption is shortened, and
+    // "Attribute" never hides behind a sideways scroll.
+    m_pDiskRowRoom = new CRowRoom(ui->m_pHDDTreeView);
     // The header's check box ticks or clears every disk at once, and follows the rows' boxes.
     ui->m_pHDDTreeView->SetHeaderCheckState(ColumnNumber, false);
     connect(ui->m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -363,7 +372,7 @@ void CDeviceConfig::ShowDiskTable()
     }
     else if (type != s_nDiskTypeHybridEncoder)
         ui->m_pHDDTreeView->setColumnHidden(ColumnDriver, true);
-    FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel);
+    m_pDiskRowRoom->SetRowWidth(FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel));
     if (invalidDisk)
         ui->m_pHDDDeleteBtn->setEnabled(true);
 }
@@ -393,7 +402,7 @@ void CDeviceConfig::ShowWorkStateDisks()
         listed = true;
     }
     ui->m_pHDDFromatBtn->setEnabled(listed);
-    FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel);
+    m_pDiskRowRoom->SetRowWidth(FitDiskColumns(ui->m_pHDDTreeView, *m_pHDDModel));
     if (invalidDisk)
         ui->m_pHDDDeleteBtn->setEnabled(true);
 }

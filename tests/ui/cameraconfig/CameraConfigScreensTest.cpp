@@ -32,6 +32,7 @@
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
+#include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
@@ -517,12 +518,15 @@ void CCameraConfigScreensTest::FullDevicePages()
     tagPictureFixture camera(31);
     camera.compressCapability = f.compressCapability;
     camera.fake.Seed(DEZ_GET_COMPRESSCFG_V30, s_nPictureChannel, compression);
+    // Its talk encoding is one of those its capability offers, as on a device.
+    camera.fake.Seed(DEZ_GET_COMPRESSCFG_AUD, s_nPictureChannel, talk);
     camera.Open();
     camera.page->resize(1000, 700);
     camera.Ui().btnQuality->click();
     Save(*camera.page, QStringLiteral("quality-event"));
     CheckCaptions(*camera.Ui().pageQuality, {"Enable event param", "Event Image Quality:"});
     QVERIFY(camera.Ui().m_pEventCheckBox->isChecked() && camera.Ui().m_pRankBtnEvent->isEnabled());
+    QCOMPARE(camera.Ui().m_pcomboBox_AudioEncType->currentText(), QStringLiteral("G711_A"));
 }
 
 // The advanced encoding, record and snapshot dialogs over stored values.
@@ -597,18 +601,37 @@ void CCameraConfigScreensTest::EncodingAndRecordingDialogs()
 
 void CCameraConfigScreensTest::ImageParameterDialog()
 {
+    // As the user sees it: opened by the Picture page's "Advanced" key, in its titled frame.
     tagDEZ_CAMERAPARAM_FIELDS record = StoredRecord();
     record.exposureTime = 33333; // a custom time: the edit shows beside the list
-    CCDParam dialog(nullptr, tagCCDParamCalls());
-    QVERIFY(dialog.SetParams(1, 2, "Recorder", CcdCapability(EveryGroup()), CameraParamRecord(record)));
+    tagPictureFixture f(194);
+    f.device.cameraAbility = CcdCapability(EveryGroup());
+    f.device.cameraParams = CameraParamRecord(record);
+    f.Open();
+    f.page->resize(1000, 640);
+    f.page->show();
     const std::pair<int, const char*> groups[] = {{CCDParam::RowVideo, "ccd-video"},
                                                   {CCDParam::RowExposure, "ccd-exposure"},
                                                   {CCDParam::RowOther, "ccd-other"}};
-    for (const auto& group : groups)
+    int photographed = 0;
     {
-        dialog.Form().m_pListWidget->setCurrentRow(group.first);
-        Save(dialog, QString::fromLatin1(group.second));
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<CBaseDialog>(
+            [this, &groups, &photographed](CBaseDialog* frame)
+            {
+                auto* dialog = frame->findChild<CCDParam*>();
+                if (dialog != nullptr)
+                    for (const auto& group : groups)
+                    {
+                        dialog->Form().m_pListWidget->setCurrentRow(group.first);
+                        Save(*frame, QString::fromLatin1(group.second));
+                        photographed += !QTest::currentTestFailed();
+                    }
+                frame->reject();
+            });
+        f.Ui().m_pBtnCCDParam->click();
+        QVERIFY(answer.Answered());
     }
+    QCOMPARE(photographed, int(std::size(groups)));
 }
 
 void CCameraConfigScreensTest::CopyDialog()

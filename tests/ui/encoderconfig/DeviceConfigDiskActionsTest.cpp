@@ -116,16 +116,18 @@ protected:
 };
 } // namespace
 
-// The dialog opens at its form's size and grows as the user drags its corner; the disk table
-// takes the room.
+// The dialog opens at its form's size, widened only as far as the disk row needs (in the
+// program's font the captions take more than the form's 900 pixels leave), and grows as the user
+// drags its corner; the disk table takes the room.
 TEST_F(CDeviceConfigDiskActionsTest, TheDialogGrowsAndTheDiskTableTakesTheRoom)
 {
     SeedDisks({1, 1}, {0, 1});
     auto dialog = OpenDisks(194);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    EXPECT_EQ(dialog->size(), QSize(900, 660));
-    EXPECT_EQ(dialog->minimumSize(), QSize(900, 660));
+    EXPECT_EQ(dialog->height(), 660);
+    EXPECT_GE(dialog->width(), 900);
+    EXPECT_EQ(dialog->minimumSize(), dialog->size());
     auto* table = Find<QTreeView>(*dialog, "m_pHDDTreeView");
     const QSize before = table->size();
     dialog->resize(1300, 900);

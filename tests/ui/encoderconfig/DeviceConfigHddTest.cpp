@@ -1,16 +1,21 @@
 // The HDD page: its code texts and storage modes as tables, and the dialog's disk table over
 // stand-in device calls.
 #include "EncoderFixture.h"
+#include "EncoderShots.h"
 
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 
+#include "support/Pump.h"
 #include "support/QtPrint.h"
 #include "support/QuestionDriver.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -119,8 +124,8 @@ TEST_F(CDeviceConfigHddTest, DiskTableFromTheDiskConfiguration)
     m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
     auto dialog = OpenHdd(194);
     ASSERT_EQ(Table(*dialog)->rowCount(), 2);
-    EXPECT_EQ(Row(*dialog, 0),
-              (QStringList{"1", "C", "953869 MB", "1200 MB", "Normal Status", "Local", "Group01", "Read-Write"}));
+    EXPECT_EQ(Row(*dialog, 0), (QStringList{"1", "C", "953869 MB", "1200 MB", "Normal Status", "Local",
+                                            "Group01", "Read-Write"}));
     EXPECT_EQ(Row(*dialog, 1),
               (QStringList{"2", "D", "500 MB", "0 MB", "No HDD Found ", "NAS", "Group12", "Read-only Disk"}));
     EXPECT_EQ(Table(*dialog)->item(1, 4)->data(Qt::UserRole).toInt(), 14);
@@ -290,4 +295,58 @@ TEST_F(CDeviceConfigHddTest, StorageModeMarksTheEntryWhileItDiffers)
     modes->setCurrentIndex(modes->findData(StorageGroups));
     EXPECT_EQ(entry->text(), title);
     EXPECT_FALSE(dialog->IsDirty());
+}
+
+// The disk table in the program's look, with the longest texts the rows show: every shown
+// column whole, the last reaching the table's edge, and no sideways scroll (which hid
+// "Attribute"); a row the page cannot hold widens the dialog, which then keeps that width.
+TEST_F(CDeviceConfigHddTest, TheDiskRowShowsWholeWithoutScrollingSideways)
+{
+    const CAppStyle style;
+    const struct
+    {
+        int type;
+        int columns;
+        DEZ_SINGLE_HD disk;
+    } rows[] = {{194, 7, {0, 1907729, 523004, 0, 0, 0, 'C', 0, 1, {}}},
+                {194, 7, {0, 1907729, 1907729, 7, 2, 4, 'C', 0, 12, {}}},
+                {2301, 8, {0, 1907729, 1907729, 7, 1, 4, 'D', 0, 12, {}}},
+                {200, 6, {0, 1907729, 523004, 14, 0, 2, 'E', 0, 1, {}}}};
+    for (const auto& row : rows)
+    {
+        auto disks = std::make_unique<DEZ_HDCFG>();
+        std::memset(disks.get(), 0, sizeof(*disks));
+        disks->size = sizeof(*disks);
+        disks->diskCount = 2;
+        disks->disks[0] = row.disk;
+        disks->disks[1] = row.disk;
+        disks->disks[1].diskNumber = 1;
+        m_sim.records.Seed(DEZ_GET_HDCFG, 0, *disks);
+        auto dialog = OpenHdd(row.type);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = Find<QTreeView>(*dialog, "m_pHDDTreeView");
+        const QHeaderView* header = view->header();
+        const auto rowEnd = [header]
+        {
+            const int last = header->logicalIndexAt(header->length() - 1);
+            return header->sectionViewportPosition(last) + header->sectionSize(last);
+        };
+        const std::string what = std::to_string(row.type) + " " + Row(*dialog, 0).join('|').toStdString();
+        EXPECT_TRUE(DizidTest::PumpUntil(
+            [&] {
+                return view->horizontalScrollBar()->maximum() == 0 &&
+                       rowEnd() >= view->viewport()->width() - 1;
+            }))
+            << what << ": row " << header->length() << ", room " << view->viewport()->width();
+        EXPECT_EQ(header->count() - header->hiddenSectionCount(), row.columns) << what;
+        for (int section = 0; section < header->count(); ++section)
+            EXPECT_TRUE(header->isSectionHidden(section) ||
+                        header->sectionSize(section) >= header->sectionSizeHint(section))
+                << what << ": caption "
+                << header->model()->headerData(section, Qt::Horizontal).toString().toStdString() << " cut";
+        EXPECT_EQ(qDizid::CutTexts(dialog.get()), QStringList()) << what;
+        EXPECT_EQ(dialog->minimumWidth(), dialog->width()) << what;
+        EXPECT_GE(dialog->width(), 900) << what;
+    }
 }

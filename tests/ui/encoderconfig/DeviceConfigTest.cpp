@@ -338,6 +338,24 @@ TEST_F(CDeviceConfigTest, RatesArriveUntilTheDialogCloses)
     EXPECT_EQ(m_sim.flowStops.size(), 2u) << "nothing stopped twice";
 }
 
+// A device may report a reading before its test's start has returned: that reading shows (the
+// Status page once showed the second card's rates beside an empty first row).
+TEST_F(CDeviceConfigTest, ReadingsThatCameAsTheTestsStartedShow)
+{
+    Seed(DeviceRecord(194));
+    SeedCards(false, 2);
+    m_sim.onFlowStart = [](const tagFlowStart& start)
+    { start.cardIndex == 0 ? Deliver(start, 1000, 2000) : Deliver(start, 30, 40); };
+    auto dialog = Open();
+    ASSERT_TRUE(m_bShown);
+    EXPECT_TRUE(DizidTest::PumpUntil(
+        [&]
+        { return Text(*dialog, "label_41") == "Rev:2000kbps" && Text(*dialog, "label_42") == "Rev:40kbps"; }))
+        << Text(*dialog, "label_41") << " / " << Text(*dialog, "label_42");
+    EXPECT_EQ(Text(*dialog, "m_pLan1FlowLable"), "Send:1000kbps");
+    EXPECT_EQ(Text(*dialog, "m_pLan2FlowLable"), "Send:30kbps");
+}
+
 namespace
 {
 std::string BasicDocument(const char* localVout)

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -45,6 +46,8 @@ struct tagDeviceStandIns
     std::string alarmDocument; // empty: the query fails
     std::atomic<int> capabilityQueries{0};
     std::vector<int> flowHandles = {7, 8}; // handed out in order; -1 refuses
+    // Runs as a test starts, before its handle returns (a device may report that early).
+    std::function<void(const tagFlowStart&)> onFlowStart;
     std::vector<tagFlowStart> flowStarts;
     std::vector<int> flowStops;
     std::optional<std::string> loginName = std::string("admin");
@@ -105,10 +108,17 @@ struct tagDeviceStandIns
         calls.startFlowTest =
             [this](int, const tagDEZ_FLOW_TEST_PARAM* param, DEZ_FLOW_TEST_CALLBACK callback, void* target)
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            flowStarts.push_back({param->cardIndex, param->interval, callback, target});
-            const size_t index = flowStarts.size() - 1;
-            return index < flowHandles.size() ? flowHandles[index] : -1;
+            const tagFlowStart start{param->cardIndex, param->interval, callback, target};
+            int handle = -1;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                flowStarts.push_back(start);
+                const size_t index = flowStarts.size() - 1;
+                handle = index < flowHandles.size() ? flowHandles[index] : -1;
+            }
+            if (handle != -1 && onFlowStart)
+                onFlowStart(start);
+            return handle;
         };
         calls.stopFlowTest = [this](int handle)
         {

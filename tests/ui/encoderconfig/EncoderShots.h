@@ -53,6 +53,9 @@ inline void ShootWindow(QWidget& window, const std::string& name)
     EXPECT_FALSE(DizidTest::IsSingleColour(shot)) << name << " is blank";
     const QStringList missing = DizidTest::MissingSheetPictures(window);
     EXPECT_TRUE(missing.isEmpty()) << name << " draws without " << missing.join(", ").toStdString();
+    const QStringList bareDateKeys = DizidTest::DateKeysWithoutCalendar(window);
+    EXPECT_TRUE(bareDateKeys.isEmpty())
+        << name << " date keys without their calendar: " << bareDateKeys.join(", ").toStdString();
     const QStringList cuts = qDizid::CutTexts(&window);
     EXPECT_TRUE(cuts.isEmpty()) << name << " cuts: " << cuts.join(" ; ").toStdString();
     const QStringList faults = DizidTest::LookFaults(&window);

@@ -62,6 +62,7 @@ private slots:
     void portsNeverSetShowTheUsualPorts();
     void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
     void dialogFollowsVersionsAndLevels();
+    void aLevelNeverChosenIsNoUnknownCode();
 };
 
 class CFtpTest : public QObject

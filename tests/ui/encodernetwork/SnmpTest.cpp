@@ -246,3 +246,36 @@ void CSnmpTest::dialogFollowsVersionsAndLevels()
     QCOMPARE(QByteArray(dialog.SnmpCfg().roAuthPassword), QByteArray("one"));
     QCOMPARE(dialog.SnmpCfg().reserved[0], uint8_t(0x5c));
 }
+
+// Level 0 is a v3 user without a chosen level: the box shows no item and says none was chosen,
+// not "not in the list" as for a code it cannot name (which, chosen from nothing, is written as
+// none chosen).
+void CSnmpTest::aLevelNeverChosenIsNoUnknownCode()
+{
+    const struct
+    {
+        uint8_t level;
+        QString item;
+        QString placeholder;
+        uint8_t written;
+    } rows[] = {{0, QString(), "Not chosen", 0},
+                {2, "No authorization check", QString(), 2},
+                {7, QString(), "7 (not in the list)", 0}};
+    for (const auto& row : rows)
+    {
+        tagDEZ_SNMPCFG_V30 record = Record(true, true);
+        record.rwSecurityLevel = row.level;
+        CSNMPSettings dialog(nullptr);
+        dialog.InitialControls(true, true, true);
+        dialog.SetSnmpCfg(record);
+        dialog.ShowSNMPInfo();
+        const QComboBox* box = dialog.Form().m_pcomboBox_RWSecLevel;
+        const QString level = QString::number(row.level);
+        QVERIFY2(box->currentText() == row.item, qPrintable(level + ": " + box->currentText()));
+        QVERIFY2(box->placeholderText() == row.placeholder,
+                 qPrintable(level + ": " + box->placeholderText()));
+        dialog.OnSlotSettings();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.SnmpCfg().rwSecurityLevel, row.written);
+    }
+}

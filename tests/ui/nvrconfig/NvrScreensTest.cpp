@@ -238,6 +238,8 @@ void CNvrScreensTest::pagesAndDialogs()
             QVERIFY(!ui.m_pFileTableView->item(0, 1)->text().isEmpty());
         }
         Save(dialog, "page-" + PageForms()[page].name);
+        const QStringList bareDateKeys = DizidTest::DateKeysWithoutCalendar(dialog);
+        QVERIFY2(bareDateKeys.isEmpty(), qPrintable(PageForms()[page].name + ": " + bareDateKeys.join(", ")));
         CheckPageForm(dialog, ui.m_pStackedWidget->currentWidget(), PageForms()[page]);
         if (QTest::currentTestFailed())
             return;

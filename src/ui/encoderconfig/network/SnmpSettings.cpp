@@ -125,10 +125,19 @@ void CSNMPSettings::BindUser(int tab)
     QComboBox* level = w.level;
     tagField levelRow = Kit::DataCombo(level, snmp, rw ? &Record::rwSecurityLevel : &Record::roSecurityLevel,
                                        tr("Security Level"));
+    const auto levelOf = [snmp, rw]() -> uint8_t&
+    { return rw ? snmp.Working().rwSecurityLevel : snmp.Working().roSecurityLevel; };
+    // A user without a chosen level is no unknown code: no item is current and the box says so.
+    levelRow.load = [=, load = levelRow.load]
+    {
+        load();
+        if (levelOf() == CSnmpSettingsLogic::s_nNoLevel)
+            level->setPlaceholderText(tr("Not chosen"));
+    };
     levelRow.store = [=, store = levelRow.store]
     {
         if (level->currentIndex() < 0)
-            (rw ? snmp.Working().rwSecurityLevel : snmp.Working().roSecurityLevel) = 0; // none chosen
+            levelOf() = CSnmpSettingsLogic::s_nNoLevel;
         store();
     };
     m_fields

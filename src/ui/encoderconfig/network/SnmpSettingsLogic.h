@@ -72,6 +72,8 @@ public:
     // What a port the device never set (0) shows: the protocol's usual ports.
     static constexpr unsigned s_nUsualPort = 161;
     static constexpr unsigned s_nUsualTrapPort = 162;
+    // The level of a v3 user for whom none was chosen yet.
+    static constexpr int s_nNoLevel = 0;
 
     static tagSnmpForm FromRecord(const tagDEZ_SNMPCFG_V30& snmp);
     static std::optional<tagSnmpProblem> Check(const tagSnmpForm& form, const tagDEZ_SNMPCFG_V30& stored);

@@ -1,5 +1,7 @@
 #include "ui/timewidgets/chart/BufferedChart.h"
 
+#include "ui/timewidgets/chart/series/AxisSeries.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
@@ -33,6 +35,16 @@ void CBufferedChart::RepaintPixmap()
     painter.end();
     ++m_nRepaints;
     update();
+}
+
+void CBufferedChart::Draw(QPainter* painter)
+{
+    QVector<CChartSeries*> axes;
+    GetSeries(CChartSeries::Axis, axes);
+    const QRect playTime = m_strMidText.trimmed().isEmpty() ? QRect() : MidTextRect();
+    for (CChartSeries* axis : axes)
+        static_cast<CAxisSeries*>(axis)->KeepLabelsOutOf(playTime);
+    CAxisPanel::Draw(painter);
 }
 
 void CBufferedChart::customEvent(QEvent*)

@@ -21,7 +21,8 @@ public:
     // Rebuilds the back buffer and schedules a paint; a widget of zero width or height keeps the old one.
     void RepaintPixmap();
     virtual void DrawBackground(QPainter* painter) = 0;
-    void Draw(QPainter* painter) override { CAxisPanel::Draw(painter); }
+    // The panel's series; the axis labels give way to the play time written over them.
+    void Draw(QPainter* painter) override;
 
     void SetMidText(const QString& text) { m_strMidText = text; }
     const QString& MidText() const { return m_strMidText; }

@@ -75,6 +75,7 @@ private slots:
     void stepClickFollowsPlayTimeAgainAtOnce();
     void namesAndAxisLabelsKeepClearOfTheButtons();
     void axisLabelsThinOutEvenlyAsRoomGetsLess();
+    void axisLabelsGiveWayToThePlayTime();
     void popupAllBoxFollowsTheLevelBoxes();
     void popupOkCancelAndOutsidePress();
     void popupDoublesTheFirstAmpersand();
@@ -425,6 +426,10 @@ void MultiTimeSliderTest::axisLabelsThinOutEvenlyAsRoomGetsLess()
             slider.show();
             slider.SetTimeRange(Day, Day);
             Pump();
+            // The thinning alone: no play time written over the axis (the labels under it give way
+            // to it, axisLabelsGiveWayToThePlayTime).
+            slider.ChartView()->SetMidText(QString());
+            slider.ChartView()->RepaintPixmap();
             const auto* axis = static_cast<CAxisSeries*>(slider.ChartView()->GetSeries(CChartSeries::Axis));
             const QString where = QStringLiteral("%1 rows, %2 px").arg(rows).arg(width);
             QStringList texts;
@@ -445,6 +450,39 @@ void MultiTimeSliderTest::axisLabelsThinOutEvenlyAsRoomGetsLess()
                          qPrintable(where + ": " + texts.join(' ')));
         }
     }
+}
+
+void MultiTimeSliderTest::axisLabelsGiveWayToThePlayTime()
+{
+    // The red play time is written over the middle of the axis: no hour label is drawn into it,
+    // while the labels either side of it stay (at the playback page's usual widths and at noon,
+    // early and late in the day).
+    for (int width : {766, Width, 1664})
+        for (int hour : {12, 1, 23})
+        {
+            CMultiTimeSlider slider;
+            slider.SetTimeSliderCount(4);
+            slider.resize(width, CMultiChartView::VisibleUnits);
+            slider.show();
+            slider.SetTimeRange(Day, Day);
+            slider.OnPlayTime(QDateTime(Day, QTime(hour, 0)));
+            Pump();
+            const CMultiChartView* view = slider.ChartView();
+            const QRect playTime = view->MidTextRect();
+            const QString where = QStringLiteral("%1 px, %2:00").arg(width).arg(hour);
+            QVERIFY2(!view->MidText().isEmpty(), qPrintable(where));
+            QCOMPARE(GreyTextPixels(view->BackBuffer().toImage(), playTime, 81), 0);
+            const auto* axis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::Axis));
+            int left = 0;
+            int right = 0;
+            for (const CAxisSeries::tagShownLabel& label : axis->ShownLabels())
+            {
+                QVERIFY2(!label.rect.intersects(playTime), qPrintable(where + ": " + label.text));
+                (label.rect.right() < playTime.left() ? left : right) += 1;
+            }
+            QVERIFY2(left >= 2 && right >= 2,
+                     qPrintable(where + QStringLiteral(": %1 | %2").arg(left).arg(right)));
+        }
 }
 
 #include "MultiTimeSliderTest.moc"

@@ -55,7 +55,7 @@ void CAxisSeries::Draw(QPainter* painter)
     const QVector<bool> shown = LabelsKeptApart(TickNumber(firstTick, interval), rects);
     for (int i = 0; i < rects.size(); ++i)
     {
-        if (!shown[i])
+        if (!shown[i] || rects[i].intersects(m_keepClear))
             continue;
         painter->drawText(QRectF(rects[i]), labels[i], QTextOption());
         m_shownLabels.append({labels[i], rects[i]});
