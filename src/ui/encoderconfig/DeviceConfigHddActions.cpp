@@ -276,7 +276,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
     // The device restarts into the other mode: the dialog ends with its background work.
     m_struDiskRaidInfo.Copy().Commit();
     StopNetworkFlowTest();
-    close();
+    CloseNow();
 }
 
 void CDeviceConfig::OnDeleteHDD()
