@@ -21,12 +21,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QStandardItemModel>
@@ -1135,7 +1137,22 @@ void CDeviceConfig::OnClose()
     StopNetworkFlowTest();
     if (IsUpgrading() || !MayClose())
         return;
+    CloseNow();
+}
+
+void CDeviceConfig::CloseNow()
+{
+    const QScopedValueRollback<bool> closing(m_bClosing, true);
     close();
+}
+
+void CDeviceConfig::closeEvent(QCloseEvent* event)
+{
+    if (m_bClosing)
+        return CBaseDialog::closeEvent(event);
+    // Asked once this close is over: a save from inside it would run under the window's close.
+    event->ignore();
+    QTimer::singleShot(0, this, &CDeviceConfig::OnClose);
 }
 
 void CDeviceConfig::WipePasswords()

@@ -254,6 +254,8 @@ protected:
     void customEvent(QEvent* event) override;
     // Return, Enter and Select save.
     void keyPressEvent(QKeyEvent* event) override;
+    // The window manager's close goes the way of the close key.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct tagFirstLoad;
@@ -463,6 +465,8 @@ private:
     void EndUpgrade();
     // What closing asks about unsaved changes; false keeps the dialog open.
     bool MayClose();
+    // Closes without a question: the device restarts and leaves nothing to save.
+    void CloseNow();
     // A save whose write restarts the device is asked about first; false: nothing is written
     // and the edits stay.
     bool MayRestartOnSave();
@@ -587,6 +591,7 @@ private:
     QStandardItemModel* m_pHDDModel = nullptr;
     qDizid::EncoderConfig::CRowRoom* m_pDiskRowRoom = nullptr;
     bool m_bX86NVR = false;
+    bool m_bClosing = false; // CloseNow's close
     int m_iStorageModeLoaded = 0;
     qDizid::EncoderFormat::CDiskFormatRun m_formatRun;
     QTimer* m_pFormatTimer = nullptr;

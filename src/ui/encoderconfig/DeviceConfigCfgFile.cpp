@@ -63,11 +63,11 @@ void CDeviceConfig::ImportRemoteCfgFile()
                                                 tr("Config Files") + QStringLiteral(" (*.bin)"));
     if (chosen.isEmpty())
         return;
-    // The device takes the whole file at once and restarts with it.
-    if (CWarningDlg::CheckMessageInfo(tr("Import Remote Config File"),
-                                      tr("Are you sure you want to import the config file? The device "
-                                         "takes its settings and reboots."),
-                                      this) != 1)
+    // The device takes the whole file at once, in place of every setting, and restarts with it.
+    if (CWarningDlg::AskDestructive(tr("Import Remote Config File"),
+                                    tr("Are you sure you want to import the config file? The device "
+                                       "takes its settings and reboots."),
+                                    this) != 1)
         return;
     // The file is opened here, so its name takes the local encoding; the SDK refuses a path
     // longer than its buffer rather than cut it.

@@ -220,7 +220,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
     if (!read)
         return Notice(WithName(tr("Failed to get the information of RAID adapter!")), true);
     if (!m_bX86NVR &&
-        CWarningDlg::CheckMessageInfo(
+        CWarningDlg::AskDestructive(
             tr("Array Settings"),
             tr("Entrance array setting will reset HDD parameters, are you sure you want to continue?"),
             this) != 1)
@@ -276,7 +276,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
     // The device restarts into the other mode: the dialog ends with its background work.
     m_struDiskRaidInfo.Copy().Commit();
     StopNetworkFlowTest();
-    close();
+    CloseNow();
 }
 
 void CDeviceConfig::OnDeleteHDD()

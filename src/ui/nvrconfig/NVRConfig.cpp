@@ -27,8 +27,10 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -592,7 +594,17 @@ void CNVRConfig::OnClose()
                            m_pFileThread->wait();
                            m_pLogThread->wait();
                        });
+    const QScopedValueRollback<bool> closing(m_bClosing, true);
     close();
+}
+
+void CNVRConfig::closeEvent(QCloseEvent* event)
+{
+    if (m_bClosing)
+        return CBaseDialog::closeEvent(event);
+    // Asked once this close is over: a save from inside it would run under the window's close.
+    event->ignore();
+    QTimer::singleShot(0, this, &CNVRConfig::OnClose);
 }
 
 void CNVRConfig::ShowResult(const QString& text)

@@ -198,6 +198,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window manager's close goes the way of the close key.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Opening, records, Save and the device actions (NVRConfig.cpp).
@@ -334,6 +336,7 @@ private:
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};
     bool m_bNeedReboot = false;
+    bool m_bClosing = false;      // OnClose's own close, its question answered
     bool m_bSaveTimedOut = false; // every failure of the last save was a time-out
     // A format run: the disks in table order, the one at the cursor, the failures so far.
     struct tagFormatRun

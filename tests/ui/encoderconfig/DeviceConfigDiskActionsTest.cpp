@@ -8,6 +8,7 @@
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "ui/encoderconfig/storage/HDDAttribute.h"
+#include "ui/encoderconfig/storage/RaidConfigDlg.h"
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
@@ -153,6 +154,27 @@ TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
         ASSERT_TRUE(asked.Answered());
         EXPECT_TRUE(m_sim.formatKeys.empty()) << key;
         EXPECT_TRUE(dialog->isEnabled());
+    }
+}
+
+// Return or Enter on the array settings' question (they reset the disks' parameters) is the safe
+// answer too: the dialog that changes arrays does not open.
+TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheArraySettingsQuestionOpensNothing)
+{
+    tagDEZ_RAID_ADAPTER_INFO adapter;
+    std::memset(&adapter, 0, sizeof(adapter));
+    m_sim.records.Seed(DEZ_GET_RAID_ADAPTER_INFO, 0, adapter);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        auto dialog = OpenDisks(194);
+        dialog->show();
+        const auto asked = DizidTest::OnDialog<CWarningDlg>([key](CWarningDlg* question)
+                                                            { QTest::keyClick(question, key); });
+        const auto opened = DizidTest::OnDialog<CRaidConfigDlg>([](CRaidConfigDlg* raid) { raid->reject(); },
+                                                                std::chrono::seconds(2));
+        dialog->OnRaidConfigBtnClick();
+        ASSERT_TRUE(asked.Answered()) << key;
+        EXPECT_FALSE(opened.Answered()) << key;
     }
 }
 

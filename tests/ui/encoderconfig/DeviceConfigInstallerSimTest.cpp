@@ -414,3 +414,37 @@ TEST_F(CDeviceConfigInstallerSimTest, ReadRefusalsNameTheirReason)
         << text.toStdString();
     EXPECT_FALSE(text.contains("(47)")) << text.toStdString();
 }
+
+// A dialog made larger gives the room to each page's list: the disks, the log, the files and the
+// IP channels (an NVR may hold 64 of them).
+TEST_F(CDeviceConfigInstallerSimTest, EachPagesListTakesTheRoomOfALargerDialog)
+{
+    using namespace qDizid::EncoderConfig;
+    const struct
+    {
+        int page;
+        const char* list;
+    } rows[] = {
+        {PageHDD, "m_pHDDTreeView"},
+        {PageLog, "m_pLogTreeView"},
+        {PageFiles, "m_pFileTableView"},
+        {PageChannels, "m_pDigitalView"},
+    };
+    const QSize larger(1300, 900);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.list);
+        auto dialog = Open("nvr199");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(row.page);
+        auto* list = Find<QWidget>(*dialog, row.list);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return list->isVisible(); }));
+        const QSize before = list->size();
+        dialog->resize(larger);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return dialog->size() == larger; }));
+        EXPECT_TRUE(DizidTest::PumpUntil([&] { return list->height() >= before.height() + 150; }))
+            << list->height() << " from " << before.height();
+        EXPECT_GE(list->width(), before.width() + 300) << "from " << before.width();
+        dialog->OnClose();
+    }
+}

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,15 @@ TEST_F(CDeviceConfigMaintenanceSimTest, ConfigFileExportedThenImported)
 
     m_notices.clear();
     m_chosen = QString::fromStdString(m_dir / "nvr200.bin");
+    {
+        // The file takes the place of every setting: Return is not the answer that sends it.
+        const auto returned = DizidTest::OnDialog<CWarningDlg>(
+            [](CWarningDlg* question) { QTest::keyClick(question, Qt::Key_Return); });
+        Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();
+        ASSERT_TRUE(returned.Answered());
+    }
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join('|').toStdString();
+    EXPECT_EQ(NtpInterval(user), 30) << "Return on the import question imported the file";
     {
         const auto declined = DizidTest::AnswerQuestion(false);
         Find<QPushButton>(*dialog, "m_pImportCfgBtn")->click();

@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -464,6 +465,33 @@ TEST_F(CDeviceConfigSaveTest, CancelOnTheCloseQuestionKeepsTheEdits)
         ASSERT_TRUE(discard.Answered());
     }
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(WrittenCommands().empty());
+}
+
+// The window manager's close (Alt+F4, its title bar) asks as the close key does: Cancel keeps the
+// dialog with its edits, Discard closes it without a write.
+TEST_F(CDeviceConfigSaveTest, TheWindowManagersCloseAsksAsTheCloseKeyDoes)
+{
+    auto dialog = Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ShowPage(*dialog, 1);
+    auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName");
+    name->setText("Back door");
+    {
+        const auto stay = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Stay);
+        dialog->windowHandle()->close();
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return stay.Answered(); }))
+            << "the dialog closed without asking";
+    }
+    EXPECT_TRUE(dialog->isVisible()) << "Cancel closed the dialog";
+    EXPECT_EQ(name->text(), "Back door");
+    {
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        dialog->windowHandle()->close();
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return discard.Answered(); }));
+    }
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return !dialog->isVisible(); }));
     EXPECT_TRUE(WrittenCommands().empty());
 }
 

@@ -50,6 +50,7 @@ private slots:
     void refusedWriteIsNamedAndRetried();
     void eachSaveOutcomeStandsInTheResultLine();
     void invalidFieldBlocksSaveAndClose();
+    void windowManagersCloseAsksAsTheCloseKeyDoes();
     void fieldsCheckedInTheirOrder_data();
     void fieldsCheckedInTheirOrder();
     void unreadableRecordIsNeverWritten();

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -535,6 +536,32 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
     }
     QVERIFY(!open.dialog.isVisible());
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+}
+
+// The window manager's close (Alt+F4, its title bar) asks as the close key does: Cancel keeps the
+// dialog with its edits, Discard closes it without a write.
+void CNvrDialogTest::windowManagersCloseAsksAsTheCloseKeyDoes()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    QVERIFY(QTest::qWaitForWindowExposed(&open.dialog));
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    {
+        const auto stay = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Stay);
+        open.dialog.windowHandle()->close();
+        QTRY_VERIFY2(stay.Answered(), "the dialog closed without asking");
+    }
+    QVERIFY(open.dialog.isVisible());
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), QString("hall"));
+    {
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        open.dialog.windowHandle()->close();
+        QTRY_VERIFY(discard.Answered());
+    }
+    QTRY_VERIFY(!open.dialog.isVisible());
+    QVERIFY(fake.Writes().empty());
 }
 
 void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
