@@ -28,7 +28,6 @@ using namespace qDizid::CameraConfig;
 constexpr int s_nCamera = 11;
 constexpr int s_nUser = 5;
 
-
 // The input's bytes repeated over an answer buffer.
 void Fill(const std::vector<std::uint8_t>& pattern, void* answer, std::size_t size)
 {
@@ -178,7 +177,8 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     }();
     (void)s_bClearAtExit;
     page.ShowInTab();
-    page.show();
+    // Never shown: laying out and painting the pages' widgets took most of each input's time,
+    // and that is Qt's work on the texts, not the pages' on the records.
     page.SelectCamera(s_nCamera);
     QCoreApplication::processEvents();
     if (page.CurrentCamera() != s_nCamera)
@@ -189,7 +189,7 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
          {form.btnPicture, form.btnQuality, form.btnShedule, form.btnOSD, form.btnMotion, form.btnCover,
           form.btnVideoLoss, form.btnPTZ, form.btnConnection, form.btnPrivacy, form.btnHostDevice})
     {
-        if (button == nullptr || !button->isVisible() || !button->isEnabled())
+        if (button == nullptr || !button->isVisibleTo(&page) || !button->isEnabled())
             continue;
         button->click();
         QCoreApplication::processEvents();

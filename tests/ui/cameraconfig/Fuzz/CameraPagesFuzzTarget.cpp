@@ -1,6 +1,15 @@
 // libFuzzer entry for the camera configuration page.
 #include "CameraPagesFuzzInput.h"
 
+#include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
+
+// The fake answers at once: device calls need no worker thread here.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Dizid::InlineBusyCalls::Enable();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     DizidTest::RunCameraPagesFuzzInput(data, size);

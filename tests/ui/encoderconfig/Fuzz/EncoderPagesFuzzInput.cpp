@@ -13,14 +13,15 @@ int RunEncoderPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     PrepareFuzzApplication("dizid_encoderpages_fuzz");
     if (size == 0)
         return 0;
-    const CModalCloser closer; // nothing may wait for an answer
+    const CModalCloser closer;     // nothing may wait for an answer
     const CTestDatabase templates; // the schedule editor's template store
     EncoderTest::tagDeviceStandIns device;
     device.records.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
     CDeviceConfig dialog(5, nullptr, device.Bind());
     if (!dialog.ShowDeviceInfo())
         return 0;
-    dialog.show();
+    // Never shown: laying out and painting the pages' widgets took most of each input's time,
+    // and that is Qt's work on the texts, not the pages' on the records.
     int shown = 0;
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
     for (int row = 0; list != nullptr && row < list->count(); ++row)

@@ -21,7 +21,7 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     PrepareFuzzApplication("dizid_nvrpages_fuzz");
     if (size == 0)
         return;
-    const CModalCloser closer; // nothing may wait for an answer
+    const CModalCloser closer;     // nothing may wait for an answer
     const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;
     fake.AnswerUnseeded(std::vector<std::uint8_t>(data, data + size));
@@ -39,7 +39,8 @@ void RunNvrPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     dialog.SetIdentity({"nvr", "admin"});
     if (!dialog.ShowDeviceInfo())
         return;
-    dialog.show();
+    // Never shown: laying out and painting the pages' widgets took most of each input's time,
+    // and that is Qt's work on the texts, not the pages' on the records.
     for (int page = CNVRConfig::Status; page < CNVRConfig::PageCount; ++page)
     {
         dialog.Form()->m_pListWidget->setCurrentRow(page);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
 
 #include "platform/DOD/HandOff.h"
 
@@ -15,6 +16,12 @@
 
 namespace
 {
+#ifdef DIZID_INLINE_BUSY_CALLS
+bool s_bInline = false; // UI thread only, as every busy call
+#else
+constexpr bool s_bInline = false;
+#endif
+
 // Pages that make device calls link this file: the check is on wherever they run.
 void WatchUiThreadAtStart()
 {
@@ -81,10 +88,23 @@ bool ShowUntilFinished(QWidget* page, const QString& title, bool cancelable, QTh
 
 Q_COREAPP_STARTUP_FUNCTION(WatchUiThreadAtStart)
 
+#ifdef DIZID_INLINE_BUSY_CALLS
+void Dizid::InlineBusyCalls::Enable()
+{
+    s_bInline = true;
+}
+#endif
+
 bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
                     bool cancelable, PageLock lock)
 {
     CBusyToken token;
+    if (s_bInline)
+    {
+        const CPageLock pageLock(lock == PageLock::Disable ? page : nullptr);
+        work(token);
+        return true;
+    }
     // The worker's end is marked on the token: Qt's wait for a thread is unseen by the sanitizer.
     std::unique_ptr<QThread> worker(QThread::create(
         [&work, &token]
