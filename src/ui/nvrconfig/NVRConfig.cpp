@@ -292,8 +292,10 @@ bool CNVRConfig::SaveChecked()
         return false;
     SetDeviceInfo();
     SaveDeviceInfo();
+    // What failed stays in the dialog, still edited, with the failure said.
+    const bool saved = qDizid::NvrRules::FailedItemsText(m_saveFailed).isEmpty();
     CheckSaveState();
-    return true;
+    return saved;
 }
 
 bool CNVRConfig::MayConfigure(const QString& refusal)

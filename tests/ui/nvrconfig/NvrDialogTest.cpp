@@ -539,7 +539,7 @@ void CNvrDialogTest::invalidFieldBlocksSaveAndClose()
 }
 
 // The window manager's close (Alt+F4, its title bar) asks as the close key does: Cancel keeps the
-// dialog with its edits, Discard closes it without a write.
+// dialog with its edits, a refused Save keeps them too, Discard closes it without a write.
 void CNvrDialogTest::windowManagersCloseAsksAsTheCloseKeyDoes()
 {
     CFakeConfigSdk fake;
@@ -555,13 +555,25 @@ void CNvrDialogTest::windowManagersCloseAsksAsTheCloseKeyDoes()
     }
     QVERIFY(open.dialog.isVisible());
     QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), QString("hall"));
+    // A save the device refuses keeps the dialog and its edits.
+    fake.Fail(DEZ_SET_DEVICECFG_V40, DEZ_ERR_OPERATION);
+    {
+        const auto save = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Save);
+        open.dialog.windowHandle()->close();
+        QTRY_VERIFY(save.Answered());
+    }
+    QVERIFY2(open.dialog.isVisible(), "a refused save closed the dialog");
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), QString("hall"));
+    QCOMPARE(open.Notices().size(), 1); // the failure is said
+    const std::size_t tried = fake.Writes().size();
+    fake.Heal(DEZ_SET_DEVICECFG_V40);
     {
         const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         open.dialog.windowHandle()->close();
         QTRY_VERIFY(discard.Answered());
     }
     QTRY_VERIFY(!open.dialog.isVisible());
-    QVERIFY(fake.Writes().empty());
+    QCOMPARE(fake.Writes().size(), tried);
 }
 
 void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
