@@ -1,22 +1,13 @@
 // Time limits of tests that check the program stays quick.  The limits are set for the normal and
-// the address sanitizer builds; the thread sanitizer build runs our code several times slower
-// (each memory access is checked against the other threads'), so there a limit stretches tenfold:
-// it still catches a call that waits on a device, not the checking's own cost.
+// the address sanitizer builds; in the thread sanitizer build a limit stretches tenfold: it still
+// catches a call that waits on a device, not the checking's own cost.
 #pragma once
+
+#include "platform/DOD/SlowBuild.h"
 
 namespace DizidTest
 {
-#if defined(__SANITIZE_THREAD__)
-constexpr int kTimeLimitStretch = 10;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr int kTimeLimitStretch = 10;
-#else
-constexpr int kTimeLimitStretch = 1;
-#endif
-#else
-constexpr int kTimeLimitStretch = 1;
-#endif
+constexpr int kTimeLimitStretch = static_cast<int>(Dizid::kSlowBuildStretch);
 
 template <typename Number>
 constexpr Number Stretched(Number limit)

@@ -30,6 +30,7 @@
 #include "module/Public/Observer.h"
 #include "module/Public/StateObservable.h"
 #include "platform/DOD/DOD.h"
+#include "platform/DOD/SlowBuild.h"
 
 #include <atomic>
 #include <cstdint>
@@ -89,7 +90,8 @@ public:
 
     static constexpr int s_nMaxSpeed = 3;
     static constexpr int s_nMinSpeed = -3;
-    static constexpr unsigned s_nSnapshotWaitMs = 1000;
+    // Longer only in the slowed-down thread sanitizer build, where a first picture takes longer.
+    static constexpr unsigned s_nSnapshotWaitMs = 1000 * kSlowBuildStretch;
 
     // Takes a player port; without one every StartPlay fails.
     CPlaybackLocal();

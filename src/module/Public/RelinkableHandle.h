@@ -10,8 +10,10 @@ namespace Dizid
 // CHandle<T> given out.  Deleting an object: copy the stored handle to a local, read the object
 // with CurrentLink(), remove the stored handle, Unlink() the local copy, delete the object.
 //
-// Threads: Unlink() runs under this copy's mutex and notifies the link's observers on the calling
-// thread; it waits for notifications of the object in progress on other threads.
+// Threads: Unlink() reads this copy's link under its mutex, then relinks and notifies the link's
+// observers on the calling thread without it (observer locks are never taken under a handle's
+// mutex: a thread notifying the object may be copying this very handle); it waits for
+// notifications of the object in progress on other threads.
 // Errors: Unlink() throws CError (first-level code 1) when an observer of the link failed; the
 // link is empty all the same.
 template <typename T>
@@ -24,9 +26,9 @@ public:
     // Every copy of this handle reads empty from now on, for good.
     void Unlink()
     {
-        DOD_MutexGuard guard(this->m_mutex);
-        this->m_link->MarkEmpty();
-        this->m_link->LinkTo(nullptr, true);
+        const auto link = this->SharedLink();
+        link->MarkEmpty();
+        link->LinkTo(nullptr, true);
     }
 };
 

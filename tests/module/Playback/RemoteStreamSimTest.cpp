@@ -7,6 +7,7 @@
 #include "module/Playback/Private/RemoteStream.h"
 
 #include "support/PlaybackRecorder.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ protected:
         EXPECT_NE(-1, stream.GetPlayHandle());
         ASSERT_TRUE(stream.SetStreamSpeed(0));
         EXPECT_TRUE(WaitFor([&stream] { return stream.GetStreamPos() == CRemoteStream::StreamPosDone; },
-                            std::chrono::seconds(20)));
+                            Stretched(std::chrono::seconds(20))));
         stream.Stop();
         EXPECT_EQ(-1, stream.GetPlayHandle());
         EXPECT_EQ(0, stream.GetStreamPos());

@@ -14,6 +14,7 @@
 #include "support/LockedList.h"
 #include "support/MediaProbe.h"
 #include "support/TestDatabase.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,9 @@ TEST_F(Record, IntegrationFullDiskReachesTheObservers)
             Feed(offset, offset + 2000); // the full mark is noticed on the next data
             offset = (offset + 2000) % (TenSeconds().stream.size() - kHeader);
             return false;
-        }));
+        },
+        // the store's thread may first wait for a picture of the short file to write
+        DizidTest::Stretched(std::chrono::milliseconds(10000))));
     tagStoreVolume::Get().freeBytes = tagStoreVolume::kPlenty;
     EXPECT_TRUE(m_record->IsRecording()); // the recorder goes on; the store drops data until space comes back
     EXPECT_TRUE(WaitFor([&] { return !DizidTest::PathExists(GetText(old.FilePath)); }));

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -179,6 +180,46 @@ TEST(Handle, UnlinkingTwiceNotifiesOnce)
     EXPECT_EQ(watcher.m_sawEmpty, (std::vector<bool>{true}));
     camera.Rename("after"); // the link no longer follows the object
     EXPECT_EQ(watcher.m_sawEmpty.size(), 1u);
+}
+
+// The unlink is announced without the unlinked handle's mutex: an observer of the object may be
+// waiting, during that announcement, for a thread that copies this very handle (a notifying
+// thread reading the owner's list of objects while the owner deletes one).
+TEST(Handle, UnlinkAnnouncesWithoutHoldingTheHandle)
+{
+    Camera camera;
+    CRelinkableHandle<Camera> stored(&camera, true);
+    std::thread copier;
+    bool copiedDuringAnnouncement = false;
+    std::promise<void> copied;
+    std::future<void> copiedFuture = copied.get_future();
+    class CopyOnUnlink : public CObserver
+    {
+    public:
+        explicit CopyOnUnlink(std::function<void()> onUnlink) : m_onUnlink(std::move(onUnlink)) {}
+        ~CopyOnUnlink() override { UnregisterWithAll(); }
+        void Update() override { m_onUnlink(); }
+
+    private:
+        std::function<void()> m_onUnlink;
+    } watcher(
+        [&]
+        {
+            copier = std::thread(
+                [&]
+                {
+                    const CHandle<Camera> copy = stored;
+                    EXPECT_TRUE(copy.Empty());
+                    copied.set_value();
+                });
+            copiedDuringAnnouncement =
+                copiedFuture.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        });
+    watcher.RegisterWith(stored.GetLink());
+
+    stored.Unlink();
+    copier.join();
+    EXPECT_TRUE(copiedDuringAnnouncement);
 }
 
 // Identity is the link's: copies are one map key; two creations for one object are two, and only

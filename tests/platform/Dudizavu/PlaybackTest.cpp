@@ -9,6 +9,7 @@
 
 #include "support/DevSimTestSuite.h"
 #include "support/PlaybackRecorder.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include "platform/Dudizavu/StreamThreads.h"
@@ -27,6 +28,7 @@ namespace Dizid::Test
 namespace
 {
 using namespace std::chrono_literals;
+using DizidTest::Stretched;
 using DizidTest::WaitFor;
 
 constexpr int64_t kMicro = 1000000;
@@ -204,36 +206,40 @@ TEST_F(CPlaybackTest, SpanAcrossAGapComesStampedWithTheGapSkipped)
 // restart; a stop ends the device's playback.
 TEST_F(CPlaybackTest, PauseHoldsUntilRestart)
 {
-    ASSERT_TRUE(DEZ_SetConnectTime(500, 0)); // a silent link is given up after 2 s
+    // A silent link is given up after four connect times (2 s; the slow build's stretch applies to
+    // the connect time and every wait alike).
+    ASSERT_TRUE(DEZ_SetConnectTime(Stretched(500u), 0));
     const DevSim::tagPlanSegment before = AroundAGap(2).first;
     const int userID = LoggedIn("dvr1");
-    ASSERT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s)) << "the device's own count";
+    ASSERT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, Stretched(5s)))
+        << "the device's own count";
     const uint64_t sentBefore = Sim().PlaybackTally("dvr1").framesSent;
     CPlay play(PlayByTime(userID, 2, before.begin, before.end));
     ASSERT_GE(play.Handle(), 0) << DEZ_GetLastError();
     ASSERT_TRUE(play.Start());
-    ASSERT_TRUE(WaitFor([&] { return play.Recorder().Anchors().size() >= 2; }, 10s));
+    ASSERT_TRUE(WaitFor([&] { return play.Recorder().Anchors().size() >= 2; }, Stretched(10s)));
     ASSERT_TRUE(play.Command(DEZ_PLAYPAUSE));
     // Once the device checked its pace while paused, what it sent before the pause is all it sends.
     const uint64_t checks = Sim().PlaybackTally("dvr1").pausedChecks;
-    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks > checks; }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks > checks; }, Stretched(5s)));
     const uint64_t sent = Sim().PlaybackTally("dvr1").framesSent - sentBefore;
-    ASSERT_TRUE(WaitFor([&] { return DataPackets(play.Recorder()) == sent; }, 5s))
+    ASSERT_TRUE(WaitFor([&] { return DataPackets(play.Recorder()) == sent; }, Stretched(5s)))
         << DataPackets(play.Recorder()) << " of " << sent;
     const size_t held = play.Recorder().Packets();
     const uint64_t later = Sim().PlaybackTally("dvr1").pausedChecks;
     // Each paused check waits 50 ms for a command: 60 of them outlast the 2 s a silent link is given.
-    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks >= later + 60; }, 10s))
+    ASSERT_TRUE(WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks >= later + Stretched(60u); },
+                        Stretched(10s)))
         << "three seconds of paused checks, a frame due at each";
     EXPECT_NE(play.Position(), DEZ_PLAYPOS_BROKEN) << "a paused playback may be silent";
     EXPECT_EQ(Sim().PlaybackTally("dvr1").framesSent - sentBefore, sent);
     EXPECT_EQ(play.Recorder().Packets(), held);
     ASSERT_TRUE(play.Command(DEZ_PLAYRESTART));
-    EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, 5s));
+    EXPECT_TRUE(WaitFor([&] { return play.Recorder().Packets() > held + 10; }, Stretched(5s)));
     EXPECT_LT(play.Position(), DEZ_PLAYPOS_DONE);
     EXPECT_EQ(Sim().PlaybackCount("dvr1"), 1);
     ASSERT_TRUE(play.Stop());
-    EXPECT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, 5s))
+    EXPECT_TRUE(WaitFor([] { return Sim().PlaybackCount("dvr1") == 0; }, Stretched(5s)))
         << "a stop closes the device's link";
 }
 

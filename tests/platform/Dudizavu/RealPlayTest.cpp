@@ -6,6 +6,7 @@
 #include "platform/Dudizavu/StreamThreads.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
+#include "support/TimeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ TEST_F(CRealPlayTest, SilencedStreamKeepsItsLinkAndSendsNothing)
 // is ended by the client, which closes its link.
 TEST_F(CRealPlayTest, SilentStreamEndsAfterTheIdleTime)
 {
-    ASSERT_TRUE(DEZ_SetConnectTime(500, 0));
+    ASSERT_TRUE(DEZ_SetConnectTime(DizidTest::Stretched(500u), 0));
     const int userID = Login("dvr1");
     ASSERT_GE(userID, 0);
     CStream silent(userID, 2, kSub);
@@ -226,8 +227,8 @@ TEST_F(CRealPlayTest, SilentStreamEndsAfterTheIdleTime)
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return silent.Viewer().Pictures() > 0; }));
     ASSERT_EQ(Sim().Command("stream-silent dvr1 2 sub"), "ok 1");
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_TRUE(CLiveViewer::WaitFor([] { return StreamCount("dvr1") == 0; }, DizidTest::Stretched(10s)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, DizidTest::Stretched(1500ms));
 }
 
 // A damaged packet reaches the player, which goes on showing pictures.

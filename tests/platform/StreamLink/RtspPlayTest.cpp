@@ -7,6 +7,7 @@
 #include "platform/StreamLink/StreamLink.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
+#include "support/TimeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -279,12 +280,14 @@ TEST_F(CRtspPlayTest, DamageIsOutlivedAndSilenceEndsTheStream)
     ASSERT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= 5; }));
     ASSERT_EQ(Sim().Command("stream-damage dvr1 2 main"), "ok 1");
     const size_t before = viewer.Pictures();
-    EXPECT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= before + 30; }));
+    EXPECT_TRUE(
+        CLiveViewer::WaitFor([&] { return viewer.Pictures() >= before + 30; }, DizidTest::Stretched(10s)));
 
     ASSERT_EQ(Sim().Command("stream-silent dvr1 2 main"), "ok 1");
     const auto silenced = CLiveViewer::Clock::now();
-    EXPECT_TRUE(CLiveViewer::WaitFor([] { return CPlayer::Ended() >= 0; },
-                                     std::chrono::milliseconds(VTLS_TIMEOUT_MS + 3000)));
+    EXPECT_TRUE(
+        CLiveViewer::WaitFor([] { return CPlayer::Ended() >= 0; },
+                             std::chrono::milliseconds(VTLS_TIMEOUT_MS + DizidTest::Stretched(3000))));
     EXPECT_GE(CLiveViewer::Clock::now() - silenced, std::chrono::milliseconds(VTLS_TIMEOUT_MS - 500));
     EXPECT_EQ(CPlayer::Ended(), VTLS_ERR_TIMEOUT);
 }
