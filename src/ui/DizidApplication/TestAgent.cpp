@@ -355,7 +355,8 @@ QString CTestAgent::Tick(QAbstractItemView* view, const QString& itemText)
     const QModelIndex item = FindItem(view, itemText);
     if (!item.isValid())
         return "error no item " + itemText;
-    if (!(item.flags() & Qt::ItemIsUserCheckable) || !(item.flags() & Qt::ItemIsEnabled))
+    // A box is drawn wherever the cell holds a check state (some views take its clicks themselves).
+    if (!item.data(Qt::CheckStateRole).isValid() || !(item.flags() & Qt::ItemIsEnabled))
         return "error no check box at " + itemText;
     // What a click on the box does: the other state, set through the model as the delegate sets it.
     const bool ticked = item.data(Qt::CheckStateRole).toInt() == Qt::Checked;
