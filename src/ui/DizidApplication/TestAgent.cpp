@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTextDocument>
 #include <QThread>
@@ -310,6 +312,59 @@ QString CTestAgent::Trigger(const QString& path)
     return "error no enabled action " + text;
 }
 
+QString CTestAgent::Press(const QString& windowName, const QString& caption)
+{
+    QWidget* window = FindWidget(windowName);
+    if (window == nullptr)
+        return "error no visible " + windowName;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    {
+        // As a person finds it: shown, enabled and read without its shortcut marker.
+        if (button->isVisibleTo(window) && button->isEnabled() &&
+            QString(button->text()).remove('&') == caption)
+        {
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+            return "ok";
+        }
+    }
+    return "error no enabled button " + caption;
+}
+
+QString CTestAgent::Hold(QWidget* widget, int milliseconds)
+{
+    if (milliseconds <= 0)
+        return "error bad time";
+    // Mouse events, not a click: keys that act while held watch the press and the release.
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QTimer::singleShot(milliseconds, widget,
+                       [widget, centre]
+                       {
+                           QMouseEvent release(QEvent::MouseButtonRelease, centre,
+                                               widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                               Qt::NoModifier);
+                           QApplication::sendEvent(widget, &release);
+                       });
+    return "ok";
+}
+
+QString CTestAgent::Tick(QAbstractItemView* view, const QString& itemText)
+{
+    const QModelIndex item = FindItem(view, itemText);
+    if (!item.isValid())
+        return "error no item " + itemText;
+    // A box is drawn wherever the cell holds a check state (some views take its clicks themselves).
+    if (!item.data(Qt::CheckStateRole).isValid() || !(item.flags() & Qt::ItemIsEnabled))
+        return "error no check box at " + itemText;
+    // What a click on the box does: the other state, set through the model as the delegate sets it.
+    const bool ticked = item.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    view->scrollTo(item);
+    view->model()->setData(item, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return QString("ok %1").arg(ticked ? 0 : 1);
+}
+
 QString CTestAgent::ShowTip(QWidget* widget, const QString& itemText)
 {
     QWidget* target = widget;
@@ -387,6 +442,10 @@ QString CTestAgent::Execute(const QString& line)
     {
         return Trigger(line.section(' ', 1));
     }
+    if (command == "press")
+    {
+        return Press(name, rest);
+    }
     if (command == "selected")
     {
         return QString("ok %1").arg(Dizid::CSingleton<CKBCmdReceverMgr>::Instance()->GetCurPreviewWndIndex());
@@ -436,6 +495,10 @@ QString CTestAgent::Execute(const QString& line)
             return "error not a button " + name;
         QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         return "ok";
+    }
+    if (command == "hold")
+    {
+        return Hold(widget, rest.toInt());
     }
     if (command == "shown")
     {
@@ -510,6 +573,17 @@ QString CTestAgent::Execute(const QString& line)
         QMetaObject::invokeMethod(
             view, [view, index] { emit view->clicked(index); }, Qt::QueuedConnection);
         return "ok";
+    }
+    if (command == "selectall")
+    {
+        // As Ctrl+A: every row the view lets be chosen.
+        view->selectAll();
+        return QString("ok %1").arg(
+            view->selectionModel() != nullptr ? view->selectionModel()->selectedRows().size() : 0);
+    }
+    if (command == "tick")
+    {
+        return Tick(view, rest);
     }
     if (command == "doubleclick")
     {

@@ -10,6 +10,8 @@
 //   set <object> <text>     types into a line edit or editable combo box
 //   choosefile <object> <path> gives a path list the path as its file dialog would hand it back
 //   click <object>          clicks a button
+//   hold <object> <ms>      presses the mouse on the widget's centre and lets go after <ms>
+//   press <window> <caption> clicks the shown, enabled button of that caption (without '&')
 //   trigger <window>/<text> triggers the enabled action (menu entry) of that text
 //   resize <object> <w> <h> resizes the object's window (no size limit; "ok <w> <h>" as it took it)
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
@@ -25,6 +27,9 @@
 //   tip <object> [<item>]   shows the tool tip over the widget, or over the first item view cell whose
 //                           text contains <item>, as a hovering mouse would; "ok <tip as read>" as shown
 //                           reads
+//   selectall <view>        selects every row as Ctrl+A does; "ok N" with the rows selected
+//   tick <view> <item>      clicks the check box of the first cell whose text contains <item>;
+//                           "ok 1" when it is now ticked, "ok 0" when not
 //   choose <view> <item>    makes the first item view cell whose text contains <item> the current one
 //   activate <view> <item>  chooses it and double-clicks it
 //   selected                the live view's selected play window (its pool index, -1 for none)
@@ -37,6 +42,7 @@
 #include <QStringList>
 
 class QLocalServer;
+class QAbstractItemView;
 class QWidget;
 
 class CTestAgent : public QObject
@@ -56,6 +62,9 @@ private:
     static QStringList ShownWindows();
     static QWidget* FindWidget(const QString& path, bool visibleOnly = true);
     static QString Trigger(const QString& path);
+    static QString Press(const QString& windowName, const QString& caption);
+    static QString Hold(QWidget* widget, int milliseconds);
+    static QString Tick(QAbstractItemView* view, const QString& itemText);
     static QString ShowTip(QWidget* widget, const QString& itemText);
     static QString Choose(QWidget* widget, const QString& itemText, bool activate);
     void Quit();

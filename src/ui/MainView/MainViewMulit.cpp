@@ -180,7 +180,9 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pFrameBottom->setFixedHeight(56);
     m_pFrameBottom->setStyleSheet(QStringLiteral(
         "QFrame#m_pFrameBottom{background-image: url(:/images/MainView/MainView_Bottom_Background.png);}"
-        "QToolButton{color: white;} QToolButton:disabled{color: gray;}"));
+        "QToolButton{color: white;} QToolButton:disabled{color: gray;}"
+        "QToolButton:checked{background: rgb(120, 24, 24); border: 1px solid rgb(230, 60, 60); "
+        "border-radius: 4px;}"));
     auto* bottom = new QGridLayout(m_pFrameBottom);
     bottom->setContentsMargins(4, 0, 4, 0);
     m_pFramePreViewCtrl = NamedFrame(m_pFrameBottom, "m_pFramePreViewCtrl");
@@ -203,6 +205,8 @@ QWidget* CMainViewMulit::BuildBottomBar()
     m_pBtnSnapshot = AddToolButton(bar, 4, "m_pBtnSnapshot", tr("Snapshot"), QStringLiteral("snapshot.png"));
     m_pBtnLocalRecord =
         AddToolButton(bar, 5, "m_pBtnLocalRecord", tr("Start Recording"), QStringLiteral("LocalRecord.png"));
+    // Held down while the selected window records: the key is the operator's one sign of it.
+    m_pBtnLocalRecord->setCheckable(true);
     bar->setColumnMinimumWidth(6, 12);
     m_pBtnCyclePre = AddToolButton(bar, 7, "m_pBtnCyclePre", tr("Previous"), QStringLiteral("cycle_pre.png"));
     m_pBtnCycleNext = AddToolButton(bar, 8, "m_pBtnCycleNext", tr("Next"), QStringLiteral("cycle_next.png"));
@@ -529,6 +533,7 @@ void CMainViewMulit::UpdateBottomState()
     if (m_pSelected && m_pSelected->IsPreviewing())
         state = m_pSelected->GetWndState() == 1 ? StateInstantPlayback : StateLive;
     SetBottomToolbarState(state);
+    m_pBtnLocalRecord->setChecked(state != StateNone && m_pSelected->IsRecord());
     UpdateVolumeButton();
 }
 

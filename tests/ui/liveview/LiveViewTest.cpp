@@ -420,6 +420,32 @@ TEST_F(LiveViewOnSimulator, WindowsOfARecorderThatDoesNotAnswerSaySoAtOnce)
         QTest::qWaitFor([&] { return selected->IsPreviewing() && !selected->IsWaitingForDevice(); }, 30000));
 }
 
+// The bar's record key, pressed on the selected window, stays down while that window records and
+// comes up when it stops: without it nothing on the page says a recording is under way.
+TEST_F(LiveViewOnSimulator, RecordKeyStaysDownWhileTheSelectedWindowRecords)
+{
+    CMainViewMulit* page = ShowPage0();
+    CPreviewPlayWnd* selected = page->GetSelectedPlayWnd();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_TRUE(page->UiStartStreamPreview(StreamsOf(m_site)[0], selected));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selected->LiveSurface()->PaintedPictures() > 0; }, 20000));
+    auto* key = page->findChild<QToolButton*>(QStringLiteral("m_pBtnLocalRecord"));
+    ASSERT_NE(key, nullptr);
+    page->SetSelectedPlayWnd(selected, true); // chosen again, as a click on it does
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key->isEnabled(); }, 5000));
+    EXPECT_FALSE(key->isChecked());
+
+    key->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selected->IsLocalRecord(); }, 10000));
+    EXPECT_TRUE(key->isChecked());
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Stop Recording"));
+
+    key->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !selected->IsLocalRecord(); }, 10000));
+    EXPECT_FALSE(key->isChecked());
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Start Recording"));
+}
+
 // A camera put on a window leaves the window that showed it; two windows swap; double click
 // maximises; full screen and Escape back.
 TEST_F(LiveViewOnSimulator, CameraMovesMaximiseAndFullScreen)
