@@ -1,5 +1,8 @@
 #include "ui/configkit/PageLook.h"
 
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace qDizid
@@ -28,6 +31,57 @@ QString Paragraph(int margin, const QString& span, const QString& text)
                "-qt-block-indent:0; text-indent:0px;\"><span style=\"")
                .arg(margin) +
            span + QStringLiteral("\">") + text.toHtmlEscaped() + QStringLiteral("</span></p>\n");
+}
+
+bool IsRule(const QLayoutItem* item)
+{
+    const auto* frame = item == nullptr ? nullptr : qobject_cast<const QFrame*>(item->widget());
+    return frame != nullptr && frame->frameShape() == QFrame::HLine;
+}
+
+QLabel* Caption(const QLayoutItem* item)
+{
+    return item == nullptr ? nullptr : qobject_cast<QLabel*>(item->widget());
+}
+
+// A caption of a horizontal box with a rule anywhere after it.
+void StyleRowHeadings(const QBoxLayout& row)
+{
+    if (row.direction() != QBoxLayout::LeftToRight)
+        return;
+    for (int at = 0; at < row.count(); ++at)
+    {
+        QLabel* label = Caption(row.itemAt(at));
+        for (int after = at + 1; label != nullptr && after < row.count(); ++after)
+        {
+            if (IsRule(row.itemAt(after)))
+            {
+                StyleHeading(label);
+                break;
+            }
+        }
+    }
+}
+
+// A caption of a grid with a rule in a later column of its row.
+void StyleGridHeadings(const QGridLayout& grid)
+{
+    for (int at = 0; at < grid.count(); ++at)
+    {
+        QLabel* label = Caption(grid.itemAt(at));
+        if (label == nullptr)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid.getItemPosition(at, &row, &column, &rows, &columns);
+        for (int other = column + columns; other < grid.columnCount(); ++other)
+        {
+            if (IsRule(grid.itemAtPosition(row, other)))
+            {
+                StyleHeading(label);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -74,6 +128,17 @@ void StyleHeading(QLabel* label)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, HeadingColour());
     label->setPalette(palette);
+}
+
+void StyleHeadings(QWidget* root)
+{
+    for (const QLayout* layout : root->findChildren<QLayout*>())
+    {
+        if (const auto* row = qobject_cast<const QBoxLayout*>(layout))
+            StyleRowHeadings(*row);
+        else if (const auto* grid = qobject_cast<const QGridLayout*>(layout))
+            StyleGridHeadings(*grid);
+    }
 }
 
 } // namespace ConfigKit
