@@ -44,17 +44,27 @@ QLabel* Caption(const QLayoutItem* item)
     return item == nullptr ? nullptr : qobject_cast<QLabel*>(item->widget());
 }
 
-// A caption of a horizontal box with a rule anywhere after it.
-void StyleRowHeadings(const QBoxLayout& row)
+// A field's caption (it ends in a colon) over a rule that parts two groups of rows is no heading.
+QLabel* HeadingOver(const QLayoutItem* item)
 {
-    if (row.direction() != QBoxLayout::LeftToRight)
+    QLabel* label = Caption(item);
+    return label == nullptr || label->text().trimmed().endsWith(QLatin1Char(':')) ? nullptr : label;
+}
+
+// A caption of a horizontal box with a rule anywhere after it, or of a vertical box with a rule
+// right under it.
+void StyleBoxHeadings(const QBoxLayout& box)
+{
+    const bool row = box.direction() == QBoxLayout::LeftToRight;
+    if (!row && box.direction() != QBoxLayout::TopToBottom)
         return;
-    for (int at = 0; at < row.count(); ++at)
+    for (int at = 0; at < box.count(); ++at)
     {
-        QLabel* label = Caption(row.itemAt(at));
-        for (int after = at + 1; label != nullptr && after < row.count(); ++after)
+        QLabel* label = row ? Caption(box.itemAt(at)) : HeadingOver(box.itemAt(at));
+        const int last = row ? box.count() - 1 : at + 1;
+        for (int after = at + 1; label != nullptr && after <= last && after < box.count(); ++after)
         {
-            if (IsRule(row.itemAt(after)))
+            if (IsRule(box.itemAt(after)))
             {
                 StyleHeading(label);
                 break;
@@ -63,7 +73,21 @@ void StyleRowHeadings(const QBoxLayout& row)
     }
 }
 
-// A caption of a grid with a rule in a later column of its row.
+bool AloneOnItsRow(const QGridLayout& grid, int index)
+{
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid.getItemPosition(index, &row, &column, &rows, &columns);
+    for (int other = 0; other < grid.count(); ++other)
+    {
+        int otherRow = 0, otherColumn = 0, otherRows = 0, otherColumns = 0;
+        grid.getItemPosition(other, &otherRow, &otherColumn, &otherRows, &otherColumns);
+        if (other != index && otherRow <= row && row < otherRow + otherRows)
+            return false;
+    }
+    return true;
+}
+
+// A caption of a grid with a rule in a later column of its row, or right under it.
 void StyleGridHeadings(const QGridLayout& grid)
 {
     for (int at = 0; at < grid.count(); ++at)
@@ -73,14 +97,12 @@ void StyleGridHeadings(const QGridLayout& grid)
             continue;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid.getItemPosition(at, &row, &column, &rows, &columns);
-        for (int other = column + columns; other < grid.columnCount(); ++other)
-        {
-            if (IsRule(grid.itemAtPosition(row, other)))
-            {
-                StyleHeading(label);
-                break;
-            }
-        }
+        bool ruled = HeadingOver(grid.itemAt(at)) != nullptr && AloneOnItsRow(grid, at) &&
+                     IsRule(grid.itemAtPosition(row + rows, column));
+        for (int other = column + columns; !ruled && other < grid.columnCount(); ++other)
+            ruled = IsRule(grid.itemAtPosition(row, other));
+        if (ruled)
+            StyleHeading(label);
     }
 }
 
@@ -135,7 +157,7 @@ void StyleHeadings(QWidget* root)
     for (const QLayout* layout : root->findChildren<QLayout*>())
     {
         if (const auto* row = qobject_cast<const QBoxLayout*>(layout))
-            StyleRowHeadings(*row);
+            StyleBoxHeadings(*row);
         else if (const auto* grid = qobject_cast<const QGridLayout*>(layout))
             StyleGridHeadings(*grid);
     }

@@ -31,7 +31,8 @@ void ShowDescription(QLabel* label, const QString& first, const QString& second 
 const QColor& HeadingColour();
 void StyleHeading(QLabel* label);
 
-// Every heading of a form: a caption with a horizontal rule after it on its layout row.  For the
+// Every heading of a form: a caption with a horizontal rule after it on its layout row or right
+// under it.  For the
 // sub-dialogs whose forms were drawn before the headings had their one look.
 void StyleHeadings(QWidget* root);
 
