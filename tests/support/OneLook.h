@@ -142,8 +142,8 @@ inline QStringList KeyRowFaults(const QWidget* dialog)
     return found;
 }
 
-// Section headings: a caption a horizontal rule follows on its row is a heading, drawn in the
-// headings' blue in the page's own font (never bold or underlined).
+// Section headings: a caption a horizontal rule follows on its row, or underlines right below it,
+// is a heading, drawn in the headings' blue in the page's own font (never bold or underlined).
 inline QStringList HeadingsOffTheKit(const QWidget* root)
 {
     const QColor blue(88, 166, 220);
@@ -153,12 +153,25 @@ inline QStringList HeadingsOffTheKit(const QWidget* root)
         if (!label->isVisibleTo(root) || label->text().trimmed().isEmpty())
             continue;
         const QRect own = label->geometry();
+        bool alone = true;
+        for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        {
+            const QRect place = other->geometry();
+            alone = alone && (other == label || !other->isVisibleTo(root) || place.top() > own.bottom() ||
+                              own.top() > place.bottom());
+        }
         bool ruled = false;
         for (const QFrame* rule : label->parentWidget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
         {
             const QRect line = rule->geometry();
-            ruled = ruled || (rule->frameShape() == QFrame::HLine && rule->isVisibleTo(root) &&
-                              line.x() > own.x() && line.top() < own.bottom() && own.top() < line.bottom());
+            const bool onItsRow =
+                line.x() > own.x() && line.top() < own.bottom() && own.top() < line.bottom();
+            // A field's caption or value over a rule that parts two groups of rows is no heading.
+            const bool underIt = alone && !label->text().trimmed().endsWith(QLatin1Char(':')) &&
+                                 line.top() > own.bottom() && line.top() - own.bottom() <= 16 &&
+                                 line.x() <= own.x() && line.right() >= own.right();
+            ruled = ruled ||
+                    (rule->frameShape() == QFrame::HLine && rule->isVisibleTo(root) && (onItsRow || underIt));
         }
         if (!ruled)
             continue;

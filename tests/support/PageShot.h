@@ -3,6 +3,7 @@
 // cut off without an ellipsis, or a dialog frame's title bar that came out light.
 #pragma once
 
+#include "support/OneLook.h"
 #include "support/ScreenshotCheck.h"
 #include "ui/widgets/base/CutTexts.h"
 
@@ -26,6 +27,15 @@ inline QImage SavePageShot(QWidget& widget, const QString& name)
         QVERIFY2(!IsDialogFrame(widget) || !HasLightTitleBar(shot),
                  qPrintable(name + ": the title bar is not the dialog frame's dark bar"));
     }();
+    return shot;
+}
+
+// The same for a configuration page or one of its dialogs, which also keeps the wings' one look.
+inline QImage SaveConfigShot(QWidget& widget, const QString& name)
+{
+    const QImage shot = SavePageShot(widget, name);
+    const QStringList faults = LookFaults(&widget);
+    [&] { QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join(" ; "))); }();
     return shot;
 }
 } // namespace DizidTest

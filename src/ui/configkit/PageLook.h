@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace qDizid
 {
@@ -29,6 +30,11 @@ void ShowDescription(QLabel* label, const QString& first, const QString& second 
 // A section heading: the label's text in the headings' blue.
 const QColor& HeadingColour();
 void StyleHeading(QLabel* label);
+
+// Every heading of a form: a caption with a horizontal rule after it on its layout row or right
+// under it.  For the
+// sub-dialogs whose forms were drawn before the headings had their one look.
+void StyleHeadings(QWidget* root);
 
 } // namespace ConfigKit
 } // namespace qDizid

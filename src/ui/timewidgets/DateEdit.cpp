@@ -19,6 +19,7 @@ void CDateEdit::Init()
 {
     m_pPopup = nullptr;
     QDateEdit::setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd")); // year first, as every date of the program
 }
 
 void CDateEdit::setCalendarPopup(bool)

@@ -21,8 +21,9 @@ int main(int argc, char** argv)
     CDeviceTextTest texts;
     CKitRowsTest rows;
     CDeviceLoginTest logins;
-    for (QObject* test :
-         std::initializer_list<QObject*>{&records, &fields, &pages, &runner, &store, &texts, &rows, &logins})
+    CPageLookTest look;
+    for (QObject* test : std::initializer_list<QObject*>{&records, &fields, &pages, &runner, &store, &texts,
+                                                         &rows, &logins, &look})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

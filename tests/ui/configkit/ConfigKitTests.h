@@ -93,3 +93,10 @@ private slots:
     void watchSaysAwayAndBack();
     void closeGuardAsksOnEveryWayOut();
 };
+
+class CPageLookTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void headingsAreTheCaptionsARuleFollowsOrUnderlines();
+};

@@ -53,7 +53,7 @@ void Save(QWidget& widget, const QString& name)
         QVERIFY2(!dialog->GetTitle().isEmpty(), qPrintable(name + " has a blank title bar"));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    DizidTest::SavePageShot(widget, name);
+    DizidTest::SaveConfigShot(widget, name);
 }
 
 template <size_t Outputs>

@@ -51,7 +51,7 @@ void Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    DizidTest::SavePageShot(widget, name);
+    DizidTest::SaveConfigShot(widget, name);
 }
 
 // A radio or check caption must not read as part of the control beside it.

@@ -60,7 +60,7 @@ void Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    DizidTest::SavePageShot(widget, name);
+    DizidTest::SaveConfigShot(widget, name);
 }
 
 constexpr uint32_t kDiskKB = 3815447u * 1024u / 4u; // about 1 TB, within one half

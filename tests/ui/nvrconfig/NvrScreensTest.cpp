@@ -150,9 +150,7 @@ void Save(QWidget& widget, const QString& name)
 {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    DizidTest::SavePageShot(widget, name);
-    const QStringList faults = DizidTest::LookFaults(&widget);
-    QVERIFY2(faults.isEmpty(), qPrintable(name + ": " + faults.join(" ; ")));
+    DizidTest::SaveConfigShot(widget, name);
 }
 
 // Clicks the button and shoots the dialog of type T it opens, then closes it unchanged.

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/LinkList.h"
 #include "ui_AlarmAction.h"
 
@@ -19,6 +20,7 @@ CAlarmAction::CAlarmAction(QWidget* parent)
     // Tall enough for both link lists at their least height above the dialog's keys.
     setFixedSize(480, 650);
     SetShowCloseBtn(true);
+    qDizid::ConfigKit::StyleHeadings(this);
     for (QSpinBox* spin : {m_pUi->m_pspinBox_Preset, m_pUi->m_pspinBox_Patrol, m_pUi->m_pspinBox_Pattern})
         spin->setEnabled(false);
     LinkList::Prepare(m_pUi->m_ptableWidget_Alarmout);

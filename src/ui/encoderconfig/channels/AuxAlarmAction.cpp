@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/channels/AuxAlarmAction.h"
 
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/LinkList.h"
 #include "ui_AuxAlarmAction.h"
 
@@ -17,6 +18,7 @@ CAuxAlarmAction::CAuxAlarmAction(QWidget* parent)
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(450, 480);
     SetShowCloseBtn(true);
+    qDizid::ConfigKit::StyleHeadings(this);
     LinkList::Prepare(m_pUi->m_ptableWidget_Alarmout);
     LinkList::Prepare(m_pUi->m_ptableWidget_Record);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);

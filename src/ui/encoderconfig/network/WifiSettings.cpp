@@ -6,6 +6,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
@@ -110,6 +111,7 @@ CWifiSettings::CWifiSettings(QWidget* parent, tagConfigSdk sdk, tagWpsCalls wps,
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(620, 680); // room for the security modes at a readable gap
     SetShowCloseBtn(true);
+    qDizid::ConfigKit::StyleHeadings(this);
     m_wpsConnectParam.wpsConnectSize = sizeof m_wpsConnectParam;
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CWifiSettings::SlotSettings);
