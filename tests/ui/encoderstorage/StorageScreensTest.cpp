@@ -119,6 +119,7 @@ std::shared_ptr<DizidTest::tagFakeRaid> RaidDevice()
     raid->adapter.version[1] = 1;
     raid->adapter.version[3] = 1024;
     raid->adapter.autoRebuild = 1;
+    raid->adapter.interfaceTypes = 0x1 | 0x4; // SATA and SAS
     return raid;
 }
 

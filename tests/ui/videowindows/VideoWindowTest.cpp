@@ -571,7 +571,8 @@ TEST_F(VideoWindow, IntegrationALeftCameraPageKeepsNoStreamOpen)
         SCOPED_TRACE("round " + std::to_string(round));
         page->hide();
         EXPECT_TRUE(QTest::qWaitFor([&] { return streams() == "ok 0"; }, 10000)) << streams();
-        EXPECT_FALSE(page->IsPreviewing());
+        // The device sees the stream closed before the stopping worker has told the page.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->IsPreviewing(); }, 10000));
         const quint64 painted = page->PreviewWindow()->PaintedPictures();
         page->show();
         EXPECT_TRUE(
