@@ -142,10 +142,8 @@ void CPlayBackWidget::OnSearchPlayback()
     state.m_iSearchStartWnd = first;
     ReadConditions();
     FillTimeLevels();
-    if (!RunSearch())
-        return;
-    for (const QModelIndex& camera : ticked)
-        m_pGroupModel->setData(camera, Qt::Unchecked, Qt::CheckStateRole);
+    // The ticks are the operator's choice and stay, ready for a search of another day.
+    RunSearch();
 }
 
 void CPlayBackWidget::OnSearchSelected(int iId)
