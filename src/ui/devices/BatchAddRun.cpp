@@ -72,6 +72,17 @@ QString BatchImportResultText(const QStringList& importFailed, bool* addEvent)
     return text;
 }
 
+QString BatchResultText(const tagBatchResult& result, bool* addEvent)
+{
+    QString text = BatchAddResultText(result, addEvent);
+    if (!result.importReported)
+        return text;
+    bool importEvent = false;
+    text += QLatin1Char('\n') + BatchImportResultText(result.importFailed, &importEvent);
+    *addEvent = *addEvent || importEvent;
+    return text;
+}
+
 tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<UiPDISC_DEVICE_INFO>& records,
                            const QString& userName, const QString& password, int kind, bool importToGroup)
 {
@@ -119,14 +130,8 @@ tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<U
     if (result.cancelled)
         return result;
     bool addEvent = false;
-    const QString text = BatchAddResultText(result, &addEvent);
+    const QString text = BatchResultText(result, &addEvent);
     addEvent ? CDeviceNotices::WithEvent(text, noticeParent) : CDeviceNotices::Toast(text, noticeParent);
-    if (result.importReported)
-    {
-        const QString importText = BatchImportResultText(result.importFailed, &addEvent);
-        addEvent ? CDeviceNotices::WithEvent(importText, noticeParent)
-                 : CDeviceNotices::Toast(importText, noticeParent);
-    }
     return result;
 }
 } // namespace qDizid

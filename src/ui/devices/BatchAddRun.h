@@ -24,11 +24,13 @@ struct tagBatchResult
     QStringList importFailed;
 };
 
-// Runs the batch; notices go to noticeParent.  kind: CAddDeviceThread::Kind.
+// Runs the batch; its one result notice goes to noticeParent.  kind: CAddDeviceThread::Kind.
 tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<UiPDISC_DEVICE_INFO>& records,
                            const QString& userName, const QString& password, int kind, bool importToGroup);
 
 // The result notice's text and whether it also goes to the event list.
 QString BatchAddResultText(const tagBatchResult& result, bool* addEvent);
 QString BatchImportResultText(const QStringList& importFailed, bool* addEvent);
+// Both outcomes of a run in one notice, so the import's never hides what the add did.
+QString BatchResultText(const tagBatchResult& result, bool* addEvent);
 } // namespace qDizid

@@ -14,6 +14,7 @@
 #include "ui/alarms/panel/AlarmRoles.h"
 #include "ui/alarms/panel/AlarmSound.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -286,6 +287,36 @@ void AlarmPanelTest::labelShowsALaterSuccessAfterAFailure()
     // And a failure after it shows again.
     CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("dvr2 Login failed!", nullptr);
     QTRY_COMPARE(label->text(), QString("dvr2 Login failed!"));
+}
+
+// A notice of several lines in a bar as wide as a 1024-pixel window: the label stays inside the
+// bar (the buttons after it too), says it is shortened, and its tip holds every line.
+void AlarmPanelTest::longNoticeEndsWithinTheBarAndReadsWholeInItsTip()
+{
+    QWidget window;
+    window.resize(1024, 300);
+    auto* panel = new CAlarmEvent(&window);
+    panel->setGeometry(0, 0, window.width(), CAlarmEvent::kRaisedHeight);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = Child<QLabel>(panel, "m_pInformationLabel");
+    const QString notice = "Added, but could not log in to the device(s):\n"
+                           "192.168.10.21: Failed to connect to the device.\n"
+                           "192.168.10.22: Failed to connect to the device.\n"
+                           "192.168.10.23: Failed to connect to the device.\n"
+                           "Import failed! The import failed device(s) are:\n"
+                           "192.168.10.21: not imported, it is not logged in.";
+    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(notice, nullptr);
+    QTRY_VERIFY(label->text().startsWith("Added, but could not log in"));
+    QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->geometry().right() < panel->width());
+    const QStringList cut = qDizid::CutTexts(panel);
+    QVERIFY2(cut.filter("m_pInformationLabel").isEmpty(), qPrintable(cut.join('\n')));
+    QVERIFY(Child<QWidget>(panel, "btnShowHideContent")->geometry().right() < panel->width());
+    QCOMPARE(label->toolTip(), notice);
+    // A short text shows whole again once the room allows.
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom("Add succeed!", nullptr, false);
+    QTRY_COMPARE(label->text(), QString("Add succeed!"));
 }
 
 void AlarmPanelTest::newestAlarmIsOnTopPastTenRows()

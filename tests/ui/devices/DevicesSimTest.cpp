@@ -614,8 +614,10 @@ TEST_F(DevicesSimTest, DiscoveryRenumbersTheRowsWhenADeviceGoesOffline)
 }
 
 // As an operator: "Show online devices" on the page, two devices picked in the discovery, one
-// user name and password typed in the batch form; both are stored and listed, and the one whose
-// password differs is named as not connected.
+// user name and password typed in the batch form, import on; both are stored and listed.  The
+// question names the picked devices in the order the list shows them, and the outcome comes as one
+// notice: the device whose password differs is named as not connected, and the import's outcome
+// does not hide it.
 TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
 {
     PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
@@ -623,6 +625,7 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
                              QString::fromStdString(Endpoint("dvrB").serial)};
     bool picked = false;
     bool typed = false;
+    QStringList shownOrder; // the picked devices' addresses, top row first
     QTimer driver;
     QObject::connect(
         &driver, &QTimer::timeout,
@@ -633,16 +636,16 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
             {
                 QStandardItemModel& table = *discovery->TableModel();
                 auto* view = discovery->findChild<QTreeView*>("tableWidgetDevice");
-                int found = 0;
+                shownOrder.clear();
                 for (int row = 0; row < table.rowCount(); ++row)
                 {
                     if (!wanted.contains(table.item(row, QtPdiscItemModel::ColSerial)->text()))
                         continue;
                     view->selectionModel()->select(table.index(row, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                    ++found;
+                    shownOrder.append(table.item(row, QtPdiscItemModel::ColIp)->text());
                 }
-                if (found == 2)
+                if (shownOrder.size() == 2)
                 {
                     picked = true;
                     discovery->findChild<QPushButton*>("pushButtonSelectDev")->click();
@@ -655,7 +658,8 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
                 typed = true;
                 batch->Form().m_pUserNameLEdit->setText("admin");
                 batch->Form().m_pPasswordLEdit->setText("dvrA-admin");
-                batch->Form().m_pImportCheck->setChecked(false);
+                batch->Form().m_pImportCheck->setChecked(true);
+                m_notices.clear();
                 QTest::keyClick(batch, Qt::Key_Return);
             }
         });
@@ -666,9 +670,19 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
     EXPECT_TRUE(picked && typed);
     EXPECT_EQ(StoredDevices(), 2u);
     ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 2; }));
-    EXPECT_TRUE(Noticed("Added, but could not log in to the device(s):\n" +
-                        QString::fromStdString(Endpoint("dvrB").address) + ": "))
-        << m_notices.join("|");
+
+    ASSERT_EQ(m_questions.size(), 1);
+    const QStringList asked = m_questions.first().split('\n');
+    ASSERT_EQ(asked.size(), 3) << m_questions.first().toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(asked[i + 1].startsWith(shownOrder[i] + "  ")) << m_questions.first().toStdString();
+
+    ASSERT_EQ(m_notices.size(), 1) << m_notices.join("|").toStdString();
+    const QString& told = m_notices.first();
+    EXPECT_TRUE(told.startsWith("Added, but could not log in to the device(s):\n" +
+                                QString::fromStdString(Endpoint("dvrB").address) + ": "))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("\nImport ")) << told.toStdString();
 }
 
 namespace

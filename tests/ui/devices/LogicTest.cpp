@@ -204,6 +204,44 @@ TEST(BatchResult, NotConnectedApartFromFailed)
               "Import failed! The import failed device(s) are:\n10.0.0.5: Failed to connect to the device.");
 }
 
+// A run's add and import outcomes are one notice; it goes to the event list when either part needs it.
+TEST(BatchResult, AddAndImportOutcomesInOneNotice)
+{
+    struct
+    {
+        QStringList notConnected;
+        bool importReported;
+        QStringList importFailed;
+        std::string text;
+        bool addEvent;
+    } const cases[] = {
+        {{}, false, {}, "Add succeed!", false},
+        {{}, true, {}, "Add succeed!\nImport succeeded!", false},
+        {{},
+         true,
+         {"10.0.0.5: not imported"},
+         "Add succeed!\nImport failed! The import failed device(s) are:\n"
+         "10.0.0.5: not imported",
+         true},
+        {{"10.0.0.5: why"},
+         true,
+         {},
+         "Added, but could not log in to the device(s):\n10.0.0.5: why\n"
+         "Import succeeded!",
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        tagBatchResult result;
+        result.notConnected = c.notConnected;
+        result.importReported = c.importReported;
+        result.importFailed = c.importFailed;
+        bool addEvent = !c.addEvent;
+        EXPECT_EQ(BatchResultText(result, &addEvent).toStdString(), c.text);
+        EXPECT_EQ(addEvent, c.addEvent) << c.text;
+    }
+}
+
 TEST(SMSConfig, PortRulesInOrder)
 {
     using Check = CSMSConfigDlg::tagPortCheck;

@@ -16,6 +16,7 @@
 #include "ui/models/lists/EventModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/widgets/base/FittedLabel.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
@@ -94,7 +95,7 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     // label shows it, so an older failure never stands after a later success.
     if (Notices() != nullptr)
         connect(Notices(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
-                [this](const QString& text, QPointer<QWidget>, bool) { SetTitle(text.simplified()); });
+                [this](const QString& text, QPointer<QWidget>, bool) { SetTitle(text); });
 }
 
 CAlarmEvent::~CAlarmEvent() = default;
@@ -377,10 +378,10 @@ void CAlarmEvent::OnStateChanged(int)
     m_pAlarmProxy->setFilterRegularExpression(QRegularExpression(qDizid::AlarmFilterPattern(ticked)));
 }
 
+// The label takes the bar's free room; a longer message ends in "…" and reads whole in its tip.
 void CAlarmEvent::SetTitle(const QString& text)
 {
-    m_pUi->m_pInformationLabel->setText(text);
-    m_pUi->m_pInformationLabel->setToolTip(text);
+    CFittedLabel::SetText(m_pUi->m_pInformationLabel, text);
 }
 
 void CAlarmEvent::OnUpdate()
@@ -448,7 +449,9 @@ void CAlarmEvent::OnEventRowInserted(const QModelIndex&, int first, int last)
     const QModelIndex row = m_pEventProxy->index(InsertedRow(first, last), 1);
     if (!row.isValid())
         return;
-    m_strLastEvent = row.data().toString();
+    // The row's tip keeps the notice's line breaks; its cell shows the text on one line.
+    const QVariant whole = row.data(Qt::ToolTipRole);
+    m_strLastEvent = whole.isValid() ? whole.toString() : row.data().toString();
     SetTitle(m_strLastEvent);
 }
 
