@@ -30,12 +30,6 @@ void CFittedLabel::SetText(QLabel* label, const QString& text)
     fitted->Fit();
 }
 
-QString CFittedLabel::WholeText(const QLabel* label)
-{
-    const CFittedLabel* fitted = Of(label);
-    return fitted == nullptr ? QString() : fitted->m_strWhole;
-}
-
 // Before the label is laid out its width means nothing: it holds the whole line until shown.
 void CFittedLabel::Fit()
 {

@@ -15,8 +15,6 @@ class CFittedLabel : public QObject
 public:
     // Makes `label` a fitted label (once; later calls find the same one) and shows `text` on it.
     static void SetText(QLabel* label, const QString& text);
-    // The whole text last given to `label` (empty when it was never fitted).
-    static QString WholeText(const QLabel* label);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
