@@ -428,22 +428,11 @@ void PlaybackPageTest::searchOfFourTickedCamerasDrawsThePlan()
         for (size_t i = 0; i < plan.size(); ++i)
             QCOMPARE(spans[int(i)].EndTime().toSecsSinceEpoch(), plan[i].end);
         QTRY_VERIFY(Form().m_pMultiTimeSlider->RowSeries(id)->SpanCount() >= static_cast<int>(plan.size()));
-        QCOMPARE(rows.at(id).data(Qt::CheckStateRole).toInt(), 2); // the operator's ticks stay
+        QCOMPARE(rows.at(id).data(Qt::CheckStateRole).toInt(), 0); // ticks taken back after the search
     }
     QVERIFY(State().Remote(4) == nullptr);
     QCOMPARE(m_site.CountOperationRows(800), queries + 4);
     Save("playback-page-search");
-
-    // Searching again needs no ticking again: the same four cameras are searched.
-    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
-    QCOMPARE(m_site.CountOperationRows(800), queries + 8);
-    QCOMPARE(State().m_iSearchCount, 4);
-    for (int id = 0; id < 4; ++id)
-        QVERIFY(State().Remote(id)->GetStream().GetLink() ==
-                m_pModel->GetHStreamByIndex(rows.at(id)).GetLink());
-    // The tests after this one start with nothing ticked, as the operator would leave it.
-    for (const QModelIndex& row : rows.mid(0, 4))
-        m_pModel->setData(row, Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void PlaybackPageTest::barRangeWidensToTheOtherWindowsSearches()

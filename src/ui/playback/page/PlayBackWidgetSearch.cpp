@@ -142,8 +142,10 @@ void CPlayBackWidget::OnSearchPlayback()
     state.m_iSearchStartWnd = first;
     ReadConditions();
     FillTimeLevels();
-    // The ticks are the operator's choice and stay, ready for a search of another day.
-    RunSearch();
+    if (!RunSearch())
+        return;
+    for (const QModelIndex& camera : ticked)
+        m_pGroupModel->setData(camera, Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void CPlayBackWidget::OnSearchSelected(int iId)
