@@ -532,9 +532,8 @@ void QtPdisc::OnCancel()
     emit CancleBtn_Clicked();
 }
 
-// The question names every device picked (address and serial number) in the order the list
-// shows them, so the operator confirms what the network announced before anything logs in to it;
-// the batch then adds them in that order.
+// The question names every device picked (address and serial number), so the operator confirms
+// what the network announced before anything logs in to it.
 void QtPdisc::OnSelectDev()
 {
     const QList<int> rows = SelectedRows();
@@ -544,12 +543,12 @@ void QtPdisc::OnSelectDev()
         return;
     }
     m_selectedDevList.clear();
-    for (const int row : rows)
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
     {
-        const QModelIndex added = m_pItemModel->index(row, QtPdiscItemModel::ColAdded);
+        const QModelIndex added = m_pItemModel->index(*row, QtPdiscItemModel::ColAdded);
         UiPDISC_DEVICE_INFO record;
         if (!m_pItemModel->data(added, Qt::UserRole).toBool() &&
-            GetPdiscDeviceInfo(record, m_pItemModel->item(row, QtPdiscItemModel::ColSerial)->text()))
+            GetPdiscDeviceInfo(record, m_pItemModel->item(*row, QtPdiscItemModel::ColSerial)->text()))
             m_selectedDevList.append(record);
     }
     const bool one = rows.size() == 1;
