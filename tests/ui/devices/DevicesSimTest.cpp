@@ -615,9 +615,9 @@ TEST_F(DevicesSimTest, DiscoveryRenumbersTheRowsWhenADeviceGoesOffline)
 
 // As an operator: "Show online devices" on the page, two devices picked in the discovery, one
 // user name and password typed in the batch form, import on; both are stored and listed.  The
-// question names the picked devices in the order the list shows them, and the outcome comes as one
-// notice: the device whose password differs is named as not connected, and the import's outcome
-// does not hide it.
+// question names the picked devices from the lowest row up (the order the batch adds them), and
+// the outcome comes as one notice: the device whose password differs is named as not connected,
+// and the import's outcome does not hide it.
 TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
 {
     PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
@@ -675,7 +675,7 @@ TEST_F(DevicesSimTest, PageAddsDiscoveredDevicesInABatch)
     const QStringList asked = m_questions.first().split('\n');
     ASSERT_EQ(asked.size(), 3) << m_questions.first().toStdString();
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(asked[i + 1].startsWith(shownOrder[i] + "  ")) << m_questions.first().toStdString();
+        EXPECT_TRUE(asked[i + 1].startsWith(shownOrder[1 - i] + "  ")) << m_questions.first().toStdString();
 
     ASSERT_EQ(m_notices.size(), 1) << m_notices.join("|").toStdString();
     const QString& told = m_notices.first();
