@@ -9,11 +9,15 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace DizidTest
 {
@@ -142,27 +146,45 @@ inline QStringList KeyRowFaults(const QWidget* dialog)
     return found;
 }
 
-// Section headings: a caption a horizontal rule follows on its row, or underlines right below it,
-// is a heading, drawn in the headings' blue in the page's own font (never bold or underlined).
+// Where a caption's text ends, in its parent's coordinates.
+inline int CaptionTextEnd(const QLabel* label)
+{
+    if (label->alignment() & Qt::AlignRight)
+        return label->geometry().right();
+    return label->x() + label->contentsRect().left() + label->margin() +
+           label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// Section headings: a caption drawn in the headings' blue, or one a horizontal rule follows on its
+// row or underlines right below it.  Each is blue in the page's own font (never bold or
+// underlined) with its rule in the one place: on the middle of its text, from 8 px after the text
+// to the right edge of its form (the parent less its layout's margin).
 inline QStringList HeadingsOffTheKit(const QWidget* root)
 {
     const QColor blue(88, 166, 220);
+    constexpr int gap = 8;
     QStringList found;
     for (const QLabel* label : root->findChildren<QLabel*>())
     {
         if (!label->isVisibleTo(root) || label->text().trimmed().isEmpty())
             continue;
+        const QWidget* form = label->parentWidget();
         const QRect own = label->geometry();
         bool alone = true;
-        for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         {
             const QRect place = other->geometry();
-            alone = alone && (other == label || !other->isVisibleTo(root) || place.top() > own.bottom() ||
-                              own.top() > place.bottom());
+            const bool isRule = qobject_cast<const QFrame*>(other) != nullptr &&
+                                static_cast<const QFrame*>(other)->frameShape() == QFrame::HLine;
+            alone = alone && (other == label || isRule || !other->isVisibleTo(root) ||
+                              place.top() > own.bottom() || own.top() > place.bottom());
         }
+        const QFrame* ruleBeside = nullptr;
         bool ruled = false;
-        for (const QFrame* rule : label->parentWidget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        for (const QFrame* rule : form->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
         {
+            if (rule->frameShape() != QFrame::HLine || !rule->isVisibleTo(root))
+                continue;
             const QRect line = rule->geometry();
             const bool onItsRow =
                 line.x() > own.x() && line.top() < own.bottom() && own.top() < line.bottom();
@@ -170,15 +192,49 @@ inline QStringList HeadingsOffTheKit(const QWidget* root)
             const bool underIt = alone && !label->text().trimmed().endsWith(QLatin1Char(':')) &&
                                  line.top() > own.bottom() && line.top() - own.bottom() <= 16 &&
                                  line.x() <= own.x() && line.right() >= own.right();
-            ruled = ruled ||
-                    (rule->frameShape() == QFrame::HLine && rule->isVisibleTo(root) && (onItsRow || underIt));
+            ruled = ruled || onItsRow || underIt;
+            if (onItsRow && ruleBeside == nullptr)
+                ruleBeside = rule;
         }
-        if (!ruled)
+        const bool drawnBlue = label->palette().color(QPalette::WindowText) == blue;
+        if (!ruled && !drawnBlue)
             continue;
-        if (label->palette().color(QPalette::WindowText) != blue)
-            found << QStringLiteral("heading \"%1\" is not blue").arg(label->text());
+        const QString text = label->text();
+        if (!drawnBlue)
+            found << QStringLiteral("heading \"%1\" is not blue").arg(text);
         if (label->font().bold() || label->font().underline())
-            found << QStringLiteral("heading \"%1\" is bold or underlined").arg(label->text());
+            found << QStringLiteral("heading \"%1\" is bold or underlined").arg(text);
+        if (ruleBeside == nullptr)
+        {
+            found << QStringLiteral("heading \"%1\" has no rule beside it").arg(text);
+            continue;
+        }
+        const QRect line = ruleBeside->geometry();
+        // The rule ends at the form's edge, or a gap before the next widget on the row.
+        int formRight = form->contentsRect().right() -
+                        (form->layout() != nullptr ? form->layout()->contentsMargins().right() : 0);
+        for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        {
+            const auto* frame = qobject_cast<const QFrame*>(other);
+            const QRect place = other->geometry();
+            if (other != label && (frame == nullptr || frame->frameShape() != QFrame::HLine) &&
+                !other->isWindow() && other->isVisibleTo(root) && place.x() >= line.x() &&
+                place.top() <= own.bottom() && own.top() <= place.bottom())
+                formRight = std::min(formRight, place.x() - gap - 1);
+        }
+        if (line.x() - CaptionTextEnd(label) != gap)
+            found << QStringLiteral("the rule of \"%1\" starts %2 px after its text, not %3")
+                         .arg(text)
+                         .arg(line.x() - CaptionTextEnd(label))
+                         .arg(gap);
+        if (line.right() != formRight)
+            found << QStringLiteral("the rule of \"%1\" ends %2 px before its form's edge or next field")
+                         .arg(text)
+                         .arg(formRight - line.right());
+        if (std::abs(line.center().y() - own.center().y()) > 1)
+            found << QStringLiteral("the rule of \"%1\" sits %2 px off its text's middle")
+                         .arg(text)
+                         .arg(line.center().y() - own.center().y());
     }
     return found;
 }

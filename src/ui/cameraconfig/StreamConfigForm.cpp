@@ -744,6 +744,8 @@ void Ui_CStreamConfigClass::SetupSchedule()
     gridLayout_9->addItem(Gap(), 13, 0);
     gridLayout_9->setColumnStretch(2, 1);
     formLayout_7->addRow(gridLayout_9);
+    // The snapshot switch heads its group: the rule beside it takes the headings' place.
+    qDizid::ConfigKit::PlaceRuleAfter(m_pChkBoxSnapshot, m_pSnapshotFrame);
 
     frame_8 = Line(page, "frame_8", 490);
     formLayout_7->addRow(frame_8);
@@ -788,8 +790,9 @@ void Ui_CStreamConfigClass::SetupMotion()
     gridLayout_14 = Named(new QGridLayout(), "gridLayout_14");
     gridLayout_14->setSpacing(6);
     m_pcheckBox_Motion_Alarmout = AlarmCheck(page, "m_pcheckBox_Motion_Alarmout", 180);
-    label_75 = Heading(page, "label_75", 180, 20);
-    label_75->setStyleSheet(QString());
+    // The caption of the recording list, as its neighbour's check box captions the output list.
+    label_75 = FixedLabel(page, "label_75", 180);
+    label_75->setFixedHeight(20);
     m_ptableWidget_Motion_Alarmout = Table(page, "m_ptableWidget_Motion_Alarmout", 180);
     m_ptableWidget_Motion_Record = Table(page, "m_ptableWidget_Motion_Record", 180);
     gridLayout_14->addWidget(m_pcheckBox_Motion_Alarmout, 0, 0);

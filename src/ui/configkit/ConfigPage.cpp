@@ -1,5 +1,6 @@
 #include "ui/configkit/ConfigPage.h"
 
+#include "ui/configkit/PageLook.h"
 #include "ui/configkit/RecordCopy.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 CConfigPage::CConfigPage(QWidget* parent) : QWidget(parent)
 {
     m_fields.SetChangedHandler([this] { emit SignalChanged(); });
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(this);
 }
 
 void CConfigPage::AddRecordPart(CRecordCopy& record, size_t offset, size_t size)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -27,14 +28,25 @@ void StyleDescription(QLabel* label);
 // The box's look and its text.
 void ShowDescription(QLabel* label, const QString& first, const QString& second = QString());
 
-// A section heading: the label's text in the headings' blue.
+// A section heading: the label's text in the headings' blue, and the headings' rule after it.
 const QColor& HeadingColour();
 void StyleHeading(QLabel* label);
 
-// Every heading of a form: a caption with a horizontal rule after it on its layout row or right
-// under it.  For the
-// sub-dialogs whose forms were drawn before the headings had their one look.
+// The one place of a heading's rule: a horizontal line on the middle of the heading's text, from
+// RuleGap() pixels after the text to the right edge of the form the heading stands in.  Kept in
+// place as the form moves or resizes; a rule the kit makes shows and hides with its heading.  A
+// given rule leaves its layout (so a form's own rule takes the one place); without one the kit
+// makes it.  Also for a heading that is a check box.
+int RuleGap();
+void PlaceRuleAfter(QWidget* heading, QFrame* rule = nullptr);
+
+// Every heading of a form, styled as above: a caption with a horizontal rule after it on its
+// layout row or right under it (that rule becomes the heading's), and a caption the form draws in
+// the headings' blue.  For the forms drawn before the headings had their one look.
 void StyleHeadings(QWidget* root);
+
+// StyleHeadings once the form is first polished, when the colours its style sheets give are known.
+void StyleHeadingsWhenPolished(QWidget* root);
 
 } // namespace ConfigKit
 } // namespace qDizid

@@ -4,6 +4,7 @@
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/remotedevice/DeviceValues.h"
 #include "ui/remotedevice/NvrPermissions.h"
@@ -51,6 +52,7 @@ CRemoteUser::CRemoteUser(QWidget* parent)
     std::memset(&editedUser, 0, sizeof(editedUser));
     std::memset(&ipChannels40, 0, sizeof(ipChannels40));
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(620, 586);
     SetShowCloseBtn(true);
     ConfirmButton()->disconnect(SIGNAL(clicked()));

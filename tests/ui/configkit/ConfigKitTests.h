@@ -99,4 +99,5 @@ class CPageLookTest : public QObject
     Q_OBJECT
 private slots:
     void headingsAreTheCaptionsARuleFollowsOrUnderlines();
+    void everyHeadingHasItsRuleInTheOnePlace();
 };

@@ -94,7 +94,8 @@ TEST_F(CreateArrayDlgTest, ListsFreeDisksAndLevelsAndAsksNothingOnOpening)
     EXPECT_FALSE(Find<QComboBox>(*dialog, "m_pInitTypeCmb")->isVisibleTo(dialog.get()));
     EXPECT_EQ(dialog->size(), QSize(400, 320));
     DizidTest::Pump();
-    EXPECT_TRUE(Find<QLabel>(*dialog, "m_pCapacityLabel")->text().isEmpty());
+    // No disk chosen yet: the capacity says so without asking the device.
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_pCapacityLabel")->text(), "0");
     EXPECT_TRUE(m_raid->sized.empty());
 }
 

@@ -21,6 +21,7 @@
 #include "ui/encoderconfig/storage/MigrateArrayDlg.h"
 #include "ui/encoderconfig/storage/NFSSettings.h"
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/encoderconfig/storage/RaidRecords.h"
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/encoderconfig/storage/SetSpareDlg.h"
@@ -32,9 +33,11 @@
 
 #include "ui_RaidConfigDlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -164,8 +167,17 @@ void CStorageScreensTest::raidDialogs()
     auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>(*raid->virtualDisks);
     auto allocation = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>(*raid->allocation);
     {
+        // A mirror of the two free disks, with the capacity the device computes for it.
+        raid->sizeKB = kDiskKB / 2;
         CCreateArrayDlg dialog(3, 0x1FF, &disks, &capability, nullptr, raid->Sdk(raid));
         dialog.SetTitle("Create Array");
+        dialog.findChild<QComboBox*>("m_pTypeCmb")->setCurrentIndex(1);
+        QAbstractItemModel* list = dialog.findChild<QAbstractItemView*>("m_pDiskList")->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            list->setData(list->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        const auto* capacity = dialog.findChild<QLabel*>("m_pCapacityLabel");
+        const QString expected = QString::number(qDizid::RaidGigabytes(kDiskKB));
+        QVERIFY(DizidTest::PumpUntil([&] { return capacity->text() == expected; }));
         Save(dialog, "raid_create_array");
     }
     {

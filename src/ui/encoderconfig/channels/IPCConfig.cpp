@@ -2,6 +2,7 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_IPCConfig.h"
@@ -16,6 +17,7 @@ CIPCConfig::CIPCConfig(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(380, 250);
     SetShowCloseBtn(true);
     ui.m_plineEdit_IP->setMaxLength(15);

@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/channels/IPCPawwsord.h"
 
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui_IPCPawwsord.h"
@@ -16,6 +17,7 @@ CIPCPawwsord::CIPCPawwsord(QWidget* parent)
       m_pUi(std::make_unique<DizidUiForMac::Ui_CIPC_PawwsordClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(380, 280);
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);

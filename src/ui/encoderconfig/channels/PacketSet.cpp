@@ -2,6 +2,7 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/AtmRows.h"
 #include "ui/encoderconfig/channels/DeviceRegExpValidator.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -19,6 +20,7 @@ CPacketSet::CPacketSet(QWidget* parent)
       m_pUi(std::make_unique<DizidUiForMac::Ui_CPacketSetClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(450, 350);
     SetShowCloseBtn(true);
     for (QLineEdit* text :

@@ -2,6 +2,7 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/AtmRows.h"
 #include "ui/encoderconfig/channels/DeviceRegExpValidator.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -64,6 +65,7 @@ CTransactionSet::CTransactionSet(QWidget* parent)
       m_pOverlayGroup(new QButtonGroup(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(550, 700);
     SetShowCloseBtn(true);
     m_pLocationGroup->addButton(m_pUi->m_pradioTokenOffset, 0);

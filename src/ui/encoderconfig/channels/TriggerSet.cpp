@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/channels/TriggerSet.h"
 
 #include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/channels/AtmLogic.h"
 #include "ui/encoderconfig/channels/AtmRows.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -22,6 +23,7 @@ CTriggerSet::CTriggerSet(QWidget* parent)
       m_pUi(std::make_unique<DizidUiForMac::Ui_CTriggerSetClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(350, 400);
     SetShowCloseBtn(true);
     m_pUi->m_pChannelTreeView->SetColumnCount(1);

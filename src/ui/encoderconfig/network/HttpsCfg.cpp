@@ -1,5 +1,6 @@
 #include "ui/encoderconfig/network/HttpsCfg.h"
 
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/network/ConfirmKeys.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -14,6 +15,7 @@ CHTTPSCfg::CHTTPSCfg(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     // Wide and tall enough for the form's 180-pixel labels and both subject fields to read whole.
     setFixedSize(640, 440);
     SetShowCloseBtn(true);

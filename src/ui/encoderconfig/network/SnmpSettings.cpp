@@ -2,6 +2,7 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
@@ -62,6 +63,7 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(391, 335);
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);

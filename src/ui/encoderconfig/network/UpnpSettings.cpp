@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/network/UpnpSettings.h"
 
 #include "ui/configkit/FieldReveal.h"
+#include "ui/configkit/PageLook.h"
 
 #include "ui_UpnpSettings.h"
 
@@ -14,6 +15,7 @@ UPnPSettings::UPnPSettings(QWidget* parent)
 {
     auto& ui = *m_pUi;
     ui.setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     // Wide enough for the state table's six columns whole, an address of 15 characters included.
     setFixedSize(560, 400);
     SetShowCloseBtn(true);

@@ -53,6 +53,8 @@ CCreateArrayDlg::CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DI
             &CCreateArrayDlg::OnRaidTypeChanged);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CCreateArrayDlg::OnOK);
+    // The capacity of the opening choice shows from the start, not only after the first change.
+    OnUpDateArraySize();
 }
 
 CCreateArrayDlg::~CCreateArrayDlg() = default;
@@ -149,6 +151,12 @@ void CCreateArrayDlg::OnUpDateArraySize()
 {
     const int request = ++m_nCapacityRequest;
     const tagDEZ_OPER_ARRAY_INFO info = GetOperArrayInfo();
+    // No disk chosen holds nothing: the device need not be asked.
+    if (info.diskCount == 0)
+    {
+        m_pUi->m_pCapacityLabel->setText(CArrayCreation::CapacityText(true, 0));
+        return;
+    }
     const tagRaidSdk sdk = m_sdk;
     const int login = m_nLoginId;
     m_pRunner->Start<tagSizeAnswer>(

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/configkit/PageLook.h"
 #include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
@@ -102,6 +103,7 @@ CRaidConfigDlg::CRaidConfigDlg(int userID, QWidget* parent, tagRaidSdk sdk)
       m_pRunner(new CCallRunner(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(650, 535);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace
 {
 const int kWeekDays = 7;
@@ -387,7 +389,13 @@ void ScheduleFrame::OnTimeItemChange(QTime timeStart, QTime timeStop, QPoint ptM
     const int row = int(m_scenes.indexOf(scene));
     const int rowTop = row >= 0 ? m_views.at(row)->parentWidget()->y() : 0;
     m_pTimeTip->move(mapFromGlobal(ptMouse).x() - 10, rowTop + 45);
-    m_pTimeTip->setText(timeStart.toString("hh:mm") + "-" + timeStop.toString("hh:mm"));
+    const QString span = timeStart.toString("hh:mm") + "-" + timeStop.toString("hh:mm");
+    m_pTimeTip->setText(span);
+    // As wide as its text with the line's margins and border, shown from its first digit.
+    constexpr int s_nTipMargins = 2 * (2 + 1) + 4;
+    m_pTimeTip->setFixedWidth(
+        std::max(80, m_pTimeTip->fontMetrics().horizontalAdvance(span) + s_nTipMargins));
+    m_pTimeTip->setCursorPosition(0);
     m_pTimeTip->raise();
     m_pTimeTip->show();
     update();

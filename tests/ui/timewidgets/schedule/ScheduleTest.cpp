@@ -174,6 +174,7 @@ private slots:
     void closeAsksAndSaves();
     void customWeekConfirmAndCancel();
     void removeAndCopyThroughTheDialog();
+    void timeTipShowsTheWholeSpan();
     void saveGoesOnPastAFailingTemplate();
 
 private:
@@ -936,6 +937,28 @@ void ScheduleTest::removeAndCopyThroughTheDialog()
     QCOMPARE(shown.value(2), shown.value(0));
     QCOMPARE(shown.value(6), shown.value(0));
     QVERIFY(shown.value(1).empty());
+}
+
+// The time tip of a clicked period reads whole, the widest span too, from its first digit.
+void ScheduleTest::timeTipShowsTheWholeSpan()
+{
+    ScheduleWeek week = Week({});
+    week[0] = {Span(QTime(10, 0), QTime(11, 0)), Span(QTime(13, 0), QTime(19, 0))};
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, nullptr);
+    editor.SetRecordParameters(week);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QLineEdit* tip = editor.Frame()->TimeTip();
+    for (const auto& [at, text] : {std::pair<int, QString>{250, "10:00-11:00"}, {350, "13:00-19:00"}})
+    {
+        Click(editor.Frame()->Views().at(0), at);
+        QCOMPARE(tip->text(), text);
+        // The line's own margins (2 px) and the tip's border (1 px) each side of the text.
+        const int needed = tip->fontMetrics().horizontalAdvance(text) + 2 * (2 + 1);
+        QVERIFY2(tip->width() >= needed,
+                 qPrintable(QString("%1 needs %2 px of %3").arg(text).arg(needed).arg(tip->width())));
+        QCOMPARE(tip->cursorPosition(), 0);
+    }
 }
 
 // A template the store refuses to take is reported and keeps its changes; the other modified

@@ -1,12 +1,17 @@
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTest>
 
 #include "ViewsTests.h"
+#include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ComboBoxTreeView.h"
 #include "ui/widgets/views/combo/FilterComboBox.h"
@@ -418,6 +423,46 @@ private slots:
         QCOMPARE(form->view()->model()->rowCount(), 2);
         QVERIFY(form->HasPopup());
         qApp->setStyleSheet(sheet);
+    }
+
+    // A box its form keeps narrower than its longest choice (the encoder's network card type)
+    // shortens that choice when closed, with the whole text as its tip; in the program's look its
+    // list opens as wide as that choice, which reads whole there.
+    void FormComboListShowsTheWidestChoiceWhole()
+    {
+        const QString sheet = qApp->styleSheet();
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new CDizidStyle);
+        qApp->setStyleSheet(DizidStyleSheet());
+        const auto restore = qScopeGuard(
+            [&]
+            {
+                qApp->setStyleSheet(sheet);
+                QApplication::setStyle(styleName);
+            });
+        const QString longest = QStringLiteral("10M/100M/1000M Auto");
+        QWidget form;
+        form.setWindowFlags(Qt::FramelessWindowHint);
+        auto* box = new CFormComboBox(&form);
+        box->addItems({"10M Half-Dup", longest});
+        box->SetTextElideMode(Qt::ElideRight);
+        box->setCurrentIndex(1);
+        box->setGeometry(10, 10, 120, 24);
+        form.resize(200, 60);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(box->toolTip(), longest);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The menu item's text sits inside the item's frame and margins, a few pixels each side.
+        const int needed = list->fontMetrics().horizontalAdvance(longest) + 8;
+        QVERIFY2(
+            list->viewport()->width() >= needed,
+            qPrintable(
+                QStringLiteral("the list gives %1 px of %2").arg(list->viewport()->width()).arg(needed)));
+        box->hidePopup();
+        QCOMPARE(box->width(), 120);
     }
 
     void ExtensionOfAFilter()
