@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace
 {
 const int kWeekDays = 7;
@@ -74,7 +76,10 @@ void ScheduleFrame::InitScheduleWeek(int i)
     m_dayButtons.append(button);
     button->setText(i == kHolidayRow ? tr("Holiday") : locale().dayName(i + 1, QLocale::ShortFormat));
     button->setStyleSheet("border:none;");
-    button->setFixedSize(50, 34);
+    // A day's caption whole beside its row ("Holiday" and longer day names need more than 50 px).
+    const int breathing = 6;
+    button->setFixedSize(std::max(50, button->fontMetrics().horizontalAdvance(button->text()) + breathing),
+                         34);
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
 
     auto* row = new QWidget(this);
@@ -388,6 +393,13 @@ void ScheduleFrame::OnTimeItemChange(QTime timeStart, QTime timeStop, QPoint ptM
     const int rowTop = row >= 0 ? m_views.at(row)->parentWidget()->y() : 0;
     m_pTimeTip->move(mapFromGlobal(ptMouse).x() - 10, rowTop + 45);
     m_pTimeTip->setText(timeStart.toString("hh:mm") + "-" + timeStop.toString("hh:mm"));
+    // As wide as the longest period in its font (measured once polished), so no digit scrolls off.
+    const int border = 1;      // the sheet's frame
+    const int fieldMargin = 2; // the field's own margin each side
+    const int cursor = 1;      // a field keeps a pixel for its cursor
+    m_pTimeTip->setFixedWidth(m_pTimeTip->fontMetrics().horizontalAdvance(QStringLiteral("00:00-00:00")) +
+                              2 * (border + fieldMargin) + cursor);
+    m_pTimeTip->setCursorPosition(0);
     m_pTimeTip->raise();
     m_pTimeTip->show();
     update();
