@@ -33,6 +33,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -57,6 +58,13 @@ int WidestLine(const QFontMetrics& metrics, const QString& text)
     for (const QString& line : text.split('\n'))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+// A caption's width as the view elides it: to the fraction of a pixel, rounded up (the rounded
+// width passes a caption the view still shortens by a hair).
+int ElisionWidth(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 QString Name(const QWidget* widget)
@@ -329,7 +337,7 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         // Our own header draws its "all rows" box before the first caption.
         const auto* own = qobject_cast<const CHeaderView*>(header);
         const tagTextRoom room{where,
-                               WidestLine(QFontMetrics(font), text) + 2 * margin +
+                               ElisionWidth(font, text) + 2 * margin +
                                    qDizid::HeaderLabelInset(header, section) +
                                    (own != nullptr ? own->LabelOffset(section) : 0),
                                header->sectionSize(section)};
