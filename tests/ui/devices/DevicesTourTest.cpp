@@ -22,6 +22,8 @@
 #include "support/PinLoadedLibraries.h"
 #include "support/TestDatabase.h"
 #include "support/UiThreadWatch.h"
+#include "ui/DizidApplication/PageHooks.h"
+#include "ui/ImportView/ImportDevTree.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
@@ -35,6 +37,8 @@
 #include "ui/devices/SMSConfigDlg.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
+#include "ui/import/GroupImport.h"
+#include "ui/import/ImportGroupWidget.h"
 #include "ui/models/ModelManager.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
 #include "ui/video/VideoSurface.h"
@@ -64,8 +68,9 @@ private slots:
     void deviceDialogs();
     void discovery();
     void serverDialogs();
-    void wizard();
     void removingADeviceInUseStopsItsWindows();
+    // Last: it installs the program's links between the pages.
+    void wizard();
 
 private:
     bool Shoot(QWidget& widget, const char* name);
@@ -218,17 +223,46 @@ void CDevicesTourTest::serverDialogs()
     QVERIFY(Shoot(config, "server-config"));
 }
 
+// The wizard as the program builds it (its group and import steps are the import library's
+// pages), walked as an operator does: devices, a group, cameras in it, then Finished closes it.
 void CDevicesTourTest::wizard()
 {
+    InstallPageHooks();
     CGuideDialog guide(nullptr);
+    auto* next = guide.findChild<QPushButton*>("m_pConfirmBtn");
+    QVERIFY(next != nullptr);
     QVERIFY(Shoot(guide, "wizard-welcome"));
     guide.OnNextGuide();
+    QVERIFY(next->isEnabled());
     QVERIFY(Shoot(guide, "wizard-devices"));
-    guide.OnNextGuide();
+    next->click();
+    QVERIFY(guide.findChild<CImportGroupWidget*>() != nullptr);
+    QString refusal;
+    const Dizid::CHandle<Dizid::CGroup> group = qDizid::CreateGroupInCore("Front Office", refusal);
+    QVERIFY2(!group.Empty(), qPrintable(refusal));
+    qDizid::AddGroupToModels(group);
+    QTRY_VERIFY(next->isEnabled());
     QVERIFY(Shoot(guide, "wizard-groups"));
-    guide.OnNextGuide();
-    guide.OnNextGuide();
+    next->click();
+    QCOMPARE(guide.CurrentStep(), 3);
+    QVERIFY(!next->isEnabled()); // no camera in a group yet
+    qDizid::tagImportRun run;
+    QVERIFY(qDizid::ImportChannels(
+        group, qDizid::EnabledChannels(Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->GetDevice(0)), -1,
+        run));
+    QVERIFY(run.created > 0);
+    QTRY_VERIFY(next->isEnabled());
+    auto* cameras = guide.findChild<CImportDevTree*>();
+    QVERIFY(cameras != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!cameras->IsLoadingPictures(), 20000);
+    QVERIFY(Shoot(guide, "wizard-import"));
+    next->click();
+    QCOMPARE(next->text(), QString("Finished"));
+    QVERIFY(next->isEnabled());
     QVERIFY(Shoot(guide, "wizard-done"));
+    next->click();
+    QCOMPARE(guide.result(), int(QDialog::Accepted));
+    QVERIFY(!guide.isVisible());
 }
 
 // A device whose cameras play (and record) in live-view windows is deleted from the device page:

@@ -7,6 +7,7 @@
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DialogDriver.h"
+#include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 #include "ui/DizidApplication/PageHooks.h"
 #include "ui/MainView/LiveViewHooks.h"
@@ -22,6 +23,7 @@
 #include "ui/pictures/PicLabel.h"
 #include "ui/pictures/PicLabelList.h"
 #include "ui/users/logs/LogMediaHooks.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
@@ -153,10 +155,25 @@ TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
     EXPECT_FALSE(m_page->ToolButton("m_pBtnCutMore")->isVisible());
     ASSERT_EQ(Thumbnails(browser).size(), 3);
     EXPECT_TRUE(Thumbnails(browser)[0]->toolTip().startsWith("Name: door-1.jpg\nPath: "));
+    // The pictures load in the background: photographed once each shows its own, with the
+    // filter's times whole.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QList<CPicLabel*> labels = Thumbnails(browser);
+            return std::none_of(labels.begin(), labels.end(),
+                                [](CPicLabel* l) { return l->IsLoadingPicture(); });
+        },
+        10000));
+    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
+    const QImage shot = m_page->grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-snapshot-browser.png")));
+    for (const QColor& picture : {QColor(40, 90, 150), QColor(150, 90, 40), QColor(60, 140, 60)})
+        EXPECT_GT(DizidTest::PixelsOfColour(shot, picture), 1000) << picture.name().toStdString();
+    const QStringList cuts = qDizid::CutTexts(m_page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
     std::filesystem::remove(m_media.Path() + "/capture/yard-1.jpg");
     std::filesystem::create_directories(m_media.Path() + "/capture/yard-1.jpg/inner");
-    QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
-    EXPECT_TRUE(m_page->grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/liveview-snapshot-browser.png")));
 
     SelectAll(browser);
     const auto confirmed = DizidTest::OnDialog<QWidget>(Confirm);

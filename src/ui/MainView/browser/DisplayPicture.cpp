@@ -18,7 +18,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QLabel>
+
+#include <algorithm>
 
 using Dizid::CHandle;
 
@@ -47,6 +50,9 @@ CDisplayPicture::CDisplayPicture(QWidget* parent)
     m_pFilterBar->setupUi(m_pFrameFilter);
     m_pFrameFilter->resize(886, 70);
     m_pFilterBar->m_pEditStartDateTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    // As wide as a whole date and time beside the calendar key: a cut second reads as another time.
+    for (QDateTimeEdit* edit : {m_pFilterBar->m_pEditStartDateTime, m_pFilterBar->m_pEditStopDateTime})
+        edit->setFixedWidth(std::max(edit->minimumWidth(), edit->sizeHint().width()));
     m_pFilterBar->m_pComboStream->setModel(m_pStreamComboModel);
     m_pPicList = new CPicLabelList(172, 120, this);
     m_pPicList->setObjectName(QStringLiteral("m_pPicList"));

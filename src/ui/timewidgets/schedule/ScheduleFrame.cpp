@@ -76,7 +76,10 @@ void ScheduleFrame::InitScheduleWeek(int i)
     m_dayButtons.append(button);
     button->setText(i == kHolidayRow ? tr("Holiday") : locale().dayName(i + 1, QLocale::ShortFormat));
     button->setStyleSheet("border:none;");
-    button->setFixedSize(50, 34);
+    // A day's caption whole beside its row ("Holiday" and longer day names need more than 50 px).
+    const int breathing = 6;
+    button->setFixedSize(std::max(50, button->fontMetrics().horizontalAdvance(button->text()) + breathing),
+                         34);
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
 
     auto* row = new QWidget(this);

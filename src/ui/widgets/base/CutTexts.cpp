@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -32,6 +33,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -56,6 +58,13 @@ int WidestLine(const QFontMetrics& metrics, const QString& text)
     for (const QString& line : text.split('\n'))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+// A caption's width as the view elides it: to the fraction of a pixel, rounded up (the rounded
+// width passes a caption the view still shortens by a hair).
+int ElisionWidth(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 QString Name(const QWidget* widget)
@@ -328,7 +337,7 @@ void CheckHeader(QStringList& cuts, const QHeaderView* header)
         // Our own header draws its "all rows" box before the first caption.
         const auto* own = qobject_cast<const CHeaderView*>(header);
         const tagTextRoom room{where,
-                               WidestLine(QFontMetrics(font), text) + 2 * margin +
+                               ElisionWidth(font, text) + 2 * margin +
                                    qDizid::HeaderLabelInset(header, section) +
                                    (own != nullptr ? own->LabelOffset(section) : 0),
                                header->sectionSize(section)};
@@ -433,12 +442,10 @@ void CheckTabBar(QStringList& cuts, const QTabBar* bar)
         cuts << QString("%1: tab %2 lies past the end of its bar").arg(Name(bar), bar->tabText(last));
 }
 
-// A field the operator cannot type into shows its value as a label does: it must fit.
-void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
+// Width a field leaves its text: its contents less its text margins and the field's own margin
+// each side.
+int FieldTextRoom(const QLineEdit* edit)
 {
-    const QString text = edit->displayText();
-    if (text.trimmed().isEmpty() || (!edit->isReadOnly() && edit->isEnabled()))
-        return;
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth =
@@ -446,9 +453,24 @@ void CheckReadOnlyField(QStringList& cuts, const QLineEdit* edit)
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     const int horizontalMargin = 2; // the field's own margin each side of its text
-    Report(cuts, edit,
-           {text, QFontMetrics(edit->font()).horizontalAdvance(text),
-            contents.width() - margins.left() - margins.right() - 2 * horizontalMargin});
+    return contents.width() - margins.left() - margins.right() - 2 * horizontalMargin;
+}
+
+// A date or time box shows its whole value in a fixed format, where a cut digit reads as another
+// time: like a field the operator cannot type into, it must fit.
+bool ShowsFixedFormat(const QLineEdit* edit)
+{
+    return qobject_cast<const QDateTimeEdit*>(edit->parentWidget()) != nullptr;
+}
+
+// A field the operator cannot type into shows its value as a label does: it must fit.
+void CheckFieldThatMustFit(QStringList& cuts, const QLineEdit* edit)
+{
+    const QString text = edit->displayText();
+    if (text.trimmed().isEmpty() || (!edit->isReadOnly() && edit->isEnabled() && !ShowsFixedFormat(edit)))
+        return;
+    const QWidget* named = ShowsFixedFormat(edit) ? edit->parentWidget() : edit;
+    Report(cuts, named, {text, QFontMetrics(edit->font()).horizontalAdvance(text), FieldTextRoom(edit)});
 }
 
 // A closed drop-down shows its current choice as a label does, in the room its style leaves beside
@@ -662,7 +684,7 @@ QStringList qDizid::CutTexts(const QWidget* root)
         else if (auto* header = qobject_cast<const QHeaderView*>(widget))
             CheckHeader(cuts, header);
         else if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-            CheckReadOnlyField(cuts, edit);
+            CheckFieldThatMustFit(cuts, edit);
         else if (auto* bar = qobject_cast<const QTabBar*>(widget))
             CheckTabBar(cuts, bar);
         else if (auto* combo = qobject_cast<const QComboBox*>(widget))

@@ -1,6 +1,6 @@
 // Screenshots of the calendar (a dragged range and days with recordings), the date badge, the
 // date-and-time pop-up and the schedule editor over a week with several record types; each must
-// show something (not a single colour).
+// show something (not a single colour) and no text cut.
 #include "support/TestDatabase.h"
 #include "ui/timewidgets/CalendarLabel.h"
 #include "ui/timewidgets/CalendarWidget.h"
@@ -9,6 +9,7 @@
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleFrame.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QApplication>
@@ -30,11 +31,14 @@ bool ShowsSomething(const QImage& image)
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).colorCount() > 1;
 }
 
+// Saved, showing something and with every text whole (or shortened only where no room is free).
 bool Save(QWidget* widget, const QString& name)
 {
     const QImage shot = widget->grab().toImage();
     const QString file = QDir(DIZID_SCREENSHOT_DIR).filePath(name + ".png");
-    return !shot.isNull() && shot.save(file) && ShowsSomething(shot);
+    const QStringList cuts = qDizid::CutTexts(widget);
+    [&] { QVERIFY2(cuts.isEmpty(), qPrintable(name + " cuts: " + cuts.join(" ; "))); }();
+    return !shot.isNull() && shot.save(file) && ShowsSomething(shot) && cuts.isEmpty();
 }
 
 ScheduleData Span(int fromHour, int toHour, ScheduleTimeItem::ScheduleItemType type)

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,6 +72,14 @@ QLineEdit* Field(const QString& text, bool readOnly)
 {
     auto* edit = new QLineEdit(text);
     edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QDateTimeEdit* DateBox()
+{
+    auto* edit = new QDateTimeEdit(QDateTime(QDate(2026, 12, 18), QTime(23, 59, 59)));
+    edit->setDisplayFormat("yyyy-MM-dd hh:mm:ss");
+    edit->setCalendarPopup(true);
     return edit;
 }
 
@@ -157,6 +166,9 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         {"read-only field cut", [] { return Field("00:40:48:00:00:01", true); }, {60, 30}, true},
         {"read-only field fits", [] { return Field("00:40:48:00:00:01", true); }, {300, 30}, false},
         {"typed field scrolls", [] { return Field("00:40:48:00:00:01", false); }, {60, 30}, false},
+        // A time is typed into, yet a cut digit reads as another time.
+        {"date box cut", [] { return DateBox(); }, {160, 30}, true},
+        {"date box fits", [] { return DateBox(); }, {260, 30}, false},
         {"choice fits", [] { return Choice("10M/100M/1000M Auto"); }, {300, 30}, false},
         // Wider than its text, but the arrow takes the room.
         {"choice cut beside its arrow", [] { return Choice("10M/100M/1000M Auto"); }, {arrowless, 30}, true},

@@ -11,6 +11,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -38,8 +39,10 @@ int CaptionWidth(const QHeaderView* header, int section)
     int box = boxed ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header) + 2 * margin : 0;
     if (const auto* own = qobject_cast<const CHeaderView*>(header))
         box = own->LabelOffset(section);
-    return QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin + arrow + box +
-           qDizid::HeaderLabelInset(header, section);
+    // To the fraction of a pixel, rounded up: the header shortens a caption wider than its room
+    // by any fraction.
+    const int text = static_cast<int>(std::ceil(QFontMetricsF(header->font()).horizontalAdvance(caption)));
+    return text + 2 * margin + arrow + box + qDizid::HeaderLabelInset(header, section);
 }
 } // namespace
 
