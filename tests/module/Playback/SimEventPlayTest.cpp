@@ -307,15 +307,22 @@ TEST_F(IntegrationEventSync, FourWindowsStayInStep)
     EXPECT_GT(held1.m_pauses.load(), 0);
     EXPECT_LE(widest, 7);
 
-    // Window 2 moved on to the next event waits there for the others.
-    CPauseCounter held2(*events.GetStreamPlayer(2));
-    ASSERT_TRUE(events.GetStreamPlayer(2)->SetPlaybackTime(files[1]->m_tBeginTime));
-    ASSERT_TRUE(WaitFor([&] { return held2.m_pauses.load() > 0; }, std::chrono::seconds(3)));
-    const long waiting = events.GetStreamPlayer(2)->GetOSDTime();
-    const long running = events.GetStreamPlayer(0)->GetOSDTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(events.GetStreamPlayer(2)->GetOSDTime(), waiting);
-    EXPECT_GT(events.GetStreamPlayer(0)->GetOSDTime(), running);
+    // Window 2 moved on to the next event waits there for the others while they go on.  The
+    // seek returns with the new stream's port open; the hold wanted is the one on that port (a
+    // hold during the seek held the port before it), and it may come before the port's first
+    // picture.  A picture the port was already showing as the hold came is let finish before
+    // the held time is read.
+    CStreamPlayer& moved = *events.GetStreamPlayer(2);
+    ASSERT_TRUE(moved.SetPlaybackTime(files[1]->m_tBeginTime));
+    ASSERT_TRUE(WaitFor([&] { return moved.IsPaused(); }));
+    const auto movesOn = [&events](long from)
+    { return WaitFor([&] { return events.GetStreamPlayer(0)->GetOSDTime() >= from + 2; }); };
+    ASSERT_TRUE(movesOn(events.GetStreamPlayer(0)->GetOSDTime()));
+    const long waiting = moved.GetOSDTime();
+    EXPECT_TRUE(waiting == -1 || waiting >= files[1]->GetStreamBegTime()) << waiting;
+    ASSERT_TRUE(movesOn(events.GetStreamPlayer(0)->GetOSDTime()));
+    EXPECT_EQ(moved.GetOSDTime(), waiting);
+    EXPECT_TRUE(moved.IsPaused());
     EXPECT_EQ(events.GetCurFileBegTime(), files[0]->m_tBeginTime);
 
     // Window 3 switched (to the same channel) joins the event at the earliest time shown, at
