@@ -8,6 +8,7 @@
 #include "module/Playback/PlaybackEvent.h"
 #include "module/Public/Singleton.h"
 #include "support/TempDir.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <algorithm>
@@ -295,7 +296,10 @@ TEST_F(IntegrationEventSync, FourWindowsStayInStep)
     for (const auto& start : m_shared.Starts())
         EXPECT_EQ(start.streamBegin, files[0]->GetStreamBegTime());
 
-    // Window 1 four times as fast would be far ahead within seconds.
+    // Window 1 four times as fast would be far ahead within seconds (18 in the 6 sampled).  Held
+    // at three seconds ahead, it runs on until the thread's next pass sees it; in the thread
+    // sanitizer build those passes come later.
+    const long widestAllowed = kTimeLimitStretch > 1 ? 12 : 7;
     CPauseCounter held1(*events.GetStreamPlayer(1));
     ASSERT_GT(events.GetStreamPlayer(1)->SetSpeedTo(2), 0);
     long widest = 0;
@@ -305,7 +309,7 @@ TEST_F(IntegrationEventSync, FourWindowsStayInStep)
         widest = std::max(widest, Spread(events, {0, 1, 2, 3}));
     }
     EXPECT_GT(held1.m_pauses.load(), 0);
-    EXPECT_LE(widest, 7);
+    EXPECT_LE(widest, widestAllowed);
 
     // Window 2 moved on to the next event waits there for the others while they go on.  The
     // seek returns with the new stream's port open; the hold wanted is the one on that port (a
