@@ -3,6 +3,7 @@
 
 #include "support/LiveViewer.h"
 #include "support/PackedTime.h"
+#include "support/TimeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ namespace Dizid::Test
 // computer's) clock within two seconds.
 inline void ExpectLivePictures(const CLiveViewer& viewer, int width, int height)
 {
-    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= 10; })) << viewer.Packets();
+    ASSERT_TRUE(CLiveViewer::WaitFor([&] { return viewer.Pictures() >= 10; },
+                                     DizidTest::Stretched(std::chrono::milliseconds(10000))))
+        << viewer.Packets();
     EXPECT_TRUE(viewer.FirstWasHeader());
     EXPECT_EQ(viewer.Headers(), 1u);
     EXPECT_EQ(viewer.HeaderSize(), 40u);

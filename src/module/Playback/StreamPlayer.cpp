@@ -338,6 +338,12 @@ bool CStreamPlayer::Pause(bool pause)
     return true;
 }
 
+bool CStreamPlayer::IsPaused() const
+{
+    const CPlayerLock lock(*this, m_mutex);
+    return m_player.IsPaused();
+}
+
 bool CStreamPlayer::Fast()
 {
     {

@@ -120,6 +120,8 @@ public:
 
     // ---- controls (a failing port call leaves the port's error) ----
     bool Pause(bool pause);
+    // True while the port holds its picture on a pause.
+    bool IsPaused() const;
     bool Fast();
     bool Slow();
     // The port's signed result (0: nothing changed).

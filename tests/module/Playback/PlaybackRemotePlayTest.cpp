@@ -12,6 +12,7 @@
 #include "module/Public/Singleton.h"
 #include "platform/Vudove/Vudove.h"
 #include "support/TempDir.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,11 @@ TEST_F(CPlaybackRemoteIntegrationTest, SearchesADayAndPlaysFromTen)
     const long first = ShownTime(remote);
     EXPECT_GE(first, from);
     EXPECT_LE(first, from + 2);
-    std::this_thread::sleep_for(seconds(2));
-    const long later = remote.m_player.GetOSDTime();
-    EXPECT_GE(later, first + 1);
-    EXPECT_LE(later, first + 4);
+    // Two seconds on, at the normal pace: no sooner than one second later.
+    const auto shownSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor([&] { return remote.m_player.GetOSDTime() >= first + 2; }, Stretched(seconds(3))))
+        << remote.m_player.GetOSDTime();
+    EXPECT_GE(std::chrono::steady_clock::now() - shownSince, std::chrono::milliseconds(900));
 
     // 4x (two steps up) until 30 s of pictures from the start have been shown, the shown time
     // never going back.

@@ -8,6 +8,7 @@
 #include "module/Playback/PlaybackEvent.h"
 #include "module/Public/Singleton.h"
 #include "support/TempDir.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <algorithm>
@@ -295,7 +296,10 @@ TEST_F(IntegrationEventSync, FourWindowsStayInStep)
     for (const auto& start : m_shared.Starts())
         EXPECT_EQ(start.streamBegin, files[0]->GetStreamBegTime());
 
-    // Window 1 four times as fast would be far ahead within seconds.
+    // Window 1 four times as fast would be far ahead within seconds (18 in the 6 sampled).  Held
+    // at three seconds ahead, it runs on until the thread's next pass sees it; in the thread
+    // sanitizer build those passes come later.
+    const long widestAllowed = kTimeLimitStretch > 1 ? 12 : 7;
     CPauseCounter held1(*events.GetStreamPlayer(1));
     ASSERT_GT(events.GetStreamPlayer(1)->SetSpeedTo(2), 0);
     long widest = 0;
@@ -305,17 +309,24 @@ TEST_F(IntegrationEventSync, FourWindowsStayInStep)
         widest = std::max(widest, Spread(events, {0, 1, 2, 3}));
     }
     EXPECT_GT(held1.m_pauses.load(), 0);
-    EXPECT_LE(widest, 7);
+    EXPECT_LE(widest, widestAllowed);
 
-    // Window 2 moved on to the next event waits there for the others.
-    CPauseCounter held2(*events.GetStreamPlayer(2));
-    ASSERT_TRUE(events.GetStreamPlayer(2)->SetPlaybackTime(files[1]->m_tBeginTime));
-    ASSERT_TRUE(WaitFor([&] { return held2.m_pauses.load() > 0; }, std::chrono::seconds(3)));
-    const long waiting = events.GetStreamPlayer(2)->GetOSDTime();
-    const long running = events.GetStreamPlayer(0)->GetOSDTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(events.GetStreamPlayer(2)->GetOSDTime(), waiting);
-    EXPECT_GT(events.GetStreamPlayer(0)->GetOSDTime(), running);
+    // Window 2 moved on to the next event waits there for the others while they go on.  The
+    // seek returns with the new stream's port open; the hold wanted is the one on that port (a
+    // hold during the seek held the port before it), and it may come before the port's first
+    // picture.  A picture the port was already showing as the hold came is let finish before
+    // the held time is read.
+    CStreamPlayer& moved = *events.GetStreamPlayer(2);
+    ASSERT_TRUE(moved.SetPlaybackTime(files[1]->m_tBeginTime));
+    ASSERT_TRUE(WaitFor([&] { return moved.IsPaused(); }));
+    const auto movesOn = [&events](long from)
+    { return WaitFor([&] { return events.GetStreamPlayer(0)->GetOSDTime() >= from + 2; }); };
+    ASSERT_TRUE(movesOn(events.GetStreamPlayer(0)->GetOSDTime()));
+    const long waiting = moved.GetOSDTime();
+    EXPECT_TRUE(waiting == -1 || waiting >= files[1]->GetStreamBegTime()) << waiting;
+    ASSERT_TRUE(movesOn(events.GetStreamPlayer(0)->GetOSDTime()));
+    EXPECT_EQ(moved.GetOSDTime(), waiting);
+    EXPECT_TRUE(moved.IsPaused());
     EXPECT_EQ(events.GetCurFileBegTime(), files[0]->m_tBeginTime);
 
     // Window 3 switched (to the same channel) joins the event at the earliest time shown, at

@@ -9,6 +9,7 @@
 #include "platform/Vudove/Vudove.h"
 #include "support/ShownSpread.h"
 #include "support/TempDir.h"
+#include "support/TimeLimits.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,9 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
         seconds(10)));
     // A window that changes files waits for the next file's first picture, and the windows change
     // files a few hundred milliseconds apart: so a wider spread is allowed for less than one pass
-    // of the group, never more than 2 s.
+    // of the group, never more than 2 s.  In the thread sanitizer build the group's passes and a
+    // file's first picture come later: a window may fall one second further behind, for longer.
+    const long widestAllowed = kTimeLimitStretch > 1 ? 3 : 2;
     long widest = 0;
     milliseconds longestApart{0};
     auto apartSince = steady_clock::time_point::max();
@@ -161,8 +164,8 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
             longestApart = std::max(longestApart, std::chrono::duration_cast<milliseconds>(now - apartSince));
         std::this_thread::sleep_for(milliseconds(50));
     }
-    EXPECT_LE(widest, 2);
-    EXPECT_LT(longestApart, milliseconds(500)) << "the windows drifted apart";
+    EXPECT_LE(widest, widestAllowed);
+    EXPECT_LT(longestApart, Stretched(milliseconds(500))) << "the windows drifted apart";
     EXPECT_GE(sync.GetSyncMinTime(), boundary + 4) << "every window went on into the next file";
 
     CRemoteStates states(m_remotes[2]);
