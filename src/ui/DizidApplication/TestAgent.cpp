@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -382,6 +383,9 @@ QString CTestAgent::Pointer(QWidget* widget, const QStringList& points)
     }
     if (!ok)
         return "error bad points";
+    // A pointer over a scrolled view lands on its viewport, where the view takes its mouse events.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
     // Queued, as a click is: what the gesture opens (a menu, a modal dialog) runs a loop of its own,
     // and this answers first.
     QMetaObject::invokeMethod(
