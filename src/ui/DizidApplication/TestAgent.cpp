@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -301,11 +304,26 @@ QString CTestAgent::Trigger(const QString& path)
     QWidget* window = FindWidget(windowName);
     if (window == nullptr)
         return "error no visible " + windowName;
-    for (QAction* action : window->findChildren<QAction*>())
+    // An open context menu is chosen from as a click does: it closes, then its entry runs while the
+    // code that opened it still waits in the menu.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    if (menu != nullptr)
+        actions = menu->actions() + actions;
+    for (QAction* action : actions)
     {
         if (action->isEnabled() && QString(action->text()).remove('&') == text)
         {
-            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            const bool fromMenu = menu != nullptr && menu->actions().contains(action);
+            QMetaObject::invokeMethod(
+                action,
+                [action, fromMenu, menu = QPointer<QMenu>(menu)]
+                {
+                    if (fromMenu && menu)
+                        menu->hide();
+                    action->trigger();
+                },
+                Qt::QueuedConnection);
             return "ok";
         }
     }
@@ -320,8 +338,9 @@ QString CTestAgent::Press(const QString& windowName, const QString& caption)
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
     {
         // As a person finds it: shown, enabled and read without its shortcut marker.
-        if (button->isVisibleTo(window) && button->isEnabled() &&
-            QString(button->text()).remove('&') == caption)
+        // An icon key without a caption is found by its tip, as a person finds it by hovering.
+        const QString read = button->text().isEmpty() ? button->toolTip() : button->text();
+        if (button->isVisibleTo(window) && button->isEnabled() && QString(read).remove('&') == caption)
         {
             QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
             return "ok";
@@ -348,6 +367,67 @@ QString CTestAgent::Hold(QWidget* widget, int milliseconds)
                            QApplication::sendEvent(widget, &release);
                        });
     return "ok";
+}
+
+QString CTestAgent::Pointer(QWidget* widget, const QStringList& points)
+{
+    const QString how = points.size() == 3 ? points.last() : QString();
+    bool ok = points.size() == 2 || points.size() == 4 || how == "double" || how == "menu";
+    QList<QPointF> path;
+    for (int i = 0; ok && i + 1 < points.size(); i += 2)
+    {
+        bool okX = false;
+        bool okY = false;
+        path << QPointF(points[i].toInt(&okX), points[i + 1].toInt(&okY));
+        ok = okX && okY;
+    }
+    if (!ok)
+        return "error bad points";
+    // A pointer over a scrolled view lands on its viewport, where the view takes its mouse events.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
+    // Queued, as a click is: what the gesture opens (a menu, a modal dialog) runs a loop of its own,
+    // and this answers first.
+    QMetaObject::invokeMethod(
+        widget,
+        [target = QPointer<QWidget>(widget), path, how]
+        {
+            if (target)
+                SendPointer(target, path, how);
+        },
+        Qt::QueuedConnection);
+    return "ok";
+}
+
+void CTestAgent::SendPointer(QWidget* widget, const QList<QPointF>& path, const QString& how)
+{
+    if (how == "menu")
+    {
+        // The context menu's request, as a right click makes it.
+        const QPoint at = path.first().toPoint();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        return;
+    }
+    // A click, or a drag when a second point is given: press, moves, release in widget coordinates.
+    QPointer<QWidget> target(widget);
+    auto send = [&target](QEvent::Type type, const QPointF& at, Qt::MouseButtons held)
+    {
+        if (!target)
+            return;
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
+    const int steps = path.size() > 1 ? 8 : 0;
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, path.first() + (path.last() - path.first()) * i / steps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, path.last(), Qt::NoButton);
+    if (how == "double")
+    {
+        send(QEvent::MouseButtonDblClick, path.last(), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, path.last(), Qt::NoButton);
+    }
 }
 
 QString CTestAgent::Tick(QAbstractItemView* view, const QString& itemText)
@@ -495,6 +575,18 @@ QString CTestAgent::Execute(const QString& line)
             return "error not a button " + name;
         QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         return "ok";
+    }
+    if (command == "hover")
+    {
+        // What the pointer coming over the widget's centre tells it (bars that show on hover).
+        const QPointF centre = QRectF(widget->rect()).center();
+        QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &enter);
+        return "ok";
+    }
+    if (command == "pointer")
+    {
+        return Pointer(widget, rest.split(' ', Qt::SkipEmptyParts));
     }
     if (command == "hold")
     {

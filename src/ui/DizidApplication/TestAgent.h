@@ -11,8 +11,15 @@
 //   choosefile <object> <path> gives a path list the path as its file dialog would hand it back
 //   click <object>          clicks a button
 //   hold <object> <ms>      presses the mouse on the widget's centre and lets go after <ms>
-//   press <window> <caption> clicks the shown, enabled button of that caption (without '&')
-//   trigger <window>/<text> triggers the enabled action (menu entry) of that text
+//   press <window> <caption> clicks the shown, enabled button of that caption (without '&'); a
+//                           button without a caption by its tool tip
+//   hover <object>          tells the widget the pointer came over its centre
+//   pointer <object> <x> <y> [<x2> <y2>] presses the left mouse key at the point of the widget and lets
+//                           go there, or drags to the second point and lets go there;
+//                           "pointer <object> <x> <y> double" double-clicks there, "... menu" asks
+//                           for the context menu there
+//   trigger <window>/<text> triggers the enabled action (menu entry) of that text; an entry of the
+//                           open context menu closes it first, as a click does
 //   resize <object> <w> <h> resizes the object's window (no size limit; "ok <w> <h>" as it took it)
 //   grab <object> <file>    saves a PNG of the widget (a window's class name also works)
 //   pictures <object>       "ok N": how many shown video surfaces inside it have drawn a picture
@@ -37,7 +44,9 @@
 // UI thread; everything runs from the event loop, so modal dialogs can be driven.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +73,8 @@ private:
     static QString Trigger(const QString& path);
     static QString Press(const QString& windowName, const QString& caption);
     static QString Hold(QWidget* widget, int milliseconds);
+    static QString Pointer(QWidget* widget, const QStringList& points);
+    static void SendPointer(QWidget* widget, const QList<QPointF>& path, const QString& how);
     static QString Tick(QAbstractItemView* view, const QString& itemText);
     static QString ShowTip(QWidget* widget, const QString& itemText);
     static QString Choose(QWidget* widget, const QString& itemText, bool activate);
