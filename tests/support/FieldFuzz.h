@@ -6,7 +6,7 @@
 // - records loaded and stored untouched stay byte for byte as read;
 // - a typed value is refused by a check of its own field, or reads back through the field's own
 //   row exactly as the field showed it (no silent 0, cut or clamp);
-// - storing once more after a load changes nothing (a second Save writes nothing).
+// - once saved, the fields loaded again and stored change nothing (a second Save writes nothing).
 // UI thread.
 #pragma once
 
@@ -21,7 +21,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +87,24 @@ inline std::vector<std::string> FieldFuzzSeeds()
                                    "a\xe0\xb8\x81"
                                    "b"));
     return seeds;
+}
+
+// What a fuzz runner keeps from input to input until a test drops it; never destroyed at exit,
+// where the kit's list of tables may already be gone.
+template <class State>
+std::unique_ptr<State>& HeldFuzzState()
+{
+    static auto* s_pState = new std::unique_ptr<State>();
+    return *s_pState;
+}
+
+// Stops a fuzz run on a broken rule, saying which; libFuzzer keeps the input.
+inline void AbortOnBrokenRule(const std::string& broken)
+{
+    if (broken.empty())
+        return;
+    std::fprintf(stderr, "%s\n", broken.c_str());
+    std::abort();
 }
 
 // Whether a widget shows on its page: hidden only as a page of a stack (a tab, a page of the
@@ -279,15 +300,32 @@ private:
         return number && stored == QString::number(value);
     }
 
-    std::string TryValue(const tagPage& page, QWidget* field, const QString& typed)
+    // Text for a report: invisible characters as \uNNNN, at most 40 characters.
+    static std::string Escaped(const QString& text)
     {
+        QString shown;
+        for (const QChar character : text.left(40))
+            shown += character.isPrint()
+                         ? QString(character)
+                         : QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+        return shown.toStdString();
+    }
+
+    // Invisible characters are left out of what is typed: device text drops them anyway, and
+    // counted against a field's length they would cut visible text no one could type there.
+    std::string TryValue(const tagPage& page, QWidget* field, const QString& value)
+    {
+        const QString typed = qDizid::DeviceText::WithoutControls(value);
         CFieldTable& table = page.page->Fields();
-        const std::string where = Where(page) + field->objectName().toStdString() + " typed \"" +
-                                  typed.left(40).toStdString() + "\": ";
+        const std::string where =
+            Where(page) + field->objectName().toStdString() + " typed \"" + Escaped(typed) + "\": ";
         const tagTyped entered = TypeInto(field, typed);
         table.Store();
         if (RefusedAt(table, field))
             return std::string();
+        // Saved: the records now hold what was stored, as after a successful write.
+        for (CRecordCopy* record : page.records)
+            record->Commit();
         const Snapshot stored = Working(page);
         table.Load();
         const QString readBack = LineOf(field)->text();
@@ -295,11 +333,11 @@ private:
             return where + "cut to " + std::to_string(LineOf(field)->maxLength()) +
                    " characters while typing and accepted";
         if (!SameNumberOrText(readBack, entered.shown))
-            return where + "accepted but reads back as \"" + readBack.left(40).toStdString() +
-                   "\" (the field showed \"" + entered.shown.left(40).toStdString() + "\")";
+            return where + "accepted but reads back as \"" + Escaped(readBack) + "\" (the field showed \"" +
+                   Escaped(entered.shown) + "\")";
         table.Store();
         if (const std::string changed = Changed(page, stored); !changed.empty())
-            return where + "stored again after a load, the records changed: " + changed;
+            return where + "a second save after a load would write again: " + changed;
         return std::string();
     }
 

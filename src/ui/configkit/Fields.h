@@ -151,8 +151,10 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
         // before a blank would otherwise keep that blank in the stored text.
         const QString visible = DeviceText::WithoutControls(edit->text());
         const QString text = blanks == Blanks::Trimmed ? visible.trimmed() : visible;
+        const QString read = DeviceText::Read(loaded, sizeof(field), *used);
         refusal->clear();
-        if (text == DeviceText::Read(loaded, sizeof(field), *used))
+        // Left as read (blanks the device keeps around it too) or typed back as it was.
+        if (visible == read || text == read)
             std::memcpy(field, loaded, sizeof(field));
         else
             *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);

@@ -115,6 +115,23 @@ void CKitRowsTest::untouchedTextKeepsTheFieldsBytes()
     address.setText(" 10.0.0.9\t");
     QVERIFY(!trimmed.FirstInvalid().has_value());
     QCOMPARE(QByteArray(other.Working().sIp), QByteArray("10.0.0.9"));
+
+    // A name the device keeps with blanks around it stays so while the field is left as read;
+    // typed, it is stored without them (a control character pasted before a blank too).
+    tagNetLoaded padded;
+    tagNetRecord blanks = padded.Working();
+    std::memcpy(blanks.sName, " gate \0", 7);
+    padded.copy.SetLoaded(&blanks, sizeof(blanks));
+    QLineEdit paddedName;
+    CFieldTable names;
+    names.Add(Kit::TrimmedDeviceTextRow(&paddedName, padded.record, &tagNetRecord::sName, "Device name"));
+    names.Load();
+    QCOMPARE(paddedName.text(), QString(" gate "));
+    QVERIFY(!names.FirstInvalid().has_value());
+    QVERIFY(!padded.copy.IsDirty());
+    paddedName.setText(QString::fromUtf8("\x04 hall "));
+    QVERIFY(!names.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(padded.Working().sName), QByteArray("hall"));
 }
 
 // A choice by item data, and a combo over bits 4-5 that keeps the other bits.

@@ -49,14 +49,6 @@ struct tagNvrFields
     }
 };
 
-// Kept from input to input until dropped; never destroyed at exit, where the kit's list of
-// tables may already be gone.
-std::unique_ptr<tagNvrFields>& Held()
-{
-    static auto* s_pFields = new std::unique_ptr<tagNvrFields>();
-    return *s_pFields;
-}
-
 tagNvrFields& Fields()
 {
     // The dialog reaches the model registry; its models go before the managers they observe, as
@@ -67,9 +59,10 @@ tagNvrFields& Fields()
         return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
     }();
     (void)s_bClearAtExit;
-    if (!Held())
-        Held() = std::make_unique<tagNvrFields>();
-    return *Held();
+    auto& held = HeldFuzzState<tagNvrFields>();
+    if (!held)
+        held = std::make_unique<tagNvrFields>();
+    return *held;
 }
 } // namespace
 
@@ -82,11 +75,16 @@ std::string RunNvrFieldsFuzzInput(const std::uint8_t* data, std::size_t size)
 
 void DropNvrFieldsFuzz()
 {
-    Held().reset();
+    HeldFuzzState<tagNvrFields>().reset();
 }
 
 std::vector<std::string> NvrFieldsFuzzSeeds()
 {
-    return FieldFuzzSeeds();
+    std::vector<std::string> seeds = FieldFuzzSeeds();
+    // Inputs that broke a rule once: the device name typed with a control character before a
+    // blank (stored with the blank), and read with a blank after it (stored untouched without).
+    seeds.push_back(std::string("\x31\x07\x05\x04 2 ", 8));
+    seeds.push_back(std::string("\x00\x00\x00\x20\x00\x09\x00\x20", 8));
+    return seeds;
 }
 } // namespace DizidTest

@@ -2,10 +2,9 @@
 // with what broke it.
 #include "NvrFieldsFuzzInput.h"
 
-#include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
+#include "support/FieldFuzz.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
 
 // The fake answers at once: device calls need no worker thread here.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -16,11 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string broken = DizidTest::RunNvrFieldsFuzzInput(data, size);
-    if (!broken.empty())
-    {
-        std::fprintf(stderr, "%s\n", broken.c_str());
-        std::abort();
-    }
+    DizidTest::AbortOnBrokenRule(DizidTest::RunNvrFieldsFuzzInput(data, size));
     return 0;
 }
