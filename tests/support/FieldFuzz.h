@@ -192,15 +192,29 @@ private:
         return bytes;
     }
 
+    // Records with no device command are the client's own, kept as the page made them: only
+    // what a device sent is changed.
+    static std::vector<CRecordCopy*> DeviceRecords(const tagPage& page)
+    {
+        std::vector<CRecordCopy*> records;
+        for (CRecordCopy* record : page.records)
+            if (record->Key().getCommand != 0)
+                records.push_back(record);
+        return records;
+    }
+
     static void Patch(const tagPage& page, const std::vector<std::pair<std::size_t, std::uint8_t>>& patches)
     {
+        const std::vector<CRecordCopy*> records = DeviceRecords(page);
         std::size_t total = 0;
-        for (const CRecordCopy* record : page.records)
+        for (const CRecordCopy* record : records)
             total += record->Size();
+        if (total == 0)
+            return;
         for (const auto& [offset, byte] : patches)
         {
             std::size_t at = offset % total;
-            for (CRecordCopy* record : page.records)
+            for (CRecordCopy* record : records)
             {
                 if (at < record->Size())
                 {
