@@ -98,6 +98,20 @@ std::unique_ptr<State>& HeldFuzzState()
     return *s_pState;
 }
 
+// The state made at the first input; it goes at exit before the registries its widgets use
+// (made with it, so gone before it otherwise).
+template <class State>
+State& MadeFuzzState()
+{
+    std::unique_ptr<State>& held = HeldFuzzState<State>();
+    if (!held)
+    {
+        held = std::make_unique<State>();
+        std::atexit([] { HeldFuzzState<State>().reset(); });
+    }
+    return *held;
+}
+
 // Stops a fuzz run on a broken rule, saying which; libFuzzer keeps the input.
 inline void AbortOnBrokenRule(const std::string& broken)
 {

@@ -70,10 +70,7 @@ tagCameraFields& Fields()
         return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
     }();
     (void)s_bClearAtExit;
-    auto& held = HeldFuzzState<tagCameraFields>();
-    if (!held)
-        held = std::make_unique<tagCameraFields>();
-    return *held;
+    return MadeFuzzState<tagCameraFields>();
 }
 } // namespace
 

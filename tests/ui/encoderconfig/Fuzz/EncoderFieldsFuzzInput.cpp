@@ -48,10 +48,8 @@ struct tagEncoderFields
 std::string RunEncoderFieldsFuzzInput(const std::uint8_t* data, std::size_t size)
 {
     PrepareFuzzApplication("dizid_encoderfields_fuzz");
-    auto& held = HeldFuzzState<tagEncoderFields>();
-    if (!held)
-        held = std::make_unique<tagEncoderFields>();
-    return held->fuzz != nullptr ? held->fuzz->Run(data, size) : "the dialog did not open";
+    tagEncoderFields& fields = MadeFuzzState<tagEncoderFields>();
+    return fields.fuzz != nullptr ? fields.fuzz->Run(data, size) : "the dialog did not open";
 }
 
 void DropEncoderFieldsFuzz()

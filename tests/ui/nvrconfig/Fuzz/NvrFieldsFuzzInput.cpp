@@ -59,10 +59,7 @@ tagNvrFields& Fields()
         return std::atexit([] { Dizid::CSingleton<CModelManager>::Instance()->Clear(); }) == 0;
     }();
     (void)s_bClearAtExit;
-    auto& held = HeldFuzzState<tagNvrFields>();
-    if (!held)
-        held = std::make_unique<tagNvrFields>();
-    return *held;
+    return MadeFuzzState<tagNvrFields>();
 }
 } // namespace
 
