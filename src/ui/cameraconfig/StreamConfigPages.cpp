@@ -248,7 +248,10 @@ void CStreamConfig::BindDisplayFields()
             if (item == nullptr)
                 continue;
             DEZ_SHOWSTRINGINFO& line = overlays.Working().lines[row];
-            const uint16_t show = item->checkState() == Qt::Checked ? 1 : 0;
+            // A box left as loaded keeps the device's code (any non-zero shows checked).
+            const uint16_t loadedShow = overlays.Loaded().lines[row].show;
+            const bool checked = item->checkState() == Qt::Checked;
+            const uint16_t show = checked == (loadedShow != 0) ? loadedShow : uint16_t(checked ? 1 : 0);
             if (item->text() != DeviceText(line.text, sizeof(line.text)))
             {
                 line.length =

@@ -53,17 +53,47 @@ long long AsNumber(Field value)
     return static_cast<long long>(value);
 }
 
-// A number in a spin box; its range is the box's own.
+// The bytes of a member of the working copy in the copy as loaded.
+template <class Record, class Field>
+const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
+{
+    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
+    return reinterpret_cast<const char*>(&record.Loaded()) + at;
+}
+
+// The member as it was loaded (the working copy's member at the same place).
+template <class Record, class Field>
+Field LoadedValueOf(const CRecordRef<Record>& record, const Field& field)
+{
+    Field loaded;
+    std::memcpy(&loaded, LoadedBytesOf(record, field), sizeof(loaded));
+    return loaded;
+}
+
+// What a spin box shows for value: the nearest end of its range for a value past it.
+inline int SpinValueFor(const QSpinBox* box, long long value)
+{
+    return static_cast<int>(
+        std::clamp(value, static_cast<long long>(box->minimum()), static_cast<long long>(box->maximum())));
+}
+
+// A number in a spin box; its range is the box's own.  A value past the range shows as its
+// nearest end and is kept while the box shows that, so only a number the user sets is stored.
 template <class Record, class Access>
 tagField Number(QSpinBox* box, CRecordRef<Record> record, Access access, const QString& label)
 {
     using Field = std::remove_reference_t<decltype(Member(record, access))>;
-    return {box,
-            label,
-            [=] { box->setValue(static_cast<int>(Member(record, access))); },
-            [=] { Member(record, access) = static_cast<Field>(box->value()); },
-            {},
-            WatchSignal(box, &QSpinBox::valueChanged)};
+    auto store = [=]
+    {
+        auto& field = Member(record, access);
+        const Field loaded = LoadedValueOf(record, field);
+        if (box->value() == SpinValueFor(box, AsNumber(loaded)))
+            field = loaded;
+        else
+            field = static_cast<Field>(box->value());
+    };
+    return {box,   label, [=] { box->setValue(SpinValueFor(box, AsNumber(Member(record, access)))); },
+            store, {},    WatchSignal(box, &QSpinBox::valueChanged)};
 }
 
 // A number typed in a line; text that is no number in [min, max] (or does not fit the member)
@@ -89,14 +119,6 @@ tagField Number(QLineEdit* edit, CRecordRef<Record> record, Access access, const
             store,
             [=] { return *refused ? reason : QString(); },
             WatchSignal(edit, &QLineEdit::textChanged)};
-}
-
-// The bytes of a member of the working copy in the copy as loaded.
-template <class Record, class Field>
-const char* LoadedBytesOf(const CRecordRef<Record>& record, const Field& field)
-{
-    const auto at = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record.Working());
-    return reinterpret_cast<const char*>(&record.Loaded()) + at;
 }
 
 // Text in a fixed char field in codec, at most maxBytes of it (0: the whole field); text that
@@ -125,9 +147,14 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
     {
         auto& field = Member(record, access);
         const char* loaded = LoadedBytesOf(record, field);
-        const QString text = blanks == Blanks::Trimmed ? edit->text().trimmed() : edit->text();
+        // Invisible characters go before the blanks are trimmed: a control character pasted
+        // before a blank would otherwise keep that blank in the stored text.
+        const QString visible = DeviceText::WithoutControls(edit->text());
+        const QString text = blanks == Blanks::Trimmed ? visible.trimmed() : visible;
+        const QString read = DeviceText::Read(loaded, sizeof(field), *used);
         refusal->clear();
-        if (text == DeviceText::Read(loaded, sizeof(field), *used))
+        // Left as read (blanks the device keeps around it too) or typed back as it was.
+        if (visible == read || text == read)
             std::memcpy(field, loaded, sizeof(field));
         else
             *refusal = DeviceText::WriteTo(text, field, sizeof(field), maxBytes, *used);
@@ -324,17 +351,23 @@ inline tagField Rule(QWidget* widget, const QString& label, std::function<QStrin
     return {widget, label, {}, {}, std::move(check), {}};
 }
 
-// On or off: any non-zero value shows checked; storing writes 1 or 0.
+// On or off: any non-zero value shows checked; a box the user changes stores 1 or 0, one left
+// as loaded keeps the code it showed.
 template <class Record, class Access>
 tagField Check(QCheckBox* box, CRecordRef<Record> record, Access access, const QString& label)
 {
     using Field = std::remove_reference_t<decltype(Member(record, access))>;
-    return {box,
-            label,
-            [=] { box->setChecked(AsNumber(Member(record, access)) != 0); },
-            [=] { Member(record, access) = static_cast<Field>(box->isChecked() ? 1 : 0); },
-            {},
-            WatchSignal(box, &QCheckBox::toggled)};
+    auto store = [=]
+    {
+        auto& field = Member(record, access);
+        const Field loaded = LoadedValueOf(record, field);
+        if (box->isChecked() == (AsNumber(loaded) != 0))
+            field = loaded;
+        else
+            field = static_cast<Field>(box->isChecked() ? 1 : 0);
+    };
+    return {box,   label, [=] { box->setChecked(AsNumber(Member(record, access)) != 0); },
+            store, {},    WatchSignal(box, &QCheckBox::toggled)};
 }
 
 // On (1) or off (0) as the device counts them: only 1 shows checked.  Any other code shows off
@@ -347,8 +380,7 @@ tagField OnOff(QCheckBox* box, CRecordRef<Record> record, Access access, const Q
     auto store = [=]
     {
         auto& field = Member(record, access);
-        Field loaded;
-        std::memcpy(&loaded, LoadedBytesOf(record, field), sizeof(loaded));
+        const Field loaded = LoadedValueOf(record, field);
         if (box->isChecked() == (AsNumber(loaded) == 1))
             field = loaded;
         else
@@ -388,10 +420,23 @@ tagField TimeOfDay(QTimeEdit* edit, CRecordRef<Record> record, Hour hour, Minute
         const QTime time(int(Member(record, hour)), int(Member(record, minute)));
         edit->setTime(time.isValid() ? time : QTime(0, 0));
     };
+    // A time the device sent that is none (hour 25) shows as midnight and is kept while the
+    // editor shows that.
     auto store = [=]
     {
-        Member(record, hour) = static_cast<HourField>(edit->time().hour());
-        Member(record, minute) = static_cast<MinuteField>(edit->time().minute());
+        auto& hourField = Member(record, hour);
+        auto& minuteField = Member(record, minute);
+        const HourField loadedHour = LoadedValueOf(record, hourField);
+        const MinuteField loadedMinute = LoadedValueOf(record, minuteField);
+        const QTime loaded(int(AsNumber(loadedHour)), int(AsNumber(loadedMinute)));
+        if (edit->time() == (loaded.isValid() ? loaded : QTime(0, 0)))
+        {
+            hourField = loadedHour;
+            minuteField = loadedMinute;
+            return;
+        }
+        hourField = static_cast<HourField>(edit->time().hour());
+        minuteField = static_cast<MinuteField>(edit->time().minute());
     };
     return {edit, label, load, store, {}, WatchSignal(edit, &QTimeEdit::timeChanged)};
 }

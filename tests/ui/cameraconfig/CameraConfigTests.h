@@ -49,6 +49,7 @@ private slots:
     void AccessWriteRunsInTheBackgroundAndClosesItsHandles();
     void AccessCameraInfoIsPlainText();
     void PagesTakeRecordsOfAnyBytes();
+    void FieldsFuzzSeedsKeepTheFormRules();
     void ScheduleUseDvrRecordsTheWholeWeek();
     void ScheduleNamesATemplateTheIpDeviceCutToFourSpans();
     void ScheduleRecordsOfTheLastCameraAreNeverWritten();

@@ -1,4 +1,5 @@
 #include "CameraConfigTests.h"
+#include "Fuzz/CameraFieldsFuzzInput.h"
 #include "Fuzz/CameraPagesFuzzInput.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
@@ -1189,6 +1190,19 @@ void CStreamConfigTest::PagesTakeRecordsOfAnyBytes()
         shown += DizidTest::RunCameraPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()),
                                                     seed.size());
     QVERIFY(shown > 0);
+}
+
+// The form logic's fuzz seeds: each typed value refused at its field or read back as shown, and
+// the records stored untouched as read.
+void CStreamConfigTest::FieldsFuzzSeedsKeepTheFormRules()
+{
+    s_pFixture.reset();
+    QString broken;
+    for (const std::string& seed : DizidTest::CameraFieldsFuzzSeeds())
+        broken += QString::fromStdString(DizidTest::RunCameraFieldsFuzzInput(
+            reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size()));
+    DizidTest::DropCameraFieldsFuzz();
+    QCOMPARE(broken, QString());
 }
 
 // Type 205 writes the interface type in the background: one write per save, the previous handle

@@ -75,6 +75,7 @@ private slots:
     void choicesByItemData();
     void aFieldTheDeviceLacksKeepsItsMember();
     void onOffKeepsACodeItCannotShow();
+    void rowsLeftAsLoadedKeepWhatTheyCannotShow();
     void addressWithMask_data();
     void addressWithMask();
     void refusalRevealsItsPageAndTab();

@@ -3,9 +3,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "ConfigKitTests.h"
@@ -113,6 +115,23 @@ void CKitRowsTest::untouchedTextKeepsTheFieldsBytes()
     address.setText(" 10.0.0.9\t");
     QVERIFY(!trimmed.FirstInvalid().has_value());
     QCOMPARE(QByteArray(other.Working().sIp), QByteArray("10.0.0.9"));
+
+    // A name the device keeps with blanks around it stays so while the field is left as read;
+    // typed, it is stored without them (a control character pasted before a blank too).
+    tagNetLoaded padded;
+    tagNetRecord blanks = padded.Working();
+    std::memcpy(blanks.sName, " gate \0", 7);
+    padded.copy.SetLoaded(&blanks, sizeof(blanks));
+    QLineEdit paddedName;
+    CFieldTable names;
+    names.Add(Kit::TrimmedDeviceTextRow(&paddedName, padded.record, &tagNetRecord::sName, "Device name"));
+    names.Load();
+    QCOMPARE(paddedName.text(), QString(" gate "));
+    QVERIFY(!names.FirstInvalid().has_value());
+    QVERIFY(!padded.copy.IsDirty());
+    paddedName.setText(QString::fromUtf8("\x04 hall "));
+    QVERIFY(!names.FirstInvalid().has_value());
+    QCOMPARE(QByteArray(padded.Working().sName), QByteArray("hall"));
 }
 
 // A choice by item data, and a combo over bits 4-5 that keeps the other bits.
@@ -213,6 +232,78 @@ void CKitRowsTest::onOffKeepsACodeItCannotShow()
         table.Store();
         QCOMPARE(loaded.Working().byNic, c.stored);
         QCOMPARE(loaded.copy.IsDirty(), c.stored != c.loaded);
+    }
+}
+
+// A spin box, a check box and a time editor show what they can of a member; left as loaded they
+// keep the member as read, so a record loaded and stored untouched stays byte for byte as read.
+// A change the user makes is stored.
+void CKitRowsTest::rowsLeftAsLoadedKeepWhatTheyCannotShow()
+{
+    enum class Kind
+    {
+        Spin,
+        Check,
+        Time,
+    };
+    const struct
+    {
+        const char* what;
+        Kind kind;
+        uint32_t loaded; // the flags member; for the time, hour in bits 0-7, minute in 8-15
+        bool changed;    // the user sets the widget to the value below
+        uint32_t stored;
+    } cases[] = {
+        {"number past the range", Kind::Spin, 200, false, 200},
+        {"number past the range, set", Kind::Spin, 200, true, 50},
+        {"number past int", Kind::Spin, 0xF0000000u, false, 0xF0000000u},
+        {"number within the range", Kind::Spin, 70, false, 70},
+        {"code 2 shown on", Kind::Check, 2, false, 2},
+        {"code 2 turned off", Kind::Check, 2, true, 0},
+        {"hour past 23", Kind::Time, 25 | (10 << 8), false, 25 | (10 << 8)},
+        {"hour past 23, set", Kind::Time, 25 | (10 << 8), true, 1 | (30 << 8)},
+    };
+    for (const auto& c : cases)
+    {
+        tagNetLoaded loaded;
+        tagNetRecord sample = loaded.Working();
+        sample.dwFlags = c.loaded;
+        loaded.copy.SetLoaded(&sample, sizeof(sample));
+        QSpinBox spin;
+        spin.setRange(0, 100);
+        QCheckBox box;
+        QTimeEdit time;
+        auto hour = [](tagNetRecord & r) -> auto&
+        {
+            return reinterpret_cast<uint8_t*>(&r.dwFlags)[0];
+        };
+        auto minute = [](tagNetRecord & r) -> auto&
+        {
+            return reinterpret_cast<uint8_t*>(&r.dwFlags)[1];
+        };
+        CFieldTable table;
+        switch (c.kind)
+        {
+        case Kind::Spin:
+            table.Add(Kit::Number(&spin, loaded.record, &tagNetRecord::dwFlags, "Number"));
+            break;
+        case Kind::Check:
+            table.Add(Kit::Check(&box, loaded.record, &tagNetRecord::dwFlags, "On"));
+            break;
+        case Kind::Time:
+            table.Add(Kit::TimeOfDay(&time, loaded.record, hour, minute, "Time"));
+            break;
+        }
+        table.Load();
+        if (c.changed)
+        {
+            spin.setValue(50);
+            box.setChecked(false);
+            time.setTime(QTime(1, 30));
+        }
+        table.Store();
+        QVERIFY2(loaded.Working().dwFlags == c.stored, c.what);
+        QVERIFY2(loaded.copy.IsDirty() == (c.stored != c.loaded), c.what);
     }
 }
 

@@ -1,5 +1,6 @@
 // The encoder pages' fuzz seeds go through the dialog again: records of those bytes, every page
 // the device offers shown; the sanitizer build turns any memory fault into a failure.
+#include "Fuzz/EncoderFieldsFuzzInput.h"
 #include "Fuzz/EncoderPagesFuzzInput.h"
 
 #include <gtest/gtest.h>
@@ -15,4 +16,15 @@ TEST(EncoderPagesFuzzReplay, SeedsAndTheirCutsRunCleanly)
     }
     // Seeds that name a known device type open the dialog and reach pages past Status.
     EXPECT_GT(opened, 0);
+}
+
+// The form logic's fuzz seeds: each typed value refused at its field or read back as shown, and
+// the records stored untouched as read.
+TEST(EncoderPagesFuzzReplay, FieldsFuzzSeedsKeepTheFormRules)
+{
+    for (const std::string& seed : DizidTest::EncoderFieldsFuzzSeeds())
+        EXPECT_EQ(DizidTest::RunEncoderFieldsFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()),
+                                                       seed.size()),
+                  "");
+    DizidTest::DropEncoderFieldsFuzz();
 }

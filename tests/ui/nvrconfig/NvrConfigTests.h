@@ -70,6 +70,7 @@ private slots:
     void formatRefusedOrSilent();
     void actionsAskTheClientRightAtTheAction();
     void pagesTakeRecordsOfAnyBytes();
+    void fieldsFuzzSeedsKeepTheFormRules();
     void advancedSettingsChangeTheNetwork();
     void advancedAddressRefusedWithoutMovingTheFocus();
     void advancedPortTypedIsKeptOrRefused_data();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "Fuzz/NvrFieldsFuzzInput.h"
 #include "Fuzz/NvrPagesFuzzInput.h"
 #include "NvrConfigTests.h"
 #include "NvrFixture.h"
@@ -1842,4 +1843,16 @@ void CNvrDialogTest::pagesTakeRecordsOfAnyBytes()
 {
     for (const std::string& seed : DizidTest::NvrPagesFuzzSeeds())
         DizidTest::RunNvrPagesFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+}
+
+// The form logic's fuzz seeds: each typed value refused at its field or read back as shown, and
+// the records stored untouched as read.
+void CNvrDialogTest::fieldsFuzzSeedsKeepTheFormRules()
+{
+    QString broken;
+    for (const std::string& seed : DizidTest::NvrFieldsFuzzSeeds())
+        broken += QString::fromStdString(DizidTest::RunNvrFieldsFuzzInput(
+            reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size()));
+    DizidTest::DropNvrFieldsFuzz();
+    QCOMPARE(broken, QString());
 }

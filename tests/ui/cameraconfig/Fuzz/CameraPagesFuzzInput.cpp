@@ -1,5 +1,7 @@
 #include "CameraPagesFuzzInput.h"
 
+#include "CameraFuzzDevice.h"
+
 #include "support/FakeConfigSdk.h"
 #include "support/FuzzApplication.h"
 #include "support/TestDatabase.h"
@@ -21,11 +23,10 @@
 
 namespace DizidTest
 {
-namespace
-{
 using namespace qDizid::CameraConfig;
 
-constexpr int s_nCamera = 11;
+namespace
+{
 constexpr int s_nUser = 5;
 
 // The input's bytes repeated over an answer buffer.
@@ -35,16 +36,17 @@ void Fill(const std::vector<std::uint8_t>& pattern, void* answer, std::size_t si
     for (std::size_t at = 0; at < size; ++at)
         bytes[at] = pattern[at % pattern.size()];
 }
+} // namespace
 
 // A camera the user may configure on a logged-in device; its channel type from the input.
-tagCameraEnv Env(const std::vector<std::uint8_t>& pattern)
+tagCameraEnv CameraFuzzEnv(const std::vector<std::uint8_t>& pattern)
 {
     const std::string text(pattern.begin(), pattern.end());
     tagCameraEnv env;
     env.facts = [pattern](int camera, bool)
     {
         tagCameraFacts facts;
-        facts.found = camera == s_nCamera;
+        facts.found = camera == s_nFuzzCamera;
         facts.channelEnabled = true;
         facts.userId = s_nUser;
         facts.channelNo = 1 + pattern[0] % 64;
@@ -108,7 +110,7 @@ tagCameraEnv Env(const std::vector<std::uint8_t>& pattern)
     return env;
 }
 // The Picture page's device calls: records of the input's bytes, abilities of its text.
-tagPictureDevice Picture(const std::vector<std::uint8_t>& pattern)
+tagPictureDevice CameraFuzzPicture(const std::vector<std::uint8_t>& pattern)
 {
     const std::string text(pattern.begin(), pattern.end());
     tagPictureDevice device;
@@ -154,7 +156,6 @@ tagPictureDevice Picture(const std::vector<std::uint8_t>& pattern)
     };
     return device;
 }
-} // namespace
 
 int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
 {
@@ -166,8 +167,8 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     const CTestDatabase templates; // the schedule editor's template store
     CFakeConfigSdk fake;
     fake.AnswerUnseeded(pattern);
-    CStreamConfig page(nullptr, Env(pattern), KitTest::Bind(fake), 0);
-    page.SetPictureDevice(Picture(pattern));
+    CStreamConfig page(nullptr, CameraFuzzEnv(pattern), KitTest::Bind(fake), 0);
+    page.SetPictureDevice(CameraFuzzPicture(pattern));
     // The page reaches the model registry; its models go before the managers they observe, as at
     // the application's shut-down (registered once they exist, so it runs before they go).
     static const bool s_bClearAtExit = []
@@ -179,9 +180,9 @@ int RunCameraPagesFuzzInput(const std::uint8_t* data, std::size_t size)
     page.ShowInTab();
     // Never shown: laying out and painting the pages' widgets took most of each input's time,
     // and that is Qt's work on the texts, not the pages' on the records.
-    page.SelectCamera(s_nCamera);
+    page.SelectCamera(s_nFuzzCamera);
     QCoreApplication::processEvents();
-    if (page.CurrentCamera() != s_nCamera)
+    if (page.CurrentCamera() != s_nFuzzCamera)
         return 0;
     auto& form = page.Form();
     int shown = 0;

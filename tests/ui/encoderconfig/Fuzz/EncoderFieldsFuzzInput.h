@@ -1,0 +1,22 @@
+// One fuzz input for the encoder configuration dialog's form logic, shared by the libFuzzer target
+// and the unit tests: the dialog is made once on a device of fake record calls and every page
+// built; each input names a page, a typed field, a value and changes to the records read
+// (tests/support/FieldFuzz.h), and what went wrong comes back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace DizidTest
+{
+// What went wrong ("" when every rule held).
+std::string RunEncoderFieldsFuzzInput(const std::uint8_t* data, std::size_t size);
+
+// Seeds: values for the first fields of the first pages, some over changed records.
+std::vector<std::string> EncoderFieldsFuzzSeeds();
+
+// Closes the dialog the inputs ran on (a test program's next test must not find it).
+void DropEncoderFieldsFuzz();
+} // namespace DizidTest
