@@ -1876,7 +1876,8 @@ void CStreamConfigTest::DrawingToolsWorkOnThePlayingPreview()
     ui.m_pbtnWhole->click();
     ui.m_pbtnCoverSave->click();
     QCOMPARE(f.fake.Writes().size(), size_t(1));
-    const auto& saved = *reinterpret_cast<const DEZ_HIDEALARM_V30*>(WrittenPicture(f, 0).tampering);
+    const DEZ_PICCFG_V30 savedPicture = WrittenPicture(f, 0);
+    const auto& saved = *reinterpret_cast<const DEZ_HIDEALARM_V30*>(savedPicture.tampering);
     QCOMPARE(int(saved.areaX), 0);
     QCOMPARE(int(saved.areaY), 0);
     QCOMPARE(int(saved.areaWidth), 704);
@@ -1887,13 +1888,15 @@ void CStreamConfigTest::DrawingToolsWorkOnThePlayingPreview()
     ui.m_pbtnDeleteAll->click();
     ui.m_pbtnMotionSave->click();
     QCOMPARE(f.fake.Writes().size(), size_t(2));
-    const auto& cleared = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 1).motion);
+    const DEZ_PICCFG_V30 clearedPicture = WrittenPicture(f, 1);
+    const auto& cleared = *reinterpret_cast<const DEZ_MOTION_V30*>(clearedPicture.motion);
     QCOMPARE(int(cleared.cellFlags[1]), 0);
     QCOMPARE(int(cleared.cellFlags[100]), 0); // a 7 in the grid counts as inactive
     QCOMPARE(int(cleared.cellFlags[60]), 9);  // beyond the 22 columns: as read
     ui.m_pbtnWhole->click();
     ui.m_pbtnMotionSave->click();
-    const auto& whole = *reinterpret_cast<const DEZ_MOTION_V30*>(WrittenPicture(f, 2).motion);
+    const DEZ_PICCFG_V30 wholePicture = WrittenPicture(f, 2);
+    const auto& whole = *reinterpret_cast<const DEZ_MOTION_V30*>(wholePicture.motion);
     QCOMPARE(int(whole.cellFlags[14 * DEZ_MOTION_COLUMNS + 21]), 1); // the last of 15 rows
     QCOMPARE(int(whole.cellFlags[15 * DEZ_MOTION_COLUMNS]), 0);
 }

@@ -229,6 +229,7 @@ TEST_F(CDeviceConfigTest, StatusShowsTheDeviceParameters)
 
 TEST_F(CDeviceConfigTest, HybridEncoderKeepsFewStatusRows)
 {
+    using namespace qDizid::EncoderConfig;
     DEZ_DEVICECFG_V40 device = DeviceRecord(2301);
     device.devSoftwareVersion[0] = (2u << 16) | 1u;
     Seed(device);
