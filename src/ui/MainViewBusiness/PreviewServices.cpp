@@ -61,13 +61,29 @@ CHandle<CDevice> DeviceOf(const CHandle<CStream>& camera)
     return Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
 }
 
+QString LoginFailureText(const CHandle<CDevice>& device)
+{
+    const uint64_t code = device->GetLastErrorCode();
+    return CBusinessInterfaceMgr::GetLastErrorInfo(static_cast<unsigned int>(code >> 32),
+                                                   static_cast<unsigned int>(code & 0xFFFFFFFFu),
+                                                   NameOf(device->GetName()), Text("login failed."));
+}
+
+// Logged in: an older log-in failure of the device is old news.
+void WithdrawLoginFailure(const CHandle<CDevice>& device)
+{
+    if (auto* notices = CBusinessInterfaceMgr::Instance())
+        notices->WithdrawLoginFailure(device->GetLSH());
+}
+
 // Logs the device in on a worker when it is not logged in; true when it is at the end.
 bool EnsureLoggedIn(const CHandle<CDevice>& device, QWidget* parent)
 {
-    if (device->IsOnline())
-        return true;
     CHandle<CDevice> worker = device;
-    return DeviceCall(parent, [worker]() mutable { return worker->Login(); });
+    if (!device->IsOnline() && !DeviceCall(parent, [worker]() mutable { return worker->Login(); }))
+        return false;
+    WithdrawLoginFailure(device);
+    return true;
 }
 
 void ReportDevice(const CHandle<CDevice>& device, const char* message, QWidget* parent)
@@ -94,7 +110,8 @@ bool Mainview_LoginDevice(CHandle<CStream> camera, QWidget* parent)
             return false;
         if (EnsureLoggedIn(device, parent))
             return true;
-        ReportDevice(device, "login failed.", parent);
+        CBusinessInterfaceMgr::Instance()->ShowLoginFailure(device->GetLSH(), LoginFailureText(device),
+                                                            parent);
         return false;
     }
     catch (const Dizid::CHandleException&)
@@ -123,12 +140,10 @@ bool Mainview_StartPreviewHere(Dizid::CPreviewStream* preview, CHandle<CStream> 
         CHandle<CDevice> loggingIn = device;
         if (!device->IsOnline() && !loggingIn->Login())
         {
-            const uint64_t code = device->GetLastErrorCode();
-            failure = CBusinessInterfaceMgr::GetLastErrorInfo(
-                static_cast<unsigned int>(code >> 32), static_cast<unsigned int>(code & 0xFFFFFFFFu),
-                NameOf(device->GetName()), Text("login failed."));
+            failure = LoginFailureText(device);
             return false;
         }
+        WithdrawLoginFailure(device);
         return g_StartPreviewQuietly(preview, camera, window, failure);
     }
     catch (const Dizid::CHandleException&)

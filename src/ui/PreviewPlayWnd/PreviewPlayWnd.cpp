@@ -38,7 +38,6 @@
 #include "ui/widgets/controls/SpeedLabel.h"
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
-#include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QAction>
@@ -398,12 +397,14 @@ void CPreviewPlayWnd::ShowFailure(const QString& text)
         notices->ShowInfoAtRightBottomANDAddEvent(text, this);
 }
 
-// A later success is the newest outcome: the failure leaves the notice (its event row stays).
+// A later success is the newest outcome: the failure leaves the notice and the status line (its
+// event row stays).
 void CPreviewPlayWnd::WithdrawFailure()
 {
     if (m_strFailureShown.isEmpty())
         return;
-    CInformationDlg::Withdraw(m_strFailureShown);
+    if (auto* notices = CBusinessInterfaceMgr::Instance())
+        notices->WithdrawInformation(m_strFailureShown);
     m_strFailureShown.clear();
 }
 

@@ -18,6 +18,8 @@
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include <functional>
+
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -287,6 +289,48 @@ void AlarmPanelTest::labelShowsALaterSuccessAfterAFailure()
     // And a failure after it shows again.
     CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("dvr2 Login failed!", nullptr);
     QTRY_COMPARE(label->text(), QString("dvr2 Login failed!"));
+}
+
+// A failure made old news by a later outcome leaves the label as a cleared list leaves it (empty)
+// when the label still shows it, and only then; its event row stays.  A device's log-in failure is
+// withdrawn by that device's log-in, not by another's.
+void AlarmPanelTest::labelDropsAWithdrawnFailureItStillShows()
+{
+    CAlarmEvent panel;
+    auto* label = Child<QLabel>(&panel, "m_pInformationLabel");
+    auto* notices = CBusinessInterfaceMgr::Instance();
+    const QString failure("dvr1 login failed. The device does not answer.");
+    int rows = panel.GetEventModel()->rowCount();
+    // The failure as the bar shows it: its row in the list (which comes a moment later), its text
+    // in the label.
+    const auto showFailure = [&](const std::function<void()>& show)
+    {
+        show();
+        ++rows;
+        return QTest::qWaitFor([&] { return panel.GetEventModel()->rowCount() == rows; }) &&
+               label->text() == failure;
+    };
+    QVERIFY(showFailure([&] { notices->ShowInfoAtRightBottomANDAddEvent(failure, nullptr); }));
+    notices->WithdrawInformation("dvr2 login failed. The device does not answer.");
+    QCOMPARE(label->text(), failure);
+    notices->WithdrawInformation(failure);
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(panel.GetEventModel()->rowCount(), rows);
+
+    // A newer text stands when the older one is withdrawn.
+    QVERIFY(showFailure([&] { notices->ShowInfoAtRightBottomANDAddEvent(failure, nullptr); }));
+    notices->ShowInformationAtScreenRightBottom("Camera 01 Reconnect successful.", nullptr, false);
+    QTRY_COMPARE(label->text(), QString("Camera 01 Reconnect successful."));
+    notices->WithdrawInformation(failure);
+    QCOMPARE(label->text(), QString("Camera 01 Reconnect successful."));
+
+    QVERIFY(showFailure([&] { notices->ShowLoginFailure(7, failure, nullptr); }));
+    notices->WithdrawLoginFailure(8);
+    QCOMPARE(label->text(), failure);
+    notices->WithdrawLoginFailure(7);
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(panel.GetEventModel()->rowCount(), rows);
 }
 
 // A notice of several lines in a bar as wide as a 1024-pixel window: the label stays inside the

@@ -26,6 +26,7 @@ private slots:
     void emailNeedsTheRightAndSettings();
     void labelShowsTheNewestRowWhateverTheSort();
     void labelShowsALaterSuccessAfterAFailure();
+    void labelDropsAWithdrawnFailureItStillShows();
     void longNoticeEndsWithinTheBarAndReadsWholeInItsTip();
     void newestAlarmIsOnTopPastTenRows();
     void contentColumnHoldsTheArrivalCount();

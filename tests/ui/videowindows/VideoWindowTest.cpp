@@ -25,6 +25,7 @@
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControl.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PreviewPlayBottom.h"
@@ -47,6 +48,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -973,6 +975,44 @@ TEST_F(VideoWindow, IntegrationTheNoticeShowsTheNewestOutcomeOnly)
         << m_rows.join("\n").toStdString();
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(m_toasts.filter(refused).isEmpty()) << m_toasts.join("\n").toStdString();
+}
+
+// A device that does not answer fails its log-in; once it answers again and the window shows its
+// picture, that failure leaves the notice and the status line (the withdrawal both hear) while its
+// event row stays.
+TEST_F(VideoWindow, IntegrationADeviceLogInFailureIsWithdrawnWhenTheDeviceIsBack)
+{
+    const QString failed("login failed.");
+    m_live->Logout();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 60000));
+    struct tagUnstall
+    {
+        ~tagUnstall() { s_sim->Stall("dvr1", 0); }
+    } unstall;
+    QSignalSpy withdrawn(CBusinessInterfaceMgr::Instance(),
+                         &CBusinessInterfaceMgr::SignalWithdrawInformation);
+    EXPECT_FALSE(m_window->StartPreview(m_camera));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_toasts.filter(failed).isEmpty(); }, 20000))
+        << m_toasts.join("\n").toStdString();
+    const QString failure = m_toasts.filter(failed).last();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->IsWaitingForDevice(); }, 20000));
+    EXPECT_TRUE(withdrawn.isEmpty());
+
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->IsPreviewing() && m_window->LiveSurface()->PaintedPictures() > 3; }, 30000));
+    const auto withdrawnFailure = [&]
+    {
+        for (const QList<QVariant>& signal : withdrawn)
+            if (signal.first().toString() == failure)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(withdrawnFailure, 10000)) << failure.toStdString();
+    const CInformationDlg* notice = CInformationDlg::SharedInstance();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible() && notice->findChild<QTextBrowser*>()->toPlainText() == failure);
+    EXPECT_TRUE(RowsContain(failure));
 }
 
 // A device that refuses the log-in answered: the window does not try it again and again (a wrong

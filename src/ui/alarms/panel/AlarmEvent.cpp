@@ -93,9 +93,18 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
         CSingleton<CModelManager>::Instance()->ConnectEventList();
     // A result told only as a notice (a success, mostly) is newer than the last event row: the
     // label shows it, so an older failure never stands after a later success.
+    // A withdrawn text leaves the label as a cleared list leaves it: empty.
     if (Notices() != nullptr)
+    {
         connect(Notices(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
                 [this](const QString& text, QPointer<QWidget>, bool) { SetTitle(text); });
+        connect(Notices(), &CBusinessInterfaceMgr::SignalWithdrawInformation, this,
+                [this](const QString& text)
+                {
+                    if (m_strTitle == text)
+                        SetTitle(QString());
+                });
+    }
 }
 
 CAlarmEvent::~CAlarmEvent() = default;
@@ -381,6 +390,7 @@ void CAlarmEvent::OnStateChanged(int)
 // The label takes the bar's free room; a longer message ends in "…" and reads whole in its tip.
 void CAlarmEvent::SetTitle(const QString& text)
 {
+    m_strTitle = text;
     CFittedLabel::SetText(m_pUi->m_pInformationLabel, text);
 }
 

@@ -112,6 +112,7 @@ private:
     QSortFilterProxyModel* m_pEventProxy = nullptr;
     QString m_strLastAlarm;
     QString m_strLastEvent;
+    QString m_strTitle; // the label's whole text
     QTimer* m_pAutoHideTimer = nullptr;
     std::unique_ptr<CAlarmDataBackup> m_pBackup;
 };

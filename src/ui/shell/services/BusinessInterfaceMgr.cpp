@@ -15,6 +15,8 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent) : QObject(parent)
             &CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalHideInformation, this,
             &CBusinessInterfaceMgr::OnHideInformation);
+    connect(this, &CBusinessInterfaceMgr::SignalWithdrawInformation, this,
+            &CBusinessInterfaceMgr::OnWithdrawInformation);
     connect(this, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, this,
             &CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalShowMessageInfo, this,
@@ -77,6 +79,31 @@ void CBusinessInterfaceMgr::HideInformation()
     emit SignalHideInformation();
 }
 
+void CBusinessInterfaceMgr::WithdrawInformation(const QString& text)
+{
+    if (!text.isEmpty())
+        emit SignalWithdrawInformation(text);
+}
+
+void CBusinessInterfaceMgr::ShowLoginFailure(uint32_t device, const QString& text, QWidget* parent)
+{
+    {
+        QMutexLocker lock(&m_loginFailuresLock);
+        m_loginFailures.insert(device, text);
+    }
+    ShowInfoAtRightBottomANDAddEvent(text, parent);
+}
+
+void CBusinessInterfaceMgr::WithdrawLoginFailure(uint32_t device)
+{
+    QString text;
+    {
+        QMutexLocker lock(&m_loginFailuresLock);
+        text = m_loginFailures.take(device);
+    }
+    WithdrawInformation(text);
+}
+
 void CBusinessInterfaceMgr::ShowSnapshotAtScreenRightBottom(const QString& filePath, QWidget* parent)
 {
     if (filePath.isEmpty())
@@ -121,6 +148,11 @@ void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(const QString& 
 void CBusinessInterfaceMgr::OnHideInformation()
 {
     CInformationDlg::HideInformation();
+}
+
+void CBusinessInterfaceMgr::OnWithdrawInformation(const QString& text)
+{
+    CInformationDlg::Withdraw(text);
 }
 
 void CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom(const QString& filePath,

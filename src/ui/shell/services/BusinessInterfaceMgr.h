@@ -18,6 +18,8 @@
 #include "ui/shell/services/ObjectSingleton.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,6 +50,13 @@ public:
     // Toast only; isFilePath shows the text as a link to the file's folder.  Empty text: nothing.
     void ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool isFilePath);
     void HideInformation();
+    // A later outcome made `text` old news: the notice and the status line drop it when they still
+    // show it (its event row stays).
+    void WithdrawInformation(const QString& text);
+    // A device's failed log-in, told as the error notice and remembered until the device logs in
+    // (WithdrawLoginFailure), so that a stale failure does not stand once the device is back.
+    void ShowLoginFailure(uint32_t device, const QString& text, QWidget* parent);
+    void WithdrawLoginFailure(uint32_t device);
     // The captured-picture toast; empty path: nothing.
     void ShowSnapshotAtScreenRightBottom(const QString& filePath, QWidget* parent);
     // Modal box: on the UI thread returns when closed; from another thread returns at once.
@@ -75,6 +84,7 @@ signals:
     void SignalShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> parent,
                                                   bool isFilePath);
     void SignalHideInformation();
+    void SignalWithdrawInformation(const QString& text);
     void SignalShowSnapshotAtScreenRightBottom(const QString& filePath, QPointer<QWidget> parent);
     void SignalShowMessageInfo(const QString& strTitle, const QString& strContent, QPointer<QWidget> pParent);
 
@@ -82,10 +92,13 @@ private slots:
     void OnAddEvent(const QString& text, const QDateTime& time);
     void OnShowInformationAtScreenRightBottom(const QString& text, QPointer<QWidget> parent, bool isFilePath);
     void OnHideInformation();
+    void OnWithdrawInformation(const QString& text);
     void OnShowSnapshotAtScreenRightBottom(const QString& filePath, QPointer<QWidget> parent);
     void OnSignalShowMessageInfo(const QString& strTitle, const QString& strContent,
                                  QPointer<QWidget> pParent);
 
 private:
     EventSink m_eventSink;
+    QMutex m_loginFailuresLock;
+    QHash<uint32_t, QString> m_loginFailures; // by device: the failure text last shown
 };
