@@ -161,6 +161,7 @@ private slots:
     void noDrawingWhileEditingIsOff();
     void storeConversion();
     void frameWeekMapsAndDayCopy();
+    void dayCaptionsKeepAGapBeforeTheirTimeline();
     void daySelectPopup();
     void editorMatchesTemplates();
     void editorCapsIpDevicesAtFourPeriods();
@@ -457,6 +458,26 @@ void ScheduleTest::storeConversion()
     {
         QCOMPARE(qDizid::ToRecordType(row[0]), row[1]);
         QCOMPARE(qDizid::FromRecordType(row[1]), row[2]);
+    }
+}
+
+// Each day's caption, the holiday's longest among them, is centred in its key with a gap on
+// either side: it never touches its timeline; all keys are as wide, so the timelines line up.
+void ScheduleTest::dayCaptionsKeepAGapBeforeTheirTimeline()
+{
+    ScheduleFrame frame;
+    frame.LoadHoliday();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const int gap = 4;
+    const int width = frame.DayButtons().first()->width();
+    for (const QPushButton* button : frame.DayButtons())
+    {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(
+            text + 2 * gap <= button->width(),
+            qPrintable(QString("%1 needs %2 px, has %3").arg(button->text()).arg(text).arg(button->width())));
+        QCOMPARE(button->width(), width);
     }
 }
 
