@@ -6,6 +6,7 @@
 #include "ui/timewidgets/schedule/GraphicsView.h"
 #include "ui/timewidgets/schedule/ScheduleDayScene.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ const int kWeekDays = 7;
 const int kHolidayRow = 7;
 const int kDayWidth = 576;
 const int kDayHeight = 14;
+const int kDayKeyWidth = 50;
+const int kDayKeyGap = 4;
 
 Dizid::CRecordSchedule* StoredTemplate(int index)
 {
@@ -76,10 +79,7 @@ void ScheduleFrame::InitScheduleWeek(int i)
     m_dayButtons.append(button);
     button->setText(i == kHolidayRow ? tr("Holiday") : locale().dayName(i + 1, QLocale::ShortFormat));
     button->setStyleSheet("border:none;");
-    // A day's caption whole beside its row ("Holiday" and longer day names need more than 50 px).
-    const int breathing = 6;
-    button->setFixedSize(std::max(50, button->fontMetrics().horizontalAdvance(button->text()) + breathing),
-                         34);
+    button->setFixedSize(DayKeyWidth(button->fontMetrics()), 34);
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
 
     auto* row = new QWidget(this);
@@ -107,6 +107,16 @@ void ScheduleFrame::InitScheduleWeek(int i)
     connect(scene, &ScheduleDayScene::SetSaveBtnEnable, this, &ScheduleFrame::SetSaveBtnEnable);
     connect(this, &ScheduleFrame::SignalTypeChange, scene, &ScheduleDayScene::OnTypeChange);
     StyleDayButton(i, i == m_selectedDay);
+}
+
+// Every day's key is as wide, so the timelines line up, and holds the longest caption (holiday's
+// included, shown or not) with a gap on either side, clear of its timeline.
+int ScheduleFrame::DayKeyWidth(const QFontMetrics& metrics) const
+{
+    int widest = metrics.horizontalAdvance(tr("Holiday"));
+    for (int day = 1; day <= kWeekDays; ++day)
+        widest = std::max(widest, metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)));
+    return std::max(kDayKeyWidth, widest + 2 * kDayKeyGap);
 }
 
 void ScheduleFrame::StyleDayButton(int row, bool selected)

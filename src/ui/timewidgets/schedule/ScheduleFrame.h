@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QVector>
 
+class QFontMetrics;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +73,7 @@ private:
     void LoadTempFromDatabase(int n);
     void ShowWeek(const ScheduleWeek& week);
     std::vector<ScheduleData> DisplayedDay(int row) const;
+    int DayKeyWidth(const QFontMetrics& metrics) const;
     void StyleDayButton(int row, bool selected);
     int CacheIndex(int id) const;
     bool SaveTemplate(int n);

@@ -65,8 +65,8 @@ void ScheduleWidget::FixSize(int height)
 {
     // Its layout widens it past this for a long name, also one renamed while it is open.
     const int usualWidth = 885;
-    // The week keeps the room its days are drawn in, and its day captions theirs; the names'
-    // column takes what it lacks.
+    // The week keeps the room its day keys and timelines are drawn in; the names' column takes
+    // what it lacks.
     const int weekWidth = 711;
     Frame()->setMinimumWidth(
         std::max({Frame()->minimumWidth(), weekWidth, Frame()->minimumSizeHint().width()}));

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -358,6 +359,9 @@ QStyleOptionViewItem ItemOption(const QAbstractItemView* view, const QModelIndex
     option.text = text;
     option.features = QStyleOptionViewItem::HasDisplay;
     option.textElideMode = view->textElideMode();
+    // A style sheet may frame the selected item wider than the others: measure it in that frame.
+    if (view->selectionModel() != nullptr && view->selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
     const QVariant font = index.data(Qt::FontRole);
     if (font.canConvert<QFont>())
         option.font = font.value<QFont>();

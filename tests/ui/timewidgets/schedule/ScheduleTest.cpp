@@ -161,6 +161,7 @@ private slots:
     void noDrawingWhileEditingIsOff();
     void storeConversion();
     void frameWeekMapsAndDayCopy();
+    void dayCaptionsKeepAGapBeforeTheirTimeline();
     void daySelectPopup();
     void editorMatchesTemplates();
     void editorCapsIpDevicesAtFourPeriods();
@@ -457,6 +458,35 @@ void ScheduleTest::storeConversion()
     {
         QCOMPARE(qDizid::ToRecordType(row[0]), row[1]);
         QCOMPARE(qDizid::FromRecordType(row[1]), row[2]);
+    }
+}
+
+// Each day's caption, the holiday's longest among them, is centred in its key with a gap on
+// either side and the key lies left of its timeline in the editor: the caption never touches it;
+// all keys are as wide, so the timelines line up.
+void ScheduleTest::dayCaptionsKeepAGapBeforeTheirTimeline()
+{
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, true, nullptr, true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const ScheduleFrame* frame = editor.Frame();
+    QCOMPARE(frame->DayButtons().size(), 8);
+    const int gap = 4;
+    const int width = frame->DayButtons().first()->width();
+    for (int day = 0; day < frame->DayButtons().size(); ++day)
+    {
+        const QPushButton* button = frame->DayButtons().at(day);
+        const QWidget* timeline = frame->Views().at(day)->parentWidget();
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(
+            text + 2 * gap <= button->width(),
+            qPrintable(QString("%1 needs %2 px, has %3").arg(button->text()).arg(text).arg(button->width())));
+        QVERIFY2(button->geometry().right() < timeline->geometry().left(),
+                 qPrintable(QString("%1 reaches %2, its timeline starts at %3")
+                                .arg(button->text())
+                                .arg(button->geometry().right())
+                                .arg(timeline->geometry().left())));
+        QCOMPARE(button->width(), width);
     }
 }
 

@@ -355,6 +355,34 @@ TEST(CutTexts, AnIconListShorteningNamesBesideFreeRoomIsCut)
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
 }
 
+// A style sheet that frames the selected item wider than the others takes that room from its
+// text: a name that fits an ordinary item is cut once selected, and passes in an equal frame.
+TEST(CutTexts, ASelectedItemIsMeasuredInItsOwnFrame)
+{
+    QWidget page;
+    page.resize(300, 200);
+    auto* list = new QListWidget(&page);
+    const QString name = QStringLiteral("Resource Usage");
+    list->addItem(name);
+    list->addItem(QStringLiteral("Status"));
+    const int fits = list->fontMetrics().horizontalAdvance(name) + 16;
+    list->setGeometry(0, 0, fits + 2 * list->frameWidth(), 120);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    const QString plain = QStringLiteral(
+        "QListWidget::item { border-style: solid; border-color: gray; border-width: 0 0 0 4px; }");
+    list->setStyleSheet(plain + "QListWidget::item:selected { border-width: 0 0 0 20px; }");
+    page.show();
+    QStringList cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+    list->setCurrentRow(0);
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.join(" ").contains(name + " at 0,0")) << cuts.join(" ; ").toStdString();
+    list->setStyleSheet(plain + "QListWidget::item:selected { border-width: 0 0 0 4px; }");
+    cuts = qDizid::CutTexts(&page);
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+}
+
 // Hidden widgets are not on the page; what a layout lays out is measured as laid out.
 TEST(CutTexts, LooksOnlyAtShownWidgetsAsLaidOut)
 {
