@@ -4,7 +4,9 @@
 // the port has taken it all, goes on with the next file.  Seeking, pausing, speed steps, single
 // frames, snapshots and clips go to the port; speed steps and pause also go to the remote stream
 // once the port took them, so that the device sends at the pace shown (the port drops input
-// when its buffer is full).  Every change is notified (CObservableStreamPlayer).
+// when its buffer is full).  A pause holds across seeks and files: the port a seek opens keeps
+// it (also one given while the seek awaited its header), and so does the device's new stream.
+// Every change is notified (CObservableStreamPlayer).
 //
 // Threads: the owner's threads (UI, controllers) start, seek, stop and control; a worker thread
 // polls the stream every 40 ms and fetches the next file; the stream's thread delivers headers

@@ -195,19 +195,14 @@ CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int stat
                                                    const std::function<void()>& onPlayed)
 {
     const CPlayerLock streamLock(*this, m_streamMutex);
+    bool played = false;
     {
         const CPlayerLock lock(*this, m_mutex);
         if (m_pHeaderWait.get() == &wait)
             m_pHeaderWait.reset();
         if (generation != m_nGeneration)
             return FetchResult::Overtaken;
-        if (state == tagHeaderWait::Arrived && wait.portPlays)
-        {
-            onPlayed();
-            m_nSettledGeneration = generation;
-            return FetchResult::Played;
-        }
-        if (state == tagHeaderWait::Arrived)
+        if (state == tagHeaderWait::Arrived && !wait.portPlays)
         {
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                      "[qa][CStreamPlayer::GetStreamAndPlayFile]m_player.Play falied, max resonse time: %d, "
@@ -216,7 +211,22 @@ CStreamPlayer::FetchResult CStreamPlayer::EndFetch(tagHeaderWait& wait, int stat
             FailWith(wait.portError);
             return FetchResult::Failed;
         }
-        m_player.SetSkipWhenFull(true);
+        played = state == tagHeaderWait::Arrived;
+        if (played)
+        {
+            onPlayed();
+            m_nSettledGeneration = generation;
+        }
+        else
+        {
+            m_player.SetSkipWhenFull(true);
+        }
+    }
+    if (played)
+    {
+        // The new stream started unpaused: a port that kept its pause holds the device too.
+        ForwardPace();
+        return FetchResult::Played;
     }
     // No header in time.  Only a newer start, seek or stop changes the generation, and it waits
     // for m_streamMutex before it touches the stream.
@@ -271,6 +281,8 @@ void CStreamPlayer::InputHeader(const unsigned char* buffer, unsigned int length
 bool CStreamPlayer::OpenPort(const unsigned char* buffer, unsigned int length)
 {
     const bool hadSound = m_player.HasSound();
+    // A pause goes on across seeks and files, also one given while the header was awaited.
+    const bool wasPaused = m_player.IsPaused();
     // Skip-when-full: the stream's thread must never wait for the port.
     if (!m_pParam || !m_player.Play(buffer, length, m_pParam->m_hPlayWnd, true, false))
         return false;
@@ -284,6 +296,10 @@ bool CStreamPlayer::OpenPort(const unsigned char* buffer, unsigned int length)
         m_player.OpenSound();
     m_player.SetSpeedTo(m_iSpeed);
     m_player.ThrowBFrame(m_iPerformance);
+    // Last: a speed step ends a pause.
+    if (wasPaused && !m_player.Pause(true))
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[qa][CStreamPlayer::OpenPort]the new stream's port refused the pause");
     return true;
 }
 

@@ -1,6 +1,6 @@
 // A scripted remote stream for the stream players' tests: each start takes the next step of a
-// script (send the stream and report it sent, send it and hold, send no header, refuse) and a
-// thread of its own delivers the header and the data as a device would.
+// script (send the stream and report it sent, send it and hold, send no header, refuse, send once
+// released) and a thread of its own delivers the header and the data as a device would.
 #pragma once
 
 #include "module/Playback/PlaybackError.h"
@@ -26,6 +26,7 @@ public:
         SendAndHold,   // header, data, position stays 50
         NoHeader,      // nothing at all
         Refuse,        // the start fails with an SDK error
+        HoldHeader,    // as SendAndHold once the test released the header (ReleaseHeader)
     };
 
     struct tagStart
@@ -54,6 +55,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_script.insert(m_script.end(), steps);
+    }
+    // A started HoldHeader stream sends its header now.
+    void ReleaseHeader()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_headerReleased = true;
+        }
+        m_wake.notify_all();
     }
     void Break() { m_pos = Dizid::CRemoteStream::StreamPosBroken; }
     // A held stream reports everything sent.
@@ -137,6 +147,7 @@ private:
                 m_script.pop_front();
             }
             m_stop = false;
+            m_headerReleased = false;
         }
         if (step == Step::Refuse)
         {
@@ -150,6 +161,13 @@ private:
 
     void Feed(Step step)
     {
+        if (step == Step::HoldHeader)
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || m_headerReleased; });
+            if (m_stop)
+                return;
+        }
         if (step != Step::NoHeader)
         {
             m_callback(m_handle, 1, m_header.data(), static_cast<unsigned>(m_header.size()), m_user);
@@ -180,6 +198,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
+    bool m_headerReleased = false;
     std::deque<Step> m_script;
     std::vector<tagStart> m_starts;
     std::vector<int> m_speedSteps;

@@ -100,6 +100,14 @@ protected:
                                            nvrUserID, 9, pcnvr, 8000, "127.0.0.5", "SERIAL5");
     }
 
+    // player plays one device file, 10 to 20, from its beginning.
+    void PlayOneFile(CStreamPlayer& player, std::vector<std::unique_ptr<CPlaybackFile>>& files) const
+    {
+        files.push_back(Device(10, 20));
+        ASSERT_TRUE(player.SetParams(Param()));
+        ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+        ASSERT_TRUE(player.StartPlayback(10));
+    }
     static std::unique_ptr<CPlaybackFile> Device(long begin, long end)
     {
         return std::make_unique<CDVRContinuousFile>("dev", 1000, begin, end, 0, false);
@@ -163,10 +171,7 @@ TEST_F(StreamPlayerTest, BrokenStreamStopsWithAnException)
     CTestStreamPlayer player(source);
     CPlayerRecorder recorder(player);
     std::vector<std::unique_ptr<CPlaybackFile>> files;
-    files.push_back(Device(10, 20));
-    ASSERT_TRUE(player.SetParams(Param()));
-    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
-    ASSERT_TRUE(player.StartPlayback(10));
+    ASSERT_NO_FATAL_FAILURE(PlayOneFile(player, files));
     source->Break();
     ASSERT_TRUE(recorder.WaitFor(StreamPlayerNotice::PlaybackException));
     EXPECT_FALSE(player.IsPlayback());
@@ -230,10 +235,7 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     CTestStreamPlayer player(source);
     CPlayerRecorder recorder(player);
     std::vector<std::unique_ptr<CPlaybackFile>> files;
-    files.push_back(Device(10, 20));
-    ASSERT_TRUE(player.SetParams(Param()));
-    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
-    ASSERT_TRUE(player.StartPlayback(10));
+    ASSERT_NO_FATAL_FAILURE(PlayOneFile(player, files));
 
     EXPECT_TRUE(player.Pause(false));
     EXPECT_TRUE(player.Pause(true));
@@ -298,6 +300,53 @@ TEST_F(StreamPlayerTest, ControlsDoNotWaitForTheWorkersFetch)
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::PlaybackException), 0);
     EXPECT_EQ(source->StartCount(), 3u);
     EXPECT_TRUE(source->Running());
+}
+
+// A pause holds across a seek: given while the seek waits for its new stream's header, the port
+// the seek opens keeps it and shows nothing of the new stream until resumed; given before the
+// seek, the device's new stream is paused too.
+TEST_F(StreamPlayerTest, PauseHoldsAcrossASeek)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    CPlayerRecorder recorder(player);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    ASSERT_NO_FATAL_FAILURE(PlayOneFile(player, files));
+    const auto delivered = [this]
+    {
+        RDX_SURFACE_STATS stats{};
+        EXPECT_NE(RDX_GetSurfaceStats(&m_window, &stats), 0);
+        return stats.delivered;
+    };
+
+    source->Script({Step::HoldHeader});
+    auto seek = std::async(std::launch::async, [&player] { return player.SetPlaybackTime(15); });
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return source->StartCount() == 2; })) << "the seek's stream started";
+    ASSERT_TRUE(player.Pause(true)) << "the port shown before the seek takes the pause";
+    EXPECT_EQ(source->Pauses(), std::vector<bool>{true}) << "the new stream is paused";
+    source->ReleaseHeader();
+    ASSERT_TRUE(seek.get()) << player.GetLastErrorCode();
+    const unsigned long long shownAtSeek = delivered();
+    EXPECT_TRUE(player.IsPaused()) << "the port the seek opened holds";
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return source->GetStreamPos() == 50; })) << "all sent to the port";
+    EXPECT_EQ(delivered(), shownAtSeek) << "nothing new shown while paused";
+    EXPECT_EQ(source->Pauses(), std::vector<bool>{true}) << "the device was not resumed";
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Paused), 1);
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Resumed), 0);
+
+    ASSERT_TRUE(player.Pause(false));
+    EXPECT_FALSE(player.IsPaused());
+    EXPECT_EQ(source->Pauses(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered() > shownAtSeek; }))
+        << "resumed, the new stream shows";
+
+    // Paused before the seek: the new stream starts unpaused and is paused once its port holds.
+    ASSERT_TRUE(player.Pause(true));
+    ASSERT_TRUE(player.SetPlaybackTime(12)) << player.GetLastErrorCode();
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(source->StartCount(), 3u);
+    EXPECT_EQ(source->Pauses(), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(recorder.Count(StreamPlayerNotice::Paused), 2);
 }
 
 // Finished clip files get fixed times from a probe that does not play them.

@@ -160,7 +160,7 @@ TEST_F(SynPlaybackGroupTest, FrameStepsWindowsAtTheSameMomentAndPausesTheOthers)
 }
 
 // Pause and the speed commands go to busy windows only; a failure is reported and the others are
-// still commanded; a jump goes to every window and reports success.
+// still commanded; a jump goes to every window, lets the busy ones play on and reports success.
 TEST_F(SynPlaybackGroupTest, CommandsReachBusyWindowsAndReportFailures)
 {
     Given({100, 100, -1});
@@ -171,7 +171,7 @@ TEST_F(SynPlaybackGroupTest, CommandsReachBusyWindowsAndReportFailures)
     EXPECT_FALSE(m_group.Slow());
     EXPECT_FALSE(m_group.Normal());
     EXPECT_TRUE(m_group.JumpTo(500));
-    const Calls busy = {"pause", "fast", "slow", "normal", "jump 500"};
+    const Calls busy = {"pause", "fast", "slow", "normal", "jump 500", "resume"};
     EXPECT_EQ(M(0).TakeCalls(), busy);
     EXPECT_EQ(M(1).TakeCalls(), busy);
     EXPECT_EQ(M(2).TakeCalls(), Calls{"jump 500"});
@@ -199,7 +199,8 @@ TEST_F(SynPlaybackGroupTest, AddWhileRunningJoinsAtCommonTimeAndSpeed)
     CFakeSynMember busy(1500, true);
     busy.m_speed = 2;
     m_group.Add(&busy, nullptr, true);
-    EXPECT_EQ(busy.TakeCalls(), Calls{"jump 1500"}) << "its own earlier time is the common time; same speed";
+    EXPECT_EQ(busy.TakeCalls(), (Calls{"jump 1500", "resume"}))
+        << "its own earlier time is the common time; same speed; it plays with the others";
 
     CSynPlaybackGroup group;
     CFakeSynMember first(-1, false), second(-1, false), stopped(-1, false);

@@ -26,7 +26,12 @@ void CSynPlaybackGroup::Add(CSynPlaybackMember* member, void* window, bool runni
         return;
     const long t = common == s_lNoTime ? 0 : common;
     if (member->IsPlayback())
+    {
+        // A window keeps its pause across a jump: one that joins a running group plays.
         member->SetPlaybackTime(t);
+        if (!m_bSuspend)
+            member->Pause(false);
+    }
     else
         member->StartPlayback(window, t); // a window that cannot start simply stays dark
     const int speed = m_vecMembers.front()->GetSpeedStep();
@@ -61,6 +66,9 @@ bool CSynPlaybackGroup::JumpTo(long t)
 {
     for (CSynPlaybackMember* member : m_vecMembers)
         member->SetPlaybackTime(t);
+    // A window keeps its pause across a jump, and the pass leaves one without a picture alone:
+    // the jump itself lets every window play again.
+    ForEachBusy([](CSynPlaybackMember& m) { return m.Pause(false); });
     m_bSuspend = false;
     return true;
 }

@@ -32,8 +32,8 @@ public:
     bool IsSuspended() const { return m_bSuspend; }
 
     // Appends a member (not already one).  When running with at least two members, the new one is
-    // started (not busy) or moved (busy) to the common time, 0 when there is none, and given the
-    // first member's speed step.
+    // started (not busy) or moved (busy, and resumed unless suspended) to the common time, 0 when
+    // there is none, and given the first member's speed step.
     void Add(CSynPlaybackMember* member, void* window, bool running);
     // Nothing when it is not a member.
     void Remove(const CSynPlaybackMember* member);
@@ -43,7 +43,8 @@ public:
     // resumes the slowest; nothing while suspended.
     void Step();
 
-    // Every member jumps to t; clears the suspension.  True: member failures stay in the members.
+    // Every member jumps to t and busy ones play on; clears the suspension.  True: member failures
+    // stay in the members.
     bool JumpTo(long t);
     // Busy members only; false when one failed.
     bool Pause(bool pause);
