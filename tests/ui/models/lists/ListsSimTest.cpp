@@ -11,6 +11,7 @@
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/lists/EventModel.h"
 #include "ui/models/lists/NVRModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -136,6 +137,45 @@ TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
     Dizid::tagDeviceData stored;
     ASSERT_TRUE(Dizid::CDeviceDataProcess::SelectByLSH(stored, device->GetLSH()));
     EXPECT_EQ(std::string(stored.Identifier), endpoint.serial);
+}
+
+// A log-in failure told to the operator stands until its device logs in, however it does: here
+// the list logs it in again after its password was mended, with no preview started.  Another
+// device's failure stays.
+TEST_F(ListsSimTest, ALogInWithdrawsTheDevicesToldLogInFailure)
+{
+    const auto& endpoint = Endpoint("dvrB");
+    const CHandle<Dizid::CDevice> device = DizidTest::Devices().CreateDeviceByIP(
+        "dvrB", endpoint.address, endpoint.port, "admin", "wrong-password", "");
+    ASSERT_FALSE(device.Empty());
+    CBusinessInterfaceMgr notices;
+    QSignalSpy withdrawn(&notices, &CBusinessInterfaceMgr::SignalWithdrawInformation);
+    DeviceModel model;
+    bool loggedIn = true;
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_FALSE(loggedIn);
+    const QString failure("dvrB login failed. The user name or password is wrong.");
+    notices.ShowLoginFailure(device->GetLSH(), failure, nullptr);
+    notices.ShowLoginFailure(device->GetLSH() + 1, "other login failed.", nullptr);
+
+    OnWorker(
+        [&]
+        {
+            loggedIn = device->ModifyInIPMode("dvrB", endpoint.address, endpoint.port, "admin",
+                                              Password("dvrB"), "") &&
+                       device->Login();
+        });
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(PumpUntil([&] { return withdrawn.count() == 1; })) << withdrawn.count();
+    EXPECT_EQ(withdrawn.at(0).at(0).toString(), failure);
+
+    // Once withdrawn it is forgotten: the next log-in has nothing left to withdraw.
+    OnWorker([&] { device->Logout(); });
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_TRUE(loggedIn);
+    QSignalSpy logins(&model, &DeviceModel::DeviceLogin);
+    ASSERT_TRUE(PumpUntil([&] { return logins.count() == 1; })) << logins.count();
+    EXPECT_EQ(withdrawn.count(), 1);
 }
 
 // The same for an NVR.
