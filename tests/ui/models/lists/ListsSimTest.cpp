@@ -29,6 +29,20 @@ protected:
     {
         return model.index(row, column).data().toString();
     }
+    // A device kept without a log-in, as a batch add with a wrong password leaves it.
+    static CHandle<Dizid::CDevice> KeptWithAWrongPassword(const std::string& name)
+    {
+        const auto& endpoint = Endpoint(name);
+        return DizidTest::Devices().CreateDeviceByIP(name, endpoint.address, endpoint.port, "admin",
+                                                     "wrong-password", "");
+    }
+    // On a log-in worker.
+    static bool MendPasswordAndLogIn(const CHandle<Dizid::CDevice>& device, const std::string& name)
+    {
+        const auto& endpoint = Endpoint(name);
+        return device->ModifyInIPMode(name, endpoint.address, endpoint.port, "admin", Password(name), "") &&
+               device->Login();
+    }
     template <typename Call>
     static void OnWorker(const Call& call)
     {
@@ -113,9 +127,7 @@ TEST_F(ListsSimTest, DeviceRowsShowTheirStateAndKindAsWords)
 // password is mended, the serial its first log-in reads is stored and shown.
 TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
 {
-    const auto& endpoint = Endpoint("dvrB");
-    const CHandle<Dizid::CDevice> device = DizidTest::Devices().CreateDeviceByIP(
-        "dvrB", endpoint.address, endpoint.port, "admin", "wrong-password", "");
+    const CHandle<Dizid::CDevice> device = KeptWithAWrongPassword("dvrB");
     ASSERT_FALSE(device.Empty());
     DeviceModel model;
     auto checker = CheckModel(model);
@@ -124,19 +136,14 @@ TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
     ASSERT_FALSE(loggedIn);
     EXPECT_EQ(Cell(model, 0, 2), "");
 
-    OnWorker(
-        [&]
-        {
-            loggedIn = device->ModifyInIPMode("dvrB", endpoint.address, endpoint.port, "admin",
-                                              Password("dvrB"), "") &&
-                       device->Login();
-        });
+    OnWorker([&] { loggedIn = MendPasswordAndLogIn(device, "dvrB"); });
     ASSERT_TRUE(loggedIn);
-    const QString serial = QString::fromStdString(endpoint.serial);
-    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 2) == serial; })) << Cell(model, 0, 2).toStdString();
+    const std::string& serial = Endpoint("dvrB").serial;
+    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 2) == QString::fromStdString(serial); }))
+        << Cell(model, 0, 2).toStdString();
     Dizid::tagDeviceData stored;
     ASSERT_TRUE(Dizid::CDeviceDataProcess::SelectByLSH(stored, device->GetLSH()));
-    EXPECT_EQ(std::string(stored.Identifier), endpoint.serial);
+    EXPECT_EQ(std::string(stored.Identifier), serial);
 }
 
 // A log-in failure told to the operator stands until its device logs in, however it does: here
@@ -144,9 +151,7 @@ TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
 // device's failure stays.
 TEST_F(ListsSimTest, ALogInWithdrawsTheDevicesToldLogInFailure)
 {
-    const auto& endpoint = Endpoint("dvrB");
-    const CHandle<Dizid::CDevice> device = DizidTest::Devices().CreateDeviceByIP(
-        "dvrB", endpoint.address, endpoint.port, "admin", "wrong-password", "");
+    const CHandle<Dizid::CDevice> device = KeptWithAWrongPassword("dvrB");
     ASSERT_FALSE(device.Empty());
     CBusinessInterfaceMgr notices;
     QSignalSpy withdrawn(&notices, &CBusinessInterfaceMgr::SignalWithdrawInformation);
@@ -158,13 +163,7 @@ TEST_F(ListsSimTest, ALogInWithdrawsTheDevicesToldLogInFailure)
     notices.ShowLoginFailure(device->GetLSH(), failure, nullptr);
     notices.ShowLoginFailure(device->GetLSH() + 1, "other login failed.", nullptr);
 
-    OnWorker(
-        [&]
-        {
-            loggedIn = device->ModifyInIPMode("dvrB", endpoint.address, endpoint.port, "admin",
-                                              Password("dvrB"), "") &&
-                       device->Login();
-        });
+    OnWorker([&] { loggedIn = MendPasswordAndLogIn(device, "dvrB"); });
     ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(PumpUntil([&] { return withdrawn.count() == 1; })) << withdrawn.count();
     EXPECT_EQ(withdrawn.at(0).at(0).toString(), failure);
