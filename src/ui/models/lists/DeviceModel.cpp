@@ -8,6 +8,7 @@
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/models/lists/ListedObjects.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QThread>
 #include <QTreeView>
@@ -47,6 +48,22 @@ bool IsOnline(const DeviceModel::DeviceHandle& device)
     catch (const Dizid::CHandleException&)
     {
         return false;
+    }
+}
+
+// However the device logged in (the list, a corrected password, a preview), its older log-in
+// failure is old news.
+void WithdrawOlderLoginFailure(const DeviceModel::DeviceHandle& device)
+{
+    auto* notices = CBusinessInterfaceMgr::Instance();
+    if (notices == nullptr)
+        return;
+    try
+    {
+        notices->WithdrawLoginFailure(device->GetLSH());
+    }
+    catch (const Dizid::CHandleException&)
+    {
     }
 }
 
@@ -109,7 +126,10 @@ void DeviceModel::OnDeviceEvent(const qDizid::CDeviceEvent& event)
     // The row reads the device as it is now, so a late event cannot show an older state.
     ModifyDevice(device);
     if (event.GetState() == CDevice::DeviceLoggedIn)
+    {
+        WithdrawOlderLoginFailure(device);
         emit DeviceLogin();
+    }
     qDizid::FlipChangeMarker(*this, row);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/lists/EventModel.h"
 #include "ui/models/lists/NVRModel.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +28,20 @@ protected:
     static QString Cell(const QAbstractItemModel& model, int row, int column)
     {
         return model.index(row, column).data().toString();
+    }
+    // A device kept without a log-in, as a batch add with a wrong password leaves it.
+    static CHandle<Dizid::CDevice> KeptWithAWrongPassword(const std::string& name)
+    {
+        const auto& endpoint = Endpoint(name);
+        return DizidTest::Devices().CreateDeviceByIP(name, endpoint.address, endpoint.port, "admin",
+                                                     "wrong-password", "");
+    }
+    // On a log-in worker.
+    static bool MendPasswordAndLogIn(const CHandle<Dizid::CDevice>& device, const std::string& name)
+    {
+        const auto& endpoint = Endpoint(name);
+        return device->ModifyInIPMode(name, endpoint.address, endpoint.port, "admin", Password(name), "") &&
+               device->Login();
     }
     template <typename Call>
     static void OnWorker(const Call& call)
@@ -112,9 +127,7 @@ TEST_F(ListsSimTest, DeviceRowsShowTheirStateAndKindAsWords)
 // password is mended, the serial its first log-in reads is stored and shown.
 TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
 {
-    const auto& endpoint = Endpoint("dvrB");
-    const CHandle<Dizid::CDevice> device = DizidTest::Devices().CreateDeviceByIP(
-        "dvrB", endpoint.address, endpoint.port, "admin", "wrong-password", "");
+    const CHandle<Dizid::CDevice> device = KeptWithAWrongPassword("dvrB");
     ASSERT_FALSE(device.Empty());
     DeviceModel model;
     auto checker = CheckModel(model);
@@ -123,19 +136,45 @@ TEST_F(ListsSimTest, AKeptDeviceGetsItsSerialAtItsFirstLogIn)
     ASSERT_FALSE(loggedIn);
     EXPECT_EQ(Cell(model, 0, 2), "");
 
-    OnWorker(
-        [&]
-        {
-            loggedIn = device->ModifyInIPMode("dvrB", endpoint.address, endpoint.port, "admin",
-                                              Password("dvrB"), "") &&
-                       device->Login();
-        });
+    OnWorker([&] { loggedIn = MendPasswordAndLogIn(device, "dvrB"); });
     ASSERT_TRUE(loggedIn);
-    const QString serial = QString::fromStdString(endpoint.serial);
-    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 2) == serial; })) << Cell(model, 0, 2).toStdString();
+    const std::string& serial = Endpoint("dvrB").serial;
+    ASSERT_TRUE(PumpUntil([&] { return Cell(model, 0, 2) == QString::fromStdString(serial); }))
+        << Cell(model, 0, 2).toStdString();
     Dizid::tagDeviceData stored;
     ASSERT_TRUE(Dizid::CDeviceDataProcess::SelectByLSH(stored, device->GetLSH()));
-    EXPECT_EQ(std::string(stored.Identifier), endpoint.serial);
+    EXPECT_EQ(std::string(stored.Identifier), serial);
+}
+
+// A log-in failure told to the operator stands until its device logs in, however it does: here
+// the list logs it in again after its password was mended, with no preview started.  Another
+// device's failure stays.
+TEST_F(ListsSimTest, ALogInWithdrawsTheDevicesToldLogInFailure)
+{
+    const CHandle<Dizid::CDevice> device = KeptWithAWrongPassword("dvrB");
+    ASSERT_FALSE(device.Empty());
+    CBusinessInterfaceMgr notices;
+    QSignalSpy withdrawn(&notices, &CBusinessInterfaceMgr::SignalWithdrawInformation);
+    DeviceModel model;
+    bool loggedIn = true;
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_FALSE(loggedIn);
+    const QString failure("dvrB login failed. The user name or password is wrong.");
+    notices.ShowLoginFailure(device->GetLSH(), failure, nullptr);
+    notices.ShowLoginFailure(device->GetLSH() + 1, "other login failed.", nullptr);
+
+    OnWorker([&] { loggedIn = MendPasswordAndLogIn(device, "dvrB"); });
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(PumpUntil([&] { return withdrawn.count() == 1; })) << withdrawn.count();
+    EXPECT_EQ(withdrawn.at(0).at(0).toString(), failure);
+
+    // Once withdrawn it is forgotten: the next log-in has nothing left to withdraw.
+    OnWorker([&] { device->Logout(); });
+    OnWorker([&] { loggedIn = device->Login(); });
+    ASSERT_TRUE(loggedIn);
+    QSignalSpy logins(&model, &DeviceModel::DeviceLogin);
+    ASSERT_TRUE(PumpUntil([&] { return logins.count() == 1; })) << logins.count();
+    EXPECT_EQ(withdrawn.count(), 1);
 }
 
 // The same for an NVR.
