@@ -6,6 +6,7 @@
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"
+#include "platform/DOD/HandOff.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
@@ -90,6 +91,7 @@ int CKBMsgProcThread::PtzCommandOf(unsigned int action)
 
 void CKBMsgProcThread::customEvent(QEvent* event)
 {
+    Dizid::HandOff::Take(event);
     if (event->type() != static_cast<QEvent::Type>(qDizid::EventKeyboardMessage) || Receiver().m_bLocked)
         return;
     const int target = Receiver().GetCurPreviewWndIndex();
@@ -154,6 +156,8 @@ int g_MsgCallBack_VUR(unsigned int command, unsigned int action, unsigned int nu
     event->SetData(extra, qDizid::KeyFourth);
     event->SetData(qDizid::ConvertToUnicode(code != nullptr ? code : "", false), qDizid::KeyFifth);
     event->SetData(qDizid::ConvertToUnicode(param != nullptr ? param : "", false), qDizid::KeySixth);
+    // Made on the keyboard's receiving thread, read on the receiver's.
+    Dizid::HandOff::Give(event);
     QCoreApplication::postEvent(static_cast<QObject*>(user), event);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/PreviewEx/PTZCtrl.h"
 #include "module/Public/Singleton.h"
+#include "platform/DOD/HandOff.h"
 #include "support/DevSimTestSuite.h"
 #include "support/TestDatabase.h"
 #include "support/UiThreadWatch.h"
@@ -48,6 +49,7 @@ public:
 protected:
     void customEvent(QEvent* event) override
     {
+        Dizid::HandOff::Take(event);
         const auto* keyboard = static_cast<const qDizid::CCustomEvent*>(event);
         QVariantList values{int(event->type())};
         for (int key = qDizid::KeySecond; key <= qDizid::KeySixth; ++key)
