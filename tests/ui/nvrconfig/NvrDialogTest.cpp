@@ -617,10 +617,10 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
     QTest::newRow("long address") << true << "1"
                                   << "101.255.255.101.255"
                                   << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
-                                  << "IP Address is not correct.";
+                                  << "The text takes 19 bytes; the device keeps at most 16.";
     QTest::newRow("long gateway") << true << "1" << ip << "8000" << mask << "192.168.192.168.1" << 4
                                   << "m_plineEdit_Gateway"
-                                  << "Default Gateway is not correct.";
+                                  << "The text takes 17 bytes; the device keeps at most 16.";
     QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
                                << "Device Port range is 2000-65535.";
     QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"
