@@ -196,7 +196,7 @@ void CDeviceConfig::ShowSeparateCards()
     ui->m_plabel_MainNic->setVisible(false);
     ui->m_pMainNicComboBox->setVisible(false);
     ui->m_pcomboBox_NICType->setEnabled(true);
-    const bool twoCards = m_struNetMulti.Working().cardCount != 1;
+    const bool twoCards = HoldsTwoCards();
     SetCard2Hide(twoCards);
     if (twoCards)
         for (QLineEdit* address :

@@ -70,13 +70,13 @@ QString NetRowTyped(const QLineEdit* edit)
 }
 
 // The trimmed text as 8-bit bytes cut to the field; a text that reads as the field did when
-// loaded gets the loaded bytes back, so a field left alone is no change.
+// loaded (blanks around it aside) gets the loaded bytes back, so a field left alone is no change.
 template <class Record, size_t Width>
 void StoreNetRowText(const CRecordRef<Record>& record, char (&field)[Width], const QLineEdit* edit)
 {
     const char* loaded = Kit::LoadedBytesOf(record, field);
     const QString typed = NetRowTyped(edit);
-    if (typed == QString::fromLatin1(loaded, static_cast<int>(strnlen(loaded, Width))))
+    if (typed == QString::fromLatin1(loaded, static_cast<int>(strnlen(loaded, Width))).trimmed())
     {
         std::memcpy(field, loaded, Width);
         return;
@@ -123,7 +123,7 @@ template <class Record, class Pair>
 void StoreNetRowMulticast(const CRecordRef<Record>& record, Pair& pair, const QLineEdit* edit)
 {
     const Pair& loaded = *reinterpret_cast<const Pair*>(Kit::LoadedBytesOf(record, pair));
-    if (NetRowTyped(edit) == MulticastShown(loaded.ipv4, loaded.ipv6))
+    if (NetRowTyped(edit) == MulticastShown(loaded.ipv4, loaded.ipv6).trimmed())
         pair = loaded;
     else
         StoreMulticast(pair.ipv4, pair.ipv6, edit->text());
@@ -153,9 +153,14 @@ bool CDeviceConfig::AddressHasNoRecord() const
     return IsMultiCardDevice() && NetworkWorkMode() < 0 && !m_bNetIpv6Login;
 }
 
+bool CDeviceConfig::HoldsTwoCards() const
+{
+    return m_struNetMulti.Working().cardCount == 2;
+}
+
 bool CDeviceConfig::SecondCardShown() const
 {
-    return NetworkWorkMode() == s_nRowSeparate && m_struNetMulti.Working().cardCount != 1;
+    return NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards();
 }
 
 void CDeviceConfig::AddNetworkRows(CConfigPage* page)
@@ -231,7 +236,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             const int view = m_iNetShownMode;
             if (card == s_nRowSecondCard)
             {
-                if (view == s_nRowSeparate && m_struNetMulti.Working().cardCount != 1)
+                if (view == s_nRowSeparate && HoldsTwoCards())
                     edit->setText(
                         NetRowAddress(m_struNetMulti.Working().cards[card].*entry, m_bNetIpv6Login));
                 return;
@@ -251,7 +256,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             const int mode = NetworkWorkMode();
             if (card == s_nRowSecondCard)
             {
-                if (mode == s_nRowSeparate && m_struNetMulti.Working().cardCount == 2)
+                if (mode == s_nRowSeparate && HoldsTwoCards())
                     StoreNetRowText(m_struNetMulti, (m_struNetMulti.Working().cards[card].*entry).ipv4, edit);
                 return;
             }
@@ -470,12 +475,12 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
         mtu2,
         [=]
         {
-            if (m_iNetShownMode == s_nRowSeparate && m_struNetMulti.Working().cardCount != 1)
+            if (m_iNetShownMode == s_nRowSeparate && HoldsTwoCards())
                 mtu2->setText(QString::number(m_struNetMulti.Working().cards[1].mtu));
         },
         [=]
         {
-            if (NetworkWorkMode() == s_nRowSeparate && m_struNetMulti.Working().cardCount == 2)
+            if (NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards())
                 StoreNetRowNumber(m_struNetMulti.Working().cards[1].mtu, mtu2);
         },
         [=] { return SecondCardShown() ? MtuRefusal(mtu2->text()) : QString(); }));
@@ -503,13 +508,11 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         auto shownFrom = [this, card]
         {
             const int view = m_iNetShownMode;
-            return card == 0 || (view == s_nRowSeparate && m_struNetMulti.Working().cardCount != 1);
+            return card == 0 || (view == s_nRowSeparate && HoldsTwoCards());
         };
         // Stored: the first card always, the second into a record holding two cards.
-        auto storedInto = [this, card] {
-            return card == 0 ||
-                   (NetworkWorkMode() == s_nRowSeparate && m_struNetMulti.Working().cardCount == 2);
-        };
+        auto storedInto = [this, card]
+        { return card == 0 || (NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards()); };
         fields.Add(NetRow(
             type,
             [=]

@@ -58,8 +58,8 @@ void CNVRConfig::InitialNetworkControls()
     ui.m_pcheckBox_ObtainAuto->hide();
     ui.m_plineEdit_DevicePort->setValidator(new QIntValidator(0, 65535, this));
     ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
-    for (QLineEdit* edit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
-        edit->setMaxLength(15);
+    // The addresses have no cap by characters: a pasted text reaches the checks whole, so one too
+    // long is refused at its field instead of cut to a valid address.
     FillCombo(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1},
                                        {tr("10M Full-Dup"), 2},
                                        {tr("100M Half-Dup"), 3},

@@ -246,6 +246,20 @@ TEST_F(CDeviceConfigNetworkTest, OneCardAndUnknownCardType)
     EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentIndex(), -1);
 }
 
+// The second card's column shows, like it is stored, only for a record of exactly two cards: a
+// count the device sent otherwise would show fields no Save writes.
+TEST_F(CDeviceConfigNetworkTest, TheSecondCardShowsOnlyForTwoCards)
+{
+    for (const int cards : {0, 1, 2, 3})
+    {
+        m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(cards));
+        auto dialog = OpenNetwork();
+        ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2) << cards;
+        for (const char* name : {"label_234", "m_plineEdit_IPAddress_6", "m_plineEdit_Gateway_6"})
+            EXPECT_EQ(Hidden(*dialog, name), cards != 2) << name << " " << cards;
+    }
+}
+
 TEST_F(CDeviceConfigNetworkTest, BondedCardsFollowTheTakeByte)
 {
     struct tagCase
@@ -333,6 +347,24 @@ TEST_F(CDeviceConfigNetworkSaveTest, OneCardWritesTheNetworkRecordWithThatFieldA
     EXPECT_STREQ(cleared.netMulticast.ipv4, "0.0.0.0");
     EXPECT_STREQ(cleared.netMulticast.ipv6, "::");
     EXPECT_EQ(m_sim.records.Writes().size(), 2u);
+}
+
+// Texts the device sent with a blank after them show as sent; left alone they are no change,
+// and Save writes nothing.
+TEST_F(CDeviceConfigNetworkSaveTest, TextsReadWithABlankAfterThemAreNoChange)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    DEZ_NETCFG_V30 net = NetworkRecord();
+    SetAddressBlock(net.netIpAddress.ipv4, net.netIpAddress.ipv6, "10.0.0.7 ", "fd00::7");
+    SetAddressBlock(net.netMask.ipv4, net.netMask.ipv6, "255.255.255.0 ", "ffff:ffff::");
+    SetAddressBlock(net.netGateway.ipv4, net.netGateway.ipv6, "10.0.0.1 ", "fd00::1");
+    SetAddressBlock(net.netMulticast.ipv4, net.netMulticast.ipv6, "239.1.1.1 ", "::");
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    auto dialog = OpenNetwork();
+    dialog->show();
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_IPAddress"), "10.0.0.7 ");
+    EXPECT_FALSE(SaveAskingReboot(*dialog));
+    EXPECT_TRUE(m_sim.records.Writes().empty()) << "an unchanged page writes nothing";
 }
 
 TEST_F(CDeviceConfigNetworkSaveTest, Ipv6LoginAndPppoeKeepAddressesAndAutomaticAddressing)

@@ -245,6 +245,14 @@ TEST(NetworkSaveRules, FieldRefusalsWithTheirTexts)
         {"IPv4 multicast", MulticastRefusal("239.1.1.1"), {}},
         {"IPv6 multicast", MulticastRefusal("ff02::1"), {}},
         {"unicast as multicast", MulticastRefusal("192.168.1.1"), "Multicast address is not correct."},
+        // Texts that would read back otherwise than typed: "::" shows as the pair's IPv4 text, a
+        // character no byte stands for as another, a text past the field cut.
+        {"no IPv6 address as multicast", MulticastRefusal(" :: "), "Multicast address is not correct."},
+        {"IPv6 multicast with a character outside the codec",
+         MulticastRefusal(QString::fromUtf8("ff02::1%\xe0\xb8\x81")), "Multicast address is not correct."},
+        {"IPv6 multicast of 127 characters", MulticastRefusal("ff02::1%" + QString(119, 'e')), {}},
+        {"IPv6 multicast of 128 characters", MulticastRefusal("ff02::1%" + QString(120, 'e')),
+         "Multicast address is not correct."},
         {"device port 1999", DevicePortRefusal("1999"), devicePort},
         {"device port 2000", DevicePortRefusal("2000"), {}},
         {"device port 65535 with blanks", DevicePortRefusal(" 65535 "), {}},

@@ -613,6 +613,14 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
                                  << "300.1.1.1"
                                  << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
                                  << "IP Address is not correct.";
+    // Pasted longer than an address: refused whole, never cut to the valid address it starts with.
+    QTest::newRow("long address") << true << "1"
+                                  << "101.255.255.101.255"
+                                  << "8000" << mask << gw << 4 << "m_plineEdit_IPAddress"
+                                  << "The text takes 19 bytes; the device keeps at most 16.";
+    QTest::newRow("long gateway") << true << "1" << ip << "8000" << mask << "192.168.192.168.1" << 4
+                                  << "m_plineEdit_Gateway"
+                                  << "The text takes 17 bytes; the device keeps at most 16.";
     QTest::newRow("port 1999") << true << "1" << ip << "1999" << mask << gw << 4 << "m_plineEdit_DevicePort"
                                << "Device Port range is 2000-65535.";
     QTest::newRow("port 65536") << true << "1" << ip << "65536" << mask << gw << 4 << "m_plineEdit_DevicePort"

@@ -166,7 +166,13 @@ QString GatewayRefusal(const QString& gateway, const QString& address)
 
 QString MulticastRefusal(const QString& text)
 {
-    return Refuse(qDizid::IsMulticast(text.trimmed()), "Multicast address is not correct.");
+    const QString typed = text.trimmed();
+    // "::" is the pair's "no IPv6 address", shown as its IPv4 text; the IPv6 text keeps 127
+    // single-byte characters.  Anything else would read back otherwise than typed.
+    const QByteArray bytes = typed.toLatin1();
+    const bool fits = QString::fromLatin1(bytes) == typed && bytes.size() < int(sizeof(DEZ_IP_PAIR::ipv6));
+    return Refuse(qDizid::IsMulticast(typed) && typed != QLatin1String("::") && fits,
+                  "Multicast address is not correct.");
 }
 
 QString DevicePortRefusal(const QString& text)
@@ -208,7 +214,7 @@ void StoreMulticast(char (&ipv4)[16], char (&ipv6)[128], const QString& typed)
     }
     else if (!text.isEmpty() && qDizid::ParseIpv6Multicast(text))
     {
-        PutText(ipv6, text.toStdString());
+        PutText(ipv6, text.toLatin1().toStdString());
         PutText(ipv4, "0.0.0.0");
     }
 }

@@ -59,6 +59,19 @@ void DropEncoderFieldsFuzz()
 
 std::vector<std::string> EncoderFieldsFuzzSeeds()
 {
-    return FieldFuzzSeeds();
+    std::vector<std::string> seeds = FieldFuzzSeeds();
+    // Inputs that broke a rule once on the Network page: an address typed into the second card
+    // of a record holding no two cards (shown, never stored); "::" as the multicast address
+    // (stored as no IPv6 address, read back as the IPv4 text); a multicast address with a
+    // character no byte stands for; the first card's address read with a blank after it and
+    // stored untouched without.
+    seeds.push_back(std::string("\x0a\x01\x04 ::1\xd1", 8));
+    seeds.push_back(std::string("\x1a\x2f\xf2::", 5));
+    seeds.push_back(std::string("\x3a\x2f\x2d\x31\x07::%4 6\x0f\x00\x00", 14) + std::string(22, '\x0f') +
+                    "\x98");
+    seeds.push_back(std::string("\x02\x06\x05\x37\x30\x02\x04\x05\xc4\x02\x09\xc4\x20\x31\x02\x32\x20\x20\x31"
+                                "\x09\xc4\x32\x20\x34\x30\x94\x30\x30\x30\x30\x30\x20\x31\x4d",
+                                34));
+    return seeds;
 }
 } // namespace DizidTest

@@ -79,9 +79,12 @@ std::vector<std::string> NvrFieldsFuzzSeeds()
 {
     std::vector<std::string> seeds = FieldFuzzSeeds();
     // Inputs that broke a rule once: the device name typed with a control character before a
-    // blank (stored with the blank), and read with a blank after it (stored untouched without).
+    // blank (stored with the blank), and read with a blank after it (stored untouched without);
+    // a gateway and an address pasted longer than the field's length (cut to a valid address).
     seeds.push_back(std::string("\x31\x07\x05\x04 2 ", 8));
     seeds.push_back(std::string("\x00\x00\x00\x20\x00\x09\x00\x20", 8));
+    seeds.push_back(FieldFuzzBytes(0x0a, 0x03, " 192.168.192.168.1.11*1"));
+    seeds.push_back(FieldFuzzBytes(0x0a, 0x10, "101.255.255.101.255"));
     return seeds;
 }
 } // namespace DizidTest
