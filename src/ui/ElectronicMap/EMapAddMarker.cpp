@@ -5,12 +5,16 @@
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/edit/ValidateLineEdit.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -59,6 +63,7 @@ void CEMapAddMarker::SetUpMarkerForm(const tagFormWidgets& widgets, const QStrin
     connect(table, &CTableView::SignalComboBoxTextChanged, this, &CEMapAddMarker::OnComboBoxTextChanged);
     connect(table, &CTableView::SignalClickRelease, this, &CEMapAddMarker::OnTableClicked);
     table->SetOpenMouseState(true);
+    m_columnWidths = widths;
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths[column]);
 
@@ -88,6 +93,29 @@ void CEMapAddMarker::SetUpMarkerForm(const tagFormWidgets& widgets, const QStrin
     connect(m_widgets.color, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CEMapAddMarker::OnColorChanged);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &CEMapAddMarker::OnItemChanged);
+}
+
+void CEMapAddMarker::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    FitColumnsToTexts();
+}
+
+void CEMapAddMarker::FitColumnsToTexts()
+{
+    // Camera names made by a device run long; shortening them while the screen has room hides
+    // which camera a row is.
+    CTableView* table = m_widgets.table;
+    int row = 0;
+    for (int column = 0; column < m_columnWidths.size(); ++column)
+    {
+        int width = m_columnWidths[column];
+        if (column != ColumnColor)
+            width = std::max(width, static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+        table->setColumnWidth(column, width);
+        row += width;
+    }
+    qDizid::WidenWindowToRow(table, row);
 }
 
 void CEMapAddMarker::ConnectToParent(QObject* sender, const char* signal, const char* slot)

@@ -64,6 +64,7 @@ protected:
     };
 
     explicit CEMapAddMarker(QWidget* parent);
+    void showEvent(QShowEvent* event) override;
     // After the derived form is set up: the table, the colour list and the connections.
     void SetUpMarkerForm(const tagFormWidgets& widgets, const QStringList& headers, const QList<int>& widths);
     // Connects a signal of `sender` to the parent page's preview slot when the parent has it.
@@ -88,9 +89,12 @@ private:
     void OnItemChanged(QStandardItem* item);
     void CheckRowAlone(int row);
     int CheckedRowCount() const;
+    // The source and name columns widen to their longest text and the window to the row.
+    void FitColumnsToTexts();
 
     tagFormWidgets m_widgets;
     QStandardItemModel* m_pModel = nullptr;
+    QList<int> m_columnWidths;
     QList<CUserDataInterface> m_listColorData;
     QStringList m_listColorText;
     bool m_bChecking = false;

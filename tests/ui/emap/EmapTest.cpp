@@ -28,6 +28,7 @@
 #include "ui/models/lists/EmapModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/edit/SearchLineEdit.h"
@@ -49,18 +50,22 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "support/QtTestMain.h"
 
@@ -223,6 +228,28 @@ QStringList RowTexts(const CEMapAddMarker& dialog)
     return texts;
 }
 
+// The cells of the source and name columns that do not show their text whole within the view's
+// width (the source cell's text beside its check box).
+QStringList ShortenedNames(const CEMapAddMarker& dialog, const QTreeView* table)
+{
+    QStringList shortened;
+    const QFontMetrics metrics(table->font());
+    const int box = table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, table);
+    for (int row = 0; row < dialog.Model()->rowCount(); ++row)
+        for (int column : {0, 1})
+        {
+            const QModelIndex index = dialog.Model()->index(row, column);
+            const QRect cell = table->visualRect(index);
+            const int needed = metrics.horizontalAdvance(index.data().toString()) + (column == 0 ? box : 0);
+            if (cell.width() <= needed || cell.right() >= table->viewport()->width())
+                shortened << QStringLiteral("%1 (%2 px of %3)")
+                                 .arg(index.data().toString())
+                                 .arg(cell.width())
+                                 .arg(needed);
+        }
+    return shortened;
+}
+
 // A check box toggled without the mouse (the Space key on the current row).
 void SetChecked(CEMapAddMarker& dialog, int row, bool checked)
 {
@@ -289,6 +316,7 @@ private slots:
     void MarkerConfirmRules_data();
     void MarkerConfirmRules();
     void HotspotDialogAddsSeveralAndModifiesOne();
+    void MarkerDialogsShowLongNamesWhole();
     void HotRegionDialogOffersOtherGroupsMaps();
     void HotRegionNeedsAnotherGroupsMap();
     void NewMarkersGoUnderTheViewCentreAndTheLastIsSelected();
@@ -890,6 +918,39 @@ void CEmapTest::HotspotDialogAddsSeveralAndModifiesOne()
         m_toasts.contains(QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
     QVERIFY(!m_events.contains(
         QStringLiteral("There is no camera, or all cameras connected with the hotspots.")));
+}
+
+void CEmapTest::MarkerDialogsShowLongNamesWhole()
+{
+    // Device-made camera names and long map names: the columns take their texts and the dialog
+    // widens for the row instead of shortening a name that the screen has room for.
+    CCoreFixture::Streams(m_groups[0])[0]->SetName("dvr1_ZeroCamera_Main Entrance 01");
+    std::vector<Dizid::CHandle<Dizid::CEmap>> maps;
+    Emaps().GetAllEmaps(maps);
+    QCOMPARE(maps.size(), std::size_t(2));
+    maps[1]->SetName("Warehouse floor, loading bays and cold store"); // the second group's map
+    m_model = std::make_unique<EmapModel>();
+    QModelIndex officeGroup = m_model->index(0, 0);
+
+    CEMapAddHotspot spots(nullptr);
+    QVERIFY(spots.AddCamerasToTable(m_model.get(), officeGroup, officeGroup));
+    CEMapAddRegion regions(nullptr);
+    QVERIFY(regions.AddMapsToTable(m_model.get(), officeGroup, QString()));
+    const std::vector<std::tuple<CEMapAddMarker*, QTreeView*, QString>> dialogs = {
+        {&spots, spots.Form().m_pTableCameras, QStringLiteral("dvr1_ZeroCamera_Main Entrance 01")},
+        {&regions, regions.Form().m_pTableMaps,
+         QStringLiteral("Warehouse floor, loading bays and cold store")}};
+    for (const auto& [dialog, table, longName] : dialogs)
+    {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(RowTexts(*dialog).contains(longName));
+        const QStringList shortened = ShortenedNames(*dialog, table);
+        QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(QStringLiteral(" ; "))));
+        const QStringList cuts = qDizid::CutTexts(dialog);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral(" ; "))));
+        QVERIFY(dialog->frameGeometry().width() <= dialog->screen()->availableGeometry().width());
+    }
 }
 
 void CEmapTest::HotRegionDialogOffersOtherGroupsMaps()

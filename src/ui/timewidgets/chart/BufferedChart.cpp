@@ -65,8 +65,17 @@ QRect CBufferedChart::MidTextRect() const
 
 void CBufferedChart::PaintMidText(QPainter& painter, const QColor& colour)
 {
+    m_rcText = MidTextRect();
+    // On the bar's own background: the cursor line and a tag's flag at the played moment would
+    // otherwise run through the figures.
+    if (!m_strMidText.trimmed().isEmpty())
+    {
+        painter.save();
+        painter.setClipRect(m_rcText);
+        DrawBackground(&painter);
+        painter.restore();
+    }
     painter.setPen(colour);
     painter.setFont(font());
-    m_rcText = MidTextRect();
     painter.drawText(QRectF(m_rcText), m_strMidText, QTextOption());
 }

@@ -45,7 +45,7 @@ signals:
 protected:
     virtual QRect PlotRectFor(const QSize& size) const = 0;
     void customEvent(QEvent* event) override;
-    // The play time in `colour`, in MidTextRect().
+    // The play time in `colour`, in MidTextRect() on the background, over the cursor and the series.
     void PaintMidText(QPainter& painter, const QColor& colour);
 
 private:

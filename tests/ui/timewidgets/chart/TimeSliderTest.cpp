@@ -80,6 +80,7 @@ private slots:
     void initTestCase();
     void chartViewLaysOutPlotCursorAndButtons();
     void cameraNameEndsBeforeThePlayTime();
+    void playTimeIsNotCrossedByTheCursorOrATag();
     void startsOnTheDayAtLevelSevenCentredOnNoon();
     void zoomWalksTheLevelsAndTheirTicks();
     void largeAndNormalSizesKeepTheUsersZoom();
@@ -153,6 +154,37 @@ void TimeSliderTest::cameraNameEndsBeforeThePlayTime()
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(metrics.horizontalAdvance(shown) < room);
     QVERIFY(metrics.horizontalAdvance(longName) > room); // the case really is too long
+}
+
+void TimeSliderTest::playTimeIsNotCrossedByTheCursorOrATag()
+{
+    // A tag at the played moment puts its flag under the play time, and the cursor line runs
+    // through the text's column: the text must stay readable over both.
+    auto slider = MakeSlider();
+    slider->resize(Width, 60);
+    slider->OnPlayTime(At(Day, 12));
+    Pump();
+    CChartView* view = slider->ChartView();
+    const QRect text = view->MidTextRect();
+    const QImage bare = view->grab().toImage();
+
+    QList<CDateTimePair> tags{Span(At(Day, 11, 59), At(Day, 12, 5), -1, QBrush(), "noon")};
+    slider->AddTagTime(tags);
+    slider->OnPlayTime(At(Day, 12));
+    Pump();
+    QCOMPARE(slider->TagSeries()->MarkerRects().size(), 1);
+    QVERIFY(slider->TagSeries()->MarkerRects().first().intersects(text)); // the flag really is under it
+    const QImage tagged = view->grab().toImage();
+
+    QVERIFY(text.height() > 0 && view->rect().contains(text));
+    QCOMPARE(tagged.copy(text), bare.copy(text)); // no part of the flag shows through
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+        {
+            const QColor pixel = tagged.pixelColor(x, y);
+            const bool yellow = pixel.red() > 180 && pixel.green() > 180 && pixel.blue() < 110;
+            QVERIFY2(!yellow, qPrintable(QStringLiteral("cursor line at %1,%2").arg(x).arg(y)));
+        }
 }
 
 void TimeSliderTest::startsOnTheDayAtLevelSevenCentredOnNoon()
