@@ -83,8 +83,8 @@ void CPppoeTest::checksOnlyWhenOn()
     }
 }
 
-// The dialog shows the block (no password), stores the switch as 1, a 16-byte password whole, and
-// never the address; the opener's rule picks the multi-card record only with several cards at mode 2.
+// The dialog shows the block (no password), keeps the switch's code as the device sent it while the
+// box is left alone, stores a 16-byte password whole, and never the address; the opener's rule picks the multi-card record only with several cards at mode 2.
 void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
 {
     DEZ_PPPOECFG block = Block(2);
@@ -103,7 +103,7 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const DEZ_PPPOECFG& stored = dialog.PppoeCfg();
-    QCOMPARE(stored.pppoeEnabled, 1u);
+    QCOMPARE(stored.pppoeEnabled, 2u);
     QCOMPARE(QByteArray(stored.pppoePassword, 16), QByteArray(16, 'x'));
     QCOMPARE(QByteArray(stored.pppoeAddress.ipv4), QByteArray("100.64.0.7"));
 
@@ -112,7 +112,7 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     std::memset(&single, 0, sizeof single);
     std::memset(&multi, 0, sizeof multi);
     CPppoeSettingsLogic::Place(stored, true, 1, single, multi);
-    QCOMPARE(single.netPppoeEnable, 1u);
+    QCOMPARE(single.netPppoeEnable, 2u);
     QCOMPARE(QByteArray(single.netPppoeUser), QByteArray("dialer"));
     QCOMPARE(multi.pppoe.pppoeEnabled, 0u);
     CPppoeSettingsLogic::Place(stored, true, 2, single, multi);
