@@ -105,24 +105,21 @@ void CNVRConfig::AddNetworkFields(CConfigPage& page)
     };
     QCheckBox* dhcp = ui.m_pcheckBox_ObtainAuto;
     QLineEdit* mac = ui.m_plineEdit_MAC;
+    // A code the box cannot show is kept while the box is left alone; 0xFF (the device offers no
+    // DHCP) is kept whatever the box says.
+    tagField dhcpRow = Kit::OnOff(dhcp, m_netCfg, &DEZ_NETCFG_V30::netDhcp, dhcp->text());
+    dhcpRow.store = [this, store = std::move(dhcpRow.store)]
+    {
+        if (m_netCfg.Working().netDhcp != 0xFF)
+            store();
+    };
     // In the order the checks run: address, port, mask, gateway.
     page.Fields()
         .Add(Kit::DataCombo(ui.m_pcomboBox_NICType, m_netCfg, &DEZ_NETCFG_V30::netNicType, tr("NIC Type")))
         .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_IPAddress, m_netCfg,
                                        address(&DEZ_NETCFG_V30::netIpAddress), tr("IP Address"),
                                        &qDizid::NvrChecks::DeviceAddress))
-        // 0xFF: the device offers no DHCP, and keeps that.
-        .Add({dhcp,
-              dhcp->text(),
-              [this, dhcp] { dhcp->setChecked(m_netCfg.Working().netDhcp == 1); },
-              [this, dhcp]
-              {
-                  uint8_t& used = m_netCfg.Working().netDhcp;
-                  if (used != 0xFF)
-                      used = dhcp->isChecked() ? 1 : 0;
-              },
-              {},
-              Kit::WatchSignal(dhcp, &QCheckBox::toggled)})
+        .Add(std::move(dhcpRow))
         .Add(Kit::Number(ui.m_plineEdit_DevicePort, m_netCfg, &DEZ_NETCFG_V30::netPort, tr("Device Port"),
                          2000, 65535, tr("Device Port range is 2000-65535.")))
         .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Mask, m_netCfg, address(&DEZ_NETCFG_V30::netMask),

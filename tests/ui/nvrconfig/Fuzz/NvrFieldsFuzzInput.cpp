@@ -85,6 +85,16 @@ std::vector<std::string> NvrFieldsFuzzSeeds()
     seeds.push_back(std::string("\x00\x00\x00\x20\x00\x09\x00\x20", 8));
     seeds.push_back(FieldFuzzBytes(0x0a, 0x03, " 192.168.192.168.1.11*1"));
     seeds.push_back(FieldFuzzBytes(0x0a, 0x10, "101.255.255.101.255"));
+    // The network record read with an automatic-addressing code the box shows as off (55),
+    // rewritten as 0 while the box was left alone.
+    seeds.push_back(std::string("\x03\x31\x04\x20\x21\x32\x44\x46\xcb\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                                "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                                "\x00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+                                "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x00\x00\x00\x00\x00"
+                                "\xcb\xcb\xcb\x44\x46\x4b\x61\x69\x2d\x53\x42\x27\x37\x30\x30\x30\x30\xff"
+                                "\xff\xff\xff\xcb\x44\x46\x4b\x61\x69\x2d\x53\x42\x27\xff\xff\xff\xff\xff"
+                                "\xff\xff\x61\x39\x31\x20",
+                                114));
     return seeds;
 }
 } // namespace DizidTest
