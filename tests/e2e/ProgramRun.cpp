@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 
 namespace
@@ -60,7 +59,7 @@ void CProgramRun::PassOnErrorOutput()
         std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         const QRegularExpressionMatch report = s_report.match(QString::fromUtf8(line).trimmed());
         if (report.hasMatch())
-            DizidTest::ReportUiThreadCall(report.captured(1).toStdString() + " (in the program run)");
+            ReportUiThreadCall(report.captured(1).toStdString() + " (in the program run)");
     }
 }
 

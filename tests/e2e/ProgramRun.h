@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "support/TempDir.h"
 
@@ -38,6 +39,9 @@ private:
     bool Connect();
     // Copies what the program wrote to standard error to ours and reports its UI-thread device calls.
     void PassOnErrorOutput();
+    // What a UI-thread device call of the program does to the caller: defined by the program that links
+    // this file (a test fails the running test; a benchmark leaves it at the copied line).
+    static void ReportUiThreadCall(const std::string& entry);
 
     std::shared_ptr<DizidTest::CTempDir> m_pDir;
     QString m_strFolder;

@@ -96,13 +96,19 @@ protected:
     {
         const tagSimEndpoint& endpoint = CDevSimSuiteOn<Site>::Sim().Device(device);
         const std::string password = device + "-admin";
-        // Off the UI thread: the watch reports only the program's own device calls.
+        // Off the UI thread: the watch reports only the program's own device calls.  The SDK keeps its
+        // last error per thread, so the reason of a refusal is read on the thread that logged in.
+        std::string reason;
         const int id = DizidTest::OffUiThread(
-            [&] {
-                return DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(),
-                                     info);
+            [&]
+            {
+                const int login = DEZ_Login_V30(endpoint.address.c_str(), endpoint.port, "admin",
+                                                password.c_str(), info);
+                if (login < 0)
+                    reason = DEZ_GetErrorMsg(nullptr);
+                return login;
             });
-        EXPECT_GE(id, 0) << device << ": " << DEZ_GetErrorMsg(nullptr);
+        EXPECT_GE(id, 0) << device << ": " << reason;
         m_logins.push_back(id);
         return id;
     }

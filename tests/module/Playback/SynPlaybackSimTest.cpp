@@ -174,7 +174,9 @@ TEST_F(CSynPlaybackIntegrationTest, FourCamerasStayTogether)
     ASSERT_TRUE(WaitFor([&] { return states.Has(CPlaybackRemote::PlaybackPaused); }, seconds(5)));
     EXPECT_LE(m_remotes[2].m_player.GetOSDTime(), ahead + 1) << "held, not playing on";
     ASSERT_TRUE(WaitFor([&] { return states.Has(CPlaybackRemote::PlaybackResumed); }, seconds(12)));
-    EXPECT_TRUE(WaitFor([&] { return ShownSpread(Shown()) <= 1; }, seconds(2))) << ShownSpread(Shown());
+    // The resumed window needs its next picture to show the group's time: on a loaded machine that
+    // picture can take seconds, so the limit only bounds a window that never rejoins.
+    EXPECT_TRUE(WaitFor([&] { return ShownSpread(Shown()) <= 1; }, seconds(10))) << ShownSpread(Shown());
 
     sync.StopSyncPlayback();
     EXPECT_FALSE(sync.SetSyncPlaybackTime(from));

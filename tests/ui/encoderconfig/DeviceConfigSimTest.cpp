@@ -599,9 +599,15 @@ TEST_F(CDeviceConfigSimTest, AChangePerPageIsKeptWithThatFieldAloneChanged)
 TEST_F(CDeviceConfigSimTest, AnAccountWithoutTheParameterRightWritesNothing)
 {
     const auto& end = Sim().Device("dvr194");
+    std::string reason; // the SDK's last error is the logging-in thread's own
     const int user = DizidTest::OffUiThread(
-        [&] { return DEZ_Login_V30(end.address.c_str(), end.port, "operator", "dvr194-operator", nullptr); });
-    ASSERT_GE(user, 0) << DEZ_GetErrorMsg(nullptr);
+        [&]
+        {
+            const int login = DEZ_Login_V30(end.address.c_str(), end.port, "operator", "dvr194-operator", nullptr);
+            reason = login < 0 ? DEZ_GetErrorMsg(nullptr) : "";
+            return login;
+        });
+    ASSERT_GE(user, 0) << reason;
     m_logins.push_back(user);
     tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
     calls.loginName = [](int) { return std::optional<std::string>("operator"); };

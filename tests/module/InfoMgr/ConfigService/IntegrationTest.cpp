@@ -7,6 +7,8 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,6 +269,25 @@ TEST_F(CIntegrationConfigTest, DedicatedCallsAndDeviceInformation)
     ASSERT_EQ(m_device.GetUserParameters(id, users.get()), 0);
     EXPECT_EQ(TextOf(users->users[2].name), "guard");
     EXPECT_EQ(TextOf(users->users[2].password), "");
+}
+
+// A log-in the fixture cannot make fails the test with the device's reason, read on the thread that
+// logged in (the SDK keeps its last error per thread), never "No error.".
+TEST_F(CIntegrationConfigTest, ARefusedLogInNamesItsReason)
+{
+    ASSERT_TRUE(Sim().RefuseLogins("enc1", DEZ_ERR_TOO_MANY_LINKS));
+    testing::TestPartResultArray failures;
+    int id = 0;
+    {
+        testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        id = LoggedIn("enc1");
+    }
+    ASSERT_TRUE(Sim().RefuseLogins("enc1", 0));
+    EXPECT_LT(id, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::HasSubstr("enc1: The device accepts no more clients."));
 }
 
 // A restore of the factory settings forgets what was set; a reboot drops the
