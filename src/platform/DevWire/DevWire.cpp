@@ -1,5 +1,6 @@
 // Frame headers, the little-endian codec and the log-in proof.
 #include "platform/DevWire/DevWire.h"
+#include "platform/DevWire/LoginDerivation.h"
 
 #include <cstring>
 #include <openssl/crypto.h>
@@ -315,9 +316,7 @@ std::vector<uint8_t> LoginKey(std::string_view password, const tagNonces& nonces
     const uint32_t iterations = LoginIterations(nonces.device);
     std::vector<uint8_t> key(kLinkKeySize);
     const bool derived = iterations > 0 && iterations <= kMaxLoginIterations &&
-                         PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                                           static_cast<int>(salt.size()), static_cast<int>(iterations),
-                                           EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
+                         DeriveLoginKey(password, salt.data(), salt.size(), iterations, key.data(), key.size());
     if (!derived && !RandomBytes(key.data(), key.size()))
     {
         key.assign(kLinkKeySize, 0xFF);

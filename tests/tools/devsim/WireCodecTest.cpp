@@ -1,9 +1,14 @@
 // The wire codec: headers refuse what they cannot carry, readers never read past
 // their buffer.
 #include "platform/DevWire/DevWire.h"
+#include "platform/DevWire/LoginDerivation.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <thread>
@@ -230,6 +235,51 @@ TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
     overLimit.U32(u32);
     overLimit.I32(i32);
     EXPECT_FALSE(overLimit.Text(text, 3));
+}
+
+// The log-in's derivation is the standard PBKDF2-HMAC-SHA256: the published vector, and OpenSSL's
+// own function for keys past a hash block, empty inputs and outputs of several blocks.
+TEST(WireCodec, LoginDerivationIsPbkdf2HmacSha256)
+{
+    uint8_t vector[32];
+    const std::string salt = "salt";
+    ASSERT_TRUE(DeriveLoginKey("password", reinterpret_cast<const uint8_t*>(salt.data()), salt.size(), 2,
+                               vector, sizeof vector));
+    const uint8_t published[32] = {0xae, 0x4d, 0x0c, 0x95, 0xaf, 0x6b, 0x46, 0xd3, 0x2d, 0x0a, 0xdf,
+                                   0xf9, 0x28, 0xf0, 0x6d, 0xd0, 0x2a, 0x30, 0x3f, 0x8e, 0xf3, 0xc2,
+                                   0x51, 0xdf, 0xd6, 0xe2, 0xd8, 0x5a, 0x95, 0x47, 0x4c, 0x43};
+    EXPECT_EQ(std::vector<uint8_t>(vector, vector + 32), std::vector<uint8_t>(published, published + 32));
+
+    const struct
+    {
+        std::string password;
+        std::string salt;
+        uint32_t iterations;
+        size_t size;
+    } cases[] = {
+        {"secret", "nonces and user", kMinLoginIterations, kLinkKeySize},
+        {"", "", 1, 32},
+        {std::string(64, 'k'), "s", 3, 32},
+        {std::string(65, 'k'), "s", 3, 32},
+        {std::string(200, 'x'), std::string(300, 'y'), 5, 80},
+        {"pw", "salt", 1, 31},
+        {"pw", "salt", 7, 33},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.password.size()) + " byte password, " + std::to_string(c.iterations) +
+                     " rounds, " + std::to_string(c.size) + " bytes");
+        const auto* saltBytes = reinterpret_cast<const uint8_t*>(c.salt.data());
+        std::vector<uint8_t> ours(c.size), openssl(c.size);
+        ASSERT_TRUE(DeriveLoginKey(c.password, saltBytes, c.salt.size(), c.iterations, ours.data(), ours.size()));
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(c.password.data(), static_cast<int>(c.password.size()), saltBytes,
+                                    static_cast<int>(c.salt.size()), static_cast<int>(c.iterations), EVP_sha256(),
+                                    static_cast<int>(openssl.size()), openssl.data()),
+                  1);
+        EXPECT_EQ(ours, openssl);
+    }
+    uint8_t none[32];
+    EXPECT_FALSE(DeriveLoginKey("pw", nullptr, 0, 0, none, sizeof none));
 }
 
 // Every input of a log-in secret changes it, and the client's proof, the device's
