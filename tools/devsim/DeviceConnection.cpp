@@ -215,9 +215,9 @@ DevWire::IoStatus CDeviceConnection::Answer(const DevWire::tagFrame& request, in
                                             const DevWire::CWriter& body)
 {
     std::lock_guard<std::mutex> send(m_sendMutex);
-    const DevWire::IoStatus sent =
-        DevWire::SendFrame(m_fd, &m_seal, request.header.code | DevWire::kAnswerFlag, request.header.sequence,
-                           DevWire::AnswerPayload(status, body.Data()), DevWire::DeadlineIn(kAnswerTimeoutMs));
+    const DevWire::IoStatus sent = DevWire::SendFrame(
+        m_fd, &m_seal, request.header.code | DevWire::kAnswerFlag, request.header.sequence,
+        DevWire::AnswerPayload(status, body.Data()), DevWire::DeadlineIn(kAnswerTimeoutMs));
     const bool sealNow = status == DEZ_ERR_NONE && !m_sealKeys.clientToDevice.empty() && !m_seal.Started();
     if (sent == DevWire::IoStatus::Ok && sealNow && !m_seal.Start(m_sealKeys, DevWire::SealSide::Device))
     {

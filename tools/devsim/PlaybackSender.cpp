@@ -45,7 +45,8 @@ bool CPlaybackSender::TakeCommands(int waitMs)
             return errno == EINTR;
         }
         DevWire::tagFrame frame;
-        if (DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::DeadlineIn(kCommandReadMs)) != DevWire::IoStatus::Ok)
+        if (DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::DeadlineIn(kCommandReadMs)) !=
+            DevWire::IoStatus::Ok)
         {
             return false;
         }

@@ -74,8 +74,12 @@ enum MessageCode : uint16_t
                                // stream media server settings
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
-    // every frame of a link after its log-in or open: the frame it carries, encrypted,
-    // then the tag (FrameSeal.h)
+};
+
+// The seal of a link after its log-in or open (FrameSeal.h).
+enum SealMessageCode : uint16_t
+{
+    // every frame of the link: the frame it carries, encrypted, then the tag
     kSealedFrame = 0x00F0,
     // (sealed, empty, unanswered) a frame the sender received failed its check, and
     // the sender ends the link: the other end reports the link as altered

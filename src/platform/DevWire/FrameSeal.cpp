@@ -39,7 +39,8 @@ std::vector<uint8_t> NonceContext(const tagNonces& nonces)
 
 tagSealKeys KeysOver(const std::vector<uint8_t>& secret, const std::vector<uint8_t>& context)
 {
-    return {SealKey(secret, "seal client to device", context), SealKey(secret, "seal device to client", context)};
+    return {SealKey(secret, "seal client to device", context),
+            SealKey(secret, "seal device to client", context)};
 }
 
 // The nonce of the count-th frame of a direction.
@@ -53,7 +54,8 @@ void CountIv(uint64_t count, uint8_t iv[kIvSize])
 }
 } // namespace
 
-tagSealKeys LoginSealKeys(const std::vector<uint8_t>& loginKey, const tagNonces& nonces, std::string_view user)
+tagSealKeys LoginSealKeys(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                          std::string_view user)
 {
     std::vector<uint8_t> context = NonceContext(nonces);
     context.insert(context.end(), user.begin(), user.end());
@@ -79,8 +81,9 @@ struct CFrameSeal::tagDirection
     ~tagDirection() { EVP_CIPHER_CTX_free(context); }
     bool Key(const std::vector<uint8_t>& key, bool encrypt)
     {
-        return context != nullptr && key.size() == 32 &&
-               EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1 &&
+        const EVP_CIPHER* cipher = EVP_aes_256_gcm();
+        return context != nullptr && key.size() == kLinkKeySize &&
+               EVP_CipherInit_ex(context, cipher, nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1 &&
                EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1 &&
                EVP_CipherInit_ex(context, nullptr, nullptr, key.data(), nullptr, -1) == 1;
     }
@@ -158,7 +161,8 @@ bool CFrameSeal::Open(tagFrame& frame)
     }
     const size_t size = frame.payload.size();
     const bool shaped = !m_refused && frame.header.code == kSealedFrame && size == frame.header.length &&
-                        size >= kSealOverhead && frame.header.sequence == static_cast<uint32_t>(m_receive->count);
+                        size >= kSealOverhead &&
+                        frame.header.sequence == static_cast<uint32_t>(m_receive->count);
     if (!shaped)
     {
         m_refused = true;

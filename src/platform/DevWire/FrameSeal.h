@@ -37,7 +37,8 @@ struct tagSealKeys
 
 // The keys of a log-in's own link: HMAC-SHA256 under the log-in key over a label of
 // each direction, both nonces and the user name.
-tagSealKeys LoginSealKeys(const std::vector<uint8_t>& loginKey, const tagNonces& nonces, std::string_view user);
+tagSealKeys LoginSealKeys(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
+                          std::string_view user);
 // The keys of a secondary link: under the log-in's link key, over a label of each
 // direction, the link's own nonces, its open code and the session id, so that no
 // two links share a key.
@@ -65,7 +66,8 @@ public:
 
     // The wire bytes of one frame (header and payload, sealed once started); false
     // when encryption failed or the frame is too large.
-    bool Seal(uint16_t code, uint32_t sequence, const uint8_t* payload, size_t size, std::vector<uint8_t>& wire);
+    bool Seal(uint16_t code, uint32_t sequence, const uint8_t* payload, size_t size,
+              std::vector<uint8_t>& wire);
     // Replaces a sealed frame with the frame it carries; false when it fails its tag,
     // comes out of order, is plain on a started seal or carries a header that cannot
     // be read, and for the peer's kSealBroken (a frame of ours failed its check on

@@ -294,8 +294,8 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
     return status;
 }
 
-IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
-                   Deadline deadline)
+IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                   const std::vector<uint8_t>& payload, Deadline deadline)
 {
     if (seal == nullptr)
     {
@@ -487,8 +487,8 @@ IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline,
     return seal->Open(frame) ? IoStatus::Ok : IoStatus::Forged;
 }
 
-IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
-                            bool* started)
+IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
+                            unsigned frameMs, bool* started)
 {
     if (started != nullptr)
     {

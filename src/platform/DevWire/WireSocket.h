@@ -65,8 +65,8 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline);
 // The same through the link's seal (plain while it is not started; null: plain).
-IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
-                   Deadline deadline);
+IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                   const std::vector<uint8_t>& payload, Deadline deadline);
 // Reads one frame.  started tells whether any byte of it arrived (a time-out after
 // that leaves the stream out of step, so the connection must be dropped).  The
 // payload grows as its bytes arrive, never ahead of them; on failure frame holds
@@ -78,8 +78,8 @@ IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline,
 // come by idleDeadline, the rest within frameMs of that byte.
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
                             bool* started = nullptr);
-IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
-                            bool* started = nullptr);
+IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
+                            unsigned frameMs, bool* started = nullptr);
 
 // One frame read piece by piece, without waiting, as bytes arrive: for a thread that
 // serves many links and must not stay with one link's half frame.

@@ -74,8 +74,8 @@ unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline d
     {
         return error;
     }
-    const auto keys =
-        DevWire::LinkSealKeys(session.linkKey, greeting.Nonces(), DevWire::kAlarmOpen, session.sessionId.data());
+    const auto keys = DevWire::LinkSealKeys(session.linkKey, greeting.Nonces(), DevWire::kAlarmOpen,
+                                            session.sessionId.data());
     return seal.Start(keys, DevWire::SealSide::Client) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 } // namespace
@@ -385,9 +385,9 @@ void CAlarmChannels::Read(Readers& readers, int handle, int fd)
         }
         if (!channel.seal->Open(reader.Frame()))
         {
-            CSdkCore::Instance().Log().Write(LogLevel::Error,
-                                             "alarm channel %d of log-in %d: a message failed its integrity check",
-                                             handle, channel.userID);
+            CSdkCore::Instance().Log().Write(
+                LogLevel::Error, "alarm channel %d of log-in %d: a message failed its integrity check",
+                handle, channel.userID);
             DropLink(readers, handle, fd);
             return;
         }

@@ -141,8 +141,8 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
     if (m_keepAliveSequence == 0 && now - m_lastActivity >= std::chrono::milliseconds(heartbeatMs))
     {
         const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
-        if (DevWire::SendFrame(m_fd, m_seal.get(), DevWire::kKeepAlive, sequence, {}, DevWire::DeadlineIn(answerMs)) !=
-            DevWire::IoStatus::Ok)
+        if (DevWire::SendFrame(m_fd, m_seal.get(), DevWire::kKeepAlive, sequence, {},
+                               DevWire::DeadlineIn(answerMs)) != DevWire::IoStatus::Ok)
         {
             Broken(DEZ_ERR_SEND);
             return LinkHealth::Broken;

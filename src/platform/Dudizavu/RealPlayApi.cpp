@@ -120,7 +120,8 @@ void OpenPushed(int userID, int channel, uint8_t kind, uint8_t streamType)
                            channel, LastError());
         return;
     }
-    const int handle = LaunchStream(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, std::move(link)));
+    const int handle =
+        LaunchStream(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, std::move(link)));
     if (handle < 0)
     {
         return;

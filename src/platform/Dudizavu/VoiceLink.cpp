@@ -26,7 +26,8 @@ std::shared_ptr<CVoiceLink> CVoiceLink::Open(int userID, uint16_t openCode, uint
 }
 
 CVoiceLink::CVoiceLink(tagDetachedLink link, uint16_t audioCode)
-    : m_fd(link.fd), m_seal(std::move(link.seal)), m_audioCode(audioCode), m_lastSent(DevWire::Clock::now().time_since_epoch().count())
+    : m_fd(link.fd), m_seal(std::move(link.seal)), m_audioCode(audioCode),
+      m_lastSent(DevWire::Clock::now().time_since_epoch().count())
 {
 }
 

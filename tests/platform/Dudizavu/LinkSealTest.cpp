@@ -140,7 +140,8 @@ private:
             bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
             Alter(bytes, direction);
             reader.Reset();
-            if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) != DevWire::IoStatus::Ok)
+            if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
+                DevWire::IoStatus::Ok)
             {
                 return false;
             }
@@ -200,10 +201,7 @@ protected:
     }
 
     // The FTP records the device took since the last look.
-    static std::string FtpWrites()
-    {
-        return Sim().Command(std::string("cfgwrites ") + kDevice);
-    }
+    static std::string FtpWrites() { return Sim().Command(std::string("cfgwrites ") + kDevice); }
 };
 
 // Everything the client says after log-in crosses the relay unreadable: a written password
@@ -255,8 +253,10 @@ TEST_F(CLinkSealTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
         bool done = false;
         if (each.direction == EDirection::ToDevice)
         {
+            const std::string forged = Sim().Command(std::string("forged ") + kDevice);
             relay.TamperNext(EDirection::ToDevice, sizeof altered, kRecordAt + 8 + 8);
             done = DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &altered, sizeof altered);
+            EXPECT_NE(Sim().Command(std::string("forged ") + kDevice), forged); // the device saw it
         }
         else
         {

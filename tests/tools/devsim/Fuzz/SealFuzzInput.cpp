@@ -74,8 +74,8 @@ tagSent BuildWire(const std::uint8_t* data, std::size_t size)
         {
         case 0:
         case 1:
-            Check(device.Seal(frame.header.code, frame.header.sequence, frame.payload.data(), frame.payload.size(),
-                              wire),
+            Check(device.Seal(frame.header.code, frame.header.sequence, frame.payload.data(),
+                              frame.payload.size(), wire),
                   "sealing failed");
             last = wire;
             if ((step & 3) == 1)
@@ -167,7 +167,8 @@ void RunSealFuzzInput(const std::uint8_t* data, std::size_t size)
         }
         Check(handed < sent.expected.size(), "a frame handed out that was not sent whole and in order");
         const DevWire::tagFrame& expected = sent.expected[handed++];
-        Check(frame.header.code == expected.header.code && frame.header.sequence == expected.header.sequence &&
+        Check(frame.header.code == expected.header.code &&
+                  frame.header.sequence == expected.header.sequence &&
                   frame.header.length == expected.header.length && frame.payload == expected.payload,
               "a frame handed out other than it was sent");
     }
@@ -179,12 +180,22 @@ void RunSealFuzzInput(const std::uint8_t* data, std::size_t size)
 std::vector<std::string> SealFuzzSeeds()
 {
     // step, code (u16), length, payload
-    const std::string config("\x00\x10\x00\x08" "\x88\x00\x00\x00\x00\x00\x00\x00", 12);
-    const std::string answer("\x00\x10\x80\x06" "\x00\x00\x00\x00\x01\x02", 10);
-    const std::string push("\x00\x51\x00\x04" "ALRM", 8);
-    const std::string flipped("\x15\x10\x00\x02" "ab", 6);
+    const std::string config("\x00\x10\x00\x08"
+                             "\x88\x00\x00\x00\x00\x00\x00\x00",
+                             12);
+    const std::string answer("\x00\x10\x80\x06"
+                             "\x00\x00\x00\x00\x01\x02",
+                             10);
+    const std::string push("\x00\x51\x00\x04"
+                           "ALRM",
+                           8);
+    const std::string flipped("\x15\x10\x00\x02"
+                              "ab",
+                              6);
     const std::string replayed("\x02\x00\x00\x00", 4);
-    const std::string plain("\x03\x00\x00\x10" "DZW1\x01\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20);
+    const std::string plain("\x03\x00\x00\x10"
+                            "DZW1\x01\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+                            20);
     const std::string broken("\x00\xF1\x00\x00", 4);
     std::vector<std::string> seeds;
     for (char mode : {'\x00', '\x01', '\x02'})
