@@ -10,7 +10,8 @@
 
 namespace DizidTest
 {
-namespace
+// Named, not anonymous: the fuzz inputs share a batch in the batched build.
+namespace SealFuzz
 {
 // More than this many bytes on the wire would wait on the socket pair's buffer.
 constexpr std::size_t kMaxWire = 96 * 1024;
@@ -138,7 +139,7 @@ DevWire::IoStatus ReadNext(int mode, int fd, DevWire::CFrameSeal& seal, DevWire:
     }
     return status;
 }
-} // namespace
+} // namespace SealFuzz
 
 void RunSealFuzzInput(const std::uint8_t* data, std::size_t size)
 {
@@ -147,32 +148,33 @@ void RunSealFuzzInput(const std::uint8_t* data, std::size_t size)
         return;
     }
     const int mode = data[0] % 3;
-    const tagSent sent = BuildWire(data + 1, size - 1);
+    const SealFuzz::tagSent sent = SealFuzz::BuildWire(data + 1, size - 1);
     int ends[2] = {-1, -1};
-    Check(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "no socket pair");
-    Check(DevWire::SendAll(ends[1], sent.wire.data(), sent.wire.size(), DevWire::DeadlineIn(2000)) ==
-              DevWire::IoStatus::Ok,
-          "the wire did not fit the socket pair");
+    SealFuzz::Check(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "no socket pair");
+    SealFuzz::Check(DevWire::SendAll(ends[1], sent.wire.data(), sent.wire.size(),
+                                     DevWire::DeadlineIn(2000)) == DevWire::IoStatus::Ok,
+                    "the wire did not fit the socket pair");
     ::shutdown(ends[1], SHUT_WR);
     DevWire::CFrameSeal client;
-    Check(client.Start(FixedKeys(), DevWire::SealSide::Client), "no cipher");
+    SealFuzz::Check(client.Start(SealFuzz::FixedKeys(), DevWire::SealSide::Client), "no cipher");
     DevWire::CFrameStream stream(ends[0], &client);
     std::size_t handed = 0;
     for (;;)
     {
         DevWire::tagFrame frame;
-        if (ReadNext(mode, ends[0], client, stream, frame) != DevWire::IoStatus::Ok)
+        if (SealFuzz::ReadNext(mode, ends[0], client, stream, frame) != DevWire::IoStatus::Ok)
         {
             break;
         }
-        Check(handed < sent.expected.size(), "a frame handed out that was not sent whole and in order");
+        SealFuzz::Check(handed < sent.expected.size(),
+                        "a frame handed out that was not sent whole and in order");
         const DevWire::tagFrame& expected = sent.expected[handed++];
-        Check(frame.header.code == expected.header.code &&
-                  frame.header.sequence == expected.header.sequence &&
-                  frame.header.length == expected.header.length && frame.payload == expected.payload,
-              "a frame handed out other than it was sent");
+        SealFuzz::Check(
+            frame.header.code == expected.header.code && frame.header.sequence == expected.header.sequence &&
+                frame.header.length == expected.header.length && frame.payload == expected.payload,
+            "a frame handed out other than it was sent");
     }
-    Check(handed == sent.expected.size(), "a frame sent whole and in order was not handed out");
+    SealFuzz::Check(handed == sent.expected.size(), "a frame sent whole and in order was not handed out");
     DevWire::CloseSocket(ends[0]);
     DevWire::CloseSocket(ends[1]);
 }
