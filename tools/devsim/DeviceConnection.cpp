@@ -223,6 +223,10 @@ DevWire::IoStatus CDeviceConnection::Answer(const DevWire::tagFrame& request, in
     {
         return DevWire::IoStatus::Failed;
     }
+    if (status != DEZ_ERR_NONE)
+    {
+        m_sealKeys = {}; // a refused open prepared them for nothing
+    }
     return sent;
 }
 
