@@ -1,6 +1,7 @@
 // The device link after log-in through a relay of our own on loopback: the relay reads
 // no secret the client writes, and a byte it alters either way fails the call with
-// the link's integrity error, the device keeping nothing of the altered request.
+// the link's integrity error, the device keeping nothing of the altered request.  A live
+// stream's link crosses it unreadable too.
 #include "DudizavuTestBase.h"
 
 #include "platform/DevWire/WireSocket.h"
@@ -179,6 +180,42 @@ constexpr char kSecret[] = "Relay-Pw-4711";
 // the record's length go first.
 constexpr size_t kRecordAt = 12;
 
+// Whether bytes hold MPEG-TS as it is: five packets in a row, each starting with its sync byte.
+bool HoldsTransportStream(const std::string& bytes)
+{
+    constexpr size_t kPacket = 188;
+    for (size_t at = 0; at + 4 * kPacket < bytes.size(); ++at)
+    {
+        bool run = true;
+        for (size_t packet = 0; packet < 5 && run; ++packet)
+        {
+            run = bytes[at + packet * kPacket] == 0x47;
+        }
+        if (run)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a live stream handed to its callback.
+struct tagDelivered
+{
+    std::mutex mutex;
+    std::string bytes;
+};
+
+void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
+{
+    auto* delivered = static_cast<tagDelivered*>(user);
+    if (type == DEZ_STREAM_DATA)
+    {
+        std::lock_guard<std::mutex> lock(delivered->mutex);
+        delivered->bytes.append(reinterpret_cast<const char*>(buffer), size);
+    }
+}
+
 DEZ_FTPCFG FtpRecord(const char* address)
 {
     DEZ_FTPCFG record;
@@ -224,6 +261,22 @@ TEST_F(CLinkSealTest, TheRelayReadsNoSecretTheClientWrites)
     EXPECT_EQ(seen.find(kSecret), std::string::npos);
     EXPECT_EQ(seen.find("127.0.0.42"), std::string::npos);
     EXPECT_EQ(seen.find("relayuser"), std::string::npos);
+
+    // A live stream's link is sealed as well: the media the client gets do not cross as they are.
+    tagDelivered delivered;
+    DEZ_CLIENTINFO info{};
+    info.channel = 1;
+    const int play = DEZ_RealPlay_V30(id, &info, &OnStreamData, &delivered, 1);
+    ASSERT_GE(play, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            std::lock_guard<std::mutex> lock(delivered.mutex);
+            return delivered.bytes.size() > 8 * 188;
+        }));
+    EXPECT_TRUE(DEZ_StopRealPlay(play));
+    EXPECT_TRUE(HoldsTransportStream(delivered.bytes));
+    EXPECT_FALSE(HoldsTransportStream(relay.Seen()));
     EXPECT_TRUE(DEZ_Logout_V30(id));
 }
 
