@@ -20,22 +20,21 @@ constexpr auto kLinkCheck = std::chrono::milliseconds(50);
 constexpr auto kIdleWait = std::chrono::seconds(1);
 
 // One push frame; with the device's split fault set its second half follows later.
-bool SendPush(int fd, uint32_t sequence, const std::vector<uint8_t>& message, const tagDeviceFaults& faults)
+bool SendPush(int fd, DevWire::CFrameSeal& seal, uint32_t sequence, const std::vector<uint8_t>& message,
+              const tagDeviceFaults& faults)
 {
     const unsigned splitMs = faults.alarmSplitMs.load();
     const auto deadline = DevWire::DeadlineIn(kSendTimeoutMs + splitMs);
     if (splitMs == 0)
     {
-        return DevWire::SendFrame(fd, DevWire::kAlarmPush, sequence, message, deadline) ==
+        return DevWire::SendFrame(fd, &seal, DevWire::kAlarmPush, sequence, message, deadline) ==
                DevWire::IoStatus::Ok;
     }
-    DevWire::tagFrameHeader header;
-    header.code = DevWire::kAlarmPush;
-    header.sequence = sequence;
-    header.length = static_cast<uint32_t>(message.size());
-    std::vector<uint8_t> frame(DevWire::kHeaderSize);
-    DevWire::EncodeHeader(header, frame.data());
-    frame.insert(frame.end(), message.begin(), message.end());
+    std::vector<uint8_t> frame;
+    if (!seal.Seal(DevWire::kAlarmPush, sequence, message.data(), message.size(), frame))
+    {
+        return false;
+    }
     const size_t half = frame.size() / 2;
     if (DevWire::SendAll(fd, frame.data(), half, deadline) != DevWire::IoStatus::Ok)
     {
@@ -50,7 +49,7 @@ bool SendPush(int fd, uint32_t sequence, const std::vector<uint8_t>& message, co
 }
 
 // True while the client has not closed the link (anything it sends is read and ignored).
-bool PeerStillThere(int fd)
+bool PeerStillThere(int fd, DevWire::CFrameSeal& seal)
 {
     pollfd entry{fd, POLLIN, 0};
     if (::poll(&entry, 1, 0) <= 0)
@@ -58,7 +57,7 @@ bool PeerStillThere(int fd)
         return true;
     }
     DevWire::tagFrame frame;
-    return DevWire::RecvFrame(fd, frame, DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
+    return DevWire::RecvFrame(fd, &seal, frame, DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
 }
 } // namespace
 
@@ -126,7 +125,7 @@ size_t CAlarmOutlet::ArmedLinkCount() const
     return m_links.size();
 }
 
-void CAlarmOutlet::ServeLink(int fd, const std::atomic<bool>& stopping)
+void CAlarmOutlet::ServeLink(int fd, DevWire::CFrameSeal& seal, const std::atomic<bool>& stopping)
 {
     tagLink link;
     {
@@ -145,9 +144,9 @@ void CAlarmOutlet::ServeLink(int fd, const std::atomic<bool>& stopping)
         }
         for (const Message& message : sending)
         {
-            open = open && SendPush(fd, ++sequence, *message, m_device.Faults());
+            open = open && SendPush(fd, seal, ++sequence, *message, m_device.Faults());
         }
-        open = open && PeerStillThere(fd);
+        open = open && PeerStillThere(fd, seal);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_links.remove(&link);

@@ -10,6 +10,8 @@
 
 #include "AlarmMessages.h"
 
+#include "platform/DevWire/FrameSeal.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -43,9 +45,9 @@ public:
     void Send(std::vector<uint8_t> push);
 
     // Serves one armed link on the calling (connection) thread: sends what is raised
-    // until the client closes, the link is cut or the simulator stops.  fd stays the
-    // caller's.
-    void ServeLink(int fd, const std::atomic<bool>& stopping);
+    // until the client closes, the link is cut or the simulator stops.  fd and its
+    // seal (every frame either way goes through it) stay the caller's.
+    void ServeLink(int fd, DevWire::CFrameSeal& seal, const std::atomic<bool>& stopping);
 
 private:
     using Clock = std::chrono::steady_clock;

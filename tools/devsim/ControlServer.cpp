@@ -77,6 +77,11 @@ std::string Held(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.Faults().heldRequests.load());
 }
 
+std::string Forged(CSimDevice& device, const std::vector<std::string>&)
+{
+    return "ok " + std::to_string(device.Faults().forgedFrames.load());
+}
+
 std::string Garbage(CSimDevice& device, const std::vector<std::string>& args)
 {
     if (args[0] != "on" && args[0] != "off")
@@ -267,6 +272,7 @@ constexpr tagControlCommand kCommands[] = {
     {"rounds", 1, 1, Rounds},
     {"stall", 1, 1, Stall},
     {"held", 0, 0, Held},
+    {"forged", 0, 0, Forged},
     {"garbage", 1, 1, Garbage},
     {"impostor", 1, 1, Impostor},
     {"capmarkup", 1, 1, CapabilityMarkup},

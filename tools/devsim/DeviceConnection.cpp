@@ -105,14 +105,19 @@ void CDeviceConnection::Run()
     while (!m_stopping.load())
     {
         // A device that went down answers nothing, also on a link that reached it just before.
-        if (DevWire::RecvFrame(m_fd, frame, DevWire::kNoDeadline) != DevWire::IoStatus::Ok ||
-            m_device.IsDown() || !Serve(frame))
+        const DevWire::IoStatus received = DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::kNoDeadline);
+        if (received == DevWire::IoStatus::Forged)
+        {
+            RefuseForged();
+            break;
+        }
+        if (received != DevWire::IoStatus::Ok || m_device.IsDown() || !Serve(frame))
         {
             break;
         }
         if (m_stage == Stage::Alarming)
         {
-            m_device.Alarms().ServeLink(m_fd, m_stopping);
+            m_device.Alarms().ServeLink(m_fd, m_seal, m_stopping);
             break;
         }
         if (m_stream)
@@ -197,19 +202,39 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     {
         body.Data().clear();
     }
-    DevWire::IoStatus sent;
-    {
-        std::lock_guard<std::mutex> send(m_sendMutex);
-        sent = DevWire::SendFrame(m_fd, frame.header.code | DevWire::kAnswerFlag, frame.header.sequence,
-                                  DevWire::AnswerPayload(status, body.Data()),
-                                  DevWire::DeadlineIn(kAnswerTimeoutMs));
-    }
+    const DevWire::IoStatus sent = Answer(frame, status, body);
     if (m_restartAfterAnswer)
     {
         m_device.Restart(kRebootDownMs);
         return false;
     }
     return sent == DevWire::IoStatus::Ok && !m_closeAfterAnswer;
+}
+
+DevWire::IoStatus CDeviceConnection::Answer(const DevWire::tagFrame& request, int status,
+                                            const DevWire::CWriter& body)
+{
+    std::lock_guard<std::mutex> send(m_sendMutex);
+    const DevWire::IoStatus sent = DevWire::SendFrame(
+        m_fd, &m_seal, request.header.code | DevWire::kAnswerFlag, request.header.sequence,
+        DevWire::AnswerPayload(status, body.Data()), DevWire::DeadlineIn(kAnswerTimeoutMs));
+    const bool sealNow = status == DEZ_ERR_NONE && !m_sealKeys.clientToDevice.empty() && !m_seal.Started();
+    if (sent == DevWire::IoStatus::Ok && sealNow && !m_seal.Start(m_sealKeys, DevWire::SealSide::Device))
+    {
+        return DevWire::IoStatus::Failed;
+    }
+    if (status != DEZ_ERR_NONE)
+    {
+        m_sealKeys = {}; // a refused open prepared them for nothing
+    }
+    return sent;
+}
+
+void CDeviceConnection::RefuseForged()
+{
+    ++m_device.Faults().forgedFrames;
+    std::lock_guard<std::mutex> send(m_sendMutex);
+    DevWire::SendFrame(m_fd, &m_seal, DevWire::kSealBroken, 0, {}, DevWire::DeadlineIn(kAnswerTimeoutMs));
 }
 
 int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answer)
@@ -292,6 +317,7 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
         key = DevWire::LoginKey("not the password", Nonces(), user);
     }
     m_device.AddSession(m_token, DevWire::LinkKey(key, Nonces(), user));
+    m_sealKeys = DevWire::LoginSealKeys(key, Nonces(), user);
     m_stage = Stage::LoggedIn;
     m_userName = user;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
@@ -316,8 +342,13 @@ int CDeviceConnection::ProveLink(DevWire::CReader& request, uint16_t openCode)
         return RefuseProof(DEZ_ERR_USER_ID);
     }
     const auto expected = DevWire::LinkProof(key, Nonces(), openCode, token.data());
-    return DevWire::SameProof(expected.data(), proof, sizeof proof) ? DEZ_ERR_NONE
-                                                                    : RefuseProof(DEZ_ERR_PASSWORD);
+    if (!DevWire::SameProof(expected.data(), proof, sizeof proof))
+    {
+        return RefuseProof(DEZ_ERR_PASSWORD);
+    }
+    // Used only when the open succeeds as a whole.
+    m_sealKeys = DevWire::LinkSealKeys(key, Nonces(), openCode, token.data());
+    return DEZ_ERR_NONE;
 }
 
 int CDeviceConnection::OnLogout(DevWire::CReader&, DevWire::CWriter&)

@@ -9,12 +9,15 @@
 // a frame whose header cannot be read ends the connection.  A failed log-in or
 // link proof forgets the nonces (the client says hello again for new ones), and
 // the connection ends after DevWire::kMaxProofFailures of them.  Audio frames (talk,
-// broadcast) are never answered.
+// broadcast) are never answered.  Every frame after a log-in's or an open's answer is
+// sealed (FrameSeal.h) both ways; a frame that fails its check is told to the client
+// (kSealBroken) and ends the connection.
 #pragma once
 
 #include "SimDevice.h"
 #include "VoiceEcho.h"
 
+#include "platform/DevWire/FrameSeal.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
@@ -61,6 +64,10 @@ private:
 
     // False when the connection must end.
     bool Serve(const DevWire::tagFrame& frame);
+    // Sends the answer, and starts the seal a log-in or an open prepared once it is out.
+    DevWire::IoStatus Answer(const DevWire::tagFrame& request, int status, const DevWire::CWriter& body);
+    // Tells the client that a frame of it failed its check.
+    void RefuseForged();
     void Stall() const;
     int OnHello(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnLogin(DevWire::CReader& request, DevWire::CWriter& answer);
@@ -138,6 +145,10 @@ private:
     // The account logged in with (an impostor's holds what an administrator holds).
     tagUserProfile m_account{"", "", 2};
     bool m_closeAfterAnswer = false;
+    // Answers, pushes and stream frames go out through it, and requests come in
+    // through it; plain until a log-in or an open succeeded.
+    DevWire::CFrameSeal m_seal;
+    DevWire::tagSealKeys m_sealKeys; // prepared by a log-in or an open, started after its answer
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket
     std::unique_ptr<CVoiceEcho> m_echo;

@@ -174,7 +174,7 @@ int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWrite
 void CDeviceConnection::RunPlayback()
 {
     CPlaybackSender sender(
-        m_fd, *m_playback, m_playbackFault, [this] { return m_stopping.load() || m_device.IsDown(); },
+        m_fd, m_seal, *m_playback, m_playbackFault, [this] { return m_stopping.load() || m_device.IsDown(); },
         m_device.Recordings());
     m_device.Recordings().PlaybackOpened();
     sender.Run();

@@ -96,7 +96,7 @@ void CDeviceConnection::RunStream()
         LoopStreamHeader(source.Loop().Key(), true, source.StartWallUs());
     CFrameBuffer frame;
     StreamFormat::CStreamMuxer muxer;
-    if (!BeginStream(m_fd, header, frame, muxer))
+    if (!BeginStream(m_fd, m_seal, header, frame, muxer))
     {
         return;
     }
@@ -120,7 +120,7 @@ void CDeviceConnection::RunStream()
         {
             frame.Damage();
         }
-        if (!frame.Send(m_fd, DevWire::kStreamData))
+        if (!frame.Send(m_fd, m_seal, DevWire::kStreamData))
         {
             return;
         }

@@ -20,9 +20,9 @@ constexpr unsigned kSendTimeoutMs = 5000;
 constexpr int64_t kMediaBeforeBreakUs = 1000000;
 } // namespace
 
-CPlaybackSender::CPlaybackSender(int fd, CPlaybackSource& source, PlaybackFault fault,
-                                 std::function<bool()> stop, CDeviceRecordings& tally)
-    : m_fd(fd), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
+CPlaybackSender::CPlaybackSender(int fd, DevWire::CFrameSeal& seal, CPlaybackSource& source,
+                                 PlaybackFault fault, std::function<bool()> stop, CDeviceRecordings& tally)
+    : m_fd(fd), m_seal(seal), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
 {
 }
 
@@ -45,7 +45,8 @@ bool CPlaybackSender::TakeCommands(int waitMs)
             return errno == EINTR;
         }
         DevWire::tagFrame frame;
-        if (DevWire::RecvFrame(m_fd, frame, DevWire::DeadlineIn(kCommandReadMs)) != DevWire::IoStatus::Ok)
+        if (DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::DeadlineIn(kCommandReadMs)) !=
+            DevWire::IoStatus::Ok)
         {
             return false;
         }
@@ -74,7 +75,7 @@ bool CPlaybackSender::SendProgress(uint32_t position)
 {
     DevWire::CWriter payload;
     payload.U32(position);
-    return DevWire::SendFrame(m_fd, DevWire::kPlaybackProgress, 0, payload.Data(),
+    return DevWire::SendFrame(m_fd, &m_seal, DevWire::kPlaybackProgress, 0, payload.Data(),
                               DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
 }
 
@@ -99,7 +100,7 @@ bool CPlaybackSender::SendFrames()
     const StreamFormat::tagStreamHeader header = LoopStreamHeader(key, false, m_source.FirstWallUs());
     CFrameBuffer frame;
     StreamFormat::CStreamMuxer muxer;
-    if (!BeginStream(m_fd, header, frame, muxer))
+    if (!BeginStream(m_fd, m_seal, header, frame, muxer))
     {
         return false;
     }
@@ -141,7 +142,7 @@ bool CPlaybackSender::SendFrames()
             return false;
         }
         m_pace.Sent(frame.PayloadSize());
-        if (!frame.Send(m_fd, DevWire::kStreamData))
+        if (!frame.Send(m_fd, m_seal, DevWire::kStreamData))
         {
             return false;
         }

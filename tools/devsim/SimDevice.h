@@ -59,6 +59,7 @@ struct tagDeviceFaults
     // Requests (keep-alives aside) waiting in a stall now.
     std::atomic<unsigned> heldRequests{0};
     std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
+    std::atomic<unsigned> forgedFrames{0}; // frames of sealed links that failed their check (forged)
     // An impostor that does not know the passwords: it takes any log-in proof and
     // answers with a device proof it cannot make right.
     std::atomic<bool> impostor{false};

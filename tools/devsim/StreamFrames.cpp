@@ -21,8 +21,14 @@ void CFrameBuffer::Damage()
     }
 }
 
-bool CFrameBuffer::Send(int fd, uint16_t code)
+bool CFrameBuffer::Send(int fd, DevWire::CFrameSeal& seal, uint16_t code)
 {
+    if (seal.Started())
+    {
+        return seal.Seal(code, 0, m_bytes.data() + DevWire::kHeaderSize, PayloadSize(), m_sealed) &&
+               DevWire::SendAll(fd, m_sealed.data(), m_sealed.size(), DevWire::DeadlineIn(kSendTimeoutMs)) ==
+                   DevWire::IoStatus::Ok;
+    }
     DevWire::tagFrameHeader header;
     header.code = code;
     header.length = static_cast<uint32_t>(PayloadSize());
@@ -70,14 +76,14 @@ StreamFormat::tagStreamHeader LoopStreamHeader(const tagLoopKey& key, bool live,
     return StreamFormat::MakeStreamHeader(description);
 }
 
-bool BeginStream(int fd, const StreamFormat::tagStreamHeader& header, CFrameBuffer& frame,
-                 StreamFormat::CStreamMuxer& muxer)
+bool BeginStream(int fd, DevWire::CFrameSeal& seal, const StreamFormat::tagStreamHeader& header,
+                 CFrameBuffer& frame, StreamFormat::CStreamMuxer& muxer)
 {
     frame.Begin();
     uint8_t headerBytes[StreamFormat::kStreamHeaderSize];
     StreamFormat::EncodeStreamHeader(header, headerBytes);
     frame.Append(headerBytes, sizeof headerBytes);
-    return frame.Send(fd, DevWire::kStreamHeader) &&
+    return frame.Send(fd, seal, DevWire::kStreamHeader) &&
            muxer.Open(header, [&frame](const uint8_t* data, size_t size) { frame.Append(data, size); });
 }
 } // namespace DevSim

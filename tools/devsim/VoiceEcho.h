@@ -3,6 +3,8 @@
 // talk's sound back after a delay.
 #pragma once
 
+#include "platform/DevWire/FrameSeal.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -30,8 +32,9 @@ class CVoiceEcho
 public:
     static constexpr unsigned kDelayMs = 200;
 
-    // sendMutex serialises every send on fd (the connection answers on it too).
-    CVoiceEcho(int fd, std::mutex& sendMutex, tagVoiceCounters& counters);
+    // sendMutex serialises every send on fd and through its seal (the connection
+    // answers on it too).
+    CVoiceEcho(int fd, DevWire::CFrameSeal& seal, std::mutex& sendMutex, tagVoiceCounters& counters);
     ~CVoiceEcho();
     CVoiceEcho(const CVoiceEcho&) = delete;
     CVoiceEcho& operator=(const CVoiceEcho&) = delete;
@@ -48,6 +51,7 @@ private:
     void Run();
 
     const int m_fd;
+    DevWire::CFrameSeal& m_seal;
     std::mutex& m_sendMutex;
     tagVoiceCounters& m_counters;
     std::mutex m_mutex;

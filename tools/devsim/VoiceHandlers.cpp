@@ -62,7 +62,7 @@ int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
     }
     m_stage = Stage::Talking;
     ++m_device.Voice().talksOpened;
-    m_echo = std::make_unique<CVoiceEcho>(m_fd, m_sendMutex, m_device.Voice());
+    m_echo = std::make_unique<CVoiceEcho>(m_fd, m_seal, m_sendMutex, m_device.Voice());
     return DEZ_ERR_NONE;
 }
 

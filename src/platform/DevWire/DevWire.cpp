@@ -70,7 +70,9 @@ constexpr tagCodeLimit kCodeLimits[] = {
     {kPtzTrack, kSmall},
     {kTalkAudio, kMaxVoiceFrame + 64},
     {kBroadcastAudio, kMaxVoiceFrame + 64},
-    {kAlarmPush, 128u * 1024u}, // code, serial and a payload of at most 64 KiB
+    {kAlarmPush, 128u * 1024u},                  // code, serial and a payload of at most 64 KiB
+    {kSealedFrame, kMaxPayload + kSealOverhead}, // the carried frame keeps its own code's limit
+    {kSealBroken, 256},
 };
 
 bool IsKnownCode(uint16_t code)

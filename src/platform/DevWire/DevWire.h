@@ -19,8 +19,10 @@
 // know the password.  The proofs are keyed with a slow, salted derivation of the
 // password whose work the device announces in its nonce and the client holds to a
 // floor: whoever answers at a device's address (or records an exchange) pays that
-// derivation for every password it guesses.  Nothing here holds state: every
-// function may be called from any thread.
+// derivation for every password it guesses.  After the log-in's answer, and after a
+// secondary link's open answer, every frame of that link both ways is sealed under
+// keys of its own (FrameSeal.h).  Nothing here holds state: every function may be
+// called from any thread.
 #pragma once
 
 #include <cstddef>
@@ -73,6 +75,19 @@ enum MessageCode : uint16_t
     kSmsStateQuery = 0x0060,   // -> u32 links, u32 streams, u16 lower, u16 upper, u16 rtsp
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
 };
+
+// The seal of a link after its log-in or open (FrameSeal.h).
+enum SealMessageCode : uint16_t
+{
+    // every frame of the link: the frame it carries, encrypted, then the tag
+    kSealedFrame = 0x00F0,
+    // (sealed, empty, unanswered) a frame the sender received failed its check, and
+    // the sender ends the link: the other end reports the link as altered
+    kSealBroken = 0x00F1,
+};
+constexpr size_t kSealTagSize = 16;
+// What sealing adds to a frame's payload: the carried frame's header and the tag.
+constexpr size_t kSealOverhead = kHeaderSize + kSealTagSize;
 
 // Live streams.  A stream link carries one answered request, kStreamOpen; the
 // device then sends kStreamHeader once and kStreamData per frame (unanswered,
@@ -289,7 +304,7 @@ constexpr uint16_t kAllMessageCodes[] = {
     kPtzGetCruise,    kPtzTrack,        kPtzZoomBox,       kPtzLens,
     kPlaybackOpen,    kPlaybackControl, kPlaybackProgress, kUploadFile,
     kBackupDiskList,  kBackupStart,     kFirmwareUpgrade,  kConfigFileGet,
-    kConfigFileSet,
+    kConfigFileSet,   kSealedFrame,     kSealBroken,
 };
 
 constexpr bool MessageCodesUnique()

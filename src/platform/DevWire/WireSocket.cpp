@@ -1,6 +1,8 @@
 // Connecting, listening and framed exchanges over POSIX sockets.
 #include "platform/DevWire/WireSocket.h"
 
+#include "platform/DevWire/FrameSeal.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -292,6 +294,21 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
     return status;
 }
 
+IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                   const std::vector<uint8_t>& payload, Deadline deadline)
+{
+    if (seal == nullptr)
+    {
+        return SendFrame(fd, code, sequence, payload, deadline);
+    }
+    std::vector<uint8_t> wire;
+    if (!seal->Seal(code, sequence, payload.data(), payload.size(), wire))
+    {
+        return IoStatus::Failed;
+    }
+    return SendAll(fd, wire.data(), wire.size(), deadline);
+}
+
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline)
 {
@@ -378,7 +395,7 @@ IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned fra
                 const uint8_t* payload = &m_buffer[m_begin + kHeaderSize];
                 frame.payload.assign(payload, payload + frame.header.length);
                 m_begin += need;
-                return IoStatus::Ok;
+                return m_seal == nullptr || m_seal->Open(frame) ? IoStatus::Ok : IoStatus::Forged;
             }
         }
         MakeRoom(need);
@@ -460,6 +477,27 @@ IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
     return status;
 }
 
+IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline, bool* started)
+{
+    const IoStatus status = RecvFrame(fd, frame, deadline, started);
+    if (status != IoStatus::Ok || seal == nullptr)
+    {
+        return status;
+    }
+    return seal->Open(frame) ? IoStatus::Ok : IoStatus::Forged;
+}
+
+IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
+                            unsigned frameMs, bool* started)
+{
+    if (started != nullptr)
+    {
+        *started = false;
+    }
+    const IoStatus ready = WaitReady(fd, POLLIN, idleDeadline);
+    return ready == IoStatus::Ok ? RecvFrame(fd, seal, frame, DeadlineIn(frameMs), started) : ready;
+}
+
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs, bool* started)
 {
     if (started != nullptr)
@@ -480,7 +518,14 @@ ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vec
                         Deadline deadline, tagAnswer& answer,
                         const std::function<void(const tagFrame&)>& onFrame)
 {
-    switch (SendFrame(fd, code, sequence, request, deadline))
+    return Exchange(fd, nullptr, code, sequence, request, deadline, answer, onFrame);
+}
+
+ExchangeStatus Exchange(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                        const std::vector<uint8_t>& request, Deadline deadline, tagAnswer& answer,
+                        const std::function<void(const tagFrame&)>& onFrame)
+{
+    switch (SendFrame(fd, seal, code, sequence, request, deadline))
     {
     case IoStatus::Ok:
         break;
@@ -493,7 +538,7 @@ ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vec
     {
         tagFrame frame;
         bool started = false;
-        switch (RecvFrame(fd, frame, deadline, &started))
+        switch (RecvFrame(fd, seal, frame, deadline, &started))
         {
         case IoStatus::Ok:
             break;
@@ -501,6 +546,8 @@ ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vec
             return started ? ExchangeStatus::OutOfStep : ExchangeStatus::TimedOut;
         case IoStatus::Malformed:
             return ExchangeStatus::Malformed;
+        case IoStatus::Forged:
+            return ExchangeStatus::Forged;
         default:
             return ExchangeStatus::Closed;
         }

@@ -14,6 +14,8 @@
 
 namespace DevWire
 {
+class CFrameSeal;
+
 using Clock = std::chrono::steady_clock;
 using Deadline = Clock::time_point;
 constexpr Deadline kNoDeadline = Deadline::max();
@@ -31,6 +33,7 @@ enum class IoStatus
     Refused,   // nothing listens at the address (connect only)
     Malformed, // a frame header that cannot be read (bad magic, version or size)
     Failed,    // any other socket error
+    Forged,    // a frame of a sealed link that failed its check (FrameSeal.h)
 };
 
 struct tagFrame
@@ -61,15 +64,22 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
 
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline);
+// The same through the link's seal (plain while it is not started; null: plain).
+IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                   const std::vector<uint8_t>& payload, Deadline deadline);
 // Reads one frame.  started tells whether any byte of it arrived (a time-out after
 // that leaves the stream out of step, so the connection must be dropped).  The
 // payload grows as its bytes arrive, never ahead of them; on failure frame holds
 // what came.
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started = nullptr);
+// The same opened with the link's seal: Forged when it fails its check.
+IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline, bool* started = nullptr);
 // Reads one frame on a link that may stay quiet for a while: its first byte must
 // come by idleDeadline, the rest within frameMs of that byte.
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
                             bool* started = nullptr);
+IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
+                            unsigned frameMs, bool* started = nullptr);
 
 // One frame read piece by piece, without waiting, as bytes arrive: for a thread that
 // serves many links and must not stay with one link's half frame.
@@ -102,11 +112,12 @@ private:
 class CFrameStream
 {
 public:
-    explicit CFrameStream(int fd) : m_fd(fd) {}
+    // seal (may be null) opens the frames of a sealed link.
+    explicit CFrameStream(int fd, CFrameSeal* seal = nullptr) : m_fd(fd), m_seal(seal) {}
 
     // The next frame into frame (its payload's storage is reused): its first byte
     // must come by idleDeadline, the rest within frameMs of that byte.  TimedOut,
-    // Closed, Failed or Malformed end the link.
+    // Closed, Failed, Malformed or Forged end the link.
     IoStatus Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs);
     // Whether part of a frame has arrived and waits for the rest.
     bool HasPartialFrame() const { return m_end > m_begin; }
@@ -120,6 +131,7 @@ private:
     void MakeRoom(size_t need);
 
     int m_fd;
+    CFrameSeal* m_seal;
     std::vector<uint8_t> m_buffer;
     size_t m_begin = 0; // first unread byte
     size_t m_end = 0;   // one past the last byte read
@@ -138,6 +150,7 @@ enum class ExchangeStatus
     Malformed, // a frame header that cannot be read
     Closed,    // the peer closed the connection, or a socket error
     BadAnswer, // the answer has no status
+    Forged,    // a frame of a sealed link failed its check: the link must end
 };
 
 struct tagAnswer
@@ -151,5 +164,9 @@ struct tagAnswer
 // given, sees every frame that arrives.
 ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& request,
                         Deadline deadline, tagAnswer& answer,
+                        const std::function<void(const tagFrame&)>& onFrame = nullptr);
+// The same through the link's seal (null: plain).
+ExchangeStatus Exchange(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+                        const std::vector<uint8_t>& request, Deadline deadline, tagAnswer& answer,
                         const std::function<void(const tagFrame&)>& onFrame = nullptr);
 } // namespace DevWire

@@ -36,14 +36,18 @@ unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAns
     case DevWire::ExchangeStatus::Malformed:
     case DevWire::ExchangeStatus::BadAnswer:
         return DEZ_ERR_BAD_DATA;
+    case DevWire::ExchangeStatus::Forged:
+        return DEZ_ERR_LINK_TAMPERED;
     case DevWire::ExchangeStatus::Closed:
         break;
     }
     return DEZ_ERR_RECEIVE;
 }
 
-// Hello, then the alarm open with the log-in's link proof; 0 or the reason it failed.
-unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline)
+// Hello, then the alarm open with the log-in's link proof, and the seal of the
+// link's pushes started; 0 or the reason it failed.
+unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline,
+                          DevWire::CFrameSeal& seal)
 {
     tagGreeting greeting;
     DevWire::CWriter hello;
@@ -66,7 +70,13 @@ unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline d
     WriteLinkProof(open, session, greeting, DevWire::kAlarmOpen);
     error =
         ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
-    return error;
+    if (error != DEZ_ERR_NONE)
+    {
+        return error;
+    }
+    const auto keys = DevWire::LinkSealKeys(session.linkKey, greeting.Nonces(), DevWire::kAlarmOpen,
+                                            session.sessionId.data());
+    return seal.Start(keys, DevWire::SealSide::Client) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
 }
 } // namespace
 
@@ -94,7 +104,8 @@ int CAlarmChannels::Open(int userID)
         Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
         return -1;
     }
-    const unsigned int error = OpenOnDevice(fd, *session, deadline);
+    auto seal = std::make_shared<DevWire::CFrameSeal>();
+    const unsigned int error = OpenOnDevice(fd, *session, deadline, *seal);
     if (error != DEZ_ERR_NONE)
     {
         DevWire::CloseSocket(fd);
@@ -109,7 +120,7 @@ int CAlarmChannels::Open(int userID)
             handle = m_nextHandle;
             m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
         } while (m_channels.count(handle) != 0);
-        m_channels[handle] = tagChannel{userID, fd, session->address, session->port};
+        m_channels[handle] = tagChannel{userID, fd, session->address, session->port, std::move(seal)};
         StartReceiver();
     }
     // A log-out that ran meanwhile has not seen this channel: close it for it.
@@ -371,6 +382,14 @@ void CAlarmChannels::Read(Readers& readers, int handle, int fd)
                 return; // closed meanwhile: its socket is retired
             }
             channel = found->second;
+        }
+        if (!channel.seal->Open(reader.Frame()))
+        {
+            CSdkCore::Instance().Log().Write(
+                LogLevel::Error, "alarm channel %d of log-in %d: a message failed its integrity check",
+                handle, channel.userID);
+            DropLink(readers, handle, fd);
+            return;
         }
         if (reader.Frame().header.code == DevWire::kAlarmPush)
         {

@@ -11,12 +11,14 @@
 // on the receiver thread with no lock held but the callback's own running mark.
 #pragma once
 
+#include "platform/DevWire/FrameSeal.h"
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,6 +54,8 @@ private:
         int fd = -1; // -1 once the link dropped and the receiver closed it
         std::string address;
         uint16_t port = 0;
+        // Opens the device's pushes; only the receiver thread uses it.
+        std::shared_ptr<DevWire::CFrameSeal> seal;
     };
 
     // The frame each channel is in the middle of, by handle: each receiver thread's own.

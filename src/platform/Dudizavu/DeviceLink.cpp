@@ -22,19 +22,31 @@ void CDeviceLink::Close()
     DevWire::ShutdownSocket(m_fd);
 }
 
-int CDeviceLink::Detach()
+bool CDeviceLink::Seal(const DevWire::tagSealKeys& keys)
+{
+    std::lock_guard<std::mutex> lock(m_io);
+    if (m_seal->Start(keys, DevWire::SealSide::Client))
+    {
+        return true;
+    }
+    Broken(DEZ_ERR_OPERATION);
+    return false;
+}
+
+tagDetachedLink CDeviceLink::Detach()
 {
     std::lock_guard<std::mutex> lock(m_io);
     m_broken = true;
     const int fd = m_fd;
     m_fd = -1;
-    return fd;
+    return {fd, m_seal};
 }
 
 int CDeviceLink::Broken(int error)
 {
-    // A device that stopped answering is still one that timed out for the calls after.
-    m_brokenBy = error == DEZ_ERR_TIMEOUT ? DEZ_ERR_TIMEOUT : DEZ_ERR_SEND;
+    // A device that stopped answering is still one that timed out for the calls after,
+    // and a link whose data was altered stays one.
+    m_brokenBy = error == DEZ_ERR_TIMEOUT || error == DEZ_ERR_LINK_TAMPERED ? error : DEZ_ERR_SEND;
     m_broken = true;
     DevWire::ShutdownSocket(m_fd);
     return error;
@@ -52,7 +64,7 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
     }
     const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
     DevWire::tagAnswer answer;
-    const auto status = DevWire::Exchange(m_fd, code, sequence, request, deadline, answer,
+    const auto status = DevWire::Exchange(m_fd, m_seal.get(), code, sequence, request, deadline, answer,
                                           [this](const DevWire::tagFrame& frame) { Noticed(frame); });
     switch (status)
     {
@@ -70,6 +82,8 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
         return Broken(DEZ_ERR_SEND);
     case DevWire::ExchangeStatus::Malformed:
         return Broken(DEZ_ERR_BAD_DATA);
+    case DevWire::ExchangeStatus::Forged:
+        return Broken(DEZ_ERR_LINK_TAMPERED);
     case DevWire::ExchangeStatus::Closed:
         break;
     }
@@ -85,15 +99,16 @@ void CDeviceLink::Noticed(const DevWire::tagFrame& frame)
     }
 }
 
-bool CDeviceLink::Drain(DevWire::Deadline deadline)
+int CDeviceLink::Drain(DevWire::Deadline deadline)
 {
     DevWire::tagFrame frame;
-    if (DevWire::RecvFrame(m_fd, frame, deadline) != DevWire::IoStatus::Ok)
+    const DevWire::IoStatus status = DevWire::RecvFrame(m_fd, m_seal.get(), frame, deadline);
+    if (status != DevWire::IoStatus::Ok)
     {
-        return false;
+        return status == DevWire::IoStatus::Forged ? DEZ_ERR_LINK_TAMPERED : DEZ_ERR_RECEIVE;
     }
     Noticed(frame);
-    return true;
+    return DEZ_ERR_NONE;
 }
 
 LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
@@ -108,10 +123,14 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
         return LinkHealth::Broken;
     }
     pollfd entry{m_fd, POLLIN, 0};
-    if (::poll(&entry, 1, 0) > 0 && !Drain(DevWire::DeadlineIn(answerMs)))
+    if (::poll(&entry, 1, 0) > 0)
     {
-        Broken(DEZ_ERR_RECEIVE);
-        return LinkHealth::Broken;
+        const int error = Drain(DevWire::DeadlineIn(answerMs));
+        if (error != DEZ_ERR_NONE)
+        {
+            Broken(error);
+            return LinkHealth::Broken;
+        }
     }
     const auto now = DevWire::Clock::now();
     if (m_keepAliveSequence != 0 && now - m_keepAliveSent > std::chrono::milliseconds(answerMs))
@@ -122,8 +141,8 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
     if (m_keepAliveSequence == 0 && now - m_lastActivity >= std::chrono::milliseconds(heartbeatMs))
     {
         const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
-        if (DevWire::SendFrame(m_fd, DevWire::kKeepAlive, sequence, {}, DevWire::DeadlineIn(answerMs)) !=
-            DevWire::IoStatus::Ok)
+        if (DevWire::SendFrame(m_fd, m_seal.get(), DevWire::kKeepAlive, sequence, {},
+                               DevWire::DeadlineIn(answerMs)) != DevWire::IoStatus::Ok)
         {
             Broken(DEZ_ERR_SEND);
             return LinkHealth::Broken;

@@ -236,6 +236,12 @@ extern "C"
                                port, userName);
             return -1;
         }
+        // From here on nothing on the path may read or alter what either end says.
+        if (!link->Seal(DevWire::LoginSealKeys(key, greeting.Nonces(), userName)))
+        {
+            Fail(DEZ_ERR_OPERATION);
+            return -1;
+        }
         auto session = std::make_shared<tagSession>();
         session->sessionId = answer.sessionId;
         session->linkKey = DevWire::LinkKey(key, greeting.Nonces(), userName);

@@ -58,6 +58,7 @@ extern "C"
 #define DEZ_ERR_LOG_FILE 71         // the SDK's log file could not be created
 #define DEZ_ERR_WRITE_FILE 77       // writing the target file failed
 #define DEZ_ERR_DEVICE_UNPROVEN 91  // the device could not prove it knows the password
+#define DEZ_ERR_LINK_TAMPERED 92    // a frame of the link failed its integrity check: the link ended
 // The IP server knows no device by that name or serial (a number no device reports itself).
 #define DEZ_ERR_NOT_REGISTERED 150
 // The device locked the account after failed log-ins; it refuses it, right password or not, for a while.

@@ -17,7 +17,10 @@ class CPlayback : public CStreamReceiver
 {
 public:
     // Takes ownership of the connected playback link.
-    CPlayback(int userID, int channel, int fd) : CStreamReceiver(userID, channel, fd) {}
+    CPlayback(int userID, int channel, tagDetachedLink link)
+        : CStreamReceiver(userID, channel, std::move(link))
+    {
+    }
 
     // Sends a command (DEZ_PLAY...) with its value to the device; false when the
     // link is down or broke before.

@@ -17,8 +17,8 @@ class CRealPlay : public CStreamReceiver
 {
 public:
     // Takes ownership of the connected stream link.
-    CRealPlay(RealPlayKind kind, int userID, int channel, int fd)
-        : CStreamReceiver(userID, channel, fd), m_kind(kind)
+    CRealPlay(RealPlayKind kind, int userID, int channel, tagDetachedLink link)
+        : CStreamReceiver(userID, channel, std::move(link)), m_kind(kind)
     {
     }
 

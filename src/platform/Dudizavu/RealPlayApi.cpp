@@ -33,14 +33,14 @@ CRealPlayTable& Table()
     return CRealPlayTable::Instance();
 }
 
-// Opens a stream link to the log-in's device: the socket, or -1 with the last
-// error set (the device's refusal, or the link's failure).
-int OpenStreamLink(int userID, int channel, uint8_t kind)
+// Opens a stream link to the log-in's device: the socket with its seal, or fd -1 with
+// the last error set (the device's refusal, or the link's failure).
+tagDetachedLink OpenStreamLink(int userID, int channel, uint8_t kind)
 {
     DevWire::CWriter request;
     request.I32(channel).U8(kind);
     const auto link = OpenSecondaryLink(userID, DevWire::kStreamOpen, request);
-    return link ? link->Detach() : -1;
+    return link ? link->Detach() : tagDetachedLink{};
 }
 
 // Opens a live stream link and starts receiving it: the handle, or -1 with the last error set.
@@ -58,14 +58,14 @@ int StartPlay(RealPlayKind kind, int userID, const DEZ_CLIENTINFO* info, DEZ_REA
     const uint8_t wireKind = kind == RealPlayKind::Zero
                                  ? kWireZero
                                  : ((info->linkMode & DEZ_SUB_STREAM_FLAG) ? kWireSub : kWireMain);
-    const int fd = OpenStreamLink(userID, info->channel, wireKind);
-    if (fd < 0)
+    tagDetachedLink link = OpenStreamLink(userID, info->channel, wireKind);
+    if (link.fd < 0)
     {
         Core().Log().Write(LogLevel::Error, "stream of log-in %d, channel %d (%s) refused: %u", userID,
                            info->channel, KindName(wireKind), LastError());
         return -1;
     }
-    auto play = std::make_shared<CRealPlay>(kind, userID, info->channel, fd);
+    auto play = std::make_shared<CRealPlay>(kind, userID, info->channel, std::move(link));
     play->SetCallback(callback, user);
     const int handle = LaunchStream(play);
     if (handle >= 0)
@@ -113,14 +113,15 @@ bool MakeKeyFrame(int userID, int channel, uint8_t kind)
 // Opens a stream the device agreed to push and announces it; on an SDK thread.
 void OpenPushed(int userID, int channel, uint8_t kind, uint8_t streamType)
 {
-    const int fd = OpenStreamLink(userID, channel, kind);
-    if (fd < 0)
+    tagDetachedLink link = OpenStreamLink(userID, channel, kind);
+    if (link.fd < 0)
     {
         Core().Log().Write(LogLevel::Error, "pushed stream of log-in %d, channel %d failed: %u", userID,
                            channel, LastError());
         return;
     }
-    const int handle = LaunchStream(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, fd));
+    const int handle =
+        LaunchStream(std::make_shared<CRealPlay>(RealPlayKind::Push, userID, channel, std::move(link)));
     if (handle < 0)
     {
         return;

@@ -149,6 +149,12 @@ std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, co
         Fail(static_cast<unsigned>(result));
         return nullptr;
     }
+    if (!link->Seal(
+            DevWire::LinkSealKeys(session->linkKey, greeting.Nonces(), openCode, session->sessionId.data())))
+    {
+        Fail(DEZ_ERR_OPERATION);
+        return nullptr;
+    }
     if (answer != nullptr)
     {
         *answer = std::move(body);

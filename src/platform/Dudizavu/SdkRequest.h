@@ -61,7 +61,8 @@ void WriteLinkProof(DevWire::CWriter& open, const tagSession& session, const tag
                     uint16_t openCode);
 // A connection of its own for a log-in (talk, broadcast, streams): hello, then
 // openCode with the log-in's link proof followed by request, all within the
-// connect time-out; answer (may be null) gets the answer's body.  Null with the last
+// connect time-out; answer (may be null) gets the answer's body.  The link is
+// sealed under keys of its own from then on.  Null with the last
 // error set on failure.
 std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
                                                std::vector<uint8_t>* answer = nullptr);

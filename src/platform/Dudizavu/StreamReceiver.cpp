@@ -17,6 +17,8 @@ const char* LinkEnd(DevWire::IoStatus status)
     {
     case DevWire::IoStatus::Malformed:
         return "malformed";
+    case DevWire::IoStatus::Forged:
+        return "altered on the way";
     case DevWire::IoStatus::TimedOut:
         return "silent too long";
     default:
@@ -25,8 +27,8 @@ const char* LinkEnd(DevWire::IoStatus status)
 }
 } // namespace
 
-CStreamReceiver::CStreamReceiver(int userID, int channel, int fd)
-    : m_userID(userID), m_channel(channel), m_fd(fd)
+CStreamReceiver::CStreamReceiver(int userID, int channel, tagDetachedLink link)
+    : m_userID(userID), m_channel(channel), m_fd(link.fd), m_seal(std::move(link.seal))
 {
 }
 
@@ -99,7 +101,7 @@ bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 void CStreamReceiver::Receive()
 {
     DevWire::tagFrame frame;
-    DevWire::CFrameStream frames(m_fd);
+    DevWire::CFrameStream frames(m_fd, m_seal.get());
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
     while (!m_stopping.load())

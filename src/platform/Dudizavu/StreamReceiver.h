@@ -7,6 +7,8 @@
 // re-register its own stream.
 #pragma once
 
+#include "DeviceLink.h"
+
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -21,8 +23,8 @@ namespace Dudizavu
 class CStreamReceiver : public std::enable_shared_from_this<CStreamReceiver>
 {
 public:
-    // Takes ownership of the connected stream link.
-    CStreamReceiver(int userID, int channel, int fd);
+    // Takes ownership of the connected stream link (and shares its seal).
+    CStreamReceiver(int userID, int channel, tagDetachedLink link);
     virtual ~CStreamReceiver();
     CStreamReceiver(const CStreamReceiver&) = delete;
     CStreamReceiver& operator=(const CStreamReceiver&) = delete;
@@ -40,6 +42,8 @@ public:
 
 protected:
     int Fd() const { return m_fd; }
+    // What the link's frames go through (may be null: plain).
+    DevWire::CFrameSeal* Seal() const { return m_seal.get(); }
     // What the log calls this kind of stream.
     virtual const char* What() const = 0;
     // A frame other than the header and data, on the receiving thread after every
@@ -63,6 +67,7 @@ private:
     const int m_channel;
     std::atomic<int> m_handle{-1};
     int m_fd;
+    const std::shared_ptr<DevWire::CFrameSeal> m_seal;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
 

@@ -25,8 +25,9 @@ std::shared_ptr<CVoiceLink> CVoiceLink::Open(int userID, uint16_t openCode, uint
     return opened ? std::make_shared<CVoiceLink>(opened->Detach(), audioCode) : nullptr;
 }
 
-CVoiceLink::CVoiceLink(int fd, uint16_t audioCode)
-    : m_fd(fd), m_audioCode(audioCode), m_lastSent(DevWire::Clock::now().time_since_epoch().count())
+CVoiceLink::CVoiceLink(tagDetachedLink link, uint16_t audioCode)
+    : m_fd(link.fd), m_seal(std::move(link.seal)), m_audioCode(audioCode),
+      m_lastSent(DevWire::Clock::now().time_since_epoch().count())
 {
 }
 
@@ -68,7 +69,7 @@ void CVoiceLink::Receive(const AudioHandler& onAudio)
         const DevWire::Deadline deadline = std::max(lastReceived, lastSent) + idle;
         bool started = false;
         const DevWire::IoStatus status =
-            DevWire::RecvFrameAfterIdle(m_fd, frame, deadline, core.FrameMs(), &started);
+            DevWire::RecvFrameAfterIdle(m_fd, m_seal.get(), frame, deadline, core.FrameMs(), &started);
         if (status == DevWire::IoStatus::TimedOut && !started &&
             DevWire::Clock::time_point(DevWire::Clock::duration(m_lastSent.load())) != lastSent)
         {
@@ -103,7 +104,7 @@ bool CVoiceLink::SendAudio(const uint8_t* bytes, size_t size)
     }
     const std::vector<uint8_t> payload(bytes, bytes + size);
     std::lock_guard<std::mutex> lock(m_sendMutex);
-    if (DevWire::SendFrame(m_fd, m_audioCode, 0, payload, DevWire::DeadlineIn(kSendMs)) !=
+    if (DevWire::SendFrame(m_fd, m_seal.get(), m_audioCode, 0, payload, DevWire::DeadlineIn(kSendMs)) !=
         DevWire::IoStatus::Ok)
     {
         if (!m_closing.load())

@@ -8,6 +8,8 @@
 // is not broken.
 #pragma once
 
+#include "DeviceLink.h"
+
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
@@ -31,9 +33,9 @@ public:
     static std::shared_ptr<CVoiceLink> Open(int userID, uint16_t openCode, uint16_t audioCode,
                                             unsigned int voiceChannel);
 
-    // Takes ownership of a connected socket; audioCode is the message code of the
-    // audio frames on this link.
-    CVoiceLink(int fd, uint16_t audioCode);
+    // Takes ownership of a connected socket (its frames go through the link's seal,
+    // when it has one); audioCode is the message code of the audio frames on this link.
+    CVoiceLink(tagDetachedLink link, uint16_t audioCode);
     ~CVoiceLink();
     CVoiceLink(const CVoiceLink&) = delete;
     CVoiceLink& operator=(const CVoiceLink&) = delete;
@@ -55,6 +57,7 @@ private:
     void Receive(const AudioHandler& onAudio);
 
     const int m_fd;
+    const std::shared_ptr<DevWire::CFrameSeal> m_seal;
     const uint16_t m_audioCode;
     std::mutex m_sendMutex;
     std::atomic<bool> m_broken{false};

@@ -217,7 +217,8 @@ TEST(CVoiceLinkDeadlines, QuietLinkIsCutAndTalkingKeepsItOpen)
         SCOPED_TRACE(static_cast<int>(peer));
         int fds[2] = {-1, -1};
         ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-        auto link = std::make_shared<::Dudizavu::CVoiceLink>(fds[0], DevWire::kTalkAudio);
+        auto link = std::make_shared<::Dudizavu::CVoiceLink>(::Dudizavu::tagDetachedLink{fds[0], nullptr},
+                                                             DevWire::kTalkAudio);
         std::atomic<int> heard{0};
         link->StartReceiving([&](const uint8_t*, size_t) { ++heard; });
         const auto start = std::chrono::steady_clock::now();

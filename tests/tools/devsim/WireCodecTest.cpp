@@ -1,17 +1,18 @@
 // The wire codec: headers refuse what they cannot carry, readers never read past
 // their buffer.
 #include "platform/DevWire/DevWire.h"
+#include "platform/DevWire/FrameSeal.h"
 #include "platform/DevWire/LoginDerivation.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <string>
-#include <vector>
-
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 namespace DevWire
 {
@@ -334,5 +335,57 @@ TEST(WireCodec, LoginSecretsDependOnEveryInputAndDifferByRole)
     EXPECT_NE(link, LinkProof(key, {device, otherClient}, kStreamOpen, session));
     EXPECT_NE(link, LinkProof(key, {device, client}, kAlarmOpen, session));
     EXPECT_NE(link, LinkProof(key, {device, client}, kStreamOpen, otherSession));
+}
+
+// Every link and direction seals under a key of its own: a frame opens only at the other end of
+// the link it was sealed for, never reflected back to its sender nor on another link.
+TEST(WireCodec, SealedFramesOpenOnlyAtTheOtherEndOfTheirLink)
+{
+    const std::vector<uint8_t> loginKey(kLinkKeySize, 0x33);
+    const uint8_t device[kNonceSize] = {1};
+    const uint8_t client[kNonceSize] = {2};
+    const uint8_t otherClient[kNonceSize] = {3};
+    const uint8_t session[kTokenSize] = {4};
+    const tagSealKeys login = LoginSealKeys(loginKey, {device, client}, "admin");
+    EXPECT_NE(login.clientToDevice, login.deviceToClient);
+    const struct
+    {
+        const char* name;
+        tagSealKeys keys;
+        SealSide side;
+        bool opens;
+    } receivers[] = {
+        {"the device of the link", login, SealSide::Device, true},
+        {"the sender itself", login, SealSide::Client, false},
+        {"another user", LoginSealKeys(loginKey, {device, client}, "admim"), SealSide::Device, false},
+        {"another log-in", LoginSealKeys(loginKey, {device, otherClient}, "admin"), SealSide::Device, false},
+        {"a stream link", LinkSealKeys(loginKey, {device, client}, kStreamOpen, session), SealSide::Device,
+         false},
+    };
+    const std::vector<uint8_t> payload = {'s', 'e', 'c', 'r', 'e', 't'};
+    for (const auto& receiver : receivers)
+    {
+        SCOPED_TRACE(receiver.name);
+        CFrameSeal sender;
+        ASSERT_TRUE(sender.Start(login, SealSide::Client));
+        tagFrame frame;
+        std::vector<uint8_t> wire;
+        ASSERT_TRUE(sender.Seal(kSetConfig, 9, payload.data(), payload.size(), wire));
+        ASSERT_EQ(wire.size(), kHeaderSize + kSealOverhead + payload.size());
+        ASSERT_EQ(DecodeHeader(wire.data(), frame.header), HeaderStatus::Ok);
+        EXPECT_EQ(frame.header.code, kSealedFrame);
+        frame.payload.assign(wire.begin() + kHeaderSize, wire.end());
+        EXPECT_EQ(std::search(frame.payload.begin(), frame.payload.end(), payload.begin(), payload.end()),
+                  frame.payload.end());
+        CFrameSeal opener;
+        ASSERT_TRUE(opener.Start(receiver.keys, receiver.side));
+        EXPECT_EQ(opener.Open(frame), receiver.opens);
+        if (receiver.opens)
+        {
+            EXPECT_EQ(frame.header.code, kSetConfig);
+            EXPECT_EQ(frame.header.sequence, 9u);
+            EXPECT_EQ(frame.payload, payload);
+        }
+    }
 }
 } // namespace DevWire

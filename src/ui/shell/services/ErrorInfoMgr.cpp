@@ -369,6 +369,9 @@ const tagErrorText kErrorTexts[] = {
     // A device that cannot prove it knows the password is refused before anything is sent.
     {ETable::DeviceSdk, 91u,
      QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},
+    // A frame of the link to the device that failed its integrity check: the link ends.
+    {ETable::DeviceSdk, 92u,
+     QT_TRANSLATE_NOOP("QObject", "The link's data failed its integrity check: it was altered on the way.")},
     // The devices' own backup refusals, in the words the backup dialogs give them, so that a
     // refusal reaching any other page reads the same.
     {ETable::DeviceSdk, 90u, QT_TRANSLATE_NOOP("QObject", "File backup in progress.")},

@@ -144,9 +144,9 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
     QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 26 << 1LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
     QTest::newRow("e-mail") << 4 << 0LL << 0xFFFFLL << 3 << 1LL << 3LL;
-    // 104 numbers of the devices' own list, the unproven device 91, the IP-server number 150 and
-    // the devices' four backup refusals 90, 503, 506 and 510.
-    QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 111 << 1LL << 510LL;
+    // 104 numbers of the devices' own list, the unproven device 91, the altered link 92, the IP-server
+    // number 150 and the devices' four backup refusals 90, 503, 506 and 510.
+    QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 112 << 1LL << 510LL;
     QTest::newRow("device file") << 6 << 0LL << 0xFFFFLL << 14 << 1LL << 15LL;
     QTest::newRow("stream server") << 7 << 0LL << 0xFFFFLL << 11 << 50LL << 210LL;
     QTest::newRow("record store") << 8 << -0xFFFFLL << 0xFFFFLL << 10 << -20LL << -1LL;

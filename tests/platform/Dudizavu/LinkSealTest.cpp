@@ -1,0 +1,336 @@
+// The device link after log-in through a relay of our own on loopback: the relay reads
+// no secret the client writes, and a byte it alters either way fails the call with
+// the link's integrity error, the device keeping nothing of the altered request.  A live
+// stream's link crosses it unreadable too.
+#include "DudizavuTestBase.h"
+
+#include "platform/DevWire/WireSocket.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
+
+namespace Dizid::Test
+{
+namespace
+{
+enum class EDirection
+{
+    ToDevice,
+    ToClient,
+};
+
+// Passes whole frames between the SDK and one device, keeping every byte that crosses;
+// armed, it flips one payload byte of the next frame that is large enough.
+class CRelay
+{
+public:
+    explicit CRelay(const tagSimEndpoint& target) : m_target(target)
+    {
+        m_listener = DevWire::ListenTcp("127.0.0.1", 0);
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&bound), &length);
+        m_port = ntohs(bound.sin_port);
+        m_acceptor = std::thread([this] { Accept(); });
+    }
+
+    ~CRelay()
+    {
+        m_stopping = true;
+        m_acceptor.join();
+        for (std::thread& pair : m_pairs)
+        {
+            pair.join();
+        }
+        DevWire::CloseSocket(m_listener);
+    }
+
+    uint16_t Port() const { return m_port; }
+
+    void TamperNext(EDirection direction, size_t minPayload, size_t offset)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tamper = {true, direction, minPayload, offset};
+    }
+
+    bool Tampered() const { return m_tampered.load(); }
+
+    std::string Seen() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    struct tagTamper
+    {
+        bool armed = false;
+        EDirection direction = EDirection::ToDevice;
+        size_t minPayload = 0;
+        size_t offset = 0;
+    };
+
+    void Accept()
+    {
+        while (!m_stopping.load())
+        {
+            pollfd entry{m_listener, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0)
+            {
+                continue;
+            }
+            const int client = DevWire::AcceptTcp(m_listener);
+            if (client >= 0)
+            {
+                m_pairs.emplace_back([this, client] { Relay(client); });
+            }
+        }
+    }
+
+    void Relay(int client)
+    {
+        DevWire::IoStatus status;
+        int device = DevWire::ConnectTcp(m_target.address, m_target.port, DevWire::DeadlineIn(3000), status);
+        DevWire::CFrameReader fromClient;
+        DevWire::CFrameReader fromDevice;
+        bool open = device >= 0;
+        while (open && !m_stopping.load())
+        {
+            pollfd entries[2] = {{client, POLLIN, 0}, {device, POLLIN, 0}};
+            if (::poll(entries, 2, 50) <= 0)
+            {
+                continue;
+            }
+            open = (entries[0].revents == 0 || Pass(fromClient, client, device, EDirection::ToDevice)) &&
+                   (entries[1].revents == 0 || Pass(fromDevice, device, client, EDirection::ToClient));
+        }
+        DevWire::CloseSocket(device);
+        int owned = client;
+        DevWire::CloseSocket(owned);
+    }
+
+    // Moves the frames that arrived whole; false when either end went.
+    bool Pass(DevWire::CFrameReader& reader, int from, int to, EDirection direction)
+    {
+        for (;;)
+        {
+            const DevWire::IoStatus status = reader.ReadAvailable(from);
+            if (status == DevWire::IoStatus::TimedOut)
+            {
+                return true;
+            }
+            if (status != DevWire::IoStatus::Ok)
+            {
+                return false;
+            }
+            DevWire::tagFrame& frame = reader.Frame();
+            std::vector<uint8_t> bytes(DevWire::kHeaderSize);
+            DevWire::EncodeHeader(frame.header, bytes.data());
+            bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
+            Alter(bytes, direction);
+            reader.Reset();
+            if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
+                DevWire::IoStatus::Ok)
+            {
+                return false;
+            }
+        }
+    }
+
+    void Alter(std::vector<uint8_t>& bytes, EDirection direction)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.append(bytes.begin(), bytes.end());
+        const size_t payload = bytes.size() - DevWire::kHeaderSize;
+        if (m_tamper.armed && m_tamper.direction == direction && payload >= m_tamper.minPayload)
+        {
+            bytes[DevWire::kHeaderSize + m_tamper.offset] ^= 0x01; // "5" becomes "4": still an address
+            m_tamper.armed = false;
+            m_tampered = true;
+        }
+    }
+
+    const tagSimEndpoint m_target;
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_acceptor;
+    std::list<std::thread> m_pairs; // only the acceptor adds, only the destructor joins
+    mutable std::mutex m_mutex;
+    std::string m_seen;
+    tagTamper m_tamper;
+    std::atomic<bool> m_tampered{false};
+};
+
+constexpr char kDevice[] = "dvr1";
+constexpr char kSecret[] = "Relay-Pw-4711";
+// Where the FTP server address lies in a set-configuration request: command, channel and
+// the record's length go first.
+constexpr size_t kRecordAt = 12;
+
+// Whether bytes hold MPEG-TS as it is: five packets in a row, each starting with its sync byte.
+bool HoldsTransportStream(const std::string& bytes)
+{
+    constexpr size_t kPacket = 188;
+    for (size_t at = 0; at + 4 * kPacket < bytes.size(); ++at)
+    {
+        bool run = true;
+        for (size_t packet = 0; packet < 5 && run; ++packet)
+        {
+            run = bytes[at + packet * kPacket] == 0x47;
+        }
+        if (run)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a live stream handed to its callback.
+struct tagDelivered
+{
+    std::mutex mutex;
+    std::string bytes;
+};
+
+void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
+{
+    auto* delivered = static_cast<tagDelivered*>(user);
+    if (type == DEZ_STREAM_DATA)
+    {
+        std::lock_guard<std::mutex> lock(delivered->mutex);
+        delivered->bytes.append(reinterpret_cast<const char*>(buffer), size);
+    }
+}
+
+DEZ_FTPCFG FtpRecord(const char* address)
+{
+    DEZ_FTPCFG record;
+    std::memset(&record, 0, sizeof record);
+    record.ftpEnabled = 1;
+    std::strncpy(record.ftpServerAddress, address, sizeof record.ftpServerAddress - 1);
+    record.ftpPort = 21;
+    std::strncpy(record.ftpUserName, "relayuser", sizeof record.ftpUserName - 1);
+    std::strncpy(record.ftpPassword, kSecret, sizeof record.ftpPassword - 1);
+    return record;
+}
+} // namespace
+
+class CLinkSealTest : public CDudizavuTest
+{
+protected:
+    int LoginThrough(const CRelay& relay)
+    {
+        return DEZ_Login_V30("127.0.0.1", relay.Port(), "admin", AdminPassword(kDevice).c_str(), nullptr);
+    }
+
+    // The FTP records the device took since the last look.
+    static std::string FtpWrites() { return Sim().Command(std::string("cfgwrites ") + kDevice); }
+};
+
+// Everything the client says after log-in crosses the relay unreadable: a written password
+// is not in the bytes, nor the configuration around it, yet the device took the write.
+TEST_F(CLinkSealTest, TheRelayReadsNoSecretTheClientWrites)
+{
+    CRelay relay(Sim().Device(kDevice));
+    const int id = LoginThrough(relay);
+    ASSERT_GE(id, 0) << DEZ_GetLastError();
+    FtpWrites();
+    const DEZ_FTPCFG record = FtpRecord("127.0.0.42");
+    ASSERT_TRUE(DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &record, sizeof record)) << DEZ_GetLastError();
+    EXPECT_NE(FtpWrites().find(std::to_string(DEZ_SET_FTPCFG) + " 0"), std::string::npos);
+    DEZ_FTPCFG back{};
+    unsigned int returned = 0;
+    ASSERT_TRUE(DEZ_GetDVRConfig(id, DEZ_GET_FTPCFG, 0, &back, sizeof back, &returned));
+    EXPECT_STREQ(back.ftpServerAddress, "127.0.0.42");
+    const std::string seen = relay.Seen();
+    EXPECT_GT(seen.size(), sizeof record);
+    EXPECT_EQ(seen.find(kSecret), std::string::npos);
+    EXPECT_EQ(seen.find("127.0.0.42"), std::string::npos);
+    EXPECT_EQ(seen.find("relayuser"), std::string::npos);
+
+    // A live stream's link is sealed as well: the media the client gets do not cross as they are.
+    tagDelivered delivered;
+    DEZ_CLIENTINFO info{};
+    info.channel = 1;
+    const int play = DEZ_RealPlay_V30(id, &info, &OnStreamData, &delivered, 1);
+    ASSERT_GE(play, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            std::lock_guard<std::mutex> lock(delivered.mutex);
+            return delivered.bytes.size() > 8 * 188;
+        }));
+    EXPECT_TRUE(DEZ_StopRealPlay(play));
+    EXPECT_TRUE(HoldsTransportStream(delivered.bytes));
+    EXPECT_FALSE(HoldsTransportStream(relay.Seen()));
+    EXPECT_TRUE(DEZ_Logout_V30(id));
+}
+
+// One byte altered on the way, either way, fails the call with the link's integrity error
+// and ends the link; an altered request is not carried out.
+TEST_F(CLinkSealTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
+{
+    const struct
+    {
+        const char* name;
+        EDirection direction;
+    } cases[] = {{"request", EDirection::ToDevice}, {"answer", EDirection::ToClient}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        CRelay relay(Sim().Device(kDevice));
+        const int id = LoginThrough(relay);
+        ASSERT_GE(id, 0) << DEZ_GetLastError();
+        const DEZ_FTPCFG before = FtpRecord("127.0.0.50");
+        ASSERT_TRUE(DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &before, sizeof before));
+        FtpWrites();
+        // Both the request and its answer (the status alone) are large enough once sealed; a plain
+        // answer of a write is not, so the answer case alters a read's answer.
+        const DEZ_FTPCFG altered = FtpRecord("127.0.0.51");
+        DEZ_FTPCFG read{};
+        unsigned int returned = 0;
+        bool done = false;
+        if (each.direction == EDirection::ToDevice)
+        {
+            const std::string forged = Sim().Command(std::string("forged ") + kDevice);
+            relay.TamperNext(EDirection::ToDevice, sizeof altered, kRecordAt + 8 + 8);
+            done = DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &altered, sizeof altered);
+            EXPECT_NE(Sim().Command(std::string("forged ") + kDevice), forged); // the device saw it
+        }
+        else
+        {
+            relay.TamperNext(EDirection::ToClient, sizeof read, kRecordAt - 4 + 8 + 8);
+            done = DEZ_GetDVRConfig(id, DEZ_GET_FTPCFG, 0, &read, sizeof read, &returned);
+        }
+        EXPECT_TRUE(relay.Tampered());
+        EXPECT_FALSE(done) << read.ftpServerAddress;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_LINK_TAMPERED));
+        EXPECT_STRNE(DEZ_GetErrorMsg(nullptr), DEZ_GetErrorText(0xFFFFFFFFu));
+        // The link is over: a later call says so without asking the device.
+        EXPECT_FALSE(DEZ_GetDVRConfig(id, DEZ_GET_FTPCFG, 0, &read, sizeof read, &returned));
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_LINK_TAMPERED));
+        DEZ_Logout_V30(id);
+        // The device kept the record it had: read without the relay.
+        EXPECT_EQ(FtpWrites(), "ok 0");
+        const int direct = Login(kDevice);
+        ASSERT_GE(direct, 0);
+        ASSERT_TRUE(DEZ_GetDVRConfig(direct, DEZ_GET_FTPCFG, 0, &read, sizeof read, &returned));
+        EXPECT_STREQ(read.ftpServerAddress, "127.0.0.50");
+        EXPECT_TRUE(DEZ_Logout_V30(direct));
+    }
+}
+} // namespace Dizid::Test
