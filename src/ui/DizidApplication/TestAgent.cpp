@@ -62,6 +62,13 @@ QString Describe(const QWidget* widget)
            OneLine(widget->windowTitle());
 }
 
+// A field whose text is a secret (a password): the agent never reads it out.
+bool IsSecretField(const QWidget* widget)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit != nullptr && (edit->echoMode() != QLineEdit::Normal || edit->inherits("CPasswordLineEdit"));
+}
+
 QString TextOf(QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -223,9 +230,11 @@ bool CTestAgent::Listen(const QString& path)
 {
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
+    // Never removes what is at the path: only a socket it made itself goes (when the server
+    // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent.
     if (!m_pServer->listen(path))
     {
+        qWarning("test agent: cannot listen at %s: %s", qPrintable(path), qPrintable(m_pServer->errorString()));
         return false;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
@@ -543,6 +552,8 @@ QString CTestAgent::Execute(const QString& line)
     }
     if (command == "text")
     {
+        if (IsSecretField(widget))
+            return "error secret field " + name;
         return "ok " + TextOf(widget);
     }
     if (command == "checked")
