@@ -209,7 +209,8 @@ bool CBasePreview::IsPictureTooLarge(uint64_t code)
 
 void CBasePreview::TellRefusedInput()
 {
-    if (NumberOf(m_playStream.GetLastErrorCode()) != RDX_ERR_PICTURE_TOO_LARGE || m_bTooLargeTold.exchange(true))
+    if (NumberOf(m_playStream.GetLastErrorCode()) != RDX_ERR_PICTURE_TOO_LARGE ||
+        m_bTooLargeTold.exchange(true))
         return;
     RealStreamParam param;
     GetRealStreamParam(param);

@@ -53,7 +53,8 @@ DOD_FILE DOD_OpenRegularFile(const char* path, int flags, int permissions)
 {
     if (path == nullptr)
         return DodPrivate::Fail(EINVAL);
-    const int fd = ::open(path, (ToOpenFlags(flags) & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK, CreateMode(permissions));
+    const int fd =
+        ::open(path, (ToOpenFlags(flags) & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK, CreateMode(permissions));
     if (fd < 0)
         return DodPrivate::Fail(errno == ENODEV || errno == ENXIO ? ENXIO : errno);
     struct stat st;

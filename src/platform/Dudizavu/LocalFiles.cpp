@@ -24,8 +24,8 @@ bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0 &&
-              static_cast<unsigned long long>(st.st_size) <= maxSize;
+    bool ok =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<unsigned long long>(st.st_size) <= maxSize;
     if (ok)
     {
         // Read no more than the cap even when the file grows meanwhile.

@@ -282,7 +282,8 @@ bool CPortDecoder::Decode(AVCodecContext* context, const StreamFormat::tagDemuxe
     if (sent < 0 && sent != AVERROR(EAGAIN) && kind == EQueuedKind::Video)
     {
         ++m_shared.decodeErrors;
-        if (TooLarge(context->width, context->height) || TooLarge(context->coded_width, context->coded_height))
+        if (TooLarge(context->width, context->height) ||
+            TooLarge(context->coded_width, context->coded_height))
             RefuseTooLarge();
     }
     // A damaged packet is refused or concealed by the decoder; the stream goes on.

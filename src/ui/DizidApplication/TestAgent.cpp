@@ -234,7 +234,8 @@ bool CTestAgent::Listen(const QString& path)
     // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent.
     if (!m_pServer->listen(path))
     {
-        qWarning("test agent: cannot listen at %s: %s", qPrintable(path), qPrintable(m_pServer->errorString()));
+        qWarning("test agent: cannot listen at %s: %s", qPrintable(path),
+                 qPrintable(m_pServer->errorString()));
         return false;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);

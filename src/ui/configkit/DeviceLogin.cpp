@@ -15,8 +15,8 @@ namespace
 std::string EncoderSerial(uint32_t key)
 {
     std::string serial;
-    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(
-        key, [&serial](Dizid::CDevice& device) { serial = device.GetData().Identifier; });
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(key, [&serial](Dizid::CDevice& device)
+                                                                { serial = device.GetData().Identifier; });
     return serial;
 }
 

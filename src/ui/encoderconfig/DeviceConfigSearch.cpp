@@ -434,7 +434,8 @@ void CDeviceConfig::OnBackUp(const QString& strXmlName)
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);
     connect(this, &CDeviceConfig::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
     CRemoteLogWriteThread writer;
-    connect(&busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
+    connect(
+        &busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
     writer.m_pModel = ui->m_pLogTreeView->model();
     writer.m_strFileName = path;
     connect(&writer, &CRemoteLogWriteThread::SendWriteOver, this, &CDeviceConfig::OnWriteOver,
@@ -451,9 +452,10 @@ void CDeviceConfig::OnWriteOver(int result, const QString& reason)
     if (result == CRemoteLogWriteThread::Cancelled)
         return Notice(tr("Backup cancelled."), false);
     // A file that could not be written whole is no backup: it is never reported as one.
-    const QString opening = reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason;
-    qDizid::ShowErrorBox(tr("Error"), result == CRemoteLogWriteThread::OpenFailed ? opening : tr("Unknown error."),
-                         this);
+    const QString opening =
+        reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason;
+    qDizid::ShowErrorBox(tr("Error"),
+                         result == CRemoteLogWriteThread::OpenFailed ? opening : tr("Unknown error."), this);
 }
 
 void CDeviceConfig::DeviceLogBackup()

@@ -46,7 +46,8 @@ tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
         QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot contain the following symbol (')."));
     const bool sameAccount =
         qDizid::tagPasswordAccount{{texts.server}, qDizid::PortValue(texts.port), texts.userName} ==
-        qDizid::tagPasswordAccount{{texts.storedServer}, qDizid::PortValue(texts.storedPort), texts.storedUserName};
+        qDizid::tagPasswordAccount{
+            {texts.storedServer}, qDizid::PortValue(texts.storedPort), texts.storedUserName};
     if (!refusal.Passed() || (texts.password.isEmpty() && texts.confirm.isEmpty() && sameAccount))
         return refusal; // no password typed: the stored one stays
     const char* const apostrophe =

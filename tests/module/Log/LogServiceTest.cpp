@@ -291,7 +291,11 @@ TEST_F(LogServiceTest, LinesAreWrittenAsUtf8WhateverTheBytesTheyHold)
         // Hidden characters are escaped: a line break, a terminal escape, a C1 control, a
         // right-to-left override, a line separator and a tag character.
         {"a\r\nb\x1b[2J", "a\\x0D\\x0Ab\\x1B[2J"},
-        {"c\xc2\x85" "d\xe2\x80\xae" "e\xe2\x80\xa8" "f\xf3\xa0\x81\x81", "c\\u0085d\\u202Ee\\u2028f\\U000E0041"},
+        {"c\xc2\x85"
+         "d\xe2\x80\xae"
+         "e\xe2\x80\xa8"
+         "f\xf3\xa0\x81\x81",
+         "c\\u0085d\\u202Ee\\u2028f\\U000E0041"},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "device name: '%s', error message: '%s'",

@@ -7,13 +7,13 @@
 #include "platform/Pdisc/PdiscWire.h"
 #include "support/UiThreadWatch.h"
 #include "ui/devices/AddDeviceThread.h"
-#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/AddNvrDialog.h"
 #include "ui/devices/DeviceManage.h"
 #include "ui/devices/GuideDialog.h"
 #include "ui/devices/NVRManage.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui_AddDVRWidget.h"
 #include "ui_CDeviceManage.h"
@@ -274,18 +274,27 @@ TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
     const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
     const std::string registered = device->GetData().Identifier;
     ASSERT_FALSE(registered.empty());
-    const auto onWorker = [](const std::function<bool()>& call) { return std::async(std::launch::async, call).get(); };
-    onWorker([&] { device->Logout(); return true; });
+    const auto onWorker = [](const std::function<bool()>& call)
+    { return std::async(std::launch::async, call).get(); };
+    onWorker(
+        [&]
+        {
+            device->Logout();
+            return true;
+        });
     ASSERT_TRUE(Sim().SetSerial("dvrA", "DZ-REPLACED-0001"));
 
     EXPECT_FALSE(onWorker([&] { return device->Login(); }));
-    const QString told = "front was not logged in: the device answering has serial No. DZ-REPLACED-0001, not the "
-                         "registered " +
-                         QString::fromStdString(registered) +
-                         ". If it replaced the device, accept it under Modify in Device Management.";
-    EXPECT_TRUE(PumpUntil([&] { return rows.contains(told); }, std::chrono::seconds(5))) << rows.join("|").toStdString();
-    EXPECT_TRUE(PumpUntil([&] { return DeviceList().index(0, 3).data().toString() == "Offline: another device answers"; },
-                          std::chrono::seconds(5)));
+    const QString told =
+        "front was not logged in: the device answering has serial No. DZ-REPLACED-0001, not the "
+        "registered " +
+        QString::fromStdString(registered) +
+        ". If it replaced the device, accept it under Modify in Device Management.";
+    EXPECT_TRUE(PumpUntil([&] { return rows.contains(told); }, std::chrono::seconds(5)))
+        << rows.join("|").toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return DeviceList().index(0, 3).data().toString() == "Offline: another device answers"; },
+        std::chrono::seconds(5)));
     EXPECT_EQ(device->GetData().Identifier, registered);
 
     CAddDvrDialog modify(device, nullptr);
@@ -298,7 +307,8 @@ TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
     ASSERT_EQ(modify.result(), QDialog::Accepted) << m_notices.join("|");
     EXPECT_TRUE(device->IsOnline());
     EXPECT_EQ(std::string(device->GetData().Identifier), "DZ-REPLACED-0001");
-    EXPECT_TRUE(PumpUntil([&] { return DeviceList().index(0, 3).data().toString() == "Online"; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(PumpUntil([&] { return DeviceList().index(0, 3).data().toString() == "Online"; },
+                          std::chrono::seconds(5)));
     EXPECT_TRUE(Sim().SetSerial("dvrA", registered));
 }
 

@@ -220,8 +220,13 @@ TEST_F(ExportPictureTest, OnlyRegularFilesAreWritten)
     const int reader = ::open((place + "fifo.jpg").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     const bool device = ::mknod((place + "device.jpg").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    { QFile victim(m_folder.path() + "/victim"); ASSERT_TRUE(victim.open(QIODevice::WriteOnly)); victim.write("kept"); }
-    ASSERT_EQ(::symlink((m_folder.path() + "/victim").toStdString().c_str(), (place + "link.jpg").c_str()), 0);
+    {
+        QFile victim(m_folder.path() + "/victim");
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("kept");
+    }
+    ASSERT_EQ(::symlink((m_folder.path() + "/victim").toStdString().c_str(), (place + "link.jpg").c_str()),
+              0);
 
     std::vector<Dizid::CPictureFile> pictures{Picture("fifo", day, 100), Picture("link", day, 100),
                                               Picture("fine", day, 100)};

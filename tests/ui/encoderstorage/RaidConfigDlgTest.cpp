@@ -352,8 +352,8 @@ TEST_F(RaidConfigDlgTest, ChangesNeedTheRightToConfigure)
         else
         {
             // A dialog the action must not open is closed again, and told.
-            const auto opened =
-                DizidTest::OnDialog<QDialog>([](QDialog* shown) { shown->reject(); }, std::chrono::seconds(1));
+            const auto opened = DizidTest::OnDialog<QDialog>([](QDialog* shown) { shown->reject(); },
+                                                             std::chrono::seconds(1));
             QTest::mouseClick(action.button, Qt::LeftButton);
             EXPECT_FALSE(opened.Answered()) << action.name;
         }

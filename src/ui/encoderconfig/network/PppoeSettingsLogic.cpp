@@ -38,7 +38,8 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     const QString confirm = form.confirm.trimmed();
     // The stored password belongs to the stored user: it never follows another one.
     const qDizid::tagPasswordAccount account{{}, 0, user};
-    const qDizid::tagPasswordAccount storedAccount{{}, 0, qDizid::DeviceText::Read(stored.pppoeUserName).trimmed()};
+    const qDizid::tagPasswordAccount storedAccount{
+        {}, 0, qDizid::DeviceText::Read(stored.pppoeUserName).trimmed()};
     const bool kept =
         stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty() && account == storedAccount;
     if (user.isEmpty())

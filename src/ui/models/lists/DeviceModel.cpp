@@ -93,7 +93,8 @@ QString StateText(bool online, bool otherDevice)
 // Name, address, serial, then whether the device is logged in and its kind, as words.
 auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
 {
-    return [online = IsOnline(device), otherDevice = OtherDeviceAnswered(device)](const Dizid::tagDeviceData& data)
+    return [online = IsOnline(device),
+            otherDevice = OtherDeviceAnswered(device)](const Dizid::tagDeviceData& data)
     {
         qDizid::tagListRowTexts texts = qDizid::ListRowTexts(data.Name, data.Address, data.Identifier);
         texts.more = QStringList{StateText(online, otherDevice), DeviceKindText(data)};
@@ -114,8 +115,9 @@ void TellOtherDeviceAnswers(const DeviceModel::DeviceHandle& device)
     {
         const Dizid::tagDeviceData data = device->GetData();
         const QString text =
-            DeviceModel::tr("%1 was not logged in: the device answering has serial No. %2, not the registered "
-                            "%3. If it replaced the device, accept it under Modify in Device Management.")
+            DeviceModel::tr(
+                "%1 was not logged in: the device answering has serial No. %2, not the registered "
+                "%3. If it replaced the device, accept it under Modify in Device Management.")
                 .arg(qDizid::ConvertToUnicode(data.Name, false),
                      qDizid::ConvertToUnicode(device->RefusedIdentity().serial.c_str(), false),
                      qDizid::ConvertToUnicode(data.Identifier, false));

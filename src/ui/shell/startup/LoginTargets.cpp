@@ -27,8 +27,8 @@ Dizid::CAlarmMgr& Alarms()
 
 // A device not logged in is logged in (its guard arms itself on that), unless it refused the
 // account (trying again would only count towards locking it) or another device answered in its
-// place: it waits for the user to edit it or log it in by hand.  A logged-in one reads its channel configuration again and has its
-// arming renewed.
+// place: it waits for the user to edit it or log it in by hand.  A logged-in one reads its channel
+// configuration again and has its arming renewed.
 class CDeviceLoginTargets : public CLoginTargets
 {
 public:

@@ -25,8 +25,8 @@ public:
     enum class EChange
     {
         None,
-        Exceeded,  // above the limit, for the first time since start or since it came back
-        BackUnder, // at the limit or below again, after it was exceeded
+        Exceeded,   // above the limit, for the first time since start or since it came back
+        BackUnder,  // at the limit or below again, after it was exceeded
         StillAbove, // still above, s_nStillAboveChecks checks after the last firing
     };
 

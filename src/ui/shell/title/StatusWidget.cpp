@@ -115,7 +115,9 @@ void StatusWidget::Watch(uint64_t memory)
     {
     case qDizid::CMemoryWatchdog::EChange::Exceeded:
         emit SignalMemNotEnough();
-        qDizid::CTitleHooks::Notice(tr("Not enough system resources: the previews of the largest pictures are stopped, one by one, until memory use is back under the limit."), this, true);
+        qDizid::CTitleHooks::Notice(tr("Not enough system resources: the previews of the largest pictures "
+                                       "are stopped, one by one, until memory use is back under the limit."),
+                                    this, true);
         StandingNotice()->ShowStopped();
         break;
     case qDizid::CMemoryWatchdog::EChange::StillAbove:

@@ -356,7 +356,8 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);
     connect(this, &CLocalLogWidget::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
     CLogWriteThread writer;
-    connect(&busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
+    connect(
+        &busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
     writer.m_strFileName = fileName;
     writer.m_iLogType = m_iLastLogType;
     writer.m_pModel = m_pUi->pLocalLogTreeView->model();
@@ -376,8 +377,8 @@ void CLocalLogWidget::OnWriteOver(int result, const QString& reason)
     else if (result == CLogWriteThread::Cancelled)
         qDizid::NoticeToast(tr("Backup cancelled."), this);
     else if (result == CLogWriteThread::OpenFailed)
-        qDizid::NoticeWithEvent(reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason,
-                                this);
+        qDizid::NoticeWithEvent(
+            reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason, this);
     else
         qDizid::NoticeWithEvent(tr("Unknown error."), this);
 }

@@ -138,7 +138,9 @@ void StatusAreaTest::watchdogOfTheArea()
         Tick(*area);
     }
     QCOMPARE(memory.count(), 2);
-    const QString notice = QStringLiteral("Not enough system resources: the previews of the largest pictures are stopped, one by one, until memory use is back under the limit. +event");
+    const QString notice =
+        QStringLiteral("Not enough system resources: the previews of the largest pictures are stopped, one "
+                       "by one, until memory use is back under the limit. +event");
     const QString back = QStringLiteral("Memory use is back under the limit.");
     QCOMPARE(m_notices, (QStringList{notice, back, notice}));
     // Still short five checks later: the next largest picture goes, without another notice.

@@ -241,7 +241,8 @@ bool CDevice::AcceptReplacement()
     const tagAnsweredIdentity answered = m_refusedIdentity;
     if (!answered.refused)
         return true; // nothing to take: a log-in succeeded meanwhile
-    if (!answered.serial.empty() && CDeviceDataProcess::IsIdentifierExistWithoutLSH(answered.serial, m_data.LSH))
+    if (!answered.serial.empty() &&
+        CDeviceDataProcess::IsIdentifierExistWithoutLSH(answered.serial, m_data.LSH))
     {
         SetError(CErrorMgr::SubOwn, ErrSerialExists);
         return false;

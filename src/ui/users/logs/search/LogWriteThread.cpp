@@ -8,8 +8,8 @@
 #include <array>
 
 #include "ui/users/LogFileFormat.h"
-#include "ui/widgets/base/RegularFile.h"
 #include "ui/users/logs/search/LogSearchThread.h"
+#include "ui/widgets/base/RegularFile.h"
 
 namespace
 {
