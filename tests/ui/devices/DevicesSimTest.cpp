@@ -6,6 +6,7 @@
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
 #include "support/UiThreadWatch.h"
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/AddNvrDialog.h"
@@ -274,6 +275,9 @@ TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
     const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
     const std::string registered = device->GetData().Identifier;
     ASSERT_FALSE(registered.empty());
+    // A configuration dialog open on the device meanwhile keeps its log-in by the device's key.
+    const CDeviceLogin dialogLogin = CDeviceLogin::OfEncoderKey(device->GetLSH());
+    EXPECT_EQ(dialogLogin.Id(), device->GetUserID());
     const auto onWorker = [](const std::function<bool()>& call)
     { return std::async(std::launch::async, call).get(); };
     onWorker(
@@ -307,6 +311,9 @@ TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
     ASSERT_EQ(modify.result(), QDialog::Accepted) << m_notices.join("|");
     EXPECT_TRUE(device->IsOnline());
     EXPECT_EQ(std::string(device->GetData().Identifier), "DZ-REPLACED-0001");
+    // The dialog read the records of the device replaced: its saves never reach the new one.
+    EXPECT_EQ(dialogLogin.Id(), -1);
+    EXPECT_EQ(CDeviceLogin::OfEncoderKey(device->GetLSH()).Id(), device->GetUserID());
     EXPECT_TRUE(PumpUntil([&] { return DeviceList().index(0, 3).data().toString() == "Online"; },
                           std::chrono::seconds(5)));
     EXPECT_TRUE(Sim().SetSerial("dvrA", registered));

@@ -242,6 +242,24 @@ TEST(EncoderLogExport, EmptyTableAndFailedTargets)
     }
 }
 
+// The busy dialog's Cancel stops the export: it ends as cancelled and leaves no file behind.
+TEST(EncoderLogExport, ACancelledExportLeavesNoFile)
+{
+    DizidTest::CTempDir folder;
+    const QString path = QString::fromStdString(folder / "devlog.xml");
+    const auto model = LogTable(std::vector<QStringList>(500, QStringList(9, "x")));
+    CRemoteLogWriteThread writer;
+    writer.m_strFileName = path;
+    writer.m_pModel = model.get();
+    QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
+    writer.Stop();
+    writer.start();
+    writer.wait();
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_EQ(over.at(0).at(0).toInt(), CRemoteLogWriteThread::Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 // Only a regular file is written: a FIFO (which would hold the writer and its busy dialog), a
 // device and a link (which would write elsewhere) are each refused at once, by name.
 TEST(EncoderLogExport, OnlyARegularFileIsWritten)
