@@ -240,8 +240,10 @@ bool CPortDecoder::EnsureDecoder(StreamFormat::CodecContextPtr& context, const A
             RefuseTooLarge();
             return false;
         }
-        // Also a size the stream changes to later: the decoder makes no picture past it.
-        context->max_pixels = kMostPicturePixels;
+        // Also a size the stream changes to later: the decoder makes no frame much past it (its
+        // frames are a little wider than the picture, for alignment); a picture past the cap
+        // itself is refused as it comes out.
+        context->max_pixels = kMostPicturePixels + kMostPicturePixels / 8;
         ChooseThreads(*context, m_source);
         m_appliedThrowB = 0;
     }
@@ -301,6 +303,12 @@ bool CPortDecoder::ReceiveFrames(AVCodecContext* context, EQueuedKind kind)
         {
             m_queue.Recycle(shell);
             return true;
+        }
+        if (kind == EQueuedKind::Video && TooLarge(shell->width, shell->height))
+        {
+            m_queue.Recycle(shell);
+            RefuseTooLarge();
+            return false;
         }
         const std::int64_t mediaUs =
             shell->best_effort_timestamp != AV_NOPTS_VALUE ? shell->best_effort_timestamp : shell->pts;
