@@ -218,12 +218,12 @@ TEST(TestAgent, DeletesNoFileAndReadsNoPassword)
     auto* password = new QLineEdit(&window);
     password->setObjectName("password");
     password->setEchoMode(QLineEdit::Password);
-    password->setText("secret");
+    password->setText("hunter2-pw");
     window.show();
     EXPECT_EQ(agent->Execute("text loginWindow/user"), "ok admin");
     const QString answer = agent->Execute("text loginWindow/password");
     EXPECT_TRUE(answer.startsWith("error")) << answer.toStdString();
-    EXPECT_FALSE(answer.contains("secret"));
+    EXPECT_FALSE(answer.contains("hunter2")) << answer.toStdString();
     agent.reset();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fresh))) << "the agent's own socket stays";
 }

@@ -31,7 +31,10 @@
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
+#include <QFile>
+
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <link.h>
 
 namespace
@@ -231,7 +234,14 @@ bool CTestAgent::Listen(const QString& path)
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     // Never removes what is at the path: only a socket it made itself goes (when the server
-    // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent.
+    // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent
+    // (the server would put its socket in place of what is there).
+    struct stat taken;
+    if (::lstat(QFile::encodeName(path).constData(), &taken) == 0)
+    {
+        qWarning("test agent: %s is taken, not listening", qPrintable(path));
+        return false;
+    }
     if (!m_pServer->listen(path))
     {
         qWarning("test agent: cannot listen at %s: %s", qPrintable(path),

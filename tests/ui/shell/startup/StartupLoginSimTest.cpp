@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 
 using namespace StartupTest;
 using namespace std::chrono_literals;
@@ -189,8 +190,8 @@ TEST_F(StartupLoginSim, LogsInAndArmsEveryReachableDeviceAndRetriesAMinuteLater)
     EXPECT_EQ(m_deviceCounts.logins.load(), 2 * kDevices);
     EXPECT_FALSE(m_devices[accountRefused]->IsOnline());
     EXPECT_EQ(Sim().Command("logins " + DeviceName(accountRefused)), askedOnce);
-    // Logged in by hand it is taken again.
-    EXPECT_TRUE(m_devices[accountRefused]->Login());
+    // Logged in by hand (on a worker, as the list does) it is taken again.
+    EXPECT_TRUE(std::async(std::launch::async, [&] { return m_devices[accountRefused]->Login(); }).get());
     for (int i : away)
         EXPECT_TRUE(DizidTest::WaitFor([&] { return Armed(DeviceName(i)); })) << DeviceName(i);
     EXPECT_EQ(Sim().LinkCount("dvr10"), 2); // one log-in link and one alarm channel, not more
