@@ -346,7 +346,7 @@ TEST_F(RaidConfigDlgTest, ChangesNeedTheRightToConfigure)
         if (action.asks)
         {
             const auto yes = DizidTest::AnswerQuestion(true);
-            QTest::mouseClick(action.button, Qt::LeftButton);
+            action.button->click();
             EXPECT_TRUE(yes.Answered()) << action.name;
         }
         else
@@ -354,7 +354,7 @@ TEST_F(RaidConfigDlgTest, ChangesNeedTheRightToConfigure)
             // A dialog the action must not open is closed again, and told.
             const auto opened = DizidTest::OnDialog<QDialog>([](QDialog* shown) { shown->reject(); },
                                                              std::chrono::seconds(1));
-            QTest::mouseClick(action.button, Qt::LeftButton);
+            action.button->click();
             EXPECT_FALSE(opened.Answered()) << action.name;
         }
         EXPECT_EQ(m_notices.rows, QStringList{"No remote config privilege."}) << action.name;
