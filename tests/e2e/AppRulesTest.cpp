@@ -3,10 +3,12 @@
 // single-instance guard, and where Qt's own messages go.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,9 @@
 #include "ui/DizidApplication/QtMessageLog.h"
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
+#include "ui/DizidApplication/TestAgent.h"
+
+#include <memory>
 
 namespace
 {
@@ -187,11 +192,48 @@ TEST(SingleInstanceGuard, LivesInThePrivateRuntimeFolder)
     else
         qputenv("XDG_RUNTIME_DIR", saved);
 }
+
+// The test agent of the shipped program never deletes a file the variable names (a path taken
+// refuses the agent), removes only the socket it made, and reads no password field out.
+TEST(TestAgent, DeletesNoFileAndReadsNoPassword)
+{
+    DizidTest::CTempDir folder;
+    const std::string taken = folder / "agent";
+    std::ofstream(taken) << "precious";
+    qputenv("DIZID_TEST_AGENT", QByteArray::fromStdString(taken));
+    std::unique_ptr<CTestAgent> refused(CTestAgent::StartFromEnvironment(nullptr));
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(ReadFile(taken), "precious");
+
+    const std::string fresh = folder / "fresh";
+    qputenv("DIZID_TEST_AGENT", QByteArray::fromStdString(fresh));
+    std::unique_ptr<CTestAgent> agent(CTestAgent::StartFromEnvironment(nullptr));
+    qunsetenv("DIZID_TEST_AGENT");
+    ASSERT_NE(agent, nullptr);
+    QWidget window;
+    window.setObjectName("loginWindow");
+    auto* user = new QLineEdit(&window);
+    user->setObjectName("user");
+    user->setText("admin");
+    auto* password = new QLineEdit(&window);
+    password->setObjectName("password");
+    password->setEchoMode(QLineEdit::Password);
+    password->setText("hunter2-pw");
+    window.show();
+    EXPECT_EQ(agent->Execute("text loginWindow/user"), "ok admin");
+    const QString answer = agent->Execute("text loginWindow/password");
+    EXPECT_TRUE(answer.startsWith("error")) << answer.toStdString();
+    EXPECT_FALSE(answer.contains("hunter2")) << answer.toStdString();
+    agent.reset();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fresh))) << "the agent's own socket stays";
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "module/Playback/Private/MediaFileFinisher.h"
 #include "module/Playback/Private/MediaFileName.h"
 #include "module/Public/Singleton.h"
+#include "platform/Vudove/Vudove.h"
 
 #include <cstring>
 #include <ctime>
@@ -175,15 +176,22 @@ void CBasePreview::InputData(const unsigned char* data, unsigned int length, int
         else if (length >= kHeaderSize)
             Replay(data, m_playStream.HasSound());
     }
-    else if (!m_playStream.IsPaused() &&
-             m_playStream.InputStreamData(data, length) == CPlayStream::InputDroppedFull)
+    else if (!m_playStream.IsPaused())
     {
-        RealStreamParam param;
-        GetRealStreamParam(param);
-        DIZID_LOG_ERR(
-            "[qa][CBasePreview::InputData]Skip input stream into vudove, due to the vudove buffer is "
-            "full. Device name = [%s], channel no = [%d]",
-            param.strDeviceIP.c_str(), param.iChannel);
+        const int input = m_playStream.InputStreamData(data, length);
+        if (input == CPlayStream::InputDroppedFull)
+        {
+            RealStreamParam param;
+            GetRealStreamParam(param);
+            DIZID_LOG_ERR(
+                "[qa][CBasePreview::InputData]Skip input stream into vudove, due to the vudove buffer is "
+                "full. Device name = [%s], channel no = [%d]",
+                param.strDeviceIP.c_str(), param.iChannel);
+        }
+        else if (input == CPlayStream::InputRefused)
+        {
+            TellRefusedInput();
+        }
     }
     m_recording.Input(data, length, type);
 }
@@ -193,10 +201,31 @@ bool CBasePreview::Replay(const unsigned char* header)
     return Replay(header, m_playStream.HasSound());
 }
 
+bool CBasePreview::IsPictureTooLarge(uint64_t code)
+{
+    return code == CErrorMgr::CreateErrorCode(CErrorMgr::MainPreview, CErrorMgr::SubPlayer,
+                                              RDX_ERR_PICTURE_TOO_LARGE);
+}
+
+void CBasePreview::TellRefusedInput()
+{
+    if (NumberOf(m_playStream.GetLastErrorCode()) != RDX_ERR_PICTURE_TOO_LARGE ||
+        m_bTooLargeTold.exchange(true))
+        return;
+    RealStreamParam param;
+    GetRealStreamParam(param);
+    DIZID_LOG_ERR("[qa][CBasePreview::InputData]The stream's pictures are larger than any device sends (more "
+                  "than %d pixels): not shown. Device name = [%s], channel no = [%d]",
+                  RDX_MAX_PICTURE_PIXELS, param.strDeviceIP.c_str(), param.iChannel);
+    Fail(CErrorMgr::SubPlayer, RDX_ERR_PICTURE_TOO_LARGE);
+    NotifyPreview(StreamFailed);
+}
+
 bool CBasePreview::Replay(const unsigned char* header, bool sound)
 {
     if (!m_bPreviewing)
         return false;
+    m_bTooLargeTold = false;
     if (!m_playStream.Play(header, kHeaderSize, m_hWnd, true, true))
         return false;
     if (sound)

@@ -125,6 +125,9 @@ public:
     tagSnapshotFileData m_lastSnapshot;
     tagClipFileData m_lastClip;
 
+    // Whether an error code says the stream's pictures are larger than any device sends (the
+    // player shows none of them).
+    static bool IsPictureTooLarge(uint64_t code);
     // Applies the two performance settings' levels (2, 1, 0; others change nothing).
     static unsigned ThrowBFramesFor(int level, unsigned current);
     static unsigned DisplayBuffersFor(int level, unsigned current);
@@ -145,11 +148,14 @@ private:
     bool UpdateFromTaker(int self);
     bool UpdateFromPort(int self);
     bool UpdateFromRecorder(int self);
+    // The player refused the stream's data: told once per stream when its pictures are too large.
+    void TellRefusedInput();
 
     CPreviewRecording m_recording;
     std::atomic<void*> m_hWnd{nullptr};
     std::atomic<bool> m_bSwitchWnd{false};
     std::atomic<bool> m_bSoundAtSwitch{false};
+    std::atomic<bool> m_bTooLargeTold{false};
     std::atomic<unsigned> m_nThrowBFrameNum{0};
     std::atomic<unsigned> m_nDisplayBufNum{15};
     DrawFun m_pfnDraw = nullptr;

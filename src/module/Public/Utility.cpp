@@ -1,5 +1,7 @@
 #include "module/Public/Utility.h"
 
+#include "module/Log/logmodule/HiddenCharacters.h"
+
 #include "platform/DOD/DOD.h"
 
 #include <algorithm>
@@ -211,14 +213,7 @@ uint64_t GetProcessPagefileUsage()
 
 std::string DeviceFieldText(const char* field, std::size_t size)
 {
-    std::string text;
-    for (std::size_t i = 0; i < size && field[i] != '\0'; ++i)
-    {
-        const unsigned char byte = static_cast<unsigned char>(field[i]);
-        if (byte >= 0x20 && byte != 0x7F)
-            text += field[i];
-    }
-    return text;
+    return WithoutHiddenCharacters(field, strnlen(field, size));
 }
 
 } // namespace Dizid

@@ -103,6 +103,12 @@ extern "C"
     int DOD_RenameFile(const char* from, const char* to);
     int DOD_CopyFile(const char* from, const char* to, int failIfExists);
     int DOD_AccessFile(const char* path, int mode);
+    // DOD_OpenFile for a file that must be a regular one (a user's chosen target or source): a
+    // link is not followed, a FIFO, device, socket or folder is refused without blocking on it
+    // (never read from or written to), and DOD_FILE_TRUNCATE empties the file only once it proved
+    // a regular one.  -1 on failure, DOD_GetLastError() then ELOOP for a link, ENXIO for a FIFO,
+    // device or socket, EISDIR for a folder, else the system's reason.
+    DOD_FILE DOD_OpenRegularFile(const char* path, int flags, int permissions);
 
     // ---- folders ----------------------------------------------------------------
     // An existing folder counts as made.

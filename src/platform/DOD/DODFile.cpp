@@ -49,6 +49,33 @@ DOD_FILE DOD_OpenFile(const char* path, int flags, int permissions)
     return fd;
 }
 
+DOD_FILE DOD_OpenRegularFile(const char* path, int flags, int permissions)
+{
+    if (path == nullptr)
+        return DodPrivate::Fail(EINVAL);
+    const int fd =
+        ::open(path, (ToOpenFlags(flags) & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK, CreateMode(permissions));
+    if (fd < 0)
+        return DodPrivate::Fail(errno == ENODEV || errno == ENXIO ? ENXIO : errno);
+    struct stat st;
+    int refusal = 0;
+    if (::fstat(fd, &st) != 0)
+        refusal = errno;
+    else if (S_ISDIR(st.st_mode))
+        refusal = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        refusal = ENXIO;
+    else if ((flags & DOD_FILE_TRUNCATE) != 0 && ::ftruncate(fd, 0) != 0)
+        refusal = errno;
+    // A regular file never blocks; the flag goes so that later calls behave as usual.
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = errno;
+    if (refusal == 0)
+        return fd;
+    ::close(fd);
+    return DodPrivate::Fail(refusal);
+}
+
 int DOD_CloseFile(DOD_FILE file)
 {
     return ::close(file) == 0 ? 0 : DodPrivate::Fail(errno);

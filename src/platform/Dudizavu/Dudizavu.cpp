@@ -2,6 +2,7 @@
 // the answer into the caller's record.
 #include "platform/Dudizavu/Dudizavu.h"
 #include "CallerCheck.h"
+#include "LocalFiles.h"
 
 #include "AlarmChannels.h"
 #include "AnswerParse.h"
@@ -23,29 +24,11 @@ constexpr size_t kMaxUserName = 64;
 constexpr size_t kMaxPath = 4096;
 constexpr unsigned int kMaxRecord = 1024 * 1024;
 
+// Only as a regular file (LocalFiles.h): a link is not followed, a FIFO or device is refused at once.
 bool WriteWholeFile(const char* path, const uint8_t* data, size_t size)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-    {
-        return Fail(DEZ_ERR_CREATE_FILE);
-    }
-    size_t written = 0;
-    while (written < size)
-    {
-        const ssize_t n = ::write(fd, data + written, size - written);
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (n <= 0)
-        {
-            ::close(fd);
-            return Fail(DEZ_ERR_WRITE_FILE);
-        }
-        written += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 ? Succeed() : Fail(DEZ_ERR_WRITE_FILE);
+    const unsigned int error = WriteLocalFile(path, std::vector<uint8_t>(data, data + size), 0600);
+    return error == DEZ_ERR_NONE ? Succeed() : Fail(error);
 }
 
 bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t nameLength,

@@ -1,5 +1,6 @@
 #include "LocalFiles.h"
 
+#include "platform/DOD/DOD.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <cerrno>
@@ -19,12 +20,12 @@ bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
 {
     // Without blocking and without following a link: a FIFO or device chosen by mistake must
     // fail at once instead of holding the worker (and the busy dialog waiting for it) for good.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = DOD_OpenRegularFile(path, DOD_FILE_READ, 0);
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-              static_cast<unsigned long long>(st.st_size) <= maxSize;
+    bool ok =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<unsigned long long>(st.st_size) <= maxSize;
     if (ok)
     {
         // Read no more than the cap even when the file grows meanwhile.
@@ -45,19 +46,14 @@ bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
     return ok;
 }
 
-unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes)
+unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes, unsigned int permissions)
 {
     // Never through a link and never into a FIFO or device: the file is opened without following
     // a link and without blocking, and emptied only once it proved a regular file.
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = DOD_OpenRegularFile(path, DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCATE,
+                                       static_cast<int>(permissions));
     if (fd < 0)
         return DEZ_ERR_CREATE_FILE;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0)
-    {
-        ::close(fd);
-        return DEZ_ERR_CREATE_FILE;
-    }
     bool ok = true;
     for (size_t done = 0; ok && done < bytes.size();)
     {

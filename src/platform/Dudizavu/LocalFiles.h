@@ -17,6 +17,7 @@ bool ReadLocalFile(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
 // Writes bytes as the file at path: DEZ_ERR_NONE, DEZ_ERR_CREATE_FILE when it cannot be opened
 // or is not a regular file (a link is not followed, a FIFO or device is left as it is), or
 // DEZ_ERR_WRITE_FILE when writing failed (what was written is removed then).  Never blocks on
-// what it opens.
-unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes);
+// what it opens.  A new file gets permissions (before the umask).
+unsigned int WriteLocalFile(const char* path, const std::vector<uint8_t>& bytes,
+                            unsigned int permissions = 0666);
 } // namespace Dudizavu

@@ -1,5 +1,6 @@
 #include "platform/Vudove/PictureWriter.h"
 
+#include "platform/DOD/DOD.h"
 #include "platform/StreamFormat/FFmpegPtr.h"
 #include "platform/Vudove/Vudove.h"
 
@@ -11,6 +12,7 @@ extern "C"
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -157,13 +159,23 @@ bool CPictureWriter::WriteBmp(const tagPlanes& picture, const std::string& path)
 
 bool CPictureWriter::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    // Only as a regular file: a link planted at the name is not followed and a FIFO or device is
+    // refused at once instead of holding the capture.
+    const DOD_FILE file =
+        DOD_OpenRegularFile(path.c_str(), DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCATE, 0600);
+    if (file < 0)
         return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    if (std::fclose(file) == 0 && written)
+    bool written = true;
+    for (std::size_t done = 0; written && done < size;)
+    {
+        const unsigned int chunk = static_cast<unsigned int>(std::min<std::size_t>(size - done, 1u << 30));
+        unsigned int put = 0;
+        written = DOD_WriteFile(file, data + done, chunk, &put) == 0 && put == chunk;
+        done += put;
+    }
+    if (DOD_CloseFile(file) == 0 && written)
         return true;
-    std::remove(path.c_str()); // no half-written picture stays behind
+    DOD_DeleteFile(path.c_str()); // no half-written picture stays behind
     return false;
 }
 

@@ -102,6 +102,9 @@ bool CPlayerPort::InputData(const unsigned char* data, unsigned size)
     // More than the whole buffer would never fit: refused for good, not "full".
     if (!data || size == 0 || size > buffer->Capacity())
         return Fail(RDX_ERR_PARAMETER);
+    // Pictures this large are never decoded: keeping their data would only fill memory.
+    if (m_shared->pictureTooLarge.load())
+        return Fail(RDX_ERR_PICTURE_TOO_LARGE);
     if (buffer->Write(data, size))
         return true;
     ++m_shared->refusedInputs;

@@ -33,6 +33,16 @@ void ChooseThreads(AVCodecContext& context, const tagPlaySource& source)
     context.thread_type = FF_THREAD_SLICE;
 }
 
+// A picture of more pixels than any supported device sends is refused: the decoder's frames
+// follow the size a stream declares, so one hostile stream could otherwise take the memory of
+// every preview.
+constexpr std::int64_t kMostPicturePixels = RDX_MAX_PICTURE_PIXELS;
+
+bool TooLarge(int width, int height)
+{
+    return static_cast<std::int64_t>(width) * height > kMostPicturePixels;
+}
+
 AVDiscard SkipLevel(unsigned throwBFrames)
 {
     if (throwBFrames == 0)
@@ -220,6 +230,20 @@ bool CPortDecoder::EnsureDecoder(StreamFormat::CodecContextPtr& context, const A
     context->pkt_timebase = kMicroseconds;
     if (video)
     {
+        // A transport stream read without probing names no size before its first picture: the
+        // stream header's size stands in.
+        const bool known = parameters->width > 0 && parameters->height > 0;
+        if (TooLarge(known ? parameters->width : m_source.header.width,
+                     known ? parameters->height : m_source.header.height))
+        {
+            context.reset();
+            RefuseTooLarge();
+            return false;
+        }
+        // Also a size the stream changes to later: the decoder makes no frame much past it (its
+        // frames are a little wider than the picture, for alignment); a picture past the cap
+        // itself is refused as it comes out.
+        context->max_pixels = kMostPicturePixels + kMostPicturePixels / 8;
         ChooseThreads(*context, m_source);
         m_appliedThrowB = 0;
     }
@@ -230,6 +254,12 @@ bool CPortDecoder::EnsureDecoder(StreamFormat::CodecContextPtr& context, const A
         return false;
     }
     return true;
+}
+
+void CPortDecoder::RefuseTooLarge()
+{
+    m_shared.lastError = RDX_ERR_PICTURE_TOO_LARGE;
+    m_shared.pictureTooLarge = true;
 }
 
 bool CPortDecoder::Decode(AVCodecContext* context, const StreamFormat::tagDemuxedFrame* frame,
@@ -252,7 +282,12 @@ bool CPortDecoder::Decode(AVCodecContext* context, const StreamFormat::tagDemuxe
     }
     av_packet_unref(m_packet.get());
     if (sent < 0 && sent != AVERROR(EAGAIN) && kind == EQueuedKind::Video)
+    {
         ++m_shared.decodeErrors;
+        if (TooLarge(context->width, context->height) ||
+            TooLarge(context->coded_width, context->coded_height))
+            RefuseTooLarge();
+    }
     // A damaged packet is refused or concealed by the decoder; the stream goes on.
     return ReceiveFrames(context, kind) && queued && (sent >= 0 || sent == AVERROR_INVALIDDATA);
 }
@@ -268,6 +303,12 @@ bool CPortDecoder::ReceiveFrames(AVCodecContext* context, EQueuedKind kind)
         {
             m_queue.Recycle(shell);
             return true;
+        }
+        if (kind == EQueuedKind::Video && TooLarge(shell->width, shell->height))
+        {
+            m_queue.Recycle(shell);
+            RefuseTooLarge();
+            return false;
         }
         const std::int64_t mediaUs =
             shell->best_effort_timestamp != AV_NOPTS_VALUE ? shell->best_effort_timestamp : shell->pts;

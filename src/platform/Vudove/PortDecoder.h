@@ -52,6 +52,8 @@ private:
     bool EnsureDecoder(StreamFormat::CodecContextPtr& context, const AVCodecParameters*& current,
                        const AVCodecParameters* parameters, bool video);
     bool Decode(AVCodecContext* context, const StreamFormat::tagDemuxedFrame* frame, EQueuedKind kind);
+    // The stream's pictures are larger than any device sends: named, and its data refused.
+    void RefuseTooLarge();
     bool ReceiveFrames(AVCodecContext* context, EQueuedKind kind);
     void DrainAtEnd();
     void FlushDecoders();

@@ -76,6 +76,9 @@ struct tagPortShared
     std::atomic<std::int64_t> firstShownMediaUs{kNoMediaTime};
     std::atomic<std::uint32_t> packedTime{0xFFFFFFFFu};
     std::atomic<unsigned> lastError{RDX_NOERROR}; // the port's RDX_GetLastError, also set while playing
+    // The decoder refused the stream's picture size (RDX_ERR_PICTURE_TOO_LARGE): input is refused
+    // until the stream is opened again.
+    std::atomic<bool> pictureTooLarge{false};
 
     // What became of the port's pictures (RDX_GetPictureStats), counted from RDX_OpenStream or
     // RDX_OpenFile.
@@ -89,6 +92,7 @@ struct tagPortShared
     void ResetPictureStats()
     {
         shownPictures = droppedQueueFull = decodeErrors = lateRestarts = refusedInputs = skippedBehind = 0;
+        pictureTooLarge = false;
     }
 };
 

@@ -72,6 +72,11 @@ extern "C"
 #define RDX_ERR_WRITE_FILE 11    // a picture file could not be written
 #define RDX_ERR_NO_PICTURE 12    // no picture has been shown yet
 #define RDX_ERR_THREAD 13        // a thread could not be started
+// The stream's pictures are larger than any device sends (RDX_MAX_PICTURE_PIXELS): the port shows
+// none and takes no more data until the stream is opened again.
+#define RDX_ERR_PICTURE_TOO_LARGE 14
+// The most pixels of a stream's picture: the largest size a supported device sends (2448*2048).
+#define RDX_MAX_PICTURE_PIXELS (2448 * 2048)
 
     typedef struct tagRDX_RECT
     {

@@ -100,6 +100,7 @@ extern "C"
             "picture file could not be written",
             "no picture shown yet",
             "thread could not be started",
+            "pictures larger than any device sends",
         };
         return error < sizeof(kTexts) / sizeof(kTexts[0]) ? kTexts[error] : "unknown error";
     }

@@ -31,7 +31,10 @@
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
+#include <QFile>
+
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <link.h>
 
 namespace
@@ -60,6 +63,13 @@ QString Describe(const QWidget* widget)
 {
     return QString::fromLatin1(widget->metaObject()->className()) + '|' + widget->objectName() + '|' +
            OneLine(widget->windowTitle());
+}
+
+// A field whose text is a secret (a password): the agent never reads it out.
+bool IsSecretField(const QWidget* widget)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit != nullptr && (edit->echoMode() != QLineEdit::Normal || edit->inherits("CPasswordLineEdit"));
 }
 
 QString TextOf(QWidget* widget)
@@ -223,9 +233,19 @@ bool CTestAgent::Listen(const QString& path)
 {
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
+    // Never removes what is at the path: only a socket it made itself goes (when the server
+    // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent
+    // (the server would put its socket in place of what is there).
+    struct stat taken;
+    if (::lstat(QFile::encodeName(path).constData(), &taken) == 0)
+    {
+        qWarning("test agent: %s is taken, not listening", qPrintable(path));
+        return false;
+    }
     if (!m_pServer->listen(path))
     {
+        qWarning("test agent: cannot listen at %s: %s", qPrintable(path),
+                 qPrintable(m_pServer->errorString()));
         return false;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
@@ -543,6 +563,8 @@ QString CTestAgent::Execute(const QString& line)
     }
     if (command == "text")
     {
+        if (IsSecretField(widget))
+            return "error secret field " + name;
         return "ok " + TextOf(widget);
     }
     if (command == "checked")

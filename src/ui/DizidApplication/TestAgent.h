@@ -1,11 +1,14 @@
 // A line-command driver of the running program for whole-program tests and the
-// headless run: started only when DIZID_TEST_AGENT names a socket path, it listens
-// there and answers each command line with one line ("ok ..." or "error ...").
+// headless run (a test interface, no part of the product): started only when DIZID_TEST_AGENT
+// names a free socket path, it listens there and answers each command line with one line
+// ("ok ..." or "error ...").  It never removes what is at the path: a path taken leaves it off,
+// and only its own socket goes when it ends.
 // Commands (objects are found by object or class name among the visible top-level windows;
 // "<window>/<object>" limits the search to windows of that class or object name):
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
 //   exists <object>         "ok visible=0|1" also for a hidden widget of a shown window
-//   text <object>           the text of a label, button, line edit, combo box or menu bar
+//   text <object>           the text of a label, button, line edit, combo box or menu bar; a
+//                           password field answers "error secret field ..." (never its text)
 //   checked <object>        "ok 1" or "ok 0" for a check box or other button
 //   set <object> <text>     types into a line edit or editable combo box
 //   choosefile <object> <path> gives a path list the path as its file dialog would hand it back

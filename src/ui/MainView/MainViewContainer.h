@@ -140,6 +140,8 @@ private:
         std::list<Dizid::CPreviewWorkState::GroupWorkState> groups;
     };
     tagShownPreviews ShownPreviews() const;
+    void StopLargestForMemory(CMainViewMulit& page, CPreviewPlayWnd& window, qint64 pixels);
+    void StopAllForMemory();
     void StartPreviews(const tagStoppedPreviews& previews);
 
     template <typename Visit>

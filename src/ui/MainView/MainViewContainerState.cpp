@@ -12,6 +12,7 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/video/VideoSurface.h"
 
 #include <QDebug>
 #include <QString>
@@ -312,13 +313,61 @@ void CMainViewContainer::StartPreviews(const tagStoppedPreviews& previews)
     }
 }
 
+// The largest pictures take the most memory: each call stops the one window of a camera with the
+// largest picture (the watchdog calls again while memory stays short), so one camera of huge
+// pictures costs its own window, not the wall.  Only when no window shows a camera alone are the
+// cycles stopped, all at once.
 void CMainViewContainer::SetMemNotEnoughStopPlay()
+{
+    CPreviewPlayWnd* largest = nullptr;
+    CMainViewMulit* largestPage = nullptr;
+    qint64 largestPixels = -1;
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (!page->IsOpened() || page->IsMultiCyclePreview())
+            continue;
+        for (CPreviewPlayWnd* window : page->PlayWnds())
+        {
+            if (window->IsSingalCyclePreview() || !window->IsPreviewing())
+                continue;
+            const qint64 pixels = window->LiveSurface()->PicturePixels();
+            if (pixels > largestPixels)
+            {
+                largest = window;
+                largestPage = page;
+                largestPixels = pixels;
+            }
+        }
+    }
+    if (largest != nullptr)
+        return StopLargestForMemory(*largestPage, *largest, largestPixels);
+    StopAllForMemory();
+}
+
+void CMainViewContainer::StopLargestForMemory(CMainViewMulit& page, CPreviewPlayWnd& window, qint64 pixels)
+{
+    const int position = PlayWndIDToPosIndex(window.GetWndNOInMaiview());
+    try
+    {
+        const CHandle<CStream> camera = window.GetPreviewStream();
+        DIZID_LOG_ERR("[qb][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, stopping the "
+                      "largest picture: window %d, camera %u, %lld pixels.",
+                      position, camera->GetLSH(), static_cast<long long>(pixels));
+        m_memStopped.streams.push_back({camera->GetLSH(), position});
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        // deleted meanwhile: nothing to start again
+    }
+    page.StopWindowInBackground(&window);
+}
+
+void CMainViewContainer::StopAllForMemory()
 {
     DIZID_LOG_ERR("[qb][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
     SavePreviewStateToLog();
     const tagShownPreviews shown = ShownPreviews();
-    m_memStopped = tagStoppedPreviews{};
-    m_memStopped.groups = shown.groups;
+    m_memStopped.groups.insert(m_memStopped.groups.end(), shown.groups.begin(), shown.groups.end());
     for (const auto& entry : shown.cameras)
     {
         try

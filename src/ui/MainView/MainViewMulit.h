@@ -119,6 +119,8 @@ public:
     void StopAllPreview();
     // Returns at once, the streams ending on workers: for a group replacing what the page shows.
     void StopAllPreviewForSwitch();
+    // The one window's preview, ending on a worker as StopAllPreviewForSwitch ends them.
+    void StopWindowInBackground(CPreviewPlayWnd* window);
     void StopCyclePreview();
     void StopMultiCyclePreview();
     void StopGroupPreview(Dizid::CHandle<Dizid::CGroup>& group);

@@ -328,6 +328,13 @@ void CMainViewMulit::StopAllPreviewForSwitch()
     UpdateBottomState();
 }
 
+void CMainViewMulit::StopWindowInBackground(CPreviewPlayWnd* window)
+{
+    DropPendingStart(window);
+    CPreviewPlayWnd::StopPreviewsInBackground({window});
+    UpdateBottomState();
+}
+
 void CMainViewMulit::StopMultiCyclePreview()
 {
     if (!m_pGroupCycle->IsCycling())

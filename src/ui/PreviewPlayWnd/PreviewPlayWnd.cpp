@@ -413,6 +413,10 @@ void CPreviewPlayWnd::ShowStreamLost()
     const QString lost = tr("Get stream failed, begin reconnect.");
     // The channel went down because its device stopped answering (or logged out): the catalogue's
     // "The channel is unavailable." would read as a fault of the channel, and says nothing to do.
+    if (m_pPreview != nullptr && Dizid::CBasePreview::IsPictureTooLarge(m_pPreview->GetLastErrorCode()))
+        return ShowFailure(CameraName() + QLatin1Char(' ') +
+                           tr("The camera's pictures are larger than any supported device sends: they are "
+                              "not shown, so that they cannot take the memory of the other windows."));
     const uint64_t deviceAway = Dizid::CErrorMgr::CreateErrorCode(
         Dizid::CErrorMgr::MainPreview, Dizid::CErrorMgr::SubOwn, Dizid::CBasePreview::ErrNotUsable);
     if (m_pPreview == nullptr || m_pPreview->GetLastErrorCode() != deviceAway)

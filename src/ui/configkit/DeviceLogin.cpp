@@ -7,15 +7,32 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <string>
 #include <thread>
 
 namespace
 {
-int EncoderIdByKey(uint32_t key)
+std::string EncoderSerial(uint32_t key)
+{
+    std::string serial;
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(key, [&serial](Dizid::CDevice& device)
+                                                                { serial = device.GetData().Identifier; });
+    return serial;
+}
+
+// The device's log-in id while it is the device whose records the dialog read (the serial it had
+// then): a device the user accepted in its place meanwhile is another one, which the dialog's
+// saves must not reach.
+int EncoderIdByKey(uint32_t key, const std::string& serial)
 {
     int id = -1;
     Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(
-        key, [&id](Dizid::CDevice& device) { id = device.IsOnline() ? device.GetUserID() : -1; });
+        key,
+        [&id, &serial](Dizid::CDevice& device)
+        {
+            const bool same = std::string(device.GetData().Identifier) == serial;
+            id = same && device.IsOnline() ? device.GetUserID() : -1;
+        });
     return id;
 }
 
@@ -82,7 +99,7 @@ CDeviceLogin CDeviceLogin::OfNvr(int loginId)
 
 CDeviceLogin CDeviceLogin::OfEncoderKey(uint32_t key)
 {
-    return CDeviceLogin([key] { return EncoderIdByKey(key); });
+    return CDeviceLogin([key, serial = EncoderSerial(key)] { return EncoderIdByKey(key, serial); });
 }
 
 CDeviceLogin CDeviceLogin::OfNvrKey(uint32_t key)

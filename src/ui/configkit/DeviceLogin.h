@@ -24,7 +24,8 @@ public:
     // a device in no list stays at loginId.
     static CDeviceLogin OfEncoder(int loginId);
     static CDeviceLogin OfNvr(int loginId);
-    // By the device's key.
+    // By the device's key; an encoding device only while its serial number is the one it had
+    // when this was made (the records a dialog read are that device's).
     static CDeviceLogin OfEncoderKey(uint32_t key);
     static CDeviceLogin OfNvrKey(uint32_t key);
 

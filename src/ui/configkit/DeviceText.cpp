@@ -1,5 +1,6 @@
 #include "ui/configkit/DeviceText.h"
 
+#include "module/Log/logmodule/HiddenCharacters.h"
 #include "module/Public/Singleton.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/TextCodec.h"
@@ -32,27 +33,17 @@ const CTextCodec& Utf8()
     return *CTextCodec::CodecForName("UTF-8");
 }
 
-namespace
-{
-// Characters that show nothing themselves but change how the text around them reads: the
-// bidirectional marks, embeddings, overrides and isolates, and the zero-width ones.
-bool IsInvisibleFormat(char16_t code)
-{
-    return code == 0x061C || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
-}
-} // namespace
-
 QString WithoutControls(const QString& text)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar character : text)
+    QList<uint> kept;
+    const QList<uint> codes = text.toUcs4();
+    kept.reserve(codes.size());
+    for (const uint code : codes)
     {
-        if (character.category() != QChar::Other_Control && !IsInvisibleFormat(character.unicode()))
-            kept.append(character);
+        if (!Dizid::IsHiddenCharacter(static_cast<char32_t>(code)))
+            kept.append(code);
     }
-    return kept;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
 }
 
 QString Read(const char* field, size_t size, const CTextCodec& codec)

@@ -26,7 +26,8 @@ const CTextCodec& Codec();
 // The codec of the client's own records.
 const CTextCodec& Utf8();
 
-// The text without control, bidirectional and zero-width characters.
+// The text without hidden characters (Dizid::IsHiddenCharacter: controls, bidirectional and
+// zero-width characters, separators, tags), the same rule the core keeps device names by.
 QString WithoutControls(const QString& text);
 
 // The field's text: up to its first zero byte or its end, decoded, control characters dropped.

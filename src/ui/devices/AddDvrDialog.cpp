@@ -124,6 +124,11 @@ void CAddDvrDialog::FillFromDevice()
         m_pForm->m_pDSLEdit->setCursorPosition(0);
         m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
         m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        // A log-in refused because another device answers: the user may take that one in its place.
+        const Dizid::CDevice::tagAnsweredIdentity answered = m_hDevice->RefusedIdentity();
+        m_pForm->m_pAcceptReplacedCheck->setText(
+            tr("Accept the replaced device (serial No. %1)").arg(FromLocal(answered.serial.c_str())));
+        m_pForm->m_pAcceptReplacedCheck->setVisible(answered.refused);
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)
@@ -321,15 +326,19 @@ void CAddDvrDialog::OnModifyDVR()
     const qDizid::tagDeviceForm form = ReadForm();
     if (!CheckForm(form, true))
         return;
+    const bool acceptReplaced =
+        m_pForm->m_pAcceptReplacedCheck->isVisible() && m_pForm->m_pAcceptReplacedCheck->isChecked();
     const auto outcome = qDizid::RunConnectionChange<Dizid::CDevice>(
         this, tr("Modifying..."), m_hDevice, form,
-        [this, &form](const std::string& password) { return ModifyDevice(form, password); },
+        [this, &form, acceptReplaced](const std::string& password)
+        { return ModifyDevice(form, password) && (!acceptReplaced || m_hDevice->AcceptReplacement()); },
         tr("Modify device failed!"));
     if (!outcome)
         return;
     const unsigned number = static_cast<unsigned>(outcome->loginError & 0xFFFFFFFFu);
     if (!outcome->online &&
-        (number == Dizid::CDevice::ErrNotEncoder || number == Dizid::CDevice::ErrSerialExists))
+        (number == Dizid::CDevice::ErrNotEncoder || number == Dizid::CDevice::ErrSerialExists ||
+         number == Dizid::CDevice::ErrIdentityChanged))
         CDeviceNotices::TellError(static_cast<unsigned>(outcome->loginError >> 32), number, form.nickName,
                                   QString(), this);
     DeviceModel* model = SharedDeviceModel();

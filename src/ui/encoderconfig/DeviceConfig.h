@@ -672,7 +672,8 @@ public slots:
     void OnCancelFindLog();
     void OnClickRemoteLogBackup();
     void OnBackUp(const QString& strXmlName);
-    void OnWriteOver(int result);
+    // reason: why the file could not be opened (OpenFailed), else empty.
+    void OnWriteOver(int result, const QString& reason = QString());
     void DeviceLogBackup();
     void OnRecordFileRadioClick();
     void OnSnapshotFileRadioClick();

@@ -431,9 +431,11 @@ void CDeviceConfig::OnBackUp(const QString& strXmlName)
     const QString path = LogExportPath(strXmlName);
     if (path.isEmpty())
         return;
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
+    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);
     connect(this, &CDeviceConfig::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
     CRemoteLogWriteThread writer;
+    connect(
+        &busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
     writer.m_pModel = ui->m_pLogTreeView->model();
     writer.m_strFileName = path;
     connect(&writer, &CRemoteLogWriteThread::SendWriteOver, this, &CDeviceConfig::OnWriteOver,
@@ -442,15 +444,18 @@ void CDeviceConfig::OnBackUp(const QString& strXmlName)
     busy.exec();
 }
 
-void CDeviceConfig::OnWriteOver(int result)
+void CDeviceConfig::OnWriteOver(int result, const QString& reason)
 {
     emit StopChase();
     if (result == CRemoteLogWriteThread::Written)
         return Notice(tr("Backup successful."), false);
+    if (result == CRemoteLogWriteThread::Cancelled)
+        return Notice(tr("Backup cancelled."), false);
     // A file that could not be written whole is no backup: it is never reported as one.
-    qDizid::ShowErrorBox(
-        tr("Error"),
-        result == CRemoteLogWriteThread::OpenFailed ? tr("Open file failed!") : tr("Unknown error."), this);
+    const QString opening =
+        reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason;
+    qDizid::ShowErrorBox(tr("Error"),
+                         result == CRemoteLogWriteThread::OpenFailed ? opening : tr("Unknown error."), this);
 }
 
 void CDeviceConfig::DeviceLogBackup()

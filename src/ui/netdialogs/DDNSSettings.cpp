@@ -2,6 +2,7 @@
 
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/Fields.h"
+#include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/netdialogs/FieldRefusal.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -43,8 +44,10 @@ tagDdnsRefusal CheckAccount(const tagDdnsTexts& texts)
     tagDdnsRefusal refusal = CheckText(
         texts.userName, DdnsField::UserName, QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot be empty."),
         QT_TRANSLATE_NOOP("CDDNSSettings", "User name cannot contain the following symbol (')."));
-    const bool sameAccount = texts.server == texts.storedServer && texts.userName == texts.storedUserName &&
-                             texts.port.toUShort() == texts.storedPort.toUShort();
+    const bool sameAccount =
+        qDizid::tagPasswordAccount{{texts.server}, qDizid::PortValue(texts.port), texts.userName} ==
+        qDizid::tagPasswordAccount{
+            {texts.storedServer}, qDizid::PortValue(texts.storedPort), texts.storedUserName};
     if (!refusal.Passed() || (texts.password.isEmpty() && texts.confirm.isEmpty() && sameAccount))
         return refusal; // no password typed: the stored one stays
     const char* const apostrophe =

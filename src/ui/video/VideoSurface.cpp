@@ -87,6 +87,17 @@ quint64 CVideoSurface::PaintedPictures() const
     return m_pGLView ? m_pGLView->PaintedPictures() : m_pPaintView->PaintedPictures();
 }
 
+qint64 CVideoSurface::PicturePixels() const
+{
+    void* window = const_cast<CVideoSurface*>(this)->Handle();
+    const RDX_PICTURE* picture = RDX_AcquireSurfacePicture(window);
+    if (picture == nullptr)
+        return 0;
+    const qint64 pixels = static_cast<qint64>(picture->width) * picture->height;
+    RDX_ReleasePicture(picture);
+    return pixels;
+}
+
 RDX_SURFACE_STATS CVideoSurface::Stats() const
 {
     RDX_SURFACE_STATS stats{};

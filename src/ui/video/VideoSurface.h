@@ -61,6 +61,8 @@ public:
     void SetEmptyColor(const QColor& color);
     // Pictures drawn so far.
     quint64 PaintedPictures() const;
+    // The pixels of the latest picture delivered (0 when none is).
+    qint64 PicturePixels() const;
     // Pictures made ready for drawing so far (converted to RGB at the size shown, or uploaded to
     // the GPU): once per picture, however often it is repainted.
     quint64 PreparedPictures() const;

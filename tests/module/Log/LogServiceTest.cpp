@@ -288,6 +288,14 @@ TEST_F(LogServiceTest, LinesAreWrittenAsUtf8WhateverTheBytesTheyHold)
          "\xe6\x8a\x93\xe5\x9b\xbe\xe5\xa4\xb1\xe8\xb4\xa5"}, // UTF-8 in its first bytes
         {"Caf\xc3\xa9", "Caf\xc3\xa9"},                       // UTF-8 kept
         {"a\xff", "a\\xFF"},                                  // neither: escaped
+        // Hidden characters are escaped: a line break, a terminal escape, a C1 control, a
+        // right-to-left override, a line separator and a tag character.
+        {"a\r\nb\x1b[2J", "a\\x0D\\x0Ab\\x1B[2J"},
+        {"c\xc2\x85"
+         "d\xe2\x80\xae"
+         "e\xe2\x80\xa8"
+         "f\xf3\xa0\x81\x81",
+         "c\\u0085d\\u202Ee\\u2028f\\U000E0041"},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "device name: '%s', error message: '%s'",

@@ -161,9 +161,19 @@ TEST(Utility, DeviceFieldTextKeepsTheFieldWithoutControlCharacters)
     } cases[] = {
         {"Gate", 32, "Gate"},
         {"Gate\r\nYard\x7F\tEnd", 32, "GateYardEnd"},
-        {"ABCDEFGH", 4, "ABCD"}, // a full field has no terminating zero
+        {"ABCDEFGH", 4, "ABCD"},                            // a full field has no terminating zero
         {"<img src=/dev/zero>", 32, "<img src=/dev/zero>"}, // markup stays text; the UI shows it plainly
-        {"\xD6\xD0\xCE\xC4", 32, "\xD6\xD0\xCE\xC4"},
+        {"\xD6\xD0\xCE\xC4", 32, "\xD6\xD0\xCE\xC4"},       // GBK: only its controls could go
+        // A UTF-8 name loses what the user interface's filter drops: C1 controls, bidirectional
+        // overrides, separators, soft hyphens and tag characters.
+        {"cam\xE2\x80\xAE"
+         "1gpj\xC2\x85.exe",
+         32, "cam1gpj.exe"},
+        {"a\xE2\x80\xA8"
+         "b\xC2\xAD"
+         "c\xF3\xA0\x81\x81"
+         "d",
+         32, "abcd"},
         {"", 32, ""},
     };
     for (const auto& c : cases)

@@ -2,6 +2,8 @@
 // against the simulator.
 #include "DudizavuTestBase.h"
 #include "support/FileMode.h"
+#include "support/HostileTargets.h"
+#include "support/TempDir.h"
 
 #include <turbojpeg.h>
 
@@ -285,6 +287,16 @@ TEST_F(CConfigTest, JpegCaptureAndItsSizes)
 
     EXPECT_FALSE(DEZ_CaptureJPEGPicture(dvr, 1, &para, (Sim().StateDir() + "/missing/dir/x.jpg").c_str()));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CREATE_FILE));
+    // Only a regular file: a FIFO, a device or a link at the name is refused at once.
+    DizidTest::CTempDir hostile;
+    const DizidTest::CHostileTargets targets(hostile.Path());
+    ASSERT_TRUE(targets.Ready());
+    for (const DizidTest::tagHostileTarget& target : targets.All())
+    {
+        EXPECT_FALSE(DEZ_CaptureJPEGPicture(dvr, 1, &para, target.path.c_str())) << target.kind;
+        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CREATE_FILE)) << target.kind;
+    }
+    EXPECT_TRUE(targets.Untouched());
     EXPECT_FALSE(DEZ_CaptureJPEGPicture(dvr, 9, &para, path.c_str()));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CHANNEL));
     EXPECT_FALSE(DEZ_GetDeviceAbility(ipc, DEZ_PIC_CAPTURE_ABILITY, reinterpret_cast<const char*>(&channel),

@@ -1,6 +1,7 @@
 // Pictures written from the display callback, as the snapshot code does.
 #include "PlayerTestSupport.h"
 
+#include "support/HostileTargets.h"
 #include "support/TempDir.h"
 
 #include <turbojpeg.h>
@@ -86,4 +87,28 @@ TEST(VudoveCapture, RefusesInconsistentBuffersAndUnwritablePaths)
         RDX_ConvertToJpegFile(i420.data(), static_cast<int>(i420.size()), 160, 120, RDX_PIC_I420, &good[0]),
         1);
     EXPECT_TRUE(DizidTest::PathExists(good));
+}
+
+// A snapshot is written only as a regular file: a FIFO, a device or a link at its name is refused
+// at once, both formats.
+TEST(VudoveCapture, WritesOnlyRegularFiles)
+{
+    std::vector<char> i420(160 * 120 * 3 / 2, 64);
+    DizidTest::CTempDir dir;
+    const DizidTest::CHostileTargets targets(dir.Path());
+    ASSERT_TRUE(targets.Ready());
+    for (const DizidTest::tagHostileTarget& target : targets.All())
+    {
+        std::string path = target.path;
+        EXPECT_EQ(RDX_ConvertToJpegFile(i420.data(), static_cast<int>(i420.size()), 160, 120, RDX_PIC_I420,
+                                        &path[0]),
+                  0)
+            << target.kind;
+        EXPECT_EQ(RDX_GetLastError(-1), static_cast<unsigned>(RDX_ERR_WRITE_FILE)) << target.kind;
+        EXPECT_EQ(RDX_ConvertToBmpFile(i420.data(), static_cast<int>(i420.size()), 160, 120, RDX_PIC_I420,
+                                       &path[0]),
+                  0)
+            << target.kind;
+    }
+    EXPECT_TRUE(targets.Untouched());
 }

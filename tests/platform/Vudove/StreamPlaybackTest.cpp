@@ -386,3 +386,44 @@ TEST(VudoveStream, DisplayRegionTravelsWithThePicture)
     EXPECT_EQ(shown.right, 96);
     EXPECT_EQ(shown.bottom, 72);
 }
+
+// A stream's pictures up to the largest size a device sends are shown; one pixel row of pixels
+// more and the port shows none, names why and takes no more of its data.
+TEST(VudoveStream, PicturesLargerThanAnyDeviceSendsAreRefused)
+{
+    const struct
+    {
+        int width;
+        int height;
+        bool shown;
+    } cases[] = {
+        {2448, 2048, true},
+        {2464, 2048, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        CPort port;
+        StreamFormat::tagTestSourceConfig config;
+        config.width = c.width;
+        config.height = c.height;
+        config.audio = false;
+        const tagTestStream stream = MakeStream(2, config);
+        CDisplayRecorder::Attach(port);
+        ASSERT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+        OpenAndPlay(port, stream, RDX_STREAM_FILE, nullptr, 8 * 1024 * 1024);
+        ASSERT_NE(RDX_InputData(port, stream.data.data(), static_cast<unsigned>(stream.data.size())), 0);
+        if (c.shown)
+        {
+            ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 2; }));
+            EXPECT_EQ(CDisplayRecorder::Of(port).Shown()[0].width, c.width);
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([&] { return RDX_GetLastError(port) == RDX_ERR_PICTURE_TOO_LARGE; }))
+            << RDX_GetLastError(port);
+        EXPECT_EQ(CDisplayRecorder::Of(port).Count(), 0u);
+        EXPECT_EQ(RDX_InputData(port, stream.data.data(), 188), 0);
+        EXPECT_EQ(RDX_GetLastError(port), static_cast<unsigned>(RDX_ERR_PICTURE_TOO_LARGE));
+        EXPECT_STREQ(RDX_GetErrorText(RDX_ERR_PICTURE_TOO_LARGE), "pictures larger than any device sends");
+    }
+}

@@ -120,6 +120,8 @@ void CDeviceTextTest::invisibleCharactersAreDropped()
         {"right-to-left override", "cam\u202E1gpj.exe", "cam1gpj.exe"},
         {"isolates and marks", "\u2066a\u2069\u200Eb\u200F\u061Cc\u202Ad\u202C", "abcd"},
         {"zero-width space, joiners, word joiner, BOM", "a\u200Bd\u200Cm\u200Di\u2060n\uFEFF", "admin"},
+        {"separators, soft hyphen, tag characters, C1 controls", "a\u2028b\u2029c\u00ADd\U000E0041e\u0085f",
+         "abcdef"},
         {"visible text untouched", "前门 cam-1", "前门 cam-1"},
     };
     for (const auto& c : cases)

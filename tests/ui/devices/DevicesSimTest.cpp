@@ -6,6 +6,7 @@
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
 #include "support/UiThreadWatch.h"
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/AddDvrDialog.h"
 #include "ui/devices/AddNvrDialog.h"
@@ -13,11 +14,13 @@
 #include "ui/devices/GuideDialog.h"
 #include "ui/devices/NVRManage.h"
 #include "ui/pdisc/QtPdisc/QtPdisc.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui_AddDVRWidget.h"
 #include "ui_CDeviceManage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <future>
 
 using namespace DevicesTest;
 using Dizid::CHandle;
@@ -254,6 +258,65 @@ TEST_F(DevicesSimTest, ModifyKeepsTheDeviceLoggedIn)
                            "The address, port or user name changed, please enter the password again."}));
     EXPECT_EQ(device->GetData().Address, address);
     EXPECT_TRUE(device->IsOnline());
+}
+
+// A device that answers its log-in with another serial number is refused: the list shows why and
+// the user is told once (notice and event row); under Modify the user may take the new one, which
+// then logs in as the device.
+TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
+{
+    CBusinessInterfaceMgr notices;
+    QStringList rows;
+    notices.SetEventSink([&rows](const QString& text, const QDateTime&) { rows.append(text); });
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const std::string registered = device->GetData().Identifier;
+    ASSERT_FALSE(registered.empty());
+    // A configuration dialog open on the device meanwhile keeps its log-in by the device's key.
+    const CDeviceLogin dialogLogin = CDeviceLogin::OfEncoderKey(device->GetLSH());
+    EXPECT_EQ(dialogLogin.Id(), device->GetUserID());
+    const auto onWorker = [](const std::function<bool()>& call)
+    { return std::async(std::launch::async, call).get(); };
+    onWorker(
+        [&]
+        {
+            device->Logout();
+            return true;
+        });
+    ASSERT_TRUE(Sim().SetSerial("dvrA", "DZ-REPLACED-0001"));
+
+    EXPECT_FALSE(onWorker([&] { return device->Login(); }));
+    const QString told =
+        "front was not logged in: the device answering has serial No. DZ-REPLACED-0001, not the "
+        "registered " +
+        QString::fromStdString(registered) +
+        ". If it replaced the device, accept it under Modify in Device Management.";
+    EXPECT_TRUE(PumpUntil([&] { return rows.contains(told); }, std::chrono::seconds(5)))
+        << rows.join("|").toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return DeviceList().index(0, 3).data().toString() == "Offline: another device answers"; },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(device->GetData().Identifier, registered);
+
+    CAddDvrDialog modify(device, nullptr);
+    QCheckBox* accept = modify.Form().m_pAcceptReplacedCheck;
+    modify.show();
+    ASSERT_TRUE(accept->isVisible());
+    EXPECT_EQ(accept->text(), "Accept the replaced device (serial No. DZ-REPLACED-0001)");
+    accept->setChecked(true);
+    Confirm(modify);
+    ASSERT_EQ(modify.result(), QDialog::Accepted) << m_notices.join("|");
+    EXPECT_TRUE(device->IsOnline());
+    EXPECT_EQ(std::string(device->GetData().Identifier), "DZ-REPLACED-0001");
+    // The dialog read the records of the device replaced: its saves never reach the new one.
+    EXPECT_EQ(dialogLogin.Id(), -1);
+    EXPECT_EQ(CDeviceLogin::OfEncoderKey(device->GetLSH()).Id(), device->GetUserID());
+    EXPECT_TRUE(PumpUntil([&] { return DeviceList().index(0, 3).data().toString() == "Online"; },
+                          std::chrono::seconds(5)));
+    EXPECT_TRUE(Sim().SetSerial("dvrA", registered));
 }
 
 // The batch adds what answers with the announced serial; a device that reports another serial

@@ -5,6 +5,8 @@
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/HostileTargets.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -125,7 +127,7 @@ std::unique_ptr<QStandardItemModel> LogTable(const std::vector<QStringList>& row
     return model;
 }
 
-int Export(const QString& path, const QStandardItemModel& model)
+int Export(const QString& path, const QStandardItemModel& model, QString* reason = nullptr)
 {
     CRemoteLogWriteThread writer;
     writer.m_strFileName = path;
@@ -133,6 +135,8 @@ int Export(const QString& path, const QStandardItemModel& model)
     QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
     writer.start();
     writer.wait();
+    if (reason != nullptr && over.size() == 1)
+        *reason = over.at(0).at(1).toString();
     return over.size() == 1 ? over.at(0).at(0).toInt() : -1;
 }
 
@@ -230,9 +234,47 @@ TEST(EncoderLogExport, EmptyTableAndFailedTargets)
               CRemoteLogWriteThread::OpenFailed);
     // A place nobody may create a file in, whatever the user's rights.
     EXPECT_EQ(Export("/proc/dizid-devlog.xml", *LogTable({})), CRemoteLogWriteThread::OpenFailed);
-    if (QFile::exists("/dev/full"))
     {
         std::vector<QStringList> rows(2000, QStringList(9, QString(200, QLatin1Char('x'))));
-        EXPECT_EQ(Export("/dev/full", *LogTable(rows)), CRemoteLogWriteThread::WriteFailed);
+        const DizidTest::CFileSizeLimit full(4096);
+        EXPECT_EQ(Export(QString::fromStdString(folder / "full.xml"), *LogTable(rows)),
+                  CRemoteLogWriteThread::WriteFailed);
     }
+}
+
+// The busy dialog's Cancel stops the export: it ends as cancelled and leaves no file behind.
+TEST(EncoderLogExport, ACancelledExportLeavesNoFile)
+{
+    DizidTest::CTempDir folder;
+    const QString path = QString::fromStdString(folder / "devlog.xml");
+    const auto model = LogTable(std::vector<QStringList>(500, QStringList(9, "x")));
+    CRemoteLogWriteThread writer;
+    writer.m_strFileName = path;
+    writer.m_pModel = model.get();
+    QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
+    writer.Stop();
+    writer.start();
+    writer.wait();
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_EQ(over.at(0).at(0).toInt(), CRemoteLogWriteThread::Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Only a regular file is written: a FIFO (which would hold the writer and its busy dialog), a
+// device and a link (which would write elsewhere) are each refused at once, by name.
+TEST(EncoderLogExport, OnlyARegularFileIsWritten)
+{
+    DizidTest::CTempDir folder;
+    const DizidTest::CHostileTargets targets(folder.Path());
+    ASSERT_TRUE(targets.Ready());
+    for (const DizidTest::tagHostileTarget& target : targets.All())
+    {
+        QString reason;
+        EXPECT_EQ(Export(QString::fromStdString(target.path), *LogTable({}), &reason),
+                  CRemoteLogWriteThread::OpenFailed)
+            << target.kind;
+        EXPECT_TRUE(reason.contains(QLatin1String(" is a ") + QLatin1String(target.kind)))
+            << target.kind << ": " << reason.toStdString();
+    }
+    EXPECT_TRUE(targets.Untouched());
 }

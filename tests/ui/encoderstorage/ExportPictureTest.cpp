@@ -34,6 +34,11 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace
 {
 using DizidTest::PumpUntil;
@@ -141,7 +146,18 @@ protected:
     {
         const QString text =
             QString("Export pictures successful:(%1), failed:(%2)").arg(exported).arg(failed);
-        return PumpUntil([&] { return m_notices.toasts.contains(text); }, std::chrono::seconds(10));
+        return PumpUntil([&] { return !FinishToast(text).isNull(); }, std::chrono::seconds(10));
+    }
+
+    // The finishing toast that starts with counts (a refusal may follow), null when none came.
+    QString FinishToast(const QString& counts) const
+    {
+        for (const QString& toast : m_notices.toasts)
+        {
+            if (toast.startsWith(counts))
+                return toast;
+        }
+        return QString();
     }
 
     static Dizid::CPictureFile Picture(const char* name, long time, unsigned int size)
@@ -188,6 +204,48 @@ TEST_F(ExportPictureTest, PicturesLandInTheirFoldersAndFailuresAreCounted)
     QTest::mouseClick(dialog->findChild<QPushButton*>("m_pStartBtn"), Qt::LeftButton);
     ASSERT_TRUE(Finished(4, 0));
     EXPECT_EQ(QFileInfo(folder + "first.jpg").size(), 500);
+}
+
+// Only a regular file is written: a FIFO at a picture's name (which would hold the export), a
+// device and a link (which would write elsewhere) each fail that picture, the rest go on, and the
+// toast says why.
+TEST_F(ExportPictureTest, OnlyRegularFilesAreWritten)
+{
+    const long day = QDateTime(QDate(2026, 5, 4), QTime(8, 0), Qt::LocalTime).toSecsSinceEpoch();
+    const QString folder = m_folder.path() + "/20260504/10.0.0.5_Camera 01/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string place = folder.toStdString();
+    ASSERT_EQ(::mkfifo((place + "fifo.jpg").c_str(), 0600), 0);
+    // A reader waits, so that a plain open would write into the FIFO instead of hanging the test.
+    const int reader = ::open((place + "fifo.jpg").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const bool device = ::mknod((place + "device.jpg").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    {
+        QFile victim(m_folder.path() + "/victim");
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("kept");
+    }
+    ASSERT_EQ(::symlink((m_folder.path() + "/victim").toStdString().c_str(), (place + "link.jpg").c_str()),
+              0);
+
+    std::vector<Dizid::CPictureFile> pictures{Picture("fifo", day, 100), Picture("link", day, 100),
+                                              Picture("fine", day, 100)};
+    if (device)
+        pictures.push_back(Picture("device", day, 100));
+    auto dialog = Open(pictures);
+    Choose(*dialog, m_folder.path());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("m_pStartBtn"), Qt::LeftButton);
+    const int refused = device ? 3 : 2;
+    ASSERT_TRUE(Finished(1, refused));
+    EXPECT_TRUE(FinishToast(QString("Export pictures successful:(1), failed:(%1)").arg(refused))
+                    .contains(" is a FIFO (a named pipe), not a regular file"));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got bytes";
+    ::close(reader);
+    QFile victim(m_folder.path() + "/victim");
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("kept"));
+    EXPECT_EQ(QFileInfo(folder + "fine.jpg").size(), 100);
 }
 
 // An empty path starts nothing; no picture at all finishes at once with 0 and 0; a folder that

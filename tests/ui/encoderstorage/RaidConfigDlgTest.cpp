@@ -17,6 +17,7 @@
 
 #include "ui_RaidConfigDlg.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -302,44 +303,72 @@ TEST_F(RaidConfigDlgTest, DeletingAnArrayAsksFirst)
         EXPECT_FALSE(button->isEnabled()) << button->objectName();
 }
 
-// Without the right to configure the device no destructive action reaches it (nor opens its dialog).
-TEST_F(RaidConfigDlgTest, DestructiveActionsNeedTheRightToConfigure)
+// Without the right to configure the device no change reaches it (nor opens its dialog).
+TEST_F(RaidConfigDlgTest, ChangesNeedTheRightToConfigure)
 {
+    m_raid->adapter.autoRebuild = 1;
     auto dialog = Open(&m_capability);
     const auto& ui = dialog->Ui();
     ui.m_pUpgradeFileCmb->addItem("/tmp/adapter.vur");
-    SelectRow(ui.m_pPhysicalDiskList, 0); // the disk tab shows first
+    SelectRow(ui.m_pPhysicalDiskList, 0); // the disk tab shows first: a free disk
     m_mayConfigure = false;
     const struct
     {
         const char* name;
         CRaidConfigDlg::Tab tab;
-        QPushButton* button;
+        QAbstractButton* button;
         bool asks;
+        CTableView* table; // a row of it selected first, when not null
+        int row;
     } actions[] = {
-        {"quick configuration", CRaidConfigDlg::PhysicalDiskTab, ui.m_pQuickCfgBtn, false},
-        {"delete array", CRaidConfigDlg::ArrayTab, ui.m_pDeleteArrayBtn, true},
-        {"rebuild array", CRaidConfigDlg::ArrayTab, ui.m_pRebuildArrayBtn, false},
-        {"delete virtual disk", CRaidConfigDlg::VirtualDiskTab, ui.m_pDeleteVDBtn, true},
-        {"adapter upgrade", CRaidConfigDlg::AdapterTab, ui.m_pUpgradeBtn, false},
+        {"quick configuration", CRaidConfigDlg::PhysicalDiskTab, ui.m_pQuickCfgBtn, false, nullptr, 0},
+        {"create array", CRaidConfigDlg::PhysicalDiskTab, ui.m_pCreateArrayBtn, false, nullptr, 0},
+        {"set spare", CRaidConfigDlg::PhysicalDiskTab, ui.m_pSetSpareBtn, false, ui.m_pPhysicalDiskList, 0},
+        {"non-spare", CRaidConfigDlg::PhysicalDiskTab, ui.m_pSetSpareBtn, false, ui.m_pPhysicalDiskList, 1},
+        {"rescan", CRaidConfigDlg::PhysicalDiskTab, ui.m_pBtnRescan, false, nullptr, 0},
+        {"delete array", CRaidConfigDlg::ArrayTab, ui.m_pDeleteArrayBtn, true, nullptr, 0},
+        {"rebuild array", CRaidConfigDlg::ArrayTab, ui.m_pRebuildArrayBtn, false, nullptr, 0},
+        {"migrate array", CRaidConfigDlg::ArrayTab, ui.m_pMigrateArrayBtn, false, nullptr, 0},
+        {"create virtual disk", CRaidConfigDlg::ArrayTab, ui.m_pCreateVDBtn, false, nullptr, 0},
+        {"safe unplug", CRaidConfigDlg::ArrayTab, ui.m_pBtnUnplugSavely, false, nullptr, 0},
+        {"delete virtual disk", CRaidConfigDlg::VirtualDiskTab, ui.m_pDeleteVDBtn, true, nullptr, 0},
+        {"fix virtual disk", CRaidConfigDlg::VirtualDiskTab, ui.m_pFixBtn, false, ui.m_pVirtualDiskList, 1},
+        {"auto-rebuild", CRaidConfigDlg::AdapterTab, ui.m_pAutoRebuildCheckBtn, false, nullptr, 0},
+        {"adapter upgrade", CRaidConfigDlg::AdapterTab, ui.m_pUpgradeBtn, false, nullptr, 0},
     };
     for (const auto& action : actions)
     {
         ui.m_pRaidConfigTableWgt->setCurrentIndex(action.tab);
+        if (action.table != nullptr)
+            SelectRow(action.table, action.row);
         ASSERT_TRUE(action.button->isEnabled()) << action.name;
         m_notices.rows.clear();
+        if (action.asks)
         {
             const auto yes = DizidTest::AnswerQuestion(true);
-            QTest::mouseClick(action.button, Qt::LeftButton);
-            EXPECT_EQ(yes.Answered(), action.asks) << action.name;
+            action.button->click();
+            EXPECT_TRUE(yes.Answered()) << action.name;
+        }
+        else
+        {
+            // A dialog the action must not open is closed again, and told.
+            const auto opened = DizidTest::OnDialog<QDialog>([](QDialog* shown) { shown->reject(); },
+                                                             std::chrono::seconds(1));
+            action.button->click();
+            EXPECT_FALSE(opened.Answered()) << action.name;
         }
         EXPECT_EQ(m_notices.rows, QStringList{"No remote config privilege."}) << action.name;
     }
+    EXPECT_TRUE(ui.m_pAutoRebuildCheckBtn->isChecked());
     std::lock_guard<std::mutex> lock(m_raid->mutex);
     EXPECT_TRUE(m_raid->quickNames.empty());
+    EXPECT_TRUE(m_raid->spares.empty());
+    EXPECT_TRUE(m_raid->scans.empty());
     EXPECT_TRUE(m_raid->deletedArrays.empty());
     EXPECT_TRUE(m_raid->rebuilt.empty());
     EXPECT_TRUE(m_raid->deletedVirtualDisks.empty());
+    EXPECT_TRUE(m_raid->repairedVirtualDisks.empty());
+    EXPECT_TRUE(m_raid->adapterWrites.empty());
     EXPECT_TRUE(m_raid->upgradePaths.empty());
 }
 

@@ -569,8 +569,9 @@ TEST_F(LiveViewOnSimulator, SavesAndRestoresTheLiveView)
     EXPECT_EQ(w, 16);
 }
 
-// The memory watchdog's stop keeps what ran: one restart plays the same cameras in the same
-// windows again, once.
+// The memory watchdog stops one window at a time, the one with the largest picture first (a
+// window of pictures still to come last), and keeps what ran: one restart plays the same cameras
+// in the same windows again, once.
 TEST_F(LiveViewOnSimulator, PreviewsStoppedForMemoryStartAgainWithOneAction)
 {
     CMainViewMulit* page = ShowPage0();
@@ -579,9 +580,18 @@ TEST_F(LiveViewOnSimulator, PreviewsStoppedForMemoryStartAgainWithOneAction)
     CHandle<CStream> three = cameras[3];
     CHandle<CStream> nine = cameras[9];
     ASSERT_TRUE(page->UiStartStreamPreview(three, page->PlayWnds()[1]));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->PlayWnds()[1]->LiveSurface()->PicturePixels() > 0; }, 20000));
+    ASSERT_TRUE(s_sim->Stall("dvr20", 20000)); // window 5's start waits: no picture yet
     ASSERT_TRUE(page->UiStartStreamPreview(nine, page->PlayWnds()[5]));
     m_container->SetMemNotEnoughStopPlay();
-    EXPECT_FALSE(page->IsAnyWindowWorking());
+    EXPECT_FALSE(page->PlayWnds()[1]->IsPreviewing()) << "the window with the larger picture goes first";
+    ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page->PlayWnds()[5]->LiveSurface()->PicturePixels() > 0; }, 20000))
+        << "the other window goes on";
+    m_container->SetMemNotEnoughStopPlay();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->IsAnyWindowWorking(); }, 20000));
 
     m_container->RestartMemStoppedPreviews();
     EXPECT_TRUE(page->PlayWnds()[1]->IsPreviewing());
@@ -609,7 +619,13 @@ TEST_F(LiveViewOnSimulator, MemoryStopAndStopAllReturnBeforeAStalledDevicesStops
         const char* what;
         std::function<void()> stop;
     } cases[] = {
-        {"memory watchdog", [this] { m_container->SetMemNotEnoughStopPlay(); }},
+        // One window a call: once per window, then once more for what is still starting.
+        {"memory watchdog",
+         [this]
+         {
+             for (int call = 0; call < 5; ++call)
+                 m_container->SetMemNotEnoughStopPlay();
+         }},
         {"Stop All key", [page] { page->OnStartPreviewBtnClicked(); }},
     };
     // Longer than the stall, so that the starts wait for the recorder's answer, not a time-out.

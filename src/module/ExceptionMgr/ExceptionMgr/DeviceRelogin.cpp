@@ -115,12 +115,14 @@ CDeviceRelogin::Outcome CDeviceRelogin::TryLogin(uint32_t lsh)
                 device->GetName().c_str());
             return Outcome::Settled;
         }
-        if (!CDevice::IsAccountRefusal(device->GetLastErrorCode()))
+        if (!CDevice::IsAccountRefusal(device->GetLastErrorCode()) && !device->RefusedIdentity().refused)
             return Outcome::Failed;
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                 "[CDeviceRelogin::Run]Device refused the account, not tried again, device name [%s], error "
-                 "[%u]",
-                 device->GetName().c_str(), static_cast<unsigned>(device->GetLastErrorCode() & 0xFFFFFFFFu));
+        WriteLog(
+            LOG_LEVEL_ERR, __FILE__, __LINE__,
+            "[CDeviceRelogin::Run]Device refused the account or another device answered, not tried again, "
+            "device name [%s], error "
+            "[%u]",
+            device->GetName().c_str(), static_cast<unsigned>(device->GetLastErrorCode() & 0xFFFFFFFFu));
         return Outcome::Refused;
     }
     catch (const CHandleException&)

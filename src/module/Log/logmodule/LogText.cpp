@@ -1,5 +1,7 @@
 #include "module/Log/logmodule/LogText.h"
 
+#include "module/Log/logmodule/HiddenCharacters.h"
+
 #include <cstdio>
 #include <iconv.h>
 
@@ -9,36 +11,8 @@ namespace
 // The length of the UTF-8 character at text[at], 0 when none starts there.
 std::size_t Utf8CharLength(const unsigned char* text, std::size_t at, std::size_t length)
 {
-    const unsigned char lead = text[at];
-    std::size_t size = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        size = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        size = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    }
-    else if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        size = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    }
-    if (size == 0 || at + size > length)
-        return 0;
-    if (text[at + 1] < low || text[at + 1] > high)
-        return 0;
-    for (std::size_t i = 2; i < size; ++i)
-    {
-        if (text[at + i] < 0x80 || text[at + i] > 0xBF)
-            return 0;
-    }
-    return size;
+    char32_t code = 0;
+    return Dizid::DecodeUtf8(text, at, length, code);
 }
 
 bool IsGbkLead(unsigned char byte)
@@ -83,6 +57,36 @@ void AppendEscaped(unsigned char byte, std::string& out)
     char escaped[5];
     std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
     out += escaped;
+}
+
+// Every hidden character of a UTF-8 text written as an escape ("\x0A", "\u202E", "\U000E0041"),
+// so that no text can break a log line, hide in it or turn the text after it around.
+std::string EscapeHidden(const std::string& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
+    {
+        char32_t code = 0;
+        const std::size_t size = Dizid::DecodeUtf8(bytes, at, text.size(), code);
+        if (size == 0 || !Dizid::IsHiddenCharacter(code))
+        {
+            out.append(text, at, size == 0 ? 1 : size);
+            at += size == 0 ? 1 : size;
+            continue;
+        }
+        char escaped[12];
+        if (code < 0x80)
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(code));
+        else if (code <= 0xFFFF)
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(code));
+        else
+            std::snprintf(escaped, sizeof escaped, "\\U%08X", static_cast<unsigned>(code));
+        out += escaped;
+        at += size;
+    }
+    return out;
 }
 
 bool IsUtf8(const unsigned char* text, std::size_t begin, std::size_t end)
@@ -139,7 +143,7 @@ std::string LogTextAsUtf8(const char* text, std::size_t length)
             at += size > 0 ? size : 1;
         }
     }
-    return out;
+    return EscapeHidden(out);
 }
 
 std::size_t Utf8CutLength(const std::string& text, std::size_t maxBytes)

@@ -6,7 +6,8 @@
 #include <string>
 
 // Valid UTF-8 is kept; a run of other bytes is read as GBK; a byte neither reading takes is
-// written as "\xNN".
+// written as "\xNN".  Hidden characters (HiddenCharacters.h: controls, line breaks, bidirectional
+// marks, ...) are written as escapes: "\x0A", "\u202E", "\U000E0041".
 std::string LogTextAsUtf8(const char* text, std::size_t length);
 
 // The length of text's first maxBytes bytes, less a UTF-8 character cut at the end.

@@ -87,12 +87,21 @@ bool ResourceProcess::Replace(QString& error)
 
 bool ResourceProcess::Import(QString& error, const QString& path)
 {
-    // Staged whole and put in place at the next start: checked as a configuration file is.
+    // Staged whole and put in place at the next start: checked as a configuration file is.  The
+    // check that counts is the one of the staged copy, so that what was checked is what goes in
+    // place even if the file changes meanwhile; the file itself is looked at first only so that
+    // nothing is copied of one plainly refused (too large a file is not copied at all).
     if (!CImportedConfig::CheckShape(path, s_szResourceSchema, error))
         return false;
-    if (CDBFiles::CopyPrivate(path, StagedDB()))
+    if (!CDBFiles::CopyPrivate(path, StagedDB()))
+    {
+        error = tr("Failed to import database, unable to copy database.");
+        CDBFiles::Remove(StagedDB());
+        return false;
+    }
+    if (CImportedConfig::CheckShape(StagedDB(), s_szResourceSchema, error))
         return true;
-    error = tr("Failed to import database, unable to copy database.");
+    error.replace(StagedDB(), path); // the user knows the file by its own name
     CDBFiles::Remove(StagedDB());
     return false;
 }

@@ -36,7 +36,12 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     const QString user = form.userName.trimmed();
     const QString password = form.password.trimmed();
     const QString confirm = form.confirm.trimmed();
-    const bool kept = stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty();
+    // The stored password belongs to the stored user: it never follows another one.
+    const qDizid::tagPasswordAccount account{{}, 0, user};
+    const qDizid::tagPasswordAccount storedAccount{
+        {}, 0, qDizid::DeviceText::Read(stored.pppoeUserName).trimmed()};
+    const bool kept =
+        stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty() && account == storedAccount;
     if (user.isEmpty())
         return tagPppoeProblem{EPppoeField::UserName, Tr("User name cannot be empty.")};
     if (qDizid::HasApostrophe(user))

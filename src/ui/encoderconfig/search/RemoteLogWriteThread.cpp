@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
 
 #include "ui/users/LogFileFormat.h"
+#include "ui/widgets/base/RegularFile.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
@@ -9,13 +10,13 @@
 
 namespace
 {
-void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model)
+void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model, const std::atomic<bool>& stop)
 {
     const int rows = model != nullptr ? model->rowCount() : 0;
     if (rows == 0)
         return;
     xml.writeStartElement(QStringLiteral("Logs"));
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows && !stop.load(); ++row)
     {
         xml.writeStartElement(QStringLiteral("Log"));
         for (int column = 0; column < model->columnCount(); ++column)
@@ -44,13 +45,15 @@ const char* CRemoteLogWriteThread::ColumnElement(int column)
 
 void CRemoteLogWriteThread::run()
 {
-    QFile file(m_strFileName);
-    // An exported log names users and hosts: readable by the operator only.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    QFile file;
+    QString refusal;
+    // An exported log names users and hosts: readable by the operator only.  Only a regular file:
+    // a FIFO would hold the writer (and the busy dialog) for good, a link would write elsewhere.
+    if (!qDizid::OpenRegularFileForWrite(file, m_strFileName, QIODevice::WriteOnly | QIODevice::Text,
+                                         refusal))
     {
         qDebug() << "Error: cannot write file";
-        emit SendWriteOver(OpenFailed);
+        emit SendWriteOver(OpenFailed, refusal);
         return;
     }
     QXmlStreamWriter xml(&file);
@@ -58,12 +61,18 @@ void CRemoteLogWriteThread::run()
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("LogTypes"));
     xml.writeStartElement(QStringLiteral("RemoteLog"));
-    WriteRemoteLogRows(xml, m_pModel);
+    WriteRemoteLogRows(xml, m_pModel, m_bStop);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
     const bool flushed = file.flush();
     file.close();
+    if (m_bStop.load())
+    {
+        QFile::remove(m_strFileName);
+        emit SendWriteOver(Cancelled, QString());
+        return;
+    }
     const bool written = flushed && !xml.hasError() && file.error() == QFileDevice::NoError;
-    emit SendWriteOver(written ? Written : WriteFailed);
+    emit SendWriteOver(written ? Written : WriteFailed, QString());
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 class QAbstractItemModel;
 
 class CRemoteLogWriteThread : public QThread
@@ -22,6 +24,8 @@ public:
         Written = 1,
         // Opened, but writing or closing failed (a full disk): the file is incomplete.
         WriteFailed = 2,
+        // Stopped by the user: what was written is removed.
+        Cancelled = 3,
     };
 
     CRemoteLogWriteThread() = default;
@@ -29,13 +33,19 @@ public:
 
     // The element of column, in column order; null past the nine columns.
     static const char* ColumnElement(int column);
+    // Asks run() to stop at the next row; any thread.
+    void Stop() { m_bStop = true; }
 
     QString m_strFileName;
     const QAbstractItemModel* m_pModel = nullptr;
 
 signals:
-    void SendWriteOver(int result);
+    // OpenFailed with the reason (a link, a FIFO, a device, no place to create it).
+    void SendWriteOver(int result, const QString& reason);
 
 protected:
     void run() override;
+
+private:
+    std::atomic<bool> m_bStop{false};
 };

@@ -1,6 +1,7 @@
 #include "ui/encoderconfig/storage/ExportPicThread.h"
 
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
+#include "ui/widgets/base/RegularFile.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -63,7 +64,7 @@ void CExportPicThread::SetPicInfo(const std::vector<Dizid::CPictureFile>& pictur
     m_bStop.store(false);
 }
 
-bool CExportPicThread::Export(const Dizid::CPictureFile& picture, QString& shown) const
+bool CExportPicThread::Export(const Dizid::CPictureFile& picture, QString& shown, QString& refusal) const
 {
     const qDizid::PictureExport::tagPictureTarget target = qDizid::PictureExport::Target(
         m_strPath, m_strFolder, picture.m_tTime, QString::fromStdString(picture.m_strName));
@@ -72,13 +73,14 @@ bool CExportPicThread::Export(const Dizid::CPictureFile& picture, QString& shown
     QByteArray bytes;
     if (!m_fetch(m_nLoginId, picture.m_strName, picture.m_dwFileSize, bytes))
         return false;
-    QFile file(target.file);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Only a regular file: a FIFO at the name would hold the export, a link would write elsewhere.
+    QFile file;
+    if (!qDizid::OpenRegularFileForWrite(file, target.file, QIODevice::WriteOnly, refusal))
         return false;
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written)
-        file.remove();
+        QFile::remove(target.file);
     return written;
 }
 
@@ -87,17 +89,21 @@ void CExportPicThread::run()
     m_nExported = 0;
     m_nFailed = 0;
     qint64 done = 0;
+    QString firstRefusal;
     for (const Dizid::CPictureFile& picture : m_pictures)
     {
         if (m_bStop.load())
             break;
         QString shown;
-        if (Export(picture, shown))
+        QString refusal;
+        if (Export(picture, shown, refusal))
             ++m_nExported;
         else
             ++m_nFailed;
+        if (firstRefusal.isEmpty())
+            firstRefusal = refusal;
         done += picture.m_dwFileSize;
         emit SetExportProcessToView(done, shown);
     }
-    emit SetFinishInfo(m_nExported, m_nFailed);
+    emit SetFinishInfo(m_nExported, m_nFailed, firstRefusal);
 }

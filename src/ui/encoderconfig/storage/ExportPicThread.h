@@ -39,13 +39,15 @@ public:
 signals:
     // After each picture: the listed bytes handled so far and the shown name.
     void SetExportProcessToView(qint64 iSizes, QString strFile);
-    void SetFinishInfo(int iSuccessCounts, int iFailedCounts);
+    // refusal: why the first target refused was no regular file to write (a link, a FIFO, a
+    // device), empty when none was.
+    void SetFinishInfo(int iSuccessCounts, int iFailedCounts, QString refusal);
 
 protected:
     void run() override;
 
 private:
-    bool Export(const Dizid::CPictureFile& picture, QString& shown) const;
+    bool Export(const Dizid::CPictureFile& picture, QString& shown, QString& refusal) const;
 
     std::atomic<bool> m_bStop{false};
     int m_nExported = 0;

@@ -89,12 +89,13 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
     file->setToolTip(strFile);
 }
 
-void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts)
+void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts, const QString& refusal)
 {
     m_pUi->m_pFilePath->setEnabled(true);
     m_pUi->m_pStartBtn->setEnabled(true);
-    qDizid::NoticeToast(
-        tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts), this);
+    const QString counts =
+        tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts);
+    qDizid::NoticeToast(refusal.isEmpty() ? counts : counts + " " + refusal, this);
 }
 
 void CExportPicture::OnClose()

@@ -30,7 +30,7 @@ public slots:
     void OnStartExport();
     void OnStopExport();
     void OnExportProcess(qint64 iSizes, QString strFile);
-    void OnSetFinishInfo(int iSuccessCounts, int iFailedCounts);
+    void OnSetFinishInfo(int iSuccessCounts, int iFailedCounts, const QString& refusal);
     void OnClose();
     void OnSlotSettings();
 

@@ -457,6 +457,8 @@ void CRaidConfigDlg::OnQuickConfigClick()
 
 void CRaidConfigDlg::OnCreateArrayClick()
 {
+    if (!MayConfigure())
+        return;
     {
         CCreateArrayDlg dialog(m_iUserID, m_iSupportRaidType, &m_phyDiskList, m_pRaidAbility, this, m_sdk);
         dialog.SetTitle(tr("Create Array"));
@@ -471,7 +473,7 @@ void CRaidConfigDlg::OnSetSpareClick()
     if (row < 0)
         return;
     const RaidLogic::tagSpareButton spare = RaidLogic::SpareButton(GetPhysicalDiskType(m_phyDiskList, row));
-    if (!spare.enabled)
+    if (!spare.enabled || !MayConfigure())
         return;
     const int diskNumber = m_phyDiskList.entries[row].diskNumber;
     if (spare.undoes)
@@ -529,6 +531,8 @@ void CRaidConfigDlg::UnplugSavelyCallback(int, unsigned int state, void* user)
 
 void CRaidConfigDlg::OnRescan()
 {
+    if (!MayConfigure())
+        return;
     const int handle = m_pRunner->Handle();
     RaidDialogs()[handle] = this;
     void* user = reinterpret_cast<void*>(static_cast<intptr_t>(handle));
@@ -538,7 +542,7 @@ void CRaidConfigDlg::OnRescan()
 void CRaidConfigDlg::OnUnplugSavely()
 {
     const int row = GetArraySelectIndex();
-    if (row < 0)
+    if (row < 0 || !MayConfigure())
         return;
     const int handle = m_pRunner->Handle();
     RaidDialogs()[handle] = this;
@@ -656,7 +660,7 @@ void CRaidConfigDlg::OnRebuildArray()
 void CRaidConfigDlg::OnMigrateArray()
 {
     const int row = GetArraySelectIndex();
-    if (row < 0 || !GetPhysicalDiskInfo(m_phyDiskList))
+    if (row < 0 || !MayConfigure() || !GetPhysicalDiskInfo(m_phyDiskList))
         return;
     const std::vector<int> targets =
         RaidLogic::MigrateTargets(m_pRaidAbility, m_arrayList.entries[row].raidType);
@@ -674,7 +678,7 @@ void CRaidConfigDlg::OnMigrateArray()
 void CRaidConfigDlg::OnCreateVirtualDisk()
 {
     const int row = GetArraySelectIndex();
-    if (row < 0 || !GetVirtualDiskInfo(m_vdList))
+    if (row < 0 || !MayConfigure() || !GetVirtualDiskInfo(m_vdList))
         return;
     auto allocation = std::make_unique<tagDEZ_ARRAY_SPACE_ALLOC_INFO>();
     if (!GetArrayAllocInfo(m_arrayList.entries[row].arrayNumber, *allocation))
@@ -795,7 +799,7 @@ void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
 void CRaidConfigDlg::OnFixVirtualDisk()
 {
     const int row = GetVirtualDiskSelectIndex();
-    if (row < 0)
+    if (row < 0 || !MayConfigure())
         return;
     const int vdNumber = m_vdList.entries[row].vdNumber;
     QString error;
@@ -862,6 +866,12 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     const uint8_t wanted = box->isChecked() ? 1 : 0;
     if (wanted == m_adapterInfo.autoRebuild)
         return;
+    if (!MayConfigure())
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(m_adapterInfo.autoRebuild == 1);
+        return;
+    }
     const uint8_t previous = m_adapterInfo.autoRebuild;
     m_adapterInfo.autoRebuild = wanted;
     const tagDEZ_RAID_ADAPTER_INFO record = m_adapterInfo;

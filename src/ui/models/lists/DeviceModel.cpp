@@ -9,6 +9,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/models/lists/ListedObjects.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <QThread>
 #include <QTreeView>
@@ -67,14 +68,36 @@ void WithdrawOlderLoginFailure(const DeviceModel::DeviceHandle& device)
     }
 }
 
+// Whether another device answered the last log-in.
+bool OtherDeviceAnswered(const DeviceModel::DeviceHandle& device)
+{
+    try
+    {
+        return device->RefusedIdentity().refused;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+QString StateText(bool online, bool otherDevice)
+{
+    if (online)
+        return DeviceModel::tr("Online");
+    if (otherDevice)
+        return DeviceModel::tr("Offline: another device answers");
+    return DeviceModel::tr("Offline");
+}
+
 // Name, address, serial, then whether the device is logged in and its kind, as words.
 auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
 {
-    return [online = IsOnline(device)](const Dizid::tagDeviceData& data)
+    return [online = IsOnline(device),
+            otherDevice = OtherDeviceAnswered(device)](const Dizid::tagDeviceData& data)
     {
         qDizid::tagListRowTexts texts = qDizid::ListRowTexts(data.Name, data.Address, data.Identifier);
-        texts.more = QStringList{online ? DeviceModel::tr("Online") : DeviceModel::tr("Offline"),
-                                 DeviceKindText(data)};
+        texts.more = QStringList{StateText(online, otherDevice), DeviceKindText(data)};
         return texts;
     };
 }
@@ -82,7 +105,28 @@ auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
 bool IsForwardedState(int state)
 {
     return state == CDevice::DeviceLoggedIn || state == CDevice::DeviceLoggedOut ||
-           state == CDevice::DeviceRefreshed;
+           state == CDevice::DeviceRefreshed || state == CDevice::DeviceIdentityRefused;
+}
+
+// Told as a log-in failure (notice and event row) until the device logs in again.
+void TellOtherDeviceAnswers(const DeviceModel::DeviceHandle& device)
+{
+    try
+    {
+        const Dizid::tagDeviceData data = device->GetData();
+        const QString text =
+            DeviceModel::tr(
+                "%1 was not logged in: the device answering has serial No. %2, not the registered "
+                "%3. If it replaced the device, accept it under Modify in Device Management.")
+                .arg(qDizid::ConvertToUnicode(data.Name, false),
+                     qDizid::ConvertToUnicode(device->RefusedIdentity().serial.c_str(), false),
+                     qDizid::ConvertToUnicode(data.Identifier, false));
+        if (auto* notices = CBusinessInterfaceMgr::Instance(); notices != nullptr)
+            notices->ShowLoginFailure(data.LSH, text, nullptr);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
 }
 } // namespace
 
@@ -130,6 +174,8 @@ void DeviceModel::OnDeviceEvent(const qDizid::CDeviceEvent& event)
         WithdrawOlderLoginFailure(device);
         emit DeviceLogin();
     }
+    if (event.GetState() == CDevice::DeviceIdentityRefused)
+        TellOtherDeviceAnswers(device);
     qDizid::FlipChangeMarker(*this, row);
 }
 

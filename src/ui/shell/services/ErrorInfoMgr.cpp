@@ -59,6 +59,9 @@ const tagErrorText kErrorTexts[] = {
                                   "unusable (see the log). Nothing was changed.")},
     {ETable::InfoModel, 65805u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
+    {ETable::InfoModel, 65806u,
+     QT_TRANSLATE_NOOP("QObject", "Another device answers at this address (its serial number or type is not "
+                                  "the registered one). If it replaced the device, accept it under Modify.")},
     {ETable::InfoModel, 66049u, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {ETable::InfoModel, 66050u, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {ETable::InfoModel, 66051u, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},

@@ -25,8 +25,10 @@ Dizid::CAlarmMgr& Alarms()
     return *Dizid::CSingleton<Dizid::CAlarmMgr>::Instance();
 }
 
-// A device not logged in is logged in (its guard arms itself on that); a logged-in one
-// reads its channel configuration again and has its arming renewed.
+// A device not logged in is logged in (its guard arms itself on that), unless it refused the
+// account (trying again would only count towards locking it) or another device answered in its
+// place: it waits for the user to edit it or log it in by hand.  A logged-in one reads its channel
+// configuration again and has its arming renewed.
 class CDeviceLoginTargets : public CLoginTargets
 {
 public:
@@ -47,7 +49,8 @@ public:
             return;
         if (!device->IsOnline())
         {
-            device->Login();
+            if (!device->AccountRefused() && !device->RefusedIdentity().refused)
+                device->Login();
             return;
         }
         device->RefreshDevice();

@@ -47,7 +47,9 @@ CMemoryNotice::CMemoryNotice(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::Fr
 
 void CMemoryNotice::ShowStopped()
 {
-    ShowText(tr("Not enough system resources, all previews are stopped.") + QLatin1Char('\n') +
+    ShowText(tr("Not enough system resources: the previews of the largest pictures are stopped, one by one, "
+                "until memory use is back under the limit.") +
+                 QLatin1Char('\n') +
                  tr("Once memory use is back under the limit, Start Again here plays them again."),
              false);
 }

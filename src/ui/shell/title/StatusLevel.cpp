@@ -16,6 +16,14 @@ int UsageLevel(int usagePercent)
 CMemoryWatchdog::EChange CMemoryWatchdog::Check(uint64_t bytes)
 {
     const bool above = bytes > kLimit;
+    if (above && m_bAbove)
+    {
+        if (++m_nChecksAbove < s_nStillAboveChecks)
+            return EChange::None;
+        m_nChecksAbove = 0;
+        return EChange::StillAbove;
+    }
+    m_nChecksAbove = 0;
     if (above == m_bAbove)
         return EChange::None;
     m_bAbove = above;

@@ -115,8 +115,13 @@ void StatusWidget::Watch(uint64_t memory)
     {
     case qDizid::CMemoryWatchdog::EChange::Exceeded:
         emit SignalMemNotEnough();
-        qDizid::CTitleHooks::Notice(tr("Not enough system resources, all previews are stopped."), this, true);
+        qDizid::CTitleHooks::Notice(tr("Not enough system resources: the previews of the largest pictures "
+                                       "are stopped, one by one, until memory use is back under the limit."),
+                                    this, true);
         StandingNotice()->ShowStopped();
+        break;
+    case qDizid::CMemoryWatchdog::EChange::StillAbove:
+        emit SignalMemNotEnough(); // the next largest picture goes; told once at the crossing
         break;
     case qDizid::CMemoryWatchdog::EChange::BackUnder:
         // Replaces the warning wherever the last notice is still shown.

@@ -353,9 +353,11 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     QString fileName = strXmlName;
     if (!fileName.contains(QLatin1String(".xml")))
         fileName += QLatin1String(".xml");
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
+    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);
     connect(this, &CLocalLogWidget::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
     CLogWriteThread writer;
+    connect(
+        &busy, &ChaseDialog::SignalCancel, &writer, [&writer] { writer.Stop(); }, Qt::DirectConnection);
     writer.m_strFileName = fileName;
     writer.m_iLogType = m_iLastLogType;
     writer.m_pModel = m_pUi->pLocalLogTreeView->model();
@@ -367,13 +369,16 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     writer.wait();
 }
 
-void CLocalLogWidget::OnWriteOver(int result)
+void CLocalLogWidget::OnWriteOver(int result, const QString& reason)
 {
     emit StopChase();
     if (result == CLogWriteThread::Written)
         qDizid::NoticeToast(tr("Backup successful."), this);
+    else if (result == CLogWriteThread::Cancelled)
+        qDizid::NoticeToast(tr("Backup cancelled."), this);
     else if (result == CLogWriteThread::OpenFailed)
-        qDizid::NoticeWithEvent(tr("Open file failed!"), this);
+        qDizid::NoticeWithEvent(
+            reason.isEmpty() ? tr("Open file failed!") : tr("Open file failed!") + " " + reason, this);
     else
         qDizid::NoticeWithEvent(tr("Unknown error."), this);
 }

@@ -55,7 +55,8 @@ public slots:
     void OnCancelFindLog();
     void OnSetInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
     void OnBackUp(const QString& strXmlName);
-    void OnWriteOver(int result);
+    // reason: why the file could not be opened (OpenFailed), else empty.
+    void OnWriteOver(int result, const QString& reason = QString());
     void OnClickAction(const QModelIndex& index);
 
 protected:

@@ -140,6 +140,39 @@ TEST_F(CDeviceLoginTest, RefusedLogins)
     EXPECT_EQ(wrong->GetLastErrorCode(), SdkError(DEZ_ERR_PASSWORD));
 }
 
+// A device whose serial changed (another one answers at its address) is refused and told, its
+// registered serial kept, until the user accepts the replacement; then it logs in as the new one.
+TEST_F(CDeviceLoginTest, AnotherDeviceAnsweringIsRefusedUntilAccepted)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    ASSERT_TRUE(dvr->Login());
+    const std::string registered = dvr->GetData().Identifier;
+    ASSERT_FALSE(registered.empty());
+    dvr->Logout();
+    ASSERT_TRUE(Sim().SetSerial("dvrA", "DZ-REPLACED-0001"));
+    CStateRecorder<CDevice> states(dvr);
+
+    EXPECT_FALSE(dvr->Login());
+    EXPECT_FALSE(dvr->IsOnline());
+    EXPECT_EQ(dvr->GetLastErrorCode(), OwnError(CDevice::ErrIdentityChanged));
+    EXPECT_EQ(std::string(dvr->GetData().Identifier), registered);
+    EXPECT_EQ(Column(Database(), "SELECT Identifier FROM TInfo_Device WHERE Name = 'dvrA';"),
+              std::vector<std::string>{registered});
+    EXPECT_EQ(states.States(), std::vector<int>{CDevice::DeviceIdentityRefused});
+    EXPECT_TRUE(WaitFor([] { return Sim().LinkCount("dvrA") == 0; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(dvr->RefusedIdentity().refused);
+    EXPECT_EQ(dvr->RefusedIdentity().serial, "DZ-REPLACED-0001");
+
+    ASSERT_TRUE(dvr->AcceptReplacement());
+    EXPECT_TRUE(dvr->Login());
+    EXPECT_EQ(std::string(dvr->GetData().Identifier), "DZ-REPLACED-0001");
+    EXPECT_EQ(Column(Database(), "SELECT Identifier FROM TInfo_Device WHERE Name = 'dvrA';"),
+              std::vector<std::string>{"DZ-REPLACED-0001"});
+    EXPECT_FALSE(dvr->RefusedIdentity().refused);
+    dvr->Logout();
+    EXPECT_TRUE(Sim().SetSerial("dvrA", registered));
+}
+
 // A device behind the IP server is found by its serial, else by its registered name; the server
 // may be given by name; the address and port found are stored.
 TEST_F(CDeviceLoginTest, LoginThroughTheIPServer)

@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 
 using namespace StartupTest;
 using namespace std::chrono_literals;
@@ -139,12 +140,15 @@ protected:
 };
 } // namespace
 
+// A device that refused the account is not tried again by the next pass (that would only count
+// towards locking the account); one that refused for another reason is.
 TEST_F(StartupLoginSim, LogsInAndArmsEveryReachableDeviceAndRetriesAMinuteLater)
 {
-    const std::set<int> refused{5, 40};
+    const int accountRefused = 5;
+    const std::set<int> refused{accountRefused, 40};
     const std::set<int> stalled{0, 31, 63};
-    for (int i : refused)
-        ASSERT_TRUE(Sim().RefuseLogins(DeviceName(i), 1));
+    ASSERT_TRUE(Sim().RefuseLogins(DeviceName(accountRefused), DEZ_ERR_PASSWORD));
+    ASSERT_TRUE(Sim().RefuseLogins(DeviceName(40), DEZ_ERR_TOO_MANY_LINKS));
     for (int i : stalled)
         ASSERT_TRUE(Sim().Stall(DeviceName(i), 20000));
     std::set<int> away = refused;
@@ -174,15 +178,20 @@ TEST_F(StartupLoginSim, LogsInAndArmsEveryReachableDeviceAndRetriesAMinuteLater)
 
     // A minute later on the clock the next pass logs in the devices that answer again and
     // renews the others; none is logged in twice.
+    const std::string askedOnce = Sim().Command("logins " + DeviceName(accountRefused));
     for (int i : refused)
         ASSERT_TRUE(Sim().RefuseLogins(DeviceName(i), 0));
     for (int i : stalled)
         ASSERT_TRUE(Sim().Stall(DeviceName(i), 0));
     m_clock.Advance(60000);
-    ASSERT_TRUE(DizidTest::WaitFor([&] { return OnlineCount({}) == kDevices + 2; }, 30s));
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return OnlineCount({accountRefused}) == kDevices + 1; }, 30s));
     ASSERT_TRUE(DizidTest::WaitFor([&] { return m_clock.PendingPauses().size() == 3; }, 30s));
     EXPECT_EQ(m_deviceCounts.passes.load(), 2);
     EXPECT_EQ(m_deviceCounts.logins.load(), 2 * kDevices);
+    EXPECT_FALSE(m_devices[accountRefused]->IsOnline());
+    EXPECT_EQ(Sim().Command("logins " + DeviceName(accountRefused)), askedOnce);
+    // Logged in by hand (on a worker, as the list does) it is taken again.
+    EXPECT_TRUE(std::async(std::launch::async, [&] { return m_devices[accountRefused]->Login(); }).get());
     for (int i : away)
         EXPECT_TRUE(DizidTest::WaitFor([&] { return Armed(DeviceName(i)); })) << DeviceName(i);
     EXPECT_EQ(Sim().LinkCount("dvr10"), 2); // one log-in link and one alarm channel, not more

@@ -83,6 +83,15 @@ void StatusAreaTest::watchdogFiresOncePerCrossing()
         {1449132032, E::Exceeded},
         {1449132032, E::None},
         {Q_UINT64_C(4) << 30, E::None},
+        // Still short of memory: every fifth check stops the next largest picture.
+        {1449132032, E::None},
+        {1449132032, E::None},
+        {1449132032, E::StillAbove},
+        {1449132032, E::None},
+        {1449132032, E::None},
+        {1449132032, E::None},
+        {1449132032, E::None},
+        {1449132032, E::StillAbove},
         {1449132031, E::BackUnder},
         {0, E::None},
         {Q_UINT64_C(4) << 30, E::Exceeded},
@@ -129,9 +138,16 @@ void StatusAreaTest::watchdogOfTheArea()
         Tick(*area);
     }
     QCOMPARE(memory.count(), 2);
-    const QString notice = QStringLiteral("Not enough system resources, all previews are stopped. +event");
+    const QString notice =
+        QStringLiteral("Not enough system resources: the previews of the largest pictures are stopped, one "
+                       "by one, until memory use is back under the limit. +event");
     const QString back = QStringLiteral("Memory use is back under the limit.");
     QCOMPARE(m_notices, (QStringList{notice, back, notice}));
+    // Still short five checks later: the next largest picture goes, without another notice.
+    for (int tick = 0; tick < CMemoryWatchdog::s_nStillAboveChecks; ++tick)
+        Tick(*area);
+    QCOMPARE(memory.count(), 3);
+    QCOMPARE(m_notices.size(), 3);
 }
 
 // The standing notice says how the stopped previews start again, loses its warning once memory is

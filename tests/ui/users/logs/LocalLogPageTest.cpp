@@ -22,6 +22,8 @@
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
 #include "support/FileMode.h"
+#include "support/FileSizeLimit.h"
+#include "support/HostileTargets.h"
 #include "ui/shell/title/TitleHooks.h"
 #include "ui/shell/window/pages/ViewStoregeManager.h"
 #include "ui/users/logs/LoadLogFile.h"
@@ -466,16 +468,39 @@ void LocalLogPageTest::backupFailures()
     QVERIFY(!QFileInfo::exists(path));
 
     // A file that opens but cannot be written (a full disk) is not reported as written.
-    CLogWriteThread writer;
-    writer.m_strFileName = "/dev/full";
-    writer.m_iLogType = 2;
-    writer.m_pModel = Table(m_pPage.get())->model();
-    QSignalSpy result(&writer, &CLogWriteThread::SendWriteOver);
-    writer.start();
-    QVERIFY(result.wait(10000));
-    QCOMPARE(result.at(0).at(0).toInt(), int(CLogWriteThread::WriteFailed));
+    const auto write = [this](const std::string& target)
+    {
+        CLogWriteThread writer;
+        writer.m_strFileName = QString::fromStdString(target);
+        writer.m_iLogType = 2;
+        writer.m_pModel = Table(m_pPage.get())->model();
+        QSignalSpy result(&writer, &CLogWriteThread::SendWriteOver);
+        writer.start();
+        writer.wait();
+        return result.size() == 1 ? result.at(0) : QList<QVariant>{-1, QString()};
+    };
+    {
+        const DizidTest::CFileSizeLimit full(64);
+        QCOMPARE(write(m_pSite->File("full.xml")).at(0).toInt(), int(CLogWriteThread::WriteFailed));
+    }
     m_pPage->OnWriteOver(CLogWriteThread::WriteFailed);
     QCOMPARE(m_pSite->m_rows.last(), QString("Unknown error."));
+
+    // Only a regular file is written: a FIFO (which held the "Writing..." dialog for good), a
+    // device and a link (which would write elsewhere) are refused at once, and told by name.
+    QTemporaryDir folder;
+    const DizidTest::CHostileTargets targets(folder.path().toStdString());
+    QVERIFY(targets.Ready());
+    for (const DizidTest::tagHostileTarget& target : targets.All())
+    {
+        const QList<QVariant> result = write(target.path);
+        QVERIFY2(result.at(0).toInt() == int(CLogWriteThread::OpenFailed), target.kind);
+        const QString reason = result.at(1).toString();
+        QVERIFY2(reason.contains(QLatin1String(" is a ") + QLatin1String(target.kind)), qPrintable(reason));
+        m_pPage->OnWriteOver(CLogWriteThread::OpenFailed, reason);
+        QCOMPARE(m_pSite->m_rows.last(), "Open file failed! " + reason);
+    }
+    QVERIFY(targets.Untouched());
 }
 
 void LocalLogPageTest::viewerRefusesAWrongRootOrAHugeFileAndShowsRemoteLogs()

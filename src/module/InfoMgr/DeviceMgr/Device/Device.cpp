@@ -75,7 +75,9 @@ bool CDevice::Login()
     std::memset(&info, 0, sizeof info);
     std::string resolvedAddress;
     unsigned int resolvedPort = 0;
-    if (!ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort))
+    const bool connected = ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort);
+    m_accountRefused = !connected && IsAccountRefusal(GetLastErrorCode());
+    if (!connected)
         return false;
     // The channel records hold DEZ_MAX_CHANNELS entries whatever the device claims.
     info.analogChannelCount = static_cast<uint8_t>(ClampChannelCount(info.analogChannelCount, "analog"));
@@ -83,8 +85,11 @@ bool CDevice::Login()
     if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsEncodeDevice(info.deviceType))
         return RefuseAfterLogin(ErrNotEncoder);
     const std::string serial = SerialOf(info);
+    if (IsOtherIdentity(serial, info.deviceType))
+        return RefuseOtherIdentity(lock, serial, info.deviceType);
     if (!serial.empty() && CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
         return RefuseAfterLogin(ErrSerialExists);
+    m_refusedIdentity = tagAnsweredIdentity();
     StoreLoginResult(lock, info, resolvedAddress, resolvedPort);
     const int userID = m_userID.load();
     GetDiskInfoFormSDK(userID);
@@ -195,6 +200,60 @@ bool CDevice::RefuseAfterLogin(uint32_t number)
     DEZ_Logout_V30(m_userID.exchange(-1));
     SetError(CErrorMgr::SubOwn, number);
     return false;
+}
+
+// The serial and type a device is registered with are those of its first log-in (or the serial
+// the network announced for it); a device answering at its address later with others is another
+// device, which the user may take in its place (AcceptReplacement), never the log-in by itself.
+bool CDevice::IsOtherIdentity(const std::string& serial, int32_t type) const
+{
+    const std::string registered = GetText(m_data.Identifier);
+    return (!registered.empty() && registered != serial) || (m_data.DVRType >= 0 && m_data.DVRType != type);
+}
+
+bool CDevice::RefuseOtherIdentity(ExclusiveLock& lock, const std::string& serial, int32_t type)
+{
+    m_refusedIdentity = tagAnsweredIdentity{true, serial, type};
+    const std::string name = GetText(m_data.Name);
+    const std::string registered = GetText(m_data.Identifier);
+    const int32_t registeredType = m_data.DVRType;
+    RefuseAfterLogin(ErrIdentityChanged);
+    lock.unlock();
+    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+             "[qa][CDevice]Login refused: the device answering is another one, device name: '%s', "
+             "registered serial '%s' type %d, answering serial '%s' type %d",
+             name.c_str(), registered.c_str(), static_cast<int>(registeredType), serial.c_str(),
+             static_cast<int>(type));
+    NotifyObservers(DeviceIdentityRefused);
+    return false;
+}
+
+CDevice::tagAnsweredIdentity CDevice::RefusedIdentity() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return m_refusedIdentity;
+}
+
+bool CDevice::AcceptReplacement()
+{
+    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    ExclusiveLock lock(m_lock);
+    const tagAnsweredIdentity answered = m_refusedIdentity;
+    if (!answered.refused)
+        return true; // nothing to take: a log-in succeeded meanwhile
+    if (!answered.serial.empty() &&
+        CDeviceDataProcess::IsIdentifierExistWithoutLSH(answered.serial, m_data.LSH))
+    {
+        SetError(CErrorMgr::SubOwn, ErrSerialExists);
+        return false;
+    }
+    const tagDeviceData before = m_data;
+    SetText(m_data.Identifier, answered.serial);
+    m_data.DVRType = answered.type;
+    if (!StoreChange(before))
+        return false;
+    m_refusedIdentity = tagAnsweredIdentity();
+    return true;
 }
 
 void CDevice::StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& info,
@@ -329,7 +388,10 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
 bool CDevice::StoreChange(const tagDeviceData& before)
 {
     if (CDeviceDataProcess::Update(m_data))
+    {
+        m_accountRefused = false;
         return true;
+    }
     m_data = before;
     SetError(CErrorMgr::SubOwn, CBaseProcess::GetKeyProblem().empty() ? ErrNotStored : ErrKeyUnusable);
     return false;

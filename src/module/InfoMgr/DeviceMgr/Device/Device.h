@@ -34,6 +34,7 @@ struct DeviceNotice
         DeviceChannelsRemoved = 5, // IP or zero channels removed, or all channels cleared
         DeviceRefreshed = 6,       // RefreshDevice changed a channel or alarm input
         DeviceAlarmInRenamed = 7,
+        DeviceIdentityRefused = 8, // a log-in refused: the device answering is another one
     };
 };
 
@@ -70,6 +71,8 @@ public:
         ErrSerialExists = 0x1010B, // another stored device has the reported serial number
         ErrKeyUnusable = 0x1010C,  // a change not stored: the password cannot be encrypted
         ErrNotStored = 0x1010D,    // a change not stored: the database refused it
+        // The device answering reports another serial number or type than the one registered.
+        ErrIdentityChanged = 0x1010E,
     };
 
     // Copies the record and loads the stored channels; does not log in.
@@ -84,6 +87,23 @@ public:
     // Whether a last error says the device refused the account (wrong password, locked account,
     // unknown log-in id): trying again only counts towards locking the account.
     static bool IsAccountRefusal(uint64_t error);
+    // What answered the last log-in refused with ErrIdentityChanged (refused false: none since the
+    // last log-in that succeeded or the replacement was accepted).
+    struct tagAnsweredIdentity
+    {
+        bool refused = false;
+        std::string serial;
+        int32_t type = -1;
+    };
+    tagAnsweredIdentity RefusedIdentity() const;
+    // The user takes the device that answered in place of the registered one: its serial and type
+    // are stored as the device's own (true, nothing changed, when no log-in was refused for its
+    // identity).  False, nothing changed, when another stored device holds that serial
+    // (ErrSerialExists) or when it cannot be stored.
+    bool AcceptReplacement();
+    // Whether the last log-in was refused for the account; cleared by a log-in that succeeds and
+    // by a stored change of the device.  The start-up pass leaves such a device alone.
+    bool AccountRefused() const { return m_accountRefused.load(); }
     void Logout();
 
     // Connection data by address (log-in type 0) or domain name (1); false, nothing changed, when
@@ -158,6 +178,9 @@ private:
     bool ResolveThroughIPServer(std::string& address, unsigned int& port);
     void LogLoginFailure();
     bool RefuseAfterLogin(uint32_t number);
+    // Refuses a log-in whose device reports another serial or type than registered, and tells.
+    bool RefuseOtherIdentity(ExclusiveLock& lock, const std::string& serial, int32_t type);
+    bool IsOtherIdentity(const std::string& serial, int32_t type) const;
     void StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& info,
                           const std::string& resolvedAddress, unsigned int resolvedPort);
     void GetDiskInfoFormSDK(int userID);
@@ -206,6 +229,8 @@ private:
     tagDeviceData m_data;
     std::atomic<int> m_userID{-1};
     std::atomic<bool> m_online{false};
+    std::atomic<bool> m_accountRefused{false};
+    tagAnsweredIdentity m_refusedIdentity; // guarded by m_lock
     ChannelList m_channels;
     uint32_t m_analogCount = 0;
     uint32_t m_ipCount = 0;

@@ -9,6 +9,7 @@
 
 #include "ui/users/LogFileFormat.h"
 #include "ui/users/logs/search/LogSearchThread.h"
+#include "ui/widgets/base/RegularFile.h"
 
 namespace
 {
@@ -44,13 +45,13 @@ void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
     xml.writeEndElement();
 }
 
-void WriteRows(QXmlStreamWriter& xml, const QAbstractItemModel* model)
+void WriteRows(QXmlStreamWriter& xml, const QAbstractItemModel* model, const std::atomic<bool>& stop)
 {
     const int rows = model ? model->rowCount() : 0;
     if (rows == 0)
         return;
     xml.writeStartElement("Logs");
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows && !stop.load(); ++row)
         WriteRow(xml, *model, row);
     xml.writeEndElement();
 }
@@ -70,13 +71,16 @@ const char* CLogWriteThread::ColumnElement(int column)
 
 void CLogWriteThread::run()
 {
-    QFile file(m_strFileName);
-    // An exported log names users and devices: readable by the operator only.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    QFile file;
+    QString refusal;
+    // An exported log names users and devices: readable by the operator only.  Only a regular
+    // file: a FIFO would hold the writer (and the busy dialog) for good, a link would write
+    // elsewhere.
+    if (!qDizid::OpenRegularFileForWrite(file, m_strFileName, QIODevice::WriteOnly | QIODevice::Text,
+                                         refusal))
     {
         qDebug() << "Error: cannot write file";
-        emit SendWriteOver(OpenFailed);
+        emit SendWriteOver(OpenFailed, refusal);
         return;
     }
     QXmlStreamWriter xml(&file);
@@ -87,13 +91,19 @@ void CLogWriteThread::run()
     {
         xml.writeStartElement(kKindElements[kind]);
         if (kind == m_iLogType)
-            WriteRows(xml, m_pModel);
+            WriteRows(xml, m_pModel, m_bStop);
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeEndDocument();
     const bool flushed = file.flush();
     file.close();
+    if (m_bStop.load())
+    {
+        QFile::remove(m_strFileName);
+        emit SendWriteOver(Cancelled, QString());
+        return;
+    }
     const bool written = flushed && !xml.hasError() && file.error() == QFileDevice::NoError;
-    emit SendWriteOver(written ? Written : WriteFailed);
+    emit SendWriteOver(written ? Written : WriteFailed, QString());
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 class QAbstractItemModel;
 
 class CLogWriteThread : public QThread
@@ -23,6 +25,8 @@ public:
         Written = 1,
         // Opened, but writing or closing failed (a full disk): the file is incomplete.
         WriteFailed = 2,
+        // Stopped by the user: what was written is removed.
+        Cancelled = 3,
     };
 
     CLogWriteThread();
@@ -30,16 +34,22 @@ public:
 
     // The element of each column, in column order.
     static const char* ColumnElement(int column);
+    // Asks run() to stop at the next row; any thread.
+    void Stop() { m_bStop = true; }
 
     QString m_strFileName;
     int m_iLogType = -1;
     const QAbstractItemModel* m_pModel = nullptr;
 
 signals:
-    // Written, OpenFailed when the file could not be opened for writing, WriteFailed when it
-    // could not be written completely.
-    void SendWriteOver(int result);
+    // Written, OpenFailed when the file could not be opened for writing (a link, a FIFO, a device
+    // or no place to create it; reason says which), WriteFailed when it could not be written
+    // completely, Cancelled after Stop().
+    void SendWriteOver(int result, const QString& reason);
 
 protected:
     void run() override;
+
+private:
+    std::atomic<bool> m_bStop{false};
 };
