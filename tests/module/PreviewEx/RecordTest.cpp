@@ -245,6 +245,21 @@ TEST_F(Record, HeaderComesFirstAndARestartStopsBeforeItStarts)
                                                 CRecord::RecordStarted, CRecord::RecordStopped}));
 }
 
+// A header packet shorter than a header is never read past its end: the recording takes the
+// connection's header and goes on.
+TEST_F(Record, ShortHeaderPacketIsNotTakenAsAHeader)
+{
+    CRecordWatcher watcher(*m_record, nullptr);
+    ASSERT_TRUE(Start()); // the connection has no header yet
+    UseHeader();
+    const std::vector<uint8_t> cut(TenSeconds().stream.begin(), TenSeconds().stream.begin() + 12);
+    m_recording->Input(cut.data(), static_cast<unsigned>(cut.size()), 1);
+    EXPECT_TRUE(m_record->IsHeaderWritten());
+    Feed(0, 40000);
+    m_record->StopRecord();
+    EXPECT_EQ(watcher.Rows().size(), 1u);
+}
+
 TEST_F(Record, StartFailuresCarryTheirSource)
 {
     m_source.m_bHasParam = false;
