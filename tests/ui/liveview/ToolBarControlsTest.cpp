@@ -4,10 +4,14 @@
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
+#include "ui_CyclePreviewParams.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +120,27 @@ void ToolBarControlsTest::CycleSettingsLockTogether()
     settings.SetCycleTime(180);
     settings.show();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    // Each dwell label stands over its slider position.
+    auto& form = settings.Form();
+    QSlider* slider = form.m_pSliderTime;
+    const QList<QLabel*> labels = {form.label_2, form.label_3, form.label_4, form.label_5, form.label_6};
+    for (int position = 0; position < labels.size(); ++position)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = position;
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const int tick = slider->mapTo(&settings, handle.center()).x();
+        const int label = labels[position]->mapTo(&settings, labels[position]->rect().center()).x();
+        QVERIFY2(
+            qAbs(tick - label) <= 3,
+            qPrintable(
+                QString("%1 at %2, its position at %3").arg(labels[position]->text()).arg(label).arg(tick)));
+    }
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
     QVERIFY(settings.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/cycle-settings-offscreen.png")));
 }
