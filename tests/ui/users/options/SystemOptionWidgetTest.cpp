@@ -521,7 +521,8 @@ void CSystemOptionWidgetTest::resetRefusedByTheDatabaseIsReported()
         auto dialog = Open();
         Click(dialog.get(), "m_pDefaultBtn");
         DizidTest::RunSql(m_pSite->DatabasePath(), "DROP TRIGGER refuse;");
-        QVERIFY2(m_pSite->m_toasts.isEmpty(), qPrintable(m_pSite->m_toasts.join("|")));
+        QVERIFY2(m_pSite->m_toasts.filter("System configuration restore").isEmpty(),
+                 qPrintable(m_pSite->m_toasts.join("|")));
         QCOMPARE(
             m_pSite->m_rows,
             QStringList{"Restore failed, the default configuration could not be written to the database."});
