@@ -4,7 +4,6 @@
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
-#include "ui_CyclePreviewParams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,9 +120,12 @@ void ToolBarControlsTest::CycleSettingsLockTogether()
     settings.show();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
     // Each dwell label stands over its slider position.
-    auto& form = settings.Form();
-    QSlider* slider = form.m_pSliderTime;
-    const QList<QLabel*> labels = {form.label_2, form.label_3, form.label_4, form.label_5, form.label_6};
+    auto* slider = settings.findChild<QSlider*>(QStringLiteral("m_pSliderTime"));
+    QVERIFY(slider != nullptr);
+    QList<QLabel*> labels;
+    for (const char* name : {"label_2", "label_3", "label_4", "label_5", "label_6"})
+        labels << settings.findChild<QLabel*>(QLatin1String(name));
+    QVERIFY(!labels.contains(nullptr));
     for (int position = 0; position < labels.size(); ++position)
     {
         QStyleOptionSlider option;
