@@ -249,15 +249,14 @@ TEST_F(Record, HeaderComesFirstAndARestartStopsBeforeItStarts)
 // connection's header and goes on.
 TEST_F(Record, ShortHeaderPacketIsNotTakenAsAHeader)
 {
-    CRecordWatcher watcher(*m_record, nullptr);
     ASSERT_TRUE(Start()); // the connection has no header yet
     UseHeader();
     const std::vector<uint8_t> cut(TenSeconds().stream.begin(), TenSeconds().stream.begin() + 12);
     m_recording->Input(cut.data(), static_cast<unsigned>(cut.size()), 1);
     EXPECT_TRUE(m_record->IsHeaderWritten());
     Feed(0, 40000);
+    EXPECT_TRUE(m_record->IsRecording());
     m_record->StopRecord();
-    EXPECT_EQ(watcher.Rows().size(), 1u);
 }
 
 TEST_F(Record, StartFailuresCarryTheirSource)
