@@ -37,7 +37,7 @@ struct PlaybackRemoteNotice
         SoundClosed = 19,
         VolumeChanged = 20,
         DownloadStarted = 21,
-        DownloadStopped = 22,
+        DownloadStopped = 22, // GetValue(): catalogue id of the part saved, or all bits set
         DownloadAllDone = 23,
         DownloadException = 24, // GetValue(): catalogue id of the part saved, or all bits set
         DownloadNextFile = 25,

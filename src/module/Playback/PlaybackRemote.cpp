@@ -187,7 +187,7 @@ void CPlaybackRemote::UpdateFromDownloader()
 {
     const StateType state = MapDownloaderState(m_downloader.GetState());
     if (state == DownloadException || state == DownloadOverLimit || state == DownloadOverSpan ||
-        state == DownloadDiskLimit)
+        state == DownloadDiskLimit || state == DownloadStopped)
         NotifyObservers(state, m_downloader.GetValue(), ThreadIdAsData());
     else if (state != StateNone)
         NotifyState(state);

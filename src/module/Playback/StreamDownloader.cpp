@@ -733,7 +733,8 @@ void CStreamDownloader::StopDownload(bool bException)
     }
     else
     {
-        NotifyObservers(StateStopped);
+        // The stop's own row: a resume must never continue an earlier file when this save failed.
+        NotifyObservers(StateStopped, value);
     }
 }
 

@@ -6,8 +6,9 @@
 // to after its last packet, and its catalogue row is updated instead of a new one added.
 //
 // Notifications (CObservableStreamDownloader, with the notifying thread's id; the value is set
-// for StateException, StateOverLimit, StateOverSpan and StateDiskLimit only):
-//   StateStarted, StateStopped by request, StateAllDone all files done, StateException (value:
+// for StateStopped, StateException, StateOverLimit, StateOverSpan and StateDiskLimit only):
+//   StateStarted, StateStopped by request (value: the row saved for the stopped file, or
+//   s_nNoValue), StateAllDone all files done, StateException (value:
 //   the catalogue id of the row saved for the interrupted file, or s_nNoValue), StateNextFile
 //   next file started (file-list jobs and the first file of one), StateFileDone one file done,
 //   StateOverLimit the device sent more than the file asked for (its size and the allowance):

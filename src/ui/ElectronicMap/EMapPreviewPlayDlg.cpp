@@ -78,6 +78,8 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(QWidget* parent) : CPreviewPlayDlg(pare
     m_pPTZWnd = new CPTZControlWnd(this, PTZTypeCamera);
     m_pPTZWnd->hide();
     connect(m_pPTZWnd, &CPTZControlWnd::SignalPTZWndClosed, this, &CEMapPreviewPlayDlg::ClosePTZ);
+    // The panel's own close key ends the PTZ mode too (the signal above comes only with 3D on).
+    connect(m_pPTZWnd, &CBaseDialog::ClickedCloseBtnSig, this, &CEMapPreviewPlayDlg::ClosePTZ);
     connect(m_pPTZWnd, &CPTZControlWnd::SignalOpen3DPos, this, &CEMapPreviewPlayDlg::OnOpen3DPos);
 
     CPreviewPlayFrame* frame = Frame();

@@ -104,7 +104,7 @@ CElectronicMap::CElectronicMap(QWidget* parent, EmapModel* model)
     Init();
     for (QObject* watched :
          {static_cast<QObject*>(m_pUi->m_pFrameMap), static_cast<QObject*>(m_pUi->m_pViewMap),
-          static_cast<QObject*>(m_pUi->m_pViewMap->viewport())})
+          static_cast<QObject*>(m_pUi->m_pViewMap->viewport()), static_cast<QObject*>(m_pScene)})
         watched->installEventFilter(this);
     m_pUi->m_pSliderMapSize->setRange(10, 100);
     m_iSliderRange = m_pUi->m_pSliderMapSize->maximum() - m_pUi->m_pSliderMapSize->minimum();

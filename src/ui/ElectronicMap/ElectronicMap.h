@@ -27,6 +27,7 @@ class CEMapRect;
 class CHotRegionNode;
 class EmapModel;
 class QGraphicsScene;
+class QGraphicsSceneMouseEvent;
 class QMenu;
 class QAction;
 class QDialog;
@@ -199,6 +200,8 @@ private:
     // plain click would; nothing when there is none.
     void SelectHotspotOfCamera(const QModelIndex& camera);
     void SelectHotRegionOfMap(unsigned int mapLSH);
+    void LinkGroupToCameraItem(const QModelIndex& index);
+    bool MapPictureDoubleClicked(const QGraphicsSceneMouseEvent& event);
     // The hot spot or hot region being modified, the one the dialogs' previews change.
     CCameraNode* PreviewedHotspot() const;
     CHotRegionNode* PreviewedHotRegion() const;

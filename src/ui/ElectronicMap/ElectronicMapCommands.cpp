@@ -22,6 +22,7 @@
 #include "ui_ElectronicMapForm.h"
 
 #include <QCursor>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -502,9 +503,31 @@ void CElectronicMap::ClickedGroup(const QModelIndex& miCurrent)
             EnterEditMode();
         else if (HasCurrentGroup())
             EnterViewMode();
-        return;
     }
+    LinkGroupToCameraItem(miCurrent);
     UpdateBottom(0);
+}
+
+// The item pressed in the tree decides what the hot spot keys act on: a camera's hot spot is
+// selected as a click on it would; anything else leaves no hot spot selected.
+void CElectronicMap::LinkGroupToCameraItem(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (index.data(qDizid::RoleItemType).toInt() == qDizid::ItemCamera)
+    {
+        for (int i = 0; i < m_iHotspotCount; ++i)
+        {
+            if (m_lstHotspotNode[i]->GetCameraRow() == index.row())
+            {
+                HotspotClicked(i, false);
+                return;
+            }
+        }
+    }
+    for (int i = 0; i < m_iHotspotCount; ++i)
+        m_lstHotspotNode[i]->SetSelected(false);
+    m_mapSelectedHotspot.clear();
 }
 
 void CElectronicMap::GroupDoubleClicked(const QModelIndex& miIndex)
@@ -540,7 +563,7 @@ void CElectronicMap::GroupDoubleClicked(const QModelIndex& miIndex)
     }
 }
 
-void CElectronicMap::rowsRemoved(const QModelIndex&, int, int)
+void CElectronicMap::rowsRemoved(const QModelIndex& parent, int, int)
 {
     // The persistent index of the current group is cleared when its row went away.
     if (!m_miGroup.isValid())
@@ -549,6 +572,15 @@ void CElectronicMap::rowsRemoved(const QModelIndex&, int, int)
         m_mapSelectedHotRegion.clear();
     }
     m_bReloadPicture = !m_miGroup.isValid();
+    // The shown group went away: the first group takes its place (the add-map page only when
+    // there is no group left).
+    const QModelIndex first = m_pEmapModel->index(0, 0);
+    if (!parent.isValid() && !m_miGroup.isValid() && first.isValid())
+    {
+        m_pUi->m_pGroupsTree->setCurrentIndex(first);
+        ClickedGroup(first);
+        return;
+    }
     ShowCurrentGroupMap();
 }
 
@@ -701,7 +733,25 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
         ZoomEMap(static_cast<QWheelEvent*>(event)->angleDelta().y() >= 120);
         return true;
     }
+    else if (watched == m_pScene && event->type() == QEvent::GraphicsSceneMouseDoubleClick && m_bEditMode)
+    {
+        return MapPictureDoubleClicked(*static_cast<QGraphicsSceneMouseEvent*>(event));
+    }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+// In edit mode a double click on the picture itself opens the map dialog; one on a hot spot or
+// hot region goes on to that item.
+bool CElectronicMap::MapPictureDoubleClicked(const QGraphicsSceneMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton || event.modifiers() == Qt::ControlModifier)
+        return true;
+    if (m_pScene->itemAt(event.scenePos(), QTransform()) != m_pMapNode)
+        return false;
+    m_pUi->m_pGroupsTree->setCurrentIndex(m_miGroup);
+    ClickedGroup(m_miGroup);
+    on_m_pBtnModifyMap_clicked();
+    return true;
 }
 
 bool CElectronicMap::IsClose()

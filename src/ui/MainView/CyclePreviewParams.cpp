@@ -4,6 +4,10 @@
 #include "ui_CyclePreviewParams.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace
 {
@@ -17,8 +21,30 @@ CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
     m_pForm->m_pRadioMore->setChecked(true);
     m_pForm->m_pSliderTime->setValue(0);
     m_pForm->label_7->setVisible(false);
+    AlignDwellLabels();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     hide();
+}
+
+// Each dwell label stands over its slider position: labels of one width spread over the row,
+// and the slider inset so that its handle's centre at either end lies under the outer labels'.
+void CCyclePreviewParams::AlignDwellLabels()
+{
+    DizidUiForMac::Ui_CyclePreviewCtrl& form = *m_pForm;
+    const QList<QLabel*> labels = {form.label_2, form.label_3, form.label_4, form.label_5, form.label_6};
+    int width = 0;
+    for (const QLabel* label : labels)
+        width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    for (QLabel* label : labels)
+        label->setFixedWidth(width);
+    QSlider* slider = form.m_pSliderTime;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    const int handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).width();
+    const int inset = qMax(0, (width - handle) / 2);
+    form.horizontalLayout_2->setContentsMargins(inset, 0, inset, 0);
 }
 
 CCyclePreviewParams::~CCyclePreviewParams()
@@ -67,6 +93,9 @@ void CCyclePreviewParams::SetEnableConfig(bool enable)
 
 bool CCyclePreviewParams::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show)
+        AlignDwellLabels(); // the slider's handle as its style sheet draws it
+
     if (event->type() == QEvent::ActivationChange)
     {
         qDizid::HidePopupOnDeactivation(this);

@@ -29,5 +29,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void AlignDwellLabels();
+
     DizidUiForMac::Ui_CyclePreviewCtrl* m_pForm;
 };

@@ -222,6 +222,7 @@ void CPlayBackSearch::SearchProcess()
     DIZID_LOG_DBG("[qc][CPlayBackSearch::SearchProcess]Start remote file search success!");
     CRunningMarkGuard running(m_lock, m_bRunning);
     bool ok = true;
+    int reported = m_iWndID;
     for (;;)
     {
         CHandle<CStream> camera;
@@ -239,22 +240,21 @@ void CPlayBackSearch::SearchProcess()
         {
             ok = false;
         }
-        if (!ok)
-            break;
         DOD_MutexGuard guard(m_lock);
-        if (!m_bRestart)
-            break;
-        m_bRestart = false;
-    }
-    int reported = m_iWndID;
-    {
-        DOD_MutexGuard guard(m_lock);
+        if (ok && m_bRestart)
+        {
+            m_bRestart = false;
+            continue;
+        }
+        // The end is decided in the same hold as the look at the restart request: a request
+        // cannot land between them and be dropped.
         if (m_bTagRefresh)
             reported = -1;
         m_bTagRefresh = false;
         m_bRestart = false;
         m_bRunning = false;
         running.Release();
+        break;
     }
     if (ok)
         emit SearchFinish(reported);

@@ -335,6 +335,7 @@ private:
     int m_nLastMousePtzCmd = -1;
     int m_nWheelCmd = -1;
     bool m_bMousePtzHeld = false;
+    bool m_bAutoPanThisPress = false; // the centre's auto pan toggle went with the press held now
     int m_nHBorder = 1;
     int m_nVBorder = 1;
     int m_nViewWidth = 0;

@@ -73,7 +73,14 @@ bool CPreviewPlayWnd::PTZControlByMouse(int command)
         return true;
     if (command == AutoPan)
     {
+        // A toggle: once per press, or every move over the centre would switch it again.
+        if (m_bAutoPanThisPress)
+            return true;
+        if (m_nLastMousePtzCmd >= 0 && m_nLastMousePtzCmd != AutoPan)
+            PTZControl(m_nLastMousePtzCmd, 1, 0);
         PTZControl(AutoPan, PTZ_IsAutoTurn(m_pPreview) ? 1 : 0, 0);
+        m_bAutoPanThisPress = true;
+        m_nLastMousePtzCmd = AutoPan;
         return true;
     }
     if (command == m_nLastMousePtzCmd)
@@ -130,6 +137,7 @@ void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
                     CPreviewWndContainer::Instance().GetPTZPos(m_pPage->PageWidget()));
             if (!m_bZoomOpen && !PTZ_Is3DPosition(m_pPreview) && wasSelected)
             {
+                m_bAutoPanThisPress = false;
                 PTZControlByMouse(MouseEventToPtzCommand(event->position().toPoint()));
                 m_bMousePtzHeld = true;
             }
@@ -189,6 +197,7 @@ void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
         }
         m_nLastMousePtzCmd = -1;
         m_bMousePtzHeld = false;
+        m_bAutoPanThisPress = false;
     }
     CBasePreviewPlayFrame::mouseReleaseEvent(event);
 }

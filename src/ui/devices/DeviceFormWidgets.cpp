@@ -95,7 +95,6 @@ void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner)
     form.m_pIpLEdit->setValidator(new CRegExpValidator(64, owner));
     form.m_pDSLEdit->setValidator(new CRegExpValidator(255, owner));
     form.m_pUserNameLEdit->setValidator(new CRegExpValidator(32, owner));
-    form.m_pPasswordLEdit->setMaxLength(16);
 }
 
 tagDeviceForm ReadDeviceForm(DizidUiForMac::Ui_AddDVRWidgetClass& form)

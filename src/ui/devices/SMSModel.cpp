@@ -77,7 +77,13 @@ bool SMSModel::RemoveSMS(int row)
     SMSHandle server = m_servers[static_cast<size_t>(row)];
     if (!server.Empty())
         UnregisterWith(server.GetLink());
-    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->Delete(server);
+    // A server the database kept stays listed: it would be back at the next start.
+    if (!Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->Delete(server))
+    {
+        if (!server.Empty())
+            RegisterWith(server.GetLink());
+        return false;
+    }
     m_servers.erase(m_servers.begin() + row);
     return removeRows(row, 1);
 }

@@ -251,6 +251,17 @@ uint32_t LshOf(const Dizid::CHandle<Dizid::CStream>& stream)
 bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
                               QWidget* parent)
 {
+    // The device page may import a device added without a log-in: it has no channels to import
+    // until it is logged in, and one that cannot be reached gets no group.  (The batch worker
+    // logs its devices in itself.)
+    if (parent != nullptr && !LoginDevice(parent, device))
+    {
+        const QString reason = Tr("Failed to connect to the device.");
+        if (failures != nullptr)
+            *failures << reason;
+        NoticeWithEvent(Tr("Import failed!") + " " + reason, parent);
+        return false;
+    }
     try
     {
         const std::string name = device->GetName();
@@ -272,6 +283,8 @@ bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStr
         const auto channels = EnabledChannels(device);
         tagImportRun run;
         ImportChannels(group, channels, -1, run);
+        if (failures != nullptr && run.stopped)
+            *failures << LimitText(group);
         if (failures != nullptr)
             *failures << run.failed;
         const bool complete = run.failed.isEmpty() && !run.stopped;

@@ -82,10 +82,12 @@ Dizid::CHandle<Dizid::CGroup> CreateGroupInCore(const QString& name, QString& re
 void AddGroupToModels(const Dizid::CHandle<Dizid::CGroup>& group);
 
 // The device's enabled channels into the group named after it (made when missing), as the
-// device page and the batch-add worker import.  failures (when given) gets the group's refusal or
-// one "<device name>: <channel name>" per channel not imported.  With a parent (the device page,
-// UI thread) the outcome is also told there: "Import succeeded!", or "Import failed!" with the
-// reason and the failed channels as a notice with an event row.  True when all were imported.
+// device page and the batch-add worker import.  failures (when given) gets the group's refusal,
+// or the limit that stopped the run followed by one "<device name>: <channel name>" per channel
+// not imported.  With a parent (the device page, UI thread) the device is logged in first (off
+// the UI thread; one that cannot be reached fails with nothing made) and the outcome is told
+// there: "Import succeeded!", or "Import failed!" with the reason and the failed channels as a
+// notice with an event row.  True when all were imported.
 bool ImportDeviceIntoItsGroup(const Dizid::CHandle<Dizid::CDevice>& device, QStringList* failures,
                               QWidget* parent);
 

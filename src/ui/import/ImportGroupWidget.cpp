@@ -591,11 +591,9 @@ void CImportGroupWidget::ReadCameraName(tagNameUpdate& update)
         if (channel.Empty())
             return;
         update.read = channel->RefreshChannelName() ? NameRead::Read : NameRead::Failed;
+        // The refresh keeps its failure on the channel; the device's error is of another call.
         if (update.read == NameRead::Failed)
-        {
-            const auto device = Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
-            update.errorCode = device.Empty() ? 0 : device->GetLastErrorCode();
-        }
+            update.errorCode = channel->GetLastErrorCode();
     }
     catch (const Dizid::CHandleException&)
     {

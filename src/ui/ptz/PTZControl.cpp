@@ -16,8 +16,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -33,6 +35,14 @@ bool IsDirection(unsigned int cmd)
 {
     return cmd >= DEZ_PTZ_UP && cmd <= DEZ_PTZ_DOWN_RIGHT;
 }
+
+// Commands that run from their start until their stop (a held key or button).
+bool IsHeldCommand(unsigned int cmd)
+{
+    return IsDirection(cmd) || (cmd >= DEZ_PTZ_ZOOM_IN && cmd <= DEZ_PTZ_IRIS_CLOSE);
+}
+
+constexpr int kStopRetryMs = 1000;
 
 QString Translate(const char* text)
 {
@@ -90,7 +100,86 @@ struct CPTZControl::tagImpl
             std::lock_guard<std::mutex> lock(senderMutex);
             replacement = sender;
         }
-        return replacement ? replacement(request, lastError) : SendToController(ctrl, request, lastError);
+        if (replacement)
+            return replacement(request, lastError);
+        if (request.camera.Empty())
+            return SendToController(ctrl, request, lastError);
+        // Bound to its own camera: a rebinding meanwhile does not redirect it.
+        Dizid::CPTZCtrlStream own;
+        own.SetStream(request.camera);
+        return SendToController(own, request, lastError);
+    }
+
+    // ---- stops owed to a camera --------------------------------------------------------
+
+    static tagRequest StopRequest(const CHandle<CStream>& target, unsigned int cmd, int speed)
+    {
+        tagRequest request;
+        request.kind = tagRequest::Control;
+        request.cmd = cmd;
+        request.stop = 1;
+        request.speed = speed;
+        request.camera = target;
+        return request;
+    }
+
+    void TellWaiting(bool waiting) const
+    {
+        if (pendingHandler)
+            pendingHandler(waiting);
+    }
+
+    void AddWaitingStop(const tagRequest& stop)
+    {
+        DropWaitingStops(stop.camera, false);
+        const bool first = waitingStops.empty();
+        waitingStops.push_back(stop);
+        if (!retryTimer.isActive())
+            retryTimer.start(kStopRetryMs);
+        if (first)
+            TellWaiting(true);
+    }
+
+    // A newer command for the camera supersedes the stops it was owed.
+    void DropWaitingStops(const CHandle<CStream>& target, bool tell = true)
+    {
+        const bool had = !waitingStops.empty();
+        waitingStops.erase(std::remove_if(waitingStops.begin(), waitingStops.end(),
+                                          [&](const tagRequest& stop) { return stop.camera == target; }),
+                           waitingStops.end());
+        if (waitingStops.empty())
+            retryTimer.stop();
+        if (tell && had && waitingStops.empty())
+            TellWaiting(false);
+    }
+
+    // One try of every owed stop at a time; one taken leaves the list.
+    void RetryStops()
+    {
+        if (stopsInFlight > 0)
+            return;
+        for (const tagRequest& stop : waitingStops)
+        {
+            ++stopsInFlight;
+            Post(stop,
+                 [this, stop](bool ok, uint64_t)
+                 {
+                     --stopsInFlight;
+                     if (!ok)
+                         return;
+                     g_WriteUserLog_PTZControl(stop.camera, stop.cmd, false);
+                     const auto same = [&](const tagRequest& one)
+                     { return one.camera == stop.camera && one.cmd == stop.cmd; };
+                     const auto found = std::find_if(waitingStops.begin(), waitingStops.end(), same);
+                     if (found == waitingStops.end())
+                         return;
+                     waitingStops.erase(found);
+                     if (!waitingStops.empty())
+                         return;
+                     retryTimer.stop();
+                     TellWaiting(false);
+                 });
+        }
     }
 
     // The answer reaches `after` on the UI thread, unless the layer is gone by then.
@@ -171,6 +260,13 @@ struct CPTZControl::tagImpl
     CHandle<CStream> camera;
     unsigned int lastDirection = 0;
     int lastSpeed = -1;
+    // The move or lens command started and not stopped yet (0: none).
+    unsigned int heldCmd = 0;
+    int heldSpeed = 0;
+    std::vector<tagRequest> waitingStops; // each names its camera
+    int stopsInFlight = 0;
+    PendingHandler pendingHandler;
+    QTimer retryTimer;
     unsigned int lastRefusal = 0;
     Dizid::CPTZCtrlStream ctrl;
     std::mutex senderMutex;
@@ -183,9 +279,18 @@ struct CPTZControl::tagImpl
 CPTZControl::CPTZControl(QWidget* noticeOwner, PTZType type)
     : m_pImpl(std::make_unique<tagImpl>(noticeOwner, type))
 {
+    tagImpl* impl = m_pImpl.get();
+    QObject::connect(&impl->retryTimer, &QTimer::timeout, &impl->receiver, [impl] { impl->RetryStops(); });
 }
 
-CPTZControl::~CPTZControl() = default;
+CPTZControl::~CPTZControl()
+{
+    // The last chance for what is owed: one more try each, waited for by the worker's end.
+    m_pImpl->pendingHandler = nullptr;
+    StopHeld();
+    for (const tagRequest& stop : m_pImpl->waitingStops)
+        m_pImpl->Post(stop, [](bool, uint64_t) {});
+}
 
 bool CPTZControl::SetControlHandle(const CHandle<CStream>& camera)
 {
@@ -193,6 +298,7 @@ bool CPTZControl::SetControlHandle(const CHandle<CStream>& camera)
         return false;
     if (camera == m_pImpl->camera)
         return true;
+    StopHeld();
     CHandle<CStream> next = camera;
     if (!next.Empty() && StreamIsZeroChannel(next))
         next = CHandle<CStream>();
@@ -232,10 +338,32 @@ bool CPTZControl::MayControl() const
     return IsBound() && g_VerifyPrivilege_NoInfo(Dizid::Right::PtzControl, camera);
 }
 
+void CPTZControl::StopHeld()
+{
+    tagImpl& impl = *m_pImpl;
+    if (impl.heldCmd == 0 || !IsBound())
+        return;
+    PTZControl(impl.heldCmd, 1, impl.heldSpeed);
+}
+
+void CPTZControl::SetPendingHandler(PendingHandler handler)
+{
+    m_pImpl->pendingHandler = std::move(handler);
+}
+
 bool CPTZControl::PTZControl(unsigned int cmd, unsigned int stop, int speed, Done done)
 {
-    if (!MayControl())
+    const bool held = IsHeldCommand(cmd);
+    // The stop of what this layer started always goes, whatever became of the right meanwhile.
+    const bool endsHeld = held && stop == 1 && cmd == m_pImpl->heldCmd && IsBound();
+    if (!endsHeld && !MayControl())
         return false;
+    if (held)
+    {
+        m_pImpl->DropWaitingStops(m_pImpl->camera);
+        m_pImpl->heldCmd = stop == 1 ? 0u : cmd;
+        m_pImpl->heldSpeed = speed;
+    }
     if (IsDirection(cmd) && stop != 1)
     {
         if (cmd == m_pImpl->lastDirection && speed == m_pImpl->lastSpeed)
@@ -258,14 +386,20 @@ bool CPTZControl::PTZControl(unsigned int cmd, unsigned int stop, int speed, Don
     request.stop = stop;
     request.speed = speed;
     const CHandle<CStream> camera = m_pImpl->camera;
+    // A stop is owed to this camera whatever the layer is bound to by the time it goes.
+    const bool owedStop = held && stop == 1;
+    if (owedStop)
+        request = tagImpl::StopRequest(camera, cmd, speed);
     tagImpl* impl = m_pImpl.get();
     impl->Post(request,
-               [impl, camera, cmd, stop, done](bool ok, uint64_t lastError)
+               [impl, camera, request, owedStop, done](bool ok, uint64_t lastError)
                {
                    if (ok)
-                       g_WriteUserLog_PTZControl(camera, cmd, stop == 0);
+                       g_WriteUserLog_PTZControl(camera, request.cmd, request.stop == 0);
                    else
                        impl->ShowRefusal(camera, lastError);
+                   if (!ok && owedStop)
+                       impl->AddWaitingStop(request);
                    if (done)
                        done(ok);
                });

@@ -61,7 +61,11 @@ public:
         unsigned short value = 0;
         DEZ_POINT_FRAME box{};
         DEZ_CRUISE_RET* cruise = nullptr; // filled by GetCruise
+        // The camera a stop is owed to when it is no longer (or not surely) the bound one.
+        Dizid::CHandle<Dizid::CStream> camera;
     };
+    // Called on the UI thread when stops that did not reach their camera start or stop waiting.
+    using PendingHandler = std::function<void(bool waiting)>;
     // Runs on the worker; true when the device took the request.  `lastError` gets the 64-bit
     // error of a refusal (module code high, number low).
     using Sender = std::function<bool(const tagRequest& request, uint64_t& lastError)>;
@@ -91,7 +95,14 @@ public:
     // A move, lens or switch command (Dudizavu PTZ numbers), speed brought into 1-7 by the core.
     // False when unbound or without the right; true when sent, or absorbed as a repeat of the
     // running direction start (then `done` runs with true).
+    // A move never outlives its key: the stop of a held move or lens command is sent also when
+    // the layer is rebound, unbound or destroyed (StopHeld), and a stop the device did not take
+    // (a dropped link) is sent again every second until it is taken or a newer command for that
+    // camera is given.
     bool PTZControl(unsigned int cmd, unsigned int stop, int speed, Done done = {});
+    // Sends the stop of the move or lens command held now, if any.
+    void StopHeld();
+    void SetPendingHandler(PendingHandler handler);
     // Sends the box; false when unbound or without the right.  No notice.
     bool PTZSelZoomIn(const DEZ_POINT_FRAME* box);
 

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <utility>
+
 using Dizid::CChannel;
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -70,6 +72,9 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type)
     InitPatrolTable();
     // The panel itself owns the notices and the busy dialog of its commands.
     m_pCtrl = std::make_unique<CPTZControl>(this, type);
+    m_pForm->m_pLabelStopWaiting->hide();
+    m_pForm->m_pLabelStopWaiting->setStyleSheet(QStringLiteral("color:#e05a00;"));
+    m_pCtrl->SetPendingHandler([this](bool waiting) { m_pForm->m_pLabelStopWaiting->setVisible(waiting); });
 
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     SetTitle(tr("PTZ"));
@@ -446,15 +451,30 @@ void CPTZControlWnd::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (const int cmd = KeyCommand(event->key()))
+    {
+        m_nHeldKeyCmd = cmd;
         PTZControl(cmd, 0, 0);
+    }
     CBaseDialog::keyPressEvent(event);
 }
 
 void CPTZControlWnd::keyReleaseEvent(QKeyEvent* event)
 {
     if (const int cmd = KeyCommand(event->key()))
+    {
+        if (cmd == m_nHeldKeyCmd)
+            m_nHeldKeyCmd = 0;
         PTZControl(cmd, 1, 0);
+    }
     CBaseDialog::keyReleaseEvent(event);
+}
+
+// A key held while the panel loses the keyboard never sends its release: its move ends here.
+void CPTZControlWnd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_nHeldKeyCmd != 0)
+        PTZControl(static_cast<unsigned int>(std::exchange(m_nHeldKeyCmd, 0)), 1, 0);
+    CBaseDialog::changeEvent(event);
 }
 
 // ---- state display ----------------------------------------------------------------------

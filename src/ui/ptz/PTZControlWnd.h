@@ -114,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Bind(const void* preview, const Dizid::CHandle<Dizid::CStream>& camera, bool previewing);
@@ -144,6 +145,7 @@ private:
     QTimer* m_pLightTimer;
     QTimer* m_pWiperTimer;
     std::unique_ptr<CPTZControl> m_pCtrl;
+    int m_nHeldKeyCmd = 0; // the command of a key pressed and not released yet
     const void* m_pLastPreview = nullptr;
     const PTZType m_type;
 };

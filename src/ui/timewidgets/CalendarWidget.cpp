@@ -142,6 +142,7 @@ void CCalendarWidget::BuildNavigationBar()
     m_pMonthLabel->setObjectName("qt_calendar_m_monthlabel");
     m_pMonthLabel->setStyleSheet("background:transparent;");
     m_pMonthLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_pMonthLabel->setAlignment(Qt::AlignCenter);
     m_pYearLabel = new QLabel(m_pNavBar);
     m_pYearLabel->setObjectName("qt_calendar_m_yearlabel");
     m_pYearLabel->setAlignment(Qt::AlignCenter);
@@ -386,6 +387,12 @@ void CCalendarWidget::FitNavigationFont()
     m_pMonthLabel->setFont(bold);
     m_pYearLabel->setFont(bold);
     m_pYearLabel->setFixedWidth(yearWidth);
+    // As wide as the longest name: the arrows stay where they are from month to month.
+    int longest = 0;
+    const QFontMetrics metrics(bold);
+    for (int month = 1; month <= 12; ++month)
+        longest = qMax(longest, metrics.horizontalAdvance(locale().standaloneMonthName(month)));
+    m_pMonthLabel->setFixedWidth(longest + 2);
 }
 
 void CCalendarWidget::UpdateNavigationBar()

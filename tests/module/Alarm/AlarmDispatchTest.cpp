@@ -83,8 +83,9 @@ TEST_F(AlarmDispatchTest, FullLengthSerialIsComparedWhole)
     EXPECT_EQ(m_listener.ReceivedCount(), 1u);
 }
 
-// Log-ins that no device holds, or that are not armed, are dropped with a log line;
-// a sender that is logged out is dropped silently.
+// Log-ins that no device holds, or that are not armed, are dropped with a log line; a sender
+// that is logged out is dropped silently, except for the basic alarm record, which a registered
+// device's alarm still becomes.
 TEST_F(AlarmDispatchTest, SenderMustHoldAnArmedLogIn)
 {
     CLogCapture log;
@@ -99,8 +100,11 @@ TEST_F(AlarmDispatchTest, SenderMustHoldAnArmedLogIn)
     tagAlarmSender loggedOut = MakeDevice(7, "dvr", "DVR-7");
     loggedOut.LoggedIn = false;
     m_directory.Put(kDeviceLogin, loggedOut);
-    Dispatch(DEZ_MSG_ALARM, MakeBasic(8));
+    Dispatch(DEZ_MSG_ALARM_V30, Motion());
     EXPECT_EQ(m_listener.ReceivedCount(), 0u);
+    Dispatch(DEZ_MSG_ALARM, MakeBasic(8));
+    ASSERT_EQ(m_listener.ReceivedCount(), 1u);
+    EXPECT_EQ(m_listener.Received()[0].device, 7u);
     EXPECT_EQ(log.Count("[qa][CAlarmFactoryV30::Run]"), 2);
 }
 

@@ -438,10 +438,55 @@ TEST_F(StreamDownloaderTest, ProgressStaysBelow100UntilDoneAndStopKeepsWhatCame)
 
     downloader->StopDownload(false);
     EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 6, 5, 2}));
-    EXPECT_EQ(Rows().size(), 2u);
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(notices.Last().value, Rows()[1].LSH); // the stop tells the row it saved
     EXPECT_EQ(Files(".mp4").size(), 2u);
     EXPECT_EQ(downloader->GetTotalDownloadPos(), 99);
     EXPECT_FALSE(downloader->IsDownloading());
+}
+
+// The writer whose closing fails from the given call on, as a file that cannot be finished.
+class CFailingCloseWriter : public CDownloadWriter
+{
+public:
+    explicit CFailingCloseWriter(int failFrom) : m_failFrom(failFrom) {}
+    bool StartStorage(const std::string& path) override { return m_writer->StartStorage(path); }
+    unsigned InputData(const unsigned char* data, unsigned length) override
+    {
+        return m_writer->InputData(data, length);
+    }
+    void StopStorage() override
+    {
+        m_writer->StopStorage();
+        if (++m_closes >= m_failFrom)
+            throw CStorageException();
+    }
+    uint64_t GetWritten() const override { return m_writer->GetWritten(); }
+    uint64_t GetLastErrorCode() const override { return m_writer->GetLastErrorCode(); }
+
+private:
+    std::unique_ptr<CDownloadWriter> m_writer = CDownloadWriter::CreateStorage();
+    int m_failFrom;
+    int m_closes = 0;
+};
+
+// A stop whose own save failed says so (no row), never naming the file saved before it, which a
+// later resume would then write into.
+TEST_F(StreamDownloaderTest, StopWhoseSaveFailedNamesNoRow)
+{
+    auto downloader = Make(std::make_unique<CFailingCloseWriter>(2));
+    CNoticeRecorder notices(*downloader);
+    CScriptedSource::tagScript held;
+    held.holdBeforeEnd = true;
+    m_source->m_scripts = {CScriptedSource::tagScript{}};
+    m_source->m_next = held;
+    ASSERT_TRUE(downloader->Download({&m_first, &m_second}, {}, {}));
+    ASSERT_TRUE(WaitFor([&] { return notices.States().size() == 4; })); // 5, 1, 6, 5
+    ASSERT_EQ(Rows().size(), 1u);
+    downloader->StopDownload(false);
+    EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 6, 5, 2}));
+    EXPECT_EQ(notices.Last().value, kNone);
+    EXPECT_EQ(Rows().size(), 1u);
 }
 
 // A full disk ends the file where it is: the part written stays, catalogued with the file's

@@ -245,6 +245,20 @@ TEST_F(Record, HeaderComesFirstAndARestartStopsBeforeItStarts)
                                                 CRecord::RecordStarted, CRecord::RecordStopped}));
 }
 
+// A header packet shorter than a header is never read past its end: the recording takes the
+// connection's header and goes on.
+TEST_F(Record, ShortHeaderPacketIsNotTakenAsAHeader)
+{
+    ASSERT_TRUE(Start()); // the connection has no header yet
+    UseHeader();
+    const std::vector<uint8_t> cut(TenSeconds().stream.begin(), TenSeconds().stream.begin() + 12);
+    m_recording->Input(cut.data(), static_cast<unsigned>(cut.size()), 1);
+    EXPECT_TRUE(m_record->IsHeaderWritten());
+    Feed(0, 40000);
+    EXPECT_TRUE(m_record->IsRecording());
+    m_record->StopRecord();
+}
+
 TEST_F(Record, StartFailuresCarryTheirSource)
 {
     m_source.m_bHasParam = false;

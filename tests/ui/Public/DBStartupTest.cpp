@@ -277,6 +277,52 @@ TEST_F(DBStartupTest, StartDecisionsLeaveTheRightFilesAndSayTheRightThing)
     }
 }
 
+// While the database tool runs (a run a kill may cut short), nothing waits under the staged name:
+// the next start would copy a plain reference copy over the live database.  A database that
+// needs no upgrade is refused with a reason and leaves nothing behind.
+TEST_F(DBStartupTest, WorkCopyTakesTheStagedNameOnlyWhenFinished)
+{
+    using Run = std::function<bool(QString&, const CDBTestFolder&)>;
+    const struct
+    {
+        const char* name;
+        int liveVersion;
+        Run run;
+        const char* error;
+    } cases[] = {
+        {"upgrade", kOlderVersion,
+         [](QString& error, const CDBTestFolder&) { return ZozAzoProcess::UpdateDB(error); },
+         "Failed to upgrade database, error code: 2"},
+        {"import", kReferenceVersion,
+         [](QString& error, const CDBTestFolder& f)
+         { return ZozAzoProcess::Import(error, f.QPath("in.db")); },
+         "Failed to import database, error code: 2"},
+        {"import of an .mdb file", kReferenceVersion,
+         [](QString& error, const CDBTestFolder& f)
+         { return ZozAzoProcess::ImportMDB(error, f.QPath("in.mdb")); },
+         "Failed to import database, error code: 2"},
+        {"no upgrade needed", kReferenceVersion,
+         [](QString& error, const CDBTestFolder&) { return ZozAzoProcess::UpdateDB(error); },
+         "Failed to upgrade database, the database version is not lower than the benchmark database."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(DizidTest::kToolFails);
+        folder.MakeDatabase(folder.Live(), c.liveVersion, "live");
+        folder.MakeDatabase(folder.Path("in.db"), kOlderVersion, "in");
+        DizidTest::WriteWholeFile(folder.Path("in.mdb"), "mdb");
+        // The tool fails with 9 when it finds a file under the staged name.
+        folder.WriteTool(("[ -e '" + folder.Staged() + "' ] && exit 9\nexit 2\n").c_str());
+        QString error;
+        EXPECT_FALSE(c.run(error, folder));
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(PathExists(folder.Staged()));
+        EXPECT_EQ(folder.Names("ZozAzo.db", "maintain"), std::vector<std::string>{"ZozAzo.db.benchmark"});
+        EXPECT_EQ(folder.Markers(folder.Live()), std::vector<std::string>{"live"});
+    }
+}
+
 TEST_F(DBStartupTest, DatabaseFailuresOfTheCoreAreAnsweredOthersPassOn)
 {
     const struct

@@ -219,6 +219,17 @@ TEST_F(DevicesSimTest, DeviceDialogChecksFieldsFirst)
     Confirm(dialog);
     EXPECT_EQ(m_tips, (QStringList{"Nick name cannot be empty.", "Port No. ranges from 2000 to 65535."}));
     EXPECT_EQ(StoredDevices(), 0u);
+
+    // A password is taken as typed, however long, and refused at the field past what is stored.
+    QLineEdit* password = dialog.Form().m_pPasswordLEdit;
+    password->clear();
+    QTest::keyClicks(password, "seventeen-chars!!");
+    EXPECT_EQ(password->text(), "seventeen-chars!!");
+    FillDevice(dialog, "dvrA", "front");
+    password->setText(QString(65, 'p'));
+    Confirm(dialog);
+    EXPECT_EQ(m_tips.last(), "Password cannot be longer than 64 characters.");
+    EXPECT_EQ(StoredDevices(), 0u);
 }
 
 // A modify checks first, changes, and leaves the device logged in; a refused name changes nothing.

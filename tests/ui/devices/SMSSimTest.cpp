@@ -164,10 +164,27 @@ TEST_F(SMSSimTest, PageRemovesTheSelectedServer)
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     auto* remove = page.findChild<QPushButton*>("m_pRemoveBtn");
     ASSERT_TRUE(remove->isEnabled());
+    const auto stored = []
+    {
+        std::vector<Dizid::CHandle<Dizid::CSMS>> servers;
+        Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetAllSMSs(servers);
+        return servers.size();
+    };
+    // A row the database keeps keeps its server, listed, and says why.
+    {
+        DizidTest::CRecordingSink sink;
+        DizidTest::RunSql(Database().Path(), "CREATE TRIGGER refuse_delete BEFORE DELETE ON TInfo_SMS BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END;");
+        remove->click();
+        DizidTest::RunSql(Database().Path(), "DROP TRIGGER refuse_delete;");
+    }
+    EXPECT_EQ(CSMSManage::SharedModel()->rowCount(), 2);
+    EXPECT_EQ(stored(), 2u);
+    EXPECT_TRUE(Noticed("could not be stored")) << m_notices.join("|").toStdString();
+
+    m_questions.clear();
     remove->click();
     EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected Stream Media Server?"});
     EXPECT_EQ(CSMSManage::SharedModel()->rowCount(), 1);
-    std::vector<Dizid::CHandle<Dizid::CSMS>> servers;
-    Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetAllSMSs(servers);
-    EXPECT_EQ(servers.size(), 1u);
+    EXPECT_EQ(stored(), 1u);
 }

@@ -20,6 +20,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -282,6 +283,15 @@ TEST_F(EMapPopups, IntegrationRectangleDragsNeedPtzRightForThreeD)
     Grant("op", {{Dizid::tagPermissionData::PermissionTypes(1), keys},
                  {Dizid::tagPermissionData::PermissionTypes(2), keys}});
     LoginAs("op");
+    window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
+    EXPECT_TRUE(window.IsPTZOpen());
+    EXPECT_TRUE(window.PtzPanel()->isVisible());
+    // The panel's own close key ends PTZ by mouse too: the next PTZ key opens it again.
+    auto* close = window.PtzPanel()->findChild<QPushButton*>("m_pCloseBtn");
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(window.PtzPanel()->isVisible());
+    EXPECT_FALSE(window.IsPTZOpen());
     window.Bottom()->GetButton(CEMapPreviewBottom::Ptz)->click();
     EXPECT_TRUE(window.IsPTZOpen());
     EXPECT_TRUE(window.PtzPanel()->isVisible());

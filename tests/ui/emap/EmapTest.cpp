@@ -328,6 +328,9 @@ private slots:
     void ViewModeAndMissingRightRefuseEdits();
     void AlarmsBlinkHotSpotsAndRegions();
     void HotSpotSearchStepsThroughMatchesAndEnds();
+    void TreeItemDecidesWhatTheHotspotKeysActOn();
+    void DoubleClickOnThePictureOpensTheMapDialog();
+    void RemovedShownGroupGivesWayToTheFirst();
     void GroupMenuFollowsExpandState();
     void TreePanelHandleShowsWhichWayItOpens();
     void StartUpRegistersThePage();
@@ -1570,6 +1573,77 @@ void CEmapTest::HotSpotSearchStepsThroughMatchesAndEnds()
     edit->setText(QStringLiteral("nowhere"));
     page->OnClickSearch();
     QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+}
+
+// Pressing a camera in the tree selects its hot spot, so Remove and Modify act on it and on no
+// other; a camera without a hot spot leaves none selected for them.
+void CEmapTest::TreeItemDecidesWhatTheHotspotKeysActOn()
+{
+    const QModelIndex office = m_model->index(0, 0);
+    QVERIFY(m_model->CreateHotspot(m_model->index(1, 0, office), QStringLiteral("Main Entrance"), 20, 20,
+                                   QColor(146, 189, 86), 0));
+    QVERIFY(m_model->CreateHotspot(m_model->index(2, 0, office), QStringLiteral("Reception"), 200, 20,
+                                   QColor(146, 189, 86), 0));
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+    page->ClickedGroup(office);
+    ui.m_pBtnEditEMap->click();
+    QCOMPARE(page->HotspotCount(), 2);
+    page->HotspotClicked(0, false);
+
+    const QModelIndex reception = m_model->index(2, 0, office);
+    ui.m_pGroupsTree->setCurrentIndex(reception);
+    page->ClickedGroup(reception);
+    QVERIFY(page->HotspotNodes()[1]->IsMarkerSelected());
+    QVERIFY(!page->HotspotNodes()[0]->IsMarkerSelected());
+    QVERIFY(ui.m_pRemoveHotspot->isEnabled());
+    ui.m_pRemoveHotspot->click();
+    QCOMPARE(page->HotspotCount(), 1);
+    QCOMPARE(page->HotspotNodes()[0]->GetCameraText(), QStringLiteral("Main Entrance"));
+
+    page->HotspotClicked(0, false);
+    const QModelIndex serverRoom = m_model->index(3, 0, office); // no hot spot
+    ui.m_pGroupsTree->setCurrentIndex(serverRoom);
+    page->ClickedGroup(serverRoom);
+    QVERIFY(!page->HotspotNodes()[0]->IsMarkerSelected());
+    const int questions = int(page->m_questions.size());
+    ui.m_pRemoveHotspot->click();
+    ui.m_pBtnModifyCamera->click();
+    QCOMPARE(int(page->m_questions.size()), questions);
+    QCOMPARE(page->m_nDialogs, 0);
+    QCOMPARE(page->HotspotCount(), 1);
+}
+
+// In edit mode a double click on the map picture opens the map dialog; in view mode nothing.
+void CEmapTest::DoubleClickOnThePictureOpensTheMapDialog()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto& ui = page->Ui();
+    page->ClickedGroup(m_model->index(0, 0));
+    QWidget* viewport = ui.m_pViewMap->viewport();
+    const QPoint picture = ui.m_pViewMap->mapFromScene(page->MapNode()->mapToScene(QPointF(400, 300)));
+    QVERIFY(viewport->rect().contains(picture));
+    page->on_m_pBtnViewMap_clicked();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
+    QCOMPARE(page->m_nDialogs, 0);
+    ui.m_pBtnEditEMap->click();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
+    QCOMPARE(page->m_nDialogs, 1);
+}
+
+// The shown group removed: the first group is shown, not the empty page of a group without map.
+void CEmapTest::RemovedShownGroupGivesWayToTheFirst()
+{
+    auto page = OpenPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->ClickedGroup(m_model->index(0, 0));
+    QCOMPARE(page->Ui().m_pStackedWidget->currentWidget(), page->Ui().m_pPageMap);
+    m_model->DeleteGroup(m_groups[0]);
+    QCOMPARE(page->CurrentGroup(), m_model->index(0, 0));
+    QCOMPARE(m_model->index(0, 0).data().toString(), QStringLiteral("Warehouse"));
+    QCOMPARE(page->Ui().m_pStackedWidget->currentWidget(), page->Ui().m_pPageMap);
 }
 
 void CEmapTest::GroupMenuFollowsExpandState()

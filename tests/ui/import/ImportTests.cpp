@@ -176,39 +176,42 @@ void ImportTests::importLimitsAndReports()
     QCOMPARE(Flat(qDizid::ImportReport(run, newChannels, group, "all there")), report);
 }
 
-// The device page's import (after its add dialog) tells its outcome on the page; the batch
-// worker's (no parent) only hands back the failed channels.
+// The device page's import (after its add dialog) logs a device added without a log-in in
+// first and tells its outcome on the page; one it cannot reach gets no group.  The batch
+// worker's (no parent, its devices logged in already) hands back the limit and the failed
+// channels.
 void ImportTests::devicePageAndBatchImportsAreToldWhereTheyRun()
 {
-    CImportWorld world(false);
+    CImportWorld world(true);
     QWidget page;
-    const DeviceHandle fresh = world.AddOfflineDevice("fresh", 2);
+    const DeviceHandle fresh = world.AddSimDevice("front-dvr");
+    QVERIFY(!fresh->IsOnline());
     QStringList failures;
     QVERIFY(qDizid::ImportDeviceIntoItsGroup(fresh, &failures, &page));
     QVERIFY(failures.isEmpty());
     QCOMPARE(world.m_toasts.last(), QString("Import succeeded!"));
-    const GroupHandle made = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("fresh");
+    const GroupHandle made = Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("front-dvr");
     QVERIFY(!made.Empty());
-    QCOMPARE(int(CImportWorld::Streams(made).size()), 2);
+    QVERIFY(CImportWorld::Channels(fresh).size() >= 4);
+    QCOMPARE(CImportWorld::Streams(made).size(), CImportWorld::Channels(fresh).size());
 
-    QVERIFY(
-        !CImportWorld::AddGroup("busy", CImportWorld::Channels(world.AddOfflineDevice("old", 63))).Empty());
-    const DeviceHandle busy = world.AddOfflineDevice("busy", 3);
     QAbstractItemModel* events =
         Dizid::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::EventModelId);
     QVERIFY(events != nullptr);
     const int rows = events->rowCount();
-    QVERIFY(!qDizid::ImportDeviceIntoItsGroup(busy, &failures, &page));
-    const QString report = "Import failed! This group has maximum cameras. The failed channel(s) "
-                           "are:|busy: Camera02|busy: Camera03";
-    QCOMPARE(Flat(world.m_toasts.last()), report);
+    const DeviceHandle unreachable = world.AddOfflineDevice("unreachable", 2);
+    QVERIFY(!qDizid::ImportDeviceIntoItsGroup(unreachable, &failures, &page));
+    QCOMPARE(world.m_toasts.last(), QString("Import failed! Failed to connect to the device."));
     QTRY_COMPARE(events->rowCount(), rows + 1); // and the event list has its row
-    QCOMPARE(failures, QStringList({"busy: Camera02", "busy: Camera03"}));
+    QVERIFY(Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->FindGroup("unreachable").Empty());
 
+    QVERIFY(
+        !CImportWorld::AddGroup("busy", CImportWorld::Channels(world.AddOfflineDevice("old", 63))).Empty());
+    const DeviceHandle busy = world.AddOfflineDevice("busy", 3);
     const int toasts = int(world.m_toasts.size());
     failures.clear();
     QVERIFY(!qDizid::ImportDeviceIntoItsGroup(busy, &failures, nullptr));
-    QCOMPARE(failures, QStringList({"busy: Camera02", "busy: Camera03"}));
+    QCOMPARE(failures, QStringList({"This group has maximum cameras.", "busy: Camera02", "busy: Camera03"}));
     QCOMPARE(int(world.m_toasts.size()), toasts);
 }
 
@@ -284,6 +287,14 @@ void ImportTests::importOfTheSimulatorsDeviceMakesItsGroupOnce()
              qPrintable(told));
     menu->actions().last()->trigger();
     QCOMPARE(world.m_toasts.last(), QString("The camera names already match their devices."));
+
+    // A name the device refuses to give is reported with the channel's own error.
+    QCOMPARE(Sim().Command("deny front-dvr 1002 23"), std::string("ok"));
+    menu->actions().last()->trigger();
+    Sim().Command("deny front-dvr 1002 off");
+    QVERIFY2(world.m_toasts.last().contains("Update camera name failed!") &&
+                 world.m_toasts.last().contains("Error code is 23."),
+             qPrintable(world.m_toasts.last()));
     page.OnClose();
 }
 

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +119,30 @@ void ToolBarControlsTest::CycleSettingsLockTogether()
     settings.SetCycleTime(180);
     settings.show();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    // Each dwell label stands over its slider position.
+    auto* slider = settings.findChild<QSlider*>(QStringLiteral("m_pSliderTime"));
+    QVERIFY(slider != nullptr);
+    QList<QLabel*> labels;
+    for (const char* name : {"label_2", "label_3", "label_4", "label_5", "label_6"})
+        labels << settings.findChild<QLabel*>(QLatin1String(name));
+    QVERIFY(!labels.contains(nullptr));
+    for (int position = 0; position < labels.size(); ++position)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = position;
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const int tick = slider->mapTo(&settings, handle.center()).x();
+        const int label = labels[position]->mapTo(&settings, labels[position]->rect().center()).x();
+        QVERIFY2(
+            qAbs(tick - label) <= 3,
+            qPrintable(
+                QString("%1 at %2, its position at %3").arg(labels[position]->text()).arg(label).arg(tick)));
+    }
     QDir().mkpath(QStringLiteral(DIZID_SCREENSHOT_DIR));
     QVERIFY(settings.grab().save(QStringLiteral(DIZID_SCREENSHOT_DIR "/cycle-settings-offscreen.png")));
 }

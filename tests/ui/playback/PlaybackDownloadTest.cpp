@@ -20,6 +20,7 @@
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
+#include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -224,6 +225,17 @@ TEST_F(DownloadDialog, StatesMarkRowsAndKeepResumeIds)
     m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadStopped, 0, -1, 1, "/v/c.mp4"));
     EXPECT_EQ(Status(2), "Manual Stop");
     EXPECT_EQ(Resume(2).toUInt(), CPlaybackDownLoad::kNoResume);
+    // A stop forced by the disk check resumes from the stop's own saved part, never from the
+    // downloader's earlier file (here 31) when that save failed.
+    auto* run = m_dialog->findChild<CDownloadRunModel*>();
+    ASSERT_NE(run, nullptr);
+    for (const uint32_t saved : {88u, uint32_t(CPlaybackDownLoad::kNoResume)})
+    {
+        run->SetDiskError(1);
+        m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadStopped, saved, -1, 1, "/v/c.mp4"));
+        EXPECT_EQ(Status(2), "Disk Full");
+        EXPECT_EQ(Resume(2).toUInt(), saved);
+    }
     // Indexes outside the list change nothing.
     m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadFileDone, 0, 5, -1, "/v/x.mp4"));
     EXPECT_EQ(Status(1), "Wait");
@@ -244,7 +256,9 @@ TEST_F(DownloadDialog, ResetReloadsAndClearsPeriods)
 
 TEST_F(DownloadDialog, TagRowsFollowTheWindowAndFlowControlRange)
 {
-    Dizid::CDVRLabelFile first("door", "1", 150), second("gate", "2", 350), third("yard", "3", 550);
+    // Names as the device keeps them, in its codec.
+    Dizid::CDVRLabelFile first("door", "1", 150), second("gate", "2", 350),
+        third(qDizid::ConvertFromUnicodeQString(QString::fromUtf8("Hof Süd 南门"), true), "3", 550);
     m_state.m_mapTagFiles[2] = {&first, &third};
     m_dialog->Reset();
     m_dialog->InitDownloadFiles();
@@ -258,7 +272,7 @@ TEST_F(DownloadDialog, TagRowsFollowTheWindowAndFlowControlRange)
     m_dialog->DeleteLabelFiles(1);
     ASSERT_EQ(tags->rowCount(), 2);
     EXPECT_EQ(tags->index(1, 0).data().toString(), "2");
-    EXPECT_EQ(tags->index(1, 1).data().toString(), "yard");
+    EXPECT_EQ(tags->index(1, 1).data().toString(), QString::fromUtf8("Hof Süd 南门"));
 
     auto* speed = m_dialog->findChild<QLineEdit*>("m_pSpeedLineEdit");
     ASSERT_NE(speed, nullptr);

@@ -14,9 +14,11 @@
 #include "ui/playback/tags/PlaybackTagToolBar.h"
 #include "ui/playback/tree/PlaybackGroupView.h"
 #include "ui/playback/tree/RecordFileTypeModel.h"
+#include "ui/widgets/base/Helper.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
+
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -248,15 +250,16 @@ TEST_F(PlaybackTree, TagListRowsNumbersAndLocation)
 {
     CPlayBackWidgetPrivate state;
     const long noon = QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)).toSecsSinceEpoch();
+    // Names as the device keeps them, in its codec.
     Dizid::CDVRLabelFile first("door", "1", noon), second("gate", "2", noon + 60),
-        third("yard", "3", noon + 120);
+        third(qDizid::ConvertFromUnicodeQString(QString::fromUtf8("Hof Süd 南门"), true), "3", noon + 120);
     state.m_mapTagFiles[3] = {&first, &third};
     CPlaybackEditTag list(&state, 3);
     QStandardItemModel* model = list.Model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->columnCount(), 6);
     EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), "Location");
-    EXPECT_EQ(model->index(1, 1).data().toString(), "yard");
+    EXPECT_EQ(model->index(1, 1).data().toString(), QString::fromUtf8("Hof Süd 南门"));
     EXPECT_EQ(model->index(0, 2).data().toString(), "2024-05-06 12:00:00");
 
     state.m_mapTagFiles[3] = {&first, &second, &third};

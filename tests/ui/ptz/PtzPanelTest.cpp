@@ -2,8 +2,10 @@
 
 #include "PtzSite.h"
 #include "support/DialogDriver.h"
+#include "support/UiThreadWatch.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -16,7 +18,9 @@
 
 #include "ui/widgets/dialogs/busy/InputInfoDlg.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -118,7 +122,7 @@ void PtzPanelTest::repeatedDirectionStartsAreAbsorbed()
     QVERIFY(layer.SetControlHandle(m_site.m_other));
     QVERIFY(layer.PTZControl(23, 0, 5));
     layer.WaitForWorker();
-    QCOMPARE(device.Text(), QString("24/4 24/5 23/5 23s/5 23/5 11/4 11/4 23/5 23/5"));
+    QCOMPARE(device.Text(), QString("24/4 24/5 23/5 23s/5 23/5 11/4 11/4 23/5 23s/5 23/5"));
 }
 
 void PtzPanelTest::nothingIsSentUnboundForZeroChannelsOrWithoutTheRight()
@@ -267,6 +271,76 @@ void PtzPanelTest::keysAndExternalEntryNeedThePtzRight()
     QVERIFY(panel.PTZControl(11, 1, 6));
     panel.CommandLayer().WaitForWorker();
     QCOMPARE(device.Text(), QString("24/4 24s/4 11/4 11s/6"));
+}
+
+// A held move or lens command ends with its key: when the layer is bound to another camera,
+// unbound, destroyed, or the panel loses the keyboard with the key down.
+void PtzPanelTest::moveNeverOutlivesItsKey()
+{
+    CRecordingSender device;
+    {
+        CPTZControl layer(nullptr, PTZTypeCamera);
+        layer.SetSender(device.Sender());
+        QVERIFY(layer.SetControlHandle(m_site.m_camera));
+        QVERIFY(layer.PTZControl(24, 0, 4));
+        QVERIFY(layer.SetControlHandle(m_site.m_other));
+        QVERIFY(layer.PTZControl(11, 0, 3));
+        QVERIFY(layer.SetControlHandle(CHandle<CStream>()));
+        QVERIFY(layer.SetControlHandle(m_site.m_camera));
+        QVERIFY(layer.PTZControl(21, 0, 2));
+    }
+    QCOMPARE(device.Text(), QString("24/4 24s/4 11/3 11s/3 21/2 21s/2"));
+
+    CRecordingSender keys;
+    CPTZControlWnd panel(nullptr);
+    panel.CommandLayer().SetSender(keys.Sender());
+    panel.SetControlStream(m_site.m_camera);
+    panel.show();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&panel);
+    QTRY_VERIFY(panel.isActiveWindow());
+    QTest::keyPress(&panel, Qt::Key_Up);
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!panel.isActiveWindow());
+    panel.CommandLayer().WaitForWorker();
+    QCOMPARE(keys.Text(), QString("21/4 21s/4"));
+}
+
+// Hold a direction, the device's link drops, release: the stop that did not reach the device is
+// said in the panel and sent again until the device, back, takes it; the head then stands.
+void PtzPanelTest::stopOfADroppedLinkIsSentWhenTheDeviceIsBack()
+{
+    CPTZControlWnd panel(nullptr);
+    panel.SetControlStream(m_site.m_camera);
+    auto* waiting = panel.findChild<QLabel*>("m_pLabelStopWaiting");
+    QVERIFY(waiting != nullptr);
+    QVERIFY(waiting->isHidden());
+    const int pan = m_site.HeadValue(m_site.m_camera, "pan");
+    QTest::mousePress(Button(panel, "m_pBtnRight"), Qt::LeftButton);
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "pan") != pan);
+    QCOMPARE(QString::fromStdString(m_site.Sim().Command("drop dvr1")), QString("ok"));
+    QTest::mouseRelease(Button(panel, "m_pBtnRight"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting->isHidden(), 20000);
+    const int turning = m_site.HeadValue(m_site.m_camera, "pan");
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "pan") != turning); // the device never heard it
+
+    // The device is back: the stop goes with the next try.
+    QVERIFY(DizidTest::OffUiThread(
+        [&]
+        {
+            m_site.m_dvr1->Logout();
+            return m_site.m_dvr1->Login();
+        }));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting->isHidden(), 10000);
+    const int stoppedAt = m_site.HeadValue(m_site.m_camera, "pan");
+    // The pan stands while the tilt moves.
+    const int tilt = m_site.HeadValue(m_site.m_camera, "tilt");
+    QTest::mousePress(Button(panel, "m_pBtnDown"), Qt::LeftButton);
+    QTRY_VERIFY(m_site.HeadValue(m_site.m_camera, "tilt") > tilt + 20);
+    QTest::mouseRelease(Button(panel, "m_pBtnDown"), Qt::LeftButton);
+    panel.CommandLayer().WaitForWorker();
+    QCOMPARE(m_site.HeadValue(m_site.m_camera, "pan"), stoppedAt);
 }
 
 void PtzPanelTest::presetsAreSetRecalledClearedAndLoggedOnce()

@@ -22,6 +22,8 @@ private slots:
     void patrolRouteAndPatternButtonRules();
     void padButtonsMoveAndStopTheHead();
     void keysAndExternalEntryNeedThePtzRight();
+    void moveNeverOutlivesItsKey();
+    void stopOfADroppedLinkIsSentWhenTheDeviceIsBack();
     void presetsAreSetRecalledClearedAndLoggedOnce();
     void patrolIsBuiltRunStoppedAndShortened();
     void fullRouteAndRefusedRemovalKeepTheTable();

@@ -305,6 +305,16 @@ TEST_F(VideoWindow, IntegrationPointerWheelAndKeysSteerThroughThePanel)
     // Crossing into another region stops the previous direction first.
     EXPECT_EQ(panel.calls, (std::vector<tagPtzCall>{{25, 0}, {25, 1}, {21, 0}, {21, 1}}));
 
+    // The centre's auto pan toggle goes once per press, however the pointer moves while held
+    // (also back into the centre); a direction entered from it still moves and stops.
+    panel.calls.clear();
+    const QPoint centre = view.center();
+    SendMouse(m_window.get(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    for (const QPoint& at : {centre + QPoint(2, 0), centre + QPoint(3, 1), top, centre})
+        SendMouse(m_window.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    SendMouse(m_window.get(), QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(panel.calls, (std::vector<tagPtzCall>{{29, 0}, {21, 0}, {21, 1}}));
+
     panel.calls.clear();
     QWheelEvent wheel(QPointF(50, 50), m_window->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -52,7 +52,8 @@ void CPreviewRecording::Input(const unsigned char* data, unsigned int length, in
         return;
     if (!m_record.IsHeaderWritten())
     {
-        if (type == kHeaderType)
+        // A header packet shorter than a header is not one: the connection's own header goes.
+        if (type == kHeaderType && length >= CRecordSource::s_nHeaderSize)
         {
             m_record.InputHeader(data, CRecordSource::s_nHeaderSize);
         }

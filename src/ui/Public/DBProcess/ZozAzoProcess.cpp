@@ -63,11 +63,28 @@ int RunSqlite(const QStringList& arguments, const QString& input, const QString&
     return code >= 0 ? code : -1;
 }
 
+// The work copy is built under a name of its own: the staged name means "ready for the next
+// start", which a copy of the reference that a killed tool run left behind must never look like.
+QString WorkCopy()
+{
+    return CDBFiles::StagedDB() + ".work";
+}
+
 bool FreshWorkCopy()
 {
     CDBFiles::Remove(CDBFiles::StagedDB());
+    CDBFiles::Remove(WorkCopy());
     QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
-    return CDBFiles::CopyPrivate(CDBFiles::BenchmarkDB(), CDBFiles::StagedDB());
+    return CDBFiles::CopyPrivate(CDBFiles::BenchmarkDB(), WorkCopy());
+}
+
+// The finished work copy takes the staged name in one step.
+bool StageWorkCopy()
+{
+    if (::rename(CDBFiles::Native(WorkCopy()).c_str(), CDBFiles::Native(CDBFiles::StagedDB()).c_str()) == 0)
+        return true;
+    CDBFiles::Remove(WorkCopy());
+    return false;
 }
 
 // The live database after a successful upgrade: the upgraded work copy is renamed over it;
@@ -84,14 +101,20 @@ bool PutUpgradeInPlace()
     return true;
 }
 
-// The staged import keeps this installation's users; a copy that cannot be made safe is not kept.
-bool SecureStaged(QString& error)
+// The imported work copy keeps this installation's users and is then staged; a copy that
+// cannot be made safe is not kept.
+bool SecureAndStage(QString& error)
 {
     const QString live = CDBFiles::LiveDB();
     const QString keepFrom = CDBFiles::Exists(live) ? live : CDBFiles::BenchmarkDB();
-    if (CImportedConfig::Secure(CDBFiles::StagedDB(), keepFrom, CImportedConfig::OwnFolders(), error))
+    if (!CImportedConfig::Secure(WorkCopy(), keepFrom, CImportedConfig::OwnFolders(), error))
+    {
+        CDBFiles::Remove(WorkCopy());
+        return false;
+    }
+    if (StageWorkCopy())
         return true;
-    CDBFiles::Remove(CDBFiles::StagedDB());
+    error = ZozAzoProcess::tr("Failed to import database, unable to copy database.");
     return false;
 }
 
@@ -246,21 +269,26 @@ bool ZozAzoProcess::RepairDBDiskImage(QString& error)
 
 bool ZozAzoProcess::UpdateDB(QString& error)
 {
+    // Nothing is copied for a database that needs no upgrade, and the refusal says why.
+    if (!(CDBFiles::VersionOf(CDBFiles::LiveDB()) < CDBFiles::VersionOf(CDBFiles::BenchmarkDB())))
+    {
+        error = tr("Failed to upgrade database, the database version is not lower than the benchmark "
+                   "database.");
+        return false;
+    }
     if (!FreshWorkCopy())
     {
         error = tr("Failed to upgrade database, unable to copy database.");
         return false;
     }
-    if (!(CDBFiles::VersionOf(CDBFiles::LiveDB()) < CDBFiles::VersionOf(CDBFiles::BenchmarkDB())))
-        return false;
-    int code = CDBTool::Run({"-update", "-level=1", CDBFiles::LiveDB(), CDBFiles::StagedDB()});
+    int code = CDBTool::Run({"-update", "-level=1", CDBFiles::LiveDB(), WorkCopy()});
     if (code != CDBTool::kSuccess)
     {
         error = tr("Failed to upgrade database, error code:") + QString(" %1").arg(code);
-        CDBFiles::Remove(CDBFiles::StagedDB());
+        CDBFiles::Remove(WorkCopy());
         return false;
     }
-    if (!PutUpgradeInPlace())
+    if (!StageWorkCopy() || !PutUpgradeInPlace())
     {
         // The upgraded copy stays staged: its version is the reference's, so the next
         // start puts it in place.
@@ -294,11 +322,11 @@ bool ZozAzoProcess::Import(QString& error, const QString& path)
         error = tr("Failed to import database, unable to copy database.");
         return false;
     }
-    int code = CDBTool::Run({"-update", "-level=1", path, CDBFiles::StagedDB()});
+    int code = CDBTool::Run({"-update", "-level=1", path, WorkCopy()});
     if (code == CDBTool::kSuccess)
-        return SecureStaged(error);
+        return SecureAndStage(error);
     error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
-    CDBFiles::Remove(CDBFiles::StagedDB());
+    CDBFiles::Remove(WorkCopy());
     return false;
 }
 
@@ -309,11 +337,11 @@ bool ZozAzoProcess::ImportMDB(QString& error, const QString& path)
         error = tr("Failed to import database, unable to copy database.");
         return false;
     }
-    int code = CDBTool::Run({"-from4k", path, CDBFiles::StagedDB()});
+    int code = CDBTool::Run({"-from4k", path, WorkCopy()});
     if (code == CDBTool::kSuccess)
-        return SecureStaged(error);
+        return SecureAndStage(error);
     error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
-    CDBFiles::Remove(CDBFiles::StagedDB());
+    CDBFiles::Remove(WorkCopy());
     return false;
 }
 

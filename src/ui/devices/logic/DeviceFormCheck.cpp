@@ -51,6 +51,10 @@ tagFormRefusal CheckBatchCredentials(const QString& userName, const QString& pas
         return Refuse(
             kind, EFormField::Password,
             QT_TRANSLATE_NOOP("CAddDvrDialog", "Password cannot contain the following symbol (')."));
+    // Refused whole, never cut: a shortened password is another password.
+    if (password.toUtf8().size() > kMaxPasswordBytes)
+        return Refuse(kind, EFormField::Password,
+                      QT_TRANSLATE_NOOP("CAddDvrDialog", "Password cannot be longer than 64 characters."));
     return {};
 }
 

@@ -59,6 +59,9 @@ struct tagFormRefusal
 };
 
 tagFormRefusal CheckDeviceForm(const tagDeviceForm& form, const tagDeviceFormRules& rules);
+// What a device's or NVR's stored password holds.
+constexpr int kMaxPasswordBytes = 64;
+
 // The user name and password checks of a batch add.
 tagFormRefusal CheckBatchCredentials(const QString& userName, const QString& password, EFormKind kind);
 // The port typed, as an unsigned 16-bit decimal number; 0 when empty or not a number.

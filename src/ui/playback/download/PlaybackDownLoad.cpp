@@ -228,7 +228,8 @@ void CPlaybackDownLoad::InsertLabelFile(int row, Dizid::CPlaybackFile* tag)
     const quint64 size = remote->CalculateTotalSize(tag->GetStreamBegTime(), tag->GetStreamEndTime());
     QList<QStandardItem*> cells = CDataDistributionThread::FileRow(row, *tag);
     cells[0]->setData(size, CDataDistributionThread::kSizeRole);
-    cells[1]->setText(qDizid::ConvertToUnicode(tag->m_strFileName.c_str(), false));
+    // Tags are named on the device, in its codec.
+    cells[1]->setText(qDizid::ConvertToUnicode(tag->m_strFileName.c_str(), true));
     cells[2]->setText(QDateTime::fromSecsSinceEpoch(tag->m_tBeginTime).toString("yyyy-MM-dd hh:mm:ss"));
     cells[3]->setText(qDizid::GetFileSize(size));
     m_pTagModel->insertRow(std::clamp(row, 0, m_pTagModel->rowCount()), cells);

@@ -355,7 +355,7 @@ void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)
     const unsigned int diskError = m_pRun->TakeDiskError();
     // A stop forced by the disk check keeps the saved part for a resume.
     if (diskError != 0)
-        ShowRunEnd(event, Run::RowDiskFull, event.GetDownloadFile().LSH);
+        ShowRunEnd(event, Run::RowDiskFull, static_cast<unsigned int>(event.GetValue()));
     else
         ShowRunEnd(event, Run::RowManualStop, kNoResume);
     ShowNotice(QString::fromLocal8Bit(event.GetDownloadFile().FilePath), true);

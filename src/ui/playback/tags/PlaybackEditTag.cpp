@@ -65,7 +65,8 @@ void CPlaybackEditTag::InsertLabelFile(int row, Dizid::CPlaybackFile* tag)
     if (tag == nullptr)
         return;
     const long time = tag->m_tBeginTime;
-    auto* name = new QStandardItem(qDizid::ConvertToUnicode(tag->m_strFileName.c_str(), false));
+    // Tags are named on the device, in its codec (as the window adds them).
+    auto* name = new QStandardItem(qDizid::ConvertToUnicode(tag->m_strFileName.c_str(), true));
     auto* when = new QStandardItem(QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss"));
     when->setData(static_cast<qlonglong>(time), kTimeRole);
     QStandardItem* location = ButtonCell(":/images/MainView/Preview/playback_dark.png");
@@ -170,7 +171,7 @@ void CPlaybackEditTag::OnAddTag(const QString& name)
     Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->Remote(m_iWndId);
     if (remote == nullptr)
         return;
-    const std::string encoded = qDizid::ConvertFromUnicodeQString(name, false);
+    const std::string encoded = qDizid::ConvertFromUnicodeQString(name, true);
     const long time = static_cast<long>(m_tmEditTag);
     if (!RunDeviceCall([remote, encoded, time] { return remote->ModifyLabelFile(encoded, time); }))
         return;

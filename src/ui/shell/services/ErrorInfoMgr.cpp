@@ -115,6 +115,9 @@ const tagErrorText kErrorTexts[] = {
      QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {ETable::InfoModel, 393474u,
      QT_TRANSLATE_NOOP("QObject", "Stream media server address and port number can not be repeated.")},
+    // Our own: a server the database did not delete, so it stays.
+    {ETable::InfoModel, 393475u,
+     QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 459009u, QT_TRANSLATE_NOOP("QObject", "Invalid setting in the SMTP server address.")},
     {ETable::InfoModel, 459010u, QT_TRANSLATE_NOOP("QObject", "Invalid SMTP server login user name.")},
     {ETable::InfoModel, 459011u, QT_TRANSLATE_NOOP("QObject", "Invalid SMTP server password.")},

@@ -628,7 +628,9 @@ void ScheduleWidget::OnCloseClicked()
     if (m_bEditMode)
     {
         const bool namesChanged = TemplateNameModified();
-        const bool modified = namesChanged || Frame()->CheckForSave() || m_bCachedChanges;
+        // Always asked: it also caches the spans redrawn on the shown template.
+        const bool spansChanged = Frame()->CheckForSave();
+        const bool modified = namesChanged || spansChanged || m_bCachedChanges;
         if (modified)
         {
             if (CWarningDlg::CheckMessageInfo(

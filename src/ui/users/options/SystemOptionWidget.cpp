@@ -593,12 +593,16 @@ void CSystemOptionWidget::OnDefault()
     const bool hadAccount = HoldsAccount(Account().GetData());
     tagSavedChanges changes;
     bool reset = false;
+    bool refused = false;
     if (!settings.IsDefault() || settings.IsModified())
     {
         reset = settings.ResetDefault();
+        refused = !reset;
         changes = Differences(settings.GetData(), before);
     }
-    const bool cleared = Account().Clear() && hadAccount;
+    const bool accountCleared = Account().Clear();
+    refused = refused || (hadAccount && !accountCleared);
+    const bool cleared = accountCleared && hadAccount;
     // The records take the stored data; the controls stored over them tell whether they showed
     // something else.
     const tagSystemParamData system = settings.GetData();
@@ -607,6 +611,18 @@ void CSystemOptionWidget::OnDefault()
     m_pAccount->SetLoaded(&account, sizeof(account));
     const bool controlsDiffer = IsChanged();
     m_records.RevertAll();
+    if (refused)
+    {
+        // The controls show what the database holds; only what was reset takes effect and is
+        // logged, and nothing is announced as restored.
+        m_fields.Load();
+        ApplyImmediateEffects(changes);
+        if (reset)
+            qDizid::TitleCore::AddOperationLog(s_nSettingsLog, tr("Local Parameters Settings"));
+        qDizid::NoticeWithEvent(
+            tr("Restore failed, the default configuration could not be written to the database."), this);
+        return;
+    }
     // Stored data that changed takes effect and is logged even when the controls happened to
     // show the factory values already.
     if (!reset && !cleared && !controlsDiffer)

@@ -73,6 +73,7 @@ private slots:
     void WorkerNoticeReachesUiThreadWithCallTime();
     void ParentDeletedBeforeDelivery();
     void SnapshotParentDeletedBeforeDelivery();
+    void SnapshotNoticeShowsTheFileNameAndTheWholePath();
     void MessageBoxFromWorkerDoesNotWait();
     void HideFromWorker();
     void TitleBarHookGoesThroughTheService();
@@ -241,6 +242,23 @@ void CNoticeServiceTest::SnapshotParentDeletedBeforeDelivery()
                 CSnapshotInfoWnd::SharedInstance()->isVisible());
     QCOMPARE(CSnapshotInfoWnd::SharedInstance()->GetFilePath(), path);
     QCOMPARE(CSnapshotInfoWnd::SharedInstance()->parentWidget(), nullptr);
+}
+
+// A long path is shortened in the middle, so the file name shows; the whole path is the tip.
+void CNoticeServiceTest::SnapshotNoticeShowsTheFileNameAndTheWholePath()
+{
+    const QString path = QStringLiteral("/srv/dizid/recordings/pictures/2026-12-18/site-north/"
+                                        "building-a/<b>floor-2</b>/Lobby_Entrance_20261218103015.jpg");
+    m_service->ShowSnapshotAtScreenRightBottom(path, nullptr);
+    QTRY_VERIFY(CSnapshotInfoWnd::SharedInstance() != nullptr &&
+                CSnapshotInfoWnd::SharedInstance()->isVisible());
+    auto* box = CSnapshotInfoWnd::SharedInstance()->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+    QVERIFY(box != nullptr);
+    const QString shown = box->toPlainText();
+    QVERIFY2(shown.endsWith(QStringLiteral("20261218103015.jpg")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("/srv/")), qPrintable(shown));
+    QVERIFY(shown.size() < path.size());
+    QCOMPARE(box->toolTip(), qDizid::PlainToolTip(path));
 }
 
 // The worker returns without anyone closing the box; the UI thread then shows it with the

@@ -393,11 +393,18 @@ void CalendarTest::monthNamesFitTheBar()
     tagCalendar calendar = MakeCalendar(QDate(2026, 1, 15));
     const auto* label = calendar.widget->findChild<QLabel*>("qt_calendar_m_monthlabel");
     QVERIFY(label != nullptr);
+    const auto* next = calendar.widget->findChild<QWidget*>("qt_calendar_nextmonth");
+    QVERIFY(next != nullptr);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    int nextAt = -1;
     for (int month = 1; month <= 12; ++month)
     {
         calendar.widget->SetCurrentPage(2026, month);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The next-month arrow stays under the pointer whatever the month's name.
+        if (nextAt < 0)
+            nextAt = next->x();
+        QCOMPARE(next->x(), nextAt);
         // The long name, whole, at the program's size of font too.
         QCOMPARE(label->text(), english.standaloneMonthName(month, QLocale::LongFormat));
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));

@@ -889,24 +889,34 @@ void ScheduleTest::cancelAndCloseWithoutOpeningTemplate()
     QCOMPARE(editor.CurrentId(), 6);
 }
 
-// Closing an edited template editor asks to save; yes writes it and accepts.
+// Closing an edited template editor asks to save; yes writes what was drawn (and a new name
+// given with it) and accepts.
 void ScheduleTest::closeAsksAndSaves()
 {
-    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::EditTemplates, nullptr);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QVERIFY(!editor.Form()->m_pScheduleFrame->isHidden());
-    Choose(editor, 7);
-    QMetaObject::invokeMethod(&editor, "OnEditTemplate");
-    DragX(editor.Frame()->Views().at(2), 240, 288); // Wednesday 10:00-12:00
-    const auto confirmed = AnswerNextQuestion(1);
-    QMetaObject::invokeMethod(&editor, "OnCloseClicked");
-    QVERIFY(confirmed.Answered());
-    QCOMPARE(editor.result(), int(QDialog::Accepted));
-    const std::vector<CRecordingTime> wednesday = StoredDay(7, 2);
-    QCOMPARE(wednesday.size(), size_t(1));
-    QCOMPARE(qDizid::FromRecordingTime(wednesday.at(0)), Span(QTime(10, 0), QTime(12, 0)));
-    QVERIFY(Store()->GetRecordSchedule(7)->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(2)));
+    for (const bool renamed : {false, true})
+    {
+        ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::EditTemplates, nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(!editor.Form()->m_pScheduleFrame->isHidden());
+        Choose(editor, 7);
+        QMetaObject::invokeMethod(&editor, "OnEditTemplate");
+        const QString old = Row(editor, 7)->GetText();
+        if (renamed)
+            Row(editor, 7)->SetText("Late shift");
+        DragX(editor.Frame()->Views().at(2), 240, 288); // Wednesday 10:00-12:00
+        const auto confirmed = AnswerNextQuestion(1);
+        QMetaObject::invokeMethod(&editor, "OnCloseClicked");
+        QVERIFY(confirmed.Answered());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        const std::vector<CRecordingTime> wednesday = StoredDay(7, 2);
+        QCOMPARE(wednesday.size(), size_t(1));
+        QCOMPARE(qDizid::FromRecordingTime(wednesday.at(0)), Span(QTime(10, 0), QTime(12, 0)));
+        QCOMPARE(QString::fromStdString(Store()->GetRecordSchedule(7)->GetTemplateName()),
+                 renamed ? QString("Late shift") : old);
+        QVERIFY(Store()->GetRecordSchedule(7)->SetRecordingTimes({}, Dizid::tagRecordScheduleData::Week(2)));
+        Store()->GetRecordSchedule(7)->SetTemplateName(old.toStdString());
+    }
 }
 
 // Custom week: a drawn period reaches the caller on Confirm; Cancel after choosing another row

@@ -41,6 +41,7 @@ private slots:
     void permissionsGateThePages();
     void resetToDefaults();
     void resetAppliesEffectsWhenControlsShowFactoryValues();
+    void resetRefusedByTheDatabaseIsReported();
     void soundPreview();
     void soundPreviewWithoutASoundDevice();
     void testEmailUsesTheTypedAccount();

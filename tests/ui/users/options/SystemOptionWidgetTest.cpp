@@ -500,6 +500,38 @@ void CSystemOptionWidgetTest::resetAppliesEffectsWhenControlsShowFactoryValues()
     QVERIFY(m_pSite->OperationRows() == std::vector<tagLogRow>{SettingsRow(m_pSite->Key("root"))});
 }
 
+// A reset the database refuses (the settings row, or the stored account) is reported, never
+// announced as done: the settings stay customised when their row was kept, and only a reset
+// that took place takes effect and is logged.
+void CSystemOptionWidgetTest::resetRefusedByTheDatabaseIsReported()
+{
+    DizidTest::CRecordingSink sink;
+    for (const bool settingsRefused : {true, false})
+    {
+        Settings().SetNetworkPerformance(tagSystemParamData::PicQualityType(1));
+        QVERIFY(Settings().Save());
+        Account().SetSMTPAddr("smtp.example.test");
+        QVERIFY(Account().Save());
+        const char* table = settingsRefused ? "TCfg_SystemParam" : "TCfg_Email";
+        DizidTest::RunSql(m_pSite->DatabasePath(), std::string("CREATE TRIGGER refuse BEFORE DELETE ON ") +
+                                                       table + " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        m_pSite->m_rows.clear();
+        m_timeouts.clear();
+        const size_t logRows = m_pSite->OperationRows().size();
+        auto dialog = Open();
+        Click(dialog.get(), "m_pDefaultBtn");
+        DizidTest::RunSql(m_pSite->DatabasePath(), "DROP TRIGGER refuse;");
+        QVERIFY2(m_pSite->m_toasts.filter("System configuration restore").isEmpty(),
+                 qPrintable(m_pSite->m_toasts.join("|")));
+        QCOMPARE(
+            m_pSite->m_rows,
+            QStringList{"Restore failed, the default configuration could not be written to the database."});
+        QCOMPARE(Settings().IsDefault(), !settingsRefused);
+        QCOMPARE(m_timeouts, settingsRefused ? std::vector<unsigned int>{} : std::vector<unsigned int>{3000});
+        QCOMPARE(m_pSite->OperationRows().size(), logRows + (settingsRefused ? 0 : 1));
+    }
+}
+
 void CSystemOptionWidgetTest::soundPreview()
 {
     DizidTest::CTempDir folder;

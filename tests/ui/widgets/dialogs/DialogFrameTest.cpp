@@ -350,12 +350,14 @@ void DialogFrameTest::lineWiderThanTheScreenWrapsInsideIt()
     const int room = box.screen()->availableGeometry().width();
     const QFontMetrics metrics(QApplication::font());
     QString text = QStringLiteral("gate was added but could not be logged in.");
-    while (metrics.horizontalAdvance(text) < 2 * room)
+    while (metrics.horizontalAdvance(text) < qMax(1700, 2 * room))
         text += QStringLiteral(" It is listed as offline and is logged in once it answers.");
     box.SetText(text);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY2(box.width() <= room, qPrintable(QString("%1 px on a %2 px screen").arg(box.width()).arg(room)));
+    // Never wider than a line is read at a glance, however wide the screen.
+    QVERIFY2(box.width() <= qMin(room, 720),
+             qPrintable(QString("%1 px on a %2 px screen").arg(box.width()).arg(room)));
     auto* label = box.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
     QVERIFY(label->wordWrap());
     // Every wrapped line shown: the label is as high as its text needs at its width, inside the box.

@@ -93,7 +93,9 @@ bool CAlarmDispatcher::FindSender(const tagAlarmRawData& message, tagAlarmSender
                  static_cast<unsigned>(message.command), loginId);
         return false;
     }
-    if (!sender.LoggedIn)
+    // A logged-out device's basic alarm record still becomes records; other messages of a
+    // sender that is not logged in give none.
+    if (!sender.LoggedIn && message.command != DEZ_MSG_ALARM)
     {
         return false;
     }

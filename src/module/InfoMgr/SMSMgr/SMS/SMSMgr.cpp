@@ -1,5 +1,6 @@
 #include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 
+#include "module/Public/ErrorMgr.h"
 #include "module/Public/HandleList.h"
 
 #include <cstring>
@@ -113,28 +114,36 @@ bool CSMSMgr::IsCondition(const Condition& condition, uint32_t skipLSH) const
 }
 
 // The row goes and the server leaves the list under the exclusive hold; it is unlinked and
-// destroyed after the hold ends, so the cameras that hear the unlink may use the list.
-CRelinkableHandle<CSMS> CSMSMgr::TakeOut(std::size_t index)
+// destroyed after the hold ends, so the cameras that hear the unlink may use the list.  A row the
+// database kept keeps its server, which would otherwise come back at the next start.
+bool CSMSMgr::TakeOut(std::size_t index, CRelinkableHandle<CSMS>& removed)
 {
-    CRelinkableHandle<CSMS> handle = m_servers[index];
-    CSMSDataProcess::Delete(handle->GetLSH());
+    if (!CSMSDataProcess::Delete(m_servers[index]->GetLSH()))
+    {
+        SetLastErrorCode(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrNotStored));
+        return false;
+    }
+    removed = m_servers[index];
     m_servers.erase(m_servers.begin() + static_cast<std::ptrdiff_t>(index));
-    return handle;
+    return true;
 }
 
-void CSMSMgr::Delete(unsigned int index)
+bool CSMSMgr::Delete(unsigned int index)
 {
     CRelinkableHandle<CSMS> removed;
     {
         std::unique_lock<std::shared_mutex> lock(m_mutex);
         if (index >= m_servers.size())
-            return;
-        removed = TakeOut(index);
+            return false;
+        if (!TakeOut(index, removed))
+            return false;
     }
     Destroy(removed);
+    return true;
 }
 
-void CSMSMgr::Delete(const CHandle<CSMS>& server)
+bool CSMSMgr::Delete(const CHandle<CSMS>& server)
 {
     CRelinkableHandle<CSMS> removed;
     {
@@ -143,10 +152,12 @@ void CSMSMgr::Delete(const CHandle<CSMS>& server)
         while (i < m_servers.size() && m_servers[i] != server)
             ++i;
         if (i == m_servers.size())
-            return;
-        removed = TakeOut(i);
+            return false;
+        if (!TakeOut(i, removed))
+            return false;
     }
     Destroy(removed);
+    return true;
 }
 
 void CSMSMgr::DeleteAll()

@@ -24,11 +24,17 @@ namespace Dizid
 // shared, creation, deletion, loading and clearing exclusively; a deleted server is unlinked and
 // destroyed after the list is released.  Lock order: a server's own mutex, then the list lock,
 // then a server's record lock.
-// Errors: none are set; failures show as empty handles.  Table-layer exceptions pass through.
+// Errors: a deletion the database refused sets ErrNotStored (main module 2, sub module 0) and
+// keeps the server; other failures show as empty handles.  Table-layer exceptions pass through.
 class CSMSMgr : public CBaseErrorCode
 {
 public:
     using Condition = std::function<bool(const tagSMSData&)>;
+
+    enum ErrorNumber : uint32_t
+    {
+        ErrNotStored = 0x60103, // a deletion the database refused: nothing changed
+    };
 
     CSMSMgr() = default;
     ~CSMSMgr();
@@ -45,9 +51,10 @@ public:
     // True when a server other than the one with key skipLSH satisfies the condition.
     bool IsCondition(const Condition& condition, uint32_t skipLSH) const;
 
-    // An index out of range, or a handle not in the list, does nothing.
-    void Delete(unsigned int index);
-    void Delete(const CHandle<CSMS>& server);
+    // False, changing nothing, for an index out of range, a handle not in the list, or a row the
+    // database did not delete (ErrNotStored).
+    bool Delete(unsigned int index);
+    bool Delete(const CHandle<CSMS>& server);
     void DeleteAll();
 
     int FindSMSIndex(const CHandle<CSMS>& server) const;
@@ -66,7 +73,8 @@ public:
 
 private:
     CHandle<CSMS> FindFirst(const Condition& condition) const;
-    CRelinkableHandle<CSMS> TakeOut(std::size_t index);
+    // Under the exclusive hold: deletes the row and takes the server out of the list.
+    bool TakeOut(std::size_t index, CRelinkableHandle<CSMS>& removed);
     static void Destroy(CRelinkableHandle<CSMS>& handle);
 
     std::vector<CRelinkableHandle<CSMS>> m_servers;

@@ -1,5 +1,6 @@
 #include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
 
+#include "ui/widgets/base/PlainToolTips.h"
 #include "ui_UiSnapshotInfoWnd.h"
 
 #include <QFileInfo>
@@ -59,8 +60,10 @@ void CSnapshotInfoWnd::SetFilePath(const QString& path)
     if (layout() != nullptr)
         layout()->activate();
     const int room = box->viewport()->width() - 2 * qCeil(box->document()->documentMargin());
-    const QString shown = box->fontMetrics().elidedText(path, Qt::ElideRight, room, Qt::TextShowMnemonic);
+    // Shortened in the middle: the file name at the end is what tells one snapshot from another.
+    const QString shown = box->fontMetrics().elidedText(path, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
     SetFolderLink(path, shown, QStringLiteral("color: rgb(255, 255, 255);"));
+    box->setToolTip(shown == path ? QString() : qDizid::PlainToolTip(path));
     const bool exists = QFileInfo(path).isFile();
     m_pForm->m_pLabelPic->setPixmap(
         QPixmap(exists ? path : QStringLiteral(":/images/Import/importStream.png")));

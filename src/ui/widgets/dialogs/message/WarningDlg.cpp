@@ -13,6 +13,8 @@
 namespace
 {
 const int kMinimumWidth = 302;
+// Past this a line is no longer read at a glance: the text wraps at its words instead.
+const int kMaximumWidth = 720;
 const int kMinimumHeight = 227;
 const int kExtraWidth = 50;
 const int kIconSide = 40;
@@ -67,9 +69,10 @@ void CWarningDlg::UpdateSize()
     const QMargins frame = FrameMargins();
     int width = qMax(kMinimumWidth, form->minimumSize().width() + frame.left() + frame.right() + kExtraWidth);
     // A line longer than the screen is wide would push the box's edge and its close key off the
-    // screen: the box keeps to the screen and the text wraps at its words.
+    // screen, and a very long one makes a box too wide to read: the box keeps to the narrower of
+    // the two and the text wraps at its words.
     const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    const int room = shown != nullptr ? shown->availableGeometry().width() : width;
+    const int room = qMin(kMaximumWidth, shown != nullptr ? shown->availableGeometry().width() : width);
     if (width > room)
     {
         width = qMax(kMinimumWidth, room);
