@@ -905,8 +905,8 @@ void CNvrDialogTest::rebootAndResetReports_data()
         << true << true << false << 13u << "nvr202 No privilege to reboot NVR.";
 }
 
-// Each question confirmed: the texts by outcome; after a successful reset or reboot nothing
-// loaded before is written, until its page reads it again.
+// Each question confirmed: the texts by outcome; a reboot keeps the edit (the next save writes
+// it), a reset drops it once the user agrees and shows the NVR's settings.
 void CNvrDialogTest::rebootAndResetReports()
 {
     QFETCH(bool, reset);
@@ -924,24 +924,91 @@ void CNvrDialogTest::rebootAndResetReports()
     open.Ui().m_plineEdit_DeviceName->setText("hall");
     // The reboot question after a reset comes while the first one's slot still runs: armed
     // as the first is answered.
-    DizidTest::CDialogAnswer second;
+    // After a reset with an edit: whether to drop it, then the reboot.
+    DizidTest::CDialogAnswer reboot;
+    DizidTest::CDialogAnswer drop;
     const auto first = DizidTest::OnDialog<CWarningDlg>(
         [&](CWarningDlg* question)
         {
             if (reset && resetOk)
-                second = DizidTest::AnswerQuestion(true);
+                drop = DizidTest::OnDialog<CWarningDlg>(
+                    [&](CWarningDlg* asked)
+                    {
+                        reboot = DizidTest::AnswerQuestion(true);
+                        asked->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                    });
             question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
         });
     QTest::mouseClick(reset ? open.Ui().m_pDefaultBtn : open.Ui().m_pRebootBtn, Qt::LeftButton);
     QVERIFY(first.Answered());
-    QCOMPARE(second.Answered(), reset && resetOk);
+    QCOMPARE(drop.Answered(), reset && resetOk);
+    QCOMPARE(reboot.Answered(), reset && resetOk);
     QCOMPARE(open.Notices(), QStringList{notice});
     QCOMPARE(open.reboots.resets, reset ? 1 : 0);
     QCOMPARE(open.reboots.asked, !reset || resetOk ? 1 : 0);
-    const bool forgotten = (reset && resetOk) || (!reset && rebootOk);
+    const bool dropped = reset && resetOk;
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), dropped ? QString("nvr202") : QString("hall"));
+    QVERIFY(open.dialog.IsPageLoaded(CNVRConfig::General));
     open.dialog.ClickSaveBtn();
-    QCOMPARE(fake.Writes().size(), size_t(forgotten ? 0 : 1));
-    QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), !forgotten);
+    QCOMPARE(fake.Writes().size(), size_t(dropped ? 0 : 1));
+}
+
+void CNvrDialogTest::aResetAsksBeforeDroppingEdits_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("dropped") << true;
+    QTest::newRow("kept") << false;
+}
+
+// A reset with an edit open asks whether to drop it: dropped, the page shows the NVR's factory
+// values; kept, the edit stays and the next save writes it.  Either way the pages read the
+// others again, and the dialog still knows the NVR's type.
+void CNvrDialogTest::aResetAsksBeforeDroppingEdits()
+{
+    QFETCH(bool, drop);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    // What the NVR holds after its reset.
+    auto device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+    std::strcpy(device.devName, "factory");
+    fake.Seed(DEZ_GET_DEVICECFG_V40, -1, device);
+    auto net = fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1);
+    net.netPort = 8123;
+    fake.Seed(DEZ_GET_NETCFG_V30, -1, net);
+    DizidTest::CDialogAnswer reboot;
+    DizidTest::CDialogAnswer asked;
+    const auto reset = DizidTest::OnDialog<CWarningDlg>(
+        [&](CWarningDlg* question)
+        {
+            asked = DizidTest::OnDialog<CWarningDlg>(
+                [&](CWarningDlg* dropQuestion)
+                {
+                    reboot = DizidTest::AnswerQuestion(false);
+                    if (drop)
+                        dropQuestion->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                    else
+                        dropQuestion->reject();
+                });
+            question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+    QVERIFY(reset.Answered());
+    QVERIFY(asked.Answered());
+    QVERIFY(reboot.Answered());
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), drop ? QString("factory") : QString("hall"));
+    QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
+    open.Visit(CNVRConfig::Network);
+    QCOMPARE(open.Ui().m_plineEdit_DevicePort->text(), QString("8123"));
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(open.Notices().last(), s_strSaved);
+    QCOMPARE(Commands(fake.Writes()),
+             drop ? std::vector<unsigned int>{} : std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+    QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName),
+             drop ? QString("factory") : QString("hall"));
 }
 
 // Return or Enter on a question about what cannot be undone (the factory reset, the disk
