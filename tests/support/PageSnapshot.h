@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -63,7 +64,8 @@ inline void AddReceivers(QStringList& lines, const QString& path, const QObject*
     for (int i = 0; i < meta->methodCount(); ++i)
     {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal)
+        // Styles and painting watch a widget's end once it is first drawn: no action of a page.
+        if (method.methodType() != QMetaMethod::Signal || method.name() == "destroyed")
             continue;
         const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + method.methodSignature();
         const int receivers = (object->*count)(signal.constData());
@@ -148,7 +150,8 @@ inline void AddWidget(QStringList& lines, const QString& path, QWidget* widget, 
                 AddReceivers(lines, path + QStringLiteral("/model"), model);
             if (view->selectionModel() != nullptr && view->selectionModel()->parent() != widget)
                 AddReceivers(lines, path + QStringLiteral("/selection"), view->selectionModel());
-            AddRows(lines, path, model, view->rootIndex());
+            if (qobject_cast<QHeaderView*>(widget) == nullptr) // its view lists the rows
+                AddRows(lines, path, model, view->rootIndex());
         }
     }
 }

@@ -437,16 +437,21 @@ void CStreamConfigSiteTest::EveryPageShowsTheSameWhenReadAgain()
     const std::array<QToolButton*, 9> buttons = {ui.btnPicture, ui.btnQuality,   ui.btnShedule,
                                                  ui.btnOSD,     ui.btnMotion,    ui.btnCover,
                                                  ui.btnVideoLoss, ui.btnPTZ,     ui.btnConnection};
-    const std::array<QWidget*, 9> pages = {ui.pagePicture, ui.pageQuality,   ui.pageSchedule,
-                                           ui.pageDisplay, ui.pageMotion,    ui.pageCover,
-                                           ui.pageVideoLoss, ui.pagePTZ,     ui.pageConnection};
+    // A page is made at its first showing.
+    const auto pageAt = [&ui](size_t at)
+    {
+        QWidget* const pages[] = {ui.pagePicture,   ui.pageQuality, ui.pageSchedule,
+                                  ui.pageDisplay,   ui.pageMotion,  ui.pageCover,
+                                  ui.pageVideoLoss, ui.pagePTZ,     ui.pageConnection};
+        return pages[at];
+    };
     std::map<size_t, QStringList> first;
     for (size_t at = 0; at < buttons.size(); ++at)
     {
         if (!buttons[at]->isVisibleTo(page.get()) || !buttons[at]->isEnabled())
             continue;
         buttons[at]->click();
-        first[at] = DizidTest::PageSnapshot(pages[at]);
+        first[at] = DizidTest::PageSnapshot(pageAt(at));
     }
     QVERIFY(!first.empty());
     page->SelectCamera(s_nCamera + 1);
@@ -459,14 +464,16 @@ void CStreamConfigSiteTest::EveryPageShowsTheSameWhenReadAgain()
         DizidTest::PumpUntil(
             [&]
             {
-                difference = DizidTest::SnapshotDifference(shown, DizidTest::PageSnapshot(pages[at]));
+                difference = DizidTest::SnapshotDifference(shown, DizidTest::PageSnapshot(pageAt(at)));
                 return difference.isEmpty();
             },
             std::chrono::seconds(3));
         if (!difference.isEmpty())
             differences << QStringLiteral("page %1:").arg(at + 1) << difference;
     }
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    for (const QString& line : differences)
+        qInfo().noquote() << line;
+    QVERIFY2(differences.isEmpty(), "a page shows otherwise when shown again (the lines above)");
 }
 
 void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()

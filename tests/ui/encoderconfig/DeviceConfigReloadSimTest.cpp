@@ -111,5 +111,7 @@ TEST_F(CDeviceConfigReloadSimTest, EveryPageShowsTheSameAfterItsSettingsAreReadA
         }
         EXPECT_EQ(DialogSnapshot(*dialog), outside);
         dialog->OnClose();
+        // What the closed dialog's jobs still hand over reaches it before it goes.
+        DizidTest::Pump();
     }
 }

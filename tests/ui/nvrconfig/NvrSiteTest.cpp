@@ -1128,7 +1128,9 @@ void CNvrSiteTest::everyPageShowsTheSameAfterItsSettingsAreReadAgain()
         if (!difference.isEmpty())
             differences << QStringLiteral("page %1:").arg(page) << difference;
     }
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    for (const QString& line : differences)
+        qInfo().noquote() << line;
+    QVERIFY2(differences.isEmpty(), "a page shows otherwise when shown again (the lines above)");
 }
 
 DIZID_QTEST_MAIN(CNvrSiteTest)
