@@ -454,6 +454,8 @@ void CDeviceConfig::ShowDeviceInfo_Status()
 
 void CDeviceConfig::ShowStatusRates()
 {
+    // Shown again after a reread: the tests running stop first, so none outlives the dialog.
+    StopNetworkFlowTest();
     const tagFlowRows rows =
         FlowRows(m_struNetBonding.Working().enabled != 0, m_struNetMulti.Working().cardCount);
     ui->label_37->setVisible(rows.secondRow);
