@@ -209,7 +209,8 @@ void CNvrDialogTest::olderDeviceOpensAndNeitherFails()
 
 // The older device parameters stand in only for a device that does not know the newer ones: a
 // refusal of the newer record is reported as one, and nothing goes out as the older one.  A
-// time-out says the device may have applied the change, and the page reads again.
+// time-out says the device may have applied the change, and the page shows what the device
+// holds, read again at once.
 void CNvrDialogTest::refusedNewerNameIsNotSentAsOlder()
 {
     const std::pair<unsigned int, QString> cases[] = {
@@ -226,7 +227,9 @@ void CNvrDialogTest::refusedNewerNameIsNotSentAsOlder()
         open.dialog.ClickSaveBtn();
         QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
         QCOMPARE(open.Notices(), QStringList{refusal.second});
-        QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), refusal.first != 10u);
+        QVERIFY(open.dialog.IsPageLoaded(CNVRConfig::General));
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(),
+                 refusal.first == 10u ? QString("nvr202") : QString("renamed"));
     }
 }
 
@@ -804,7 +807,7 @@ void CNvrDialogTest::changedPagesAreMarkedInTheList()
     for (int page = 0; page < CNVRConfig::PageCount; ++page)
         QVERIFY2(!title(page).endsWith(" *"), qPrintable(title(page)));
 
-    // After a reboot nothing the pages hold is the device's: no page is marked.
+    // The NVR keeps its settings through a reboot: the edit stays, marked.
     open.Visit(CNVRConfig::General);
     open.Ui().m_plineEdit_DeviceName->setText("yard");
     QCOMPARE(title(CNVRConfig::General), QString("General *"));
@@ -814,7 +817,7 @@ void CNvrDialogTest::changedPagesAreMarkedInTheList()
         QVERIFY(question.Answered());
     }
     QCOMPARE(open.reboots.asked, 1);
-    QCOMPARE(title(CNVRConfig::General), QString("General"));
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
 }
 
 // An administrator sees every account and may delete any but an administrator; the deleted
