@@ -23,7 +23,13 @@ using namespace EncoderTest;
 
 namespace
 {
-class CDeviceConfigReloadSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+QWidget* ShownPage(CDeviceConfig& dialog);
+bool Settled(CDeviceConfig& dialog, int page);
+QStringList DialogSnapshot(CDeviceConfig& dialog);
+void Reboot(CDeviceConfig& dialog);
+
+template <class Site>
+class CReloadSuite : public Dizid::Test::CDevSimLoginSuite<Site>
 {
 protected:
     // The dialog as the device list opens it, logged in as loginName; its reboot reaches no
@@ -39,7 +45,51 @@ protected:
         dialog->show();
         return dialog;
     }
+
+    // Each device's dialog: every page shown, read again, shown again and compared.
+    void ExpectEveryPageTheSame(const std::vector<const char*>& devices)
+    {
+        for (const char* device : devices)
+        {
+            SCOPED_TRACE(device);
+            auto dialog = Open(this->LoggedIn(device), "admin");
+            auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+            std::map<int, QStringList> first;
+            for (int page = 0; page < list->count(); ++page)
+            {
+                if (list->item(page)->isHidden())
+                    continue;
+                list->setCurrentRow(page);
+                ASSERT_TRUE(DizidTest::PumpUntil([&] { return Settled(*dialog, page); })) << "page " << page;
+                first[page] = DizidTest::PageSnapshot(ShownPage(*dialog));
+            }
+            const QStringList outside = DialogSnapshot(*dialog);
+            Reboot(*dialog);
+            for (const auto& [page, shown] : first)
+            {
+                list->setCurrentRow(page);
+                QStringList difference;
+                // A page that fills in the background settles meanwhile.
+                DizidTest::PumpUntil(
+                    [&]
+                    {
+                        difference =
+                            DizidTest::SnapshotDifference(shown, DizidTest::PageSnapshot(ShownPage(*dialog)));
+                        return difference.isEmpty();
+                    },
+                    std::chrono::seconds(3));
+                EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n" << difference.join("\n");
+            }
+            EXPECT_EQ(DialogSnapshot(*dialog), outside);
+            dialog->OnClose();
+            // What the closed dialog's jobs still hand over reaches it before it goes.
+            DizidTest::Pump();
+        }
+    }
 };
+
+using CDeviceConfigReloadSimTest = CReloadSuite<Dizid::Test::tagCapabilitySite>;
+using CDeviceConfigReloadSampleSimTest = CReloadSuite<Dizid::Test::tagSampleSite>;
 
 QWidget* ShownPage(CDeviceConfig& dialog)
 {
@@ -76,42 +126,11 @@ void Reboot(CDeviceConfig& dialog)
 
 TEST_F(CDeviceConfigReloadSimTest, EveryPageShowsTheSameAfterItsSettingsAreReadAgain)
 {
-    const char* devices[] = {"dvr194",  "dvr2301",  "nvr202",      "nvr200", "ipc31",   "enc11",
-                             "atm87",   "nvr199",   "dvrnodoc",    "dvroverride", "dvrpir", "dvrnonic"};
-    for (const char* device : devices)
-    {
-        SCOPED_TRACE(device);
-        auto dialog = Open(LoggedIn(device), "admin");
-        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
-        std::map<int, QStringList> first;
-        for (int page = 0; page < list->count(); ++page)
-        {
-            if (list->item(page)->isHidden())
-                continue;
-            list->setCurrentRow(page);
-            ASSERT_TRUE(DizidTest::PumpUntil([&] { return Settled(*dialog, page); })) << "page " << page;
-            first[page] = DizidTest::PageSnapshot(ShownPage(*dialog));
-        }
-        const QStringList outside = DialogSnapshot(*dialog);
-        Reboot(*dialog);
-        for (const auto& [page, shown] : first)
-        {
-            list->setCurrentRow(page);
-            QStringList difference;
-            // A page that fills in the background settles meanwhile.
-            DizidTest::PumpUntil(
-                [&]
-                {
-                    difference =
-                        DizidTest::SnapshotDifference(shown, DizidTest::PageSnapshot(ShownPage(*dialog)));
-                    return difference.isEmpty();
-                },
-                std::chrono::seconds(3));
-            EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n" << difference.join("\n");
-        }
-        EXPECT_EQ(DialogSnapshot(*dialog), outside);
-        dialog->OnClose();
-        // What the closed dialog's jobs still hand over reaches it before it goes.
-        DizidTest::Pump();
-    }
+    ExpectEveryPageTheSame({"dvr194", "dvr2301", "nvr202", "nvr200", "ipc31", "enc11", "atm87", "nvr199",
+                            "dvrnodoc", "dvroverride", "dvrpir", "dvrnonic"});
+}
+
+TEST_F(CDeviceConfigReloadSampleSimTest, EveryPageShowsTheSameAfterItsSettingsAreReadAgain)
+{
+    ExpectEveryPageTheSame({"dvr1", "dvr2", "nvr1", "ipc1", "ipc2", "enc1"});
 }
