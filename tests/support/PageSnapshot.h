@@ -100,9 +100,10 @@ inline void AddRows(QStringList& lines, const QString& path, const QAbstractItem
 
 inline void AddWidget(QStringList& lines, const QString& path, QWidget* widget, const QWidget* root)
 {
-    const QString state = QStringLiteral("%1%2")
-                              .arg(widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                              .arg(widget->isVisibleTo(root) ? QString() : QStringLiteral(" hidden"));
+    const QString state =
+        QStringLiteral("%1%2")
+            .arg(widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+            .arg(widget->isVisibleTo(root) ? QString() : QStringLiteral(" hidden"));
     if (auto* box = qobject_cast<QComboBox*>(widget))
     {
         QStringList items;
@@ -121,11 +122,11 @@ inline void AddWidget(QStringList& lines, const QString& path, QWidget* widget, 
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
         lines << QStringLiteral("%1 %2 value \"%3\"").arg(path, state, spin->text());
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        lines << QStringLiteral("%1 %2%3")
-                     .arg(path, state,
-                          button->isCheckable() ? (button->isChecked() ? QStringLiteral(" checked")
-                                                                       : QStringLiteral(" unchecked"))
-                                                : QString());
+        lines << QStringLiteral("%1 %2%3").arg(
+            path, state,
+            button->isCheckable()
+                ? (button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked"))
+                : QString());
     else if (auto* text = qobject_cast<QTextEdit*>(widget))
         lines << QStringLiteral("%1 %2 text \"%3\"").arg(path, state, text->toPlainText());
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
@@ -143,7 +144,8 @@ inline void AddWidget(QStringList& lines, const QString& path, QWidget* widget, 
         if (QAbstractItemModel* model = view->model())
         {
             lines << QStringLiteral("%1 model %2 %3")
-                         .arg(path, QString::fromLatin1(model->metaObject()->className()), model->objectName());
+                         .arg(path, QString::fromLatin1(model->metaObject()->className()),
+                              model->objectName());
             // Its model's and selection's connections too: a page that connects them on each
             // load answers a change more than once.
             if (model->parent() != widget)

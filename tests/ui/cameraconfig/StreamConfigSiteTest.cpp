@@ -434,8 +434,8 @@ void CStreamConfigSiteTest::EveryPageShowsTheSameWhenReadAgain()
     std::unique_ptr<CStreamConfig> page =
         MakePage({{s_nCamera, {device, "admin", "Gate"}}, {s_nCamera + 1, {device, "admin", "Gate"}}});
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
-    const std::array<QToolButton*, 9> buttons = {ui.btnPicture, ui.btnQuality,   ui.btnShedule,
-                                                 ui.btnOSD,     ui.btnMotion,    ui.btnCover,
+    const std::array<QToolButton*, 9> buttons = {ui.btnPicture,   ui.btnQuality, ui.btnShedule,
+                                                 ui.btnOSD,       ui.btnMotion,  ui.btnCover,
                                                  ui.btnVideoLoss, ui.btnPTZ,     ui.btnConnection};
     // A page is made at its first showing.
     const auto pageAt = [&ui](size_t at)

@@ -63,7 +63,8 @@ struct tagSiteDialog
 {
     tagSiteDialog(int login, const QString& device, const QString& user,
                   tagNvrActions actions = tagNvrActions::Device())
-        : dialog(nullptr, tagConfigSdk::Device(), std::move(actions)), notices(&dialog, &CNVRConfig::SignalNotice)
+        : dialog(nullptr, tagConfigSdk::Device(), std::move(actions)),
+          notices(&dialog, &CNVRConfig::SignalNotice)
     {
         dialog.m_iUserID = login;
         dialog.SetIdentity({device, user});
