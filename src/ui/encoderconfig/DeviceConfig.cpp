@@ -454,6 +454,8 @@ void CDeviceConfig::ShowDeviceInfo_Status()
 
 void CDeviceConfig::ShowStatusRates()
 {
+    // Shown again after a reread: the tests running stop first, so none outlives the dialog.
+    StopNetworkFlowTest();
     const tagFlowRows rows =
         FlowRows(m_struNetBonding.Working().enabled != 0, m_struNetMulti.Working().cardCount);
     ui->label_37->setVisible(rows.secondRow);
@@ -834,10 +836,16 @@ void CDeviceConfig::ShowDeviceInfo_User()
     for (int entry = 0; entry < DEZ_MAX_USERS && login < 0; ++entry)
         if (FieldText(users.users[entry].name, sizeof(users.users[entry].name)).toStdString() == m_loginName)
             login = entry;
+    // Shown again after the settings were read again: the table starts empty, no row chosen.
+    m_pUserModel->removeRows(0, m_pUserModel->rowCount());
+    ui->m_pUserModifyBtn->setEnabled(false);
+    ui->m_pUserRemoveBtn->setEnabled(false);
     if (login >= 0 && IsLowerLevel(users.users[login].level, login))
     {
+        // A lower-level account sees its own entry alone and may only modify it.
         m_bShowAllUsers = false;
         m_iLoginUserIndex = login;
+        ui->m_pUserAddBtn->setEnabled(false);
         AddUserRow(login, priority(login));
         return;
     }
@@ -1012,6 +1020,7 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
 {
     m_iExcAlarmOutRows = 0;
     m_iExcIPAlarmOutRows = 0;
+    m_pExcAlarmOutModel->removeRows(0, m_pExcAlarmOutModel->rowCount());
     QComboBox* types = ui->m_pcomboBox_ExceptionType;
     if (DeviceType() == s_nTypeHybridEncoder)
     {

@@ -277,6 +277,7 @@ private:
     // The page's first load; false when the user cancelled it.
     bool LoadPage(int page);
     bool LoadHolidayPage();
+    void MakeHolidayModel();
     void ShowHddPage();
     void StartResourceUsage();
     // The page as made, nullptr before its first showing.

@@ -196,6 +196,9 @@ void CDeviceConfig::FillAlarmLists()
     // Filling makes the first item current; nothing shown yet is collected into a record.
     const QSignalBlocker inputBlocker(ui->m_pcomboBox_AlarmIn);
     const QSignalBlocker outputBlocker(ui->m_pcomboBox_AlarmOut);
+    // Filled anew at each load: the settings may have been read again.
+    ui->m_pcomboBox_AlarmIn->clear();
+    ui->m_pcomboBox_AlarmOut->clear();
     const bool hybrid = DeviceType() == s_nAlarmTypeHybridEncoder;
     const tagDEZ_IPPARACFG_V40* ipParams = &m_pIPParaCfgV40.Working();
     for (int slot = 0; slot < s_nAlarmInSlots; ++slot)
@@ -258,6 +261,7 @@ bool CDeviceConfig::AuxAlarmsDeclared() const
 void CDeviceConfig::FillWirelessAlarms()
 {
     const QSignalBlocker blocker(ui->m_pcomboBox_AlarmInput);
+    ui->m_pcomboBox_AlarmInput->clear();
     // An entry holds eight wireless alarms, whatever the capability counts.
     const int count = static_cast<int>(std::min<unsigned int>(
         m_AlarmAbility.channelEntry.front().wirelessAlarm.wirelessAlarmID.max, s_nWirelessAlarms));

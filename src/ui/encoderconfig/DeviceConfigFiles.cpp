@@ -92,6 +92,9 @@ void CDeviceConfig::ShowDeviceInfo_File()
         ipDevices.push_back(slot.direct.srcDevIndex); // byte 5 of every entry
     const ChoiceList channels = FileChannelItems(m_struDeviceCfgV40.Working().devCounts[DEZ_DEVCOUNT_ANALOG],
                                                  static_cast<int>(ipParams.ipChanStart), ipDevices);
-    FillChoices(ui->m_pcomboBoxChannel, channels);
-    FillChoices(ui->m_pSnapshotChannelCmb, channels);
+    for (QComboBox* box : {ui->m_pcomboBoxChannel, ui->m_pSnapshotChannelCmb})
+    {
+        box->clear();
+        FillChoices(box, channels);
+    }
 }

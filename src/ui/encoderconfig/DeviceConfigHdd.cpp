@@ -257,6 +257,7 @@ void CDeviceConfig::ShowHDDStorageMode()
 {
     const tagStorageModes modes = StorageModes(StorageInput());
     const QSignalBlocker blocker(ui->m_pcomboBox_StorageMode);
+    ui->m_pcomboBox_StorageMode->clear();
     const std::pair<const char*, int> items[] = {{QT_TR_NOOP("HDD Group Attribute"), StorageGroups},
                                                  {QT_TR_NOOP("Quota"), StorageQuota},
                                                  {QT_TR_NOOP("Draw Frame"), StorageDrawFrame}};

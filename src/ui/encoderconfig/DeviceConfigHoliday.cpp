@@ -18,14 +18,9 @@ bool CDeviceConfig::ChangePagetoHoliday()
 
 bool CDeviceConfig::LoadHolidayPage()
 {
-    m_pHolidayModel = new CHolidayTempModel(UserId(), this, m_calls.records);
-    m_pHolidayModel->setObjectName(QStringLiteral("m_pHolidayModel"));
-    ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
-    ui->m_pHolidayTreeView->setRootIsDecorated(false);
-    connect(ui->m_pHolidayTreeView, &QTreeView::clicked, this, &CDeviceConfig::OnSlotClickAction);
-    // The table is the page's record: its list entry is marked while the table differs.
-    if (CConfigPage* page = m_pHost->MadePage(qDizid::EncoderConfig::PageHoliday))
-        page->AddRecord(m_pHolidayModel->Record());
+    // The model is made once; a later load (the settings read again) reads its table again.
+    if (m_pHolidayModel == nullptr)
+        MakeHolidayModel();
     // The model reads the table off the UI thread; its columns appear with the rows.
     m_pHolidayModel->Load(*m_pRunner,
                           [this](bool)
@@ -37,6 +32,18 @@ bool CDeviceConfig::LoadHolidayPage()
                                   ui->m_pHolidayTreeView->setColumnWidth(column, widths[column]);
                           });
     return true;
+}
+
+void CDeviceConfig::MakeHolidayModel()
+{
+    m_pHolidayModel = new CHolidayTempModel(UserId(), this, m_calls.records);
+    m_pHolidayModel->setObjectName(QStringLiteral("m_pHolidayModel"));
+    ui->m_pHolidayTreeView->setModel(m_pHolidayModel);
+    ui->m_pHolidayTreeView->setRootIsDecorated(false);
+    connect(ui->m_pHolidayTreeView, &QTreeView::clicked, this, &CDeviceConfig::OnSlotClickAction);
+    // The table is the page's record: its list entry is marked while the table differs.
+    if (CConfigPage* page = m_pHost->MadePage(qDizid::EncoderConfig::PageHoliday))
+        page->AddRecord(m_pHolidayModel->Record());
 }
 
 namespace

@@ -96,7 +96,7 @@ void CDeviceConfig::AddUserRecords(CConfigPage* page)
 
 void CDeviceConfig::AddRemoteUser()
 {
-    if (!m_struUserCfg.Copy().CanWrite())
+    if (!m_bShowAllUsers || !m_struUserCfg.Copy().CanWrite())
         return;
     DEZ_USER_V30& users = m_struUserCfg.Working();
     int target = -1;

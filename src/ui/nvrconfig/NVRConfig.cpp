@@ -525,21 +525,33 @@ void CNVRConfig::RebootNow()
         return Notice(
             WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!")),
             true);
+    // The NVR keeps its settings through a reboot: every page keeps what it shows, edits too.
     Notice(QObject::tr("Reboot successful."), false);
-    ForgetRecords();
 }
 
-void CNVRConfig::ForgetRecords()
+void CNVRConfig::ForgetRecords(bool keepEdits)
 {
-    // What the pages hold is no longer known to be the device's: nothing is written until a
-    // page reads its records again on its next visit.
+    // What the pages hold is no longer known to be the device's: nothing read before is written.
+    // Edits kept stay as edited (the next Save writes them); every other record is read again,
+    // those all pages stand on and the page on show at once, the others at their page's next visit.
+    if (keepEdits)
+        SetDeviceInfo();
     for (CRecordCopy* record : m_records.Records())
     {
-        if (record->GetState() == CRecordCopy::State::Loaded)
+        if (record->GetState() == CRecordCopy::State::Loaded && !(keepEdits && record->IsDirty()))
             record->SetReadFailed(0);
     }
     m_pHost->MarkAllStale();
-    m_pHost->ReloadPages(); // no page is marked changed now
+    std::vector<CRecordCopy*> shared;
+    for (CRecordCopy* record : {&m_deviceCfg.Copy(), &m_ipChanCfg.Copy()})
+        if (!record->CanWrite())
+            shared.push_back(record);
+    LoadRecords(shared);
+    ShowDeviceInfo_Status();
+    const int shown = m_pHost->CurrentId();
+    if (shown >= 0)
+        m_pHost->ShowPage(shown);
+    m_pHost->ReloadPages(); // the marks follow: a page not read again holds no edit
 }
 
 void CNVRConfig::RebootDevice()
@@ -560,7 +572,14 @@ void CNVRConfig::ResetDevice()
         return Notice(WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to resume factory settings!")
                                                             : tr("Resume factory default failed!")),
                       true);
-    ForgetRecords();
+    // The NVR holds its factory settings now: edits are dropped only when the user agrees.
+    const bool keepEdits =
+        m_pHost->IsDirty() &&
+        CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("The factory settings are restored. Drop the changes not saved and "
+                                         "show the NVR's settings?"),
+                                      this) != 1;
+    ForgetRecords(keepEdits);
     if (CWarningDlg::CheckMessageInfo(
             tr("Information"),
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),

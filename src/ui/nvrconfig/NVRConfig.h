@@ -225,7 +225,9 @@ private:
     };
     tagActionOutcome RunAction(const QString& title, const std::function<bool(int)>& action);
     void RebootNow();
-    void ForgetRecords();
+    // The NVR's settings may differ from what was read (a reset, a save it may have applied
+    // without answering): the records are read again; keepEdits keeps the edited ones as edited.
+    void ForgetRecords(bool keepEdits = false);
     // Each notice is also the outcome of the dialog's last action: it stands in the dialog's own
     // result line and the main window's status line, so no earlier success stays after a refusal.
     void Notice(const QString& text, bool withEvent);

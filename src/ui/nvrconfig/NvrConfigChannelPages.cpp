@@ -237,6 +237,8 @@ void CNVRConfig::DeleteIPC()
 void CNVRConfig::FillCameraList(QComboBox* cameras)
 {
     // Each item's data is the index of its channel's record schedule: its channel number - 1.
+    // Listed anew at each load: the settings may have been read again.
+    cameras->clear();
     const int analog = m_deviceCfg.Working().devCounts[DEZ_DEVCOUNT_ANALOG];
     for (int index = 0; index < analog && index < s_nScheduleChannels; ++index)
         cameras->addItem(tr("Camera") + QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')), index);
@@ -252,7 +254,6 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
     QComboBox* cameras = m_pUi->m_pComboBoxChannel;
     const QSignalBlocker blocker(cameras);
     const QVariant shown = cameras->currentData();
-    cameras->clear(); // a visit after a failed read lists the channels again
     FillCameraList(cameras);
     if (shown.isValid())
         cameras->setCurrentIndex(std::max(0, cameras->findData(shown)));

@@ -9,6 +9,7 @@
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/FormDriver.h"
+#include "support/PageSnapshot.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
@@ -58,6 +59,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -189,6 +191,8 @@ private slots:
     void cleanupTestCase();
     void UntouchedPagesSendNoWrite_data() { Devices(); }
     void UntouchedPagesSendNoWrite();
+    void EveryPageShowsTheSameWhenReadAgain_data() { Devices(); }
+    void EveryPageShowsTheSameWhenReadAgain();
     void SavedPagesReachTheStateFolder_data() { Devices(); }
     void SavedPagesReachTheStateFolder();
     void DetectionPagesChangeOnlyTheirBlocks();
@@ -415,6 +419,61 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     ui.btnConnection->click();
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
     QVERIFY(m_logs.empty());
+}
+
+// Every page shown on a camera, another camera chosen and the first again (its pages read
+// again), and every page shown again: each shows what it showed the first time (rows, items,
+// values, states) and each action stays connected once.
+void CStreamConfigSiteTest::EveryPageShowsTheSameWhenReadAgain()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    // The same channel under a second key: choosing it reads every page again.
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "admin", "Gate"}}, {s_nCamera + 1, {device, "admin", "Gate"}}});
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    const std::array<QToolButton*, 9> buttons = {ui.btnPicture,   ui.btnQuality, ui.btnShedule,
+                                                 ui.btnOSD,       ui.btnMotion,  ui.btnCover,
+                                                 ui.btnVideoLoss, ui.btnPTZ,     ui.btnConnection};
+    // A page is made at its first showing.
+    const auto pageAt = [&ui](size_t at)
+    {
+        QWidget* const pages[] = {ui.pagePicture,   ui.pageQuality, ui.pageSchedule,
+                                  ui.pageDisplay,   ui.pageMotion,  ui.pageCover,
+                                  ui.pageVideoLoss, ui.pagePTZ,     ui.pageConnection};
+        return pages[at];
+    };
+    std::map<size_t, QStringList> first;
+    for (size_t at = 0; at < buttons.size(); ++at)
+    {
+        if (!buttons[at]->isVisibleTo(page.get()) || !buttons[at]->isEnabled())
+            continue;
+        buttons[at]->click();
+        first[at] = DizidTest::PageSnapshot(pageAt(at));
+    }
+    QVERIFY(!first.empty());
+    page->SelectCamera(s_nCamera + 1);
+    page->SelectCamera(s_nCamera);
+    QStringList differences;
+    for (const auto& [at, shown] : first)
+    {
+        buttons[at]->click();
+        QStringList difference;
+        DizidTest::PumpUntil(
+            [&]
+            {
+                difference = DizidTest::SnapshotDifference(shown, DizidTest::PageSnapshot(pageAt(at)));
+                return difference.isEmpty();
+            },
+            std::chrono::seconds(3));
+        if (!difference.isEmpty())
+            differences << QStringLiteral("page %1:").arg(at + 1) << difference;
+    }
+    for (const QString& line : differences)
+        qInfo().noquote() << line;
+    QVERIFY2(differences.isEmpty(), "a page shows otherwise when shown again (the lines above)");
 }
 
 void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()

@@ -337,10 +337,18 @@ TEST_F(CDeviceConfigUsersTest, AnOperatorModifiesOnlyTheirOwnAccount)
     m_sim.loginName = std::string("op");
     auto dialog = OpenUserPage();
     ASSERT_EQ(Table(*dialog)->model()->rowCount(), 1);
+    for (const char* key : {"m_pUserAddBtn", "m_pUserModifyBtn", "m_pUserRemoveBtn"})
+        EXPECT_FALSE(Enabled(*dialog, key)) << key << " before a row is chosen";
+    tagAccountDialogRun run;
+    {
+        const auto none = OnAccountDialog(run, "intruder");
+        dialog->AddRemoteUser();
+        EXPECT_FALSE(none.Answered()) << "an operator adds no account";
+    }
     Select(*dialog, "op");
     EXPECT_TRUE(Enabled(*dialog, "m_pUserModifyBtn"));
     EXPECT_FALSE(Enabled(*dialog, "m_pUserRemoveBtn"));
-    tagAccountDialogRun run;
+    EXPECT_FALSE(Enabled(*dialog, "m_pUserAddBtn"));
     {
         const auto answer = OnAccountDialog(run, "op");
         Find<QPushButton>(*dialog, "m_pUserModifyBtn")->click();

@@ -64,6 +64,8 @@ private slots:
     void diskPageShowsTheDisks();
     void rebootAndResetReports_data();
     void rebootAndResetReports();
+    void aResetAsksBeforeDroppingEdits_data();
+    void aResetAsksBeforeDroppingEdits();
     void destructiveQuestionsDefaultToCancel_data();
     void destructiveQuestionsDefaultToCancel();
     void formatRunsDiskByDisk();

@@ -209,7 +209,8 @@ void CNvrDialogTest::olderDeviceOpensAndNeitherFails()
 
 // The older device parameters stand in only for a device that does not know the newer ones: a
 // refusal of the newer record is reported as one, and nothing goes out as the older one.  A
-// time-out says the device may have applied the change, and the page reads again.
+// time-out says the device may have applied the change, and the page shows what the device
+// holds, read again at once.
 void CNvrDialogTest::refusedNewerNameIsNotSentAsOlder()
 {
     const std::pair<unsigned int, QString> cases[] = {
@@ -226,7 +227,9 @@ void CNvrDialogTest::refusedNewerNameIsNotSentAsOlder()
         open.dialog.ClickSaveBtn();
         QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
         QCOMPARE(open.Notices(), QStringList{refusal.second});
-        QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), refusal.first != 10u);
+        QVERIFY(open.dialog.IsPageLoaded(CNVRConfig::General));
+        QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(),
+                 refusal.first == 10u ? QString("nvr202") : QString("renamed"));
     }
 }
 
@@ -804,7 +807,7 @@ void CNvrDialogTest::changedPagesAreMarkedInTheList()
     for (int page = 0; page < CNVRConfig::PageCount; ++page)
         QVERIFY2(!title(page).endsWith(" *"), qPrintable(title(page)));
 
-    // After a reboot nothing the pages hold is the device's: no page is marked.
+    // The NVR keeps its settings through a reboot: the edit stays, marked.
     open.Visit(CNVRConfig::General);
     open.Ui().m_plineEdit_DeviceName->setText("yard");
     QCOMPARE(title(CNVRConfig::General), QString("General *"));
@@ -814,7 +817,7 @@ void CNvrDialogTest::changedPagesAreMarkedInTheList()
         QVERIFY(question.Answered());
     }
     QCOMPARE(open.reboots.asked, 1);
-    QCOMPARE(title(CNVRConfig::General), QString("General"));
+    QCOMPARE(title(CNVRConfig::General), QString("General *"));
 }
 
 // An administrator sees every account and may delete any but an administrator; the deleted
@@ -905,8 +908,8 @@ void CNvrDialogTest::rebootAndResetReports_data()
         << true << true << false << 13u << "nvr202 No privilege to reboot NVR.";
 }
 
-// Each question confirmed: the texts by outcome; after a successful reset or reboot nothing
-// loaded before is written, until its page reads it again.
+// Each question confirmed: the texts by outcome; a reboot keeps the edit (the next save writes
+// it), a reset drops it once the user agrees and shows the NVR's settings.
 void CNvrDialogTest::rebootAndResetReports()
 {
     QFETCH(bool, reset);
@@ -924,24 +927,91 @@ void CNvrDialogTest::rebootAndResetReports()
     open.Ui().m_plineEdit_DeviceName->setText("hall");
     // The reboot question after a reset comes while the first one's slot still runs: armed
     // as the first is answered.
-    DizidTest::CDialogAnswer second;
+    // After a reset with an edit: whether to drop it, then the reboot.
+    DizidTest::CDialogAnswer reboot;
+    DizidTest::CDialogAnswer drop;
     const auto first = DizidTest::OnDialog<CWarningDlg>(
         [&](CWarningDlg* question)
         {
             if (reset && resetOk)
-                second = DizidTest::AnswerQuestion(true);
+                drop = DizidTest::OnDialog<CWarningDlg>(
+                    [&](CWarningDlg* asked)
+                    {
+                        reboot = DizidTest::AnswerQuestion(true);
+                        asked->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                    });
             question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
         });
     QTest::mouseClick(reset ? open.Ui().m_pDefaultBtn : open.Ui().m_pRebootBtn, Qt::LeftButton);
     QVERIFY(first.Answered());
-    QCOMPARE(second.Answered(), reset && resetOk);
+    QCOMPARE(drop.Answered(), reset && resetOk);
+    QCOMPARE(reboot.Answered(), reset && resetOk);
     QCOMPARE(open.Notices(), QStringList{notice});
     QCOMPARE(open.reboots.resets, reset ? 1 : 0);
     QCOMPARE(open.reboots.asked, !reset || resetOk ? 1 : 0);
-    const bool forgotten = (reset && resetOk) || (!reset && rebootOk);
+    const bool dropped = reset && resetOk;
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), dropped ? QString("nvr202") : QString("hall"));
+    QVERIFY(open.dialog.IsPageLoaded(CNVRConfig::General));
     open.dialog.ClickSaveBtn();
-    QCOMPARE(fake.Writes().size(), size_t(forgotten ? 0 : 1));
-    QCOMPARE(open.dialog.IsPageLoaded(CNVRConfig::General), !forgotten);
+    QCOMPARE(fake.Writes().size(), size_t(dropped ? 0 : 1));
+}
+
+void CNvrDialogTest::aResetAsksBeforeDroppingEdits_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("dropped") << true;
+    QTest::newRow("kept") << false;
+}
+
+// A reset with an edit open asks whether to drop it: dropped, the page shows the NVR's factory
+// values; kept, the edit stays and the next save writes it.  Either way the pages read the
+// others again, and the dialog still knows the NVR's type.
+void CNvrDialogTest::aResetAsksBeforeDroppingEdits()
+{
+    QFETCH(bool, drop);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    open.Visit(CNVRConfig::General);
+    open.Ui().m_plineEdit_DeviceName->setText("hall");
+    // What the NVR holds after its reset.
+    auto device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
+    std::strcpy(device.devName, "factory");
+    fake.Seed(DEZ_GET_DEVICECFG_V40, -1, device);
+    auto net = fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1);
+    net.netPort = 8123;
+    fake.Seed(DEZ_GET_NETCFG_V30, -1, net);
+    DizidTest::CDialogAnswer reboot;
+    DizidTest::CDialogAnswer asked;
+    const auto reset = DizidTest::OnDialog<CWarningDlg>(
+        [&](CWarningDlg* question)
+        {
+            asked = DizidTest::OnDialog<CWarningDlg>(
+                [&](CWarningDlg* dropQuestion)
+                {
+                    reboot = DizidTest::AnswerQuestion(false);
+                    if (drop)
+                        dropQuestion->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                    else
+                        dropQuestion->reject();
+                });
+            question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+    QVERIFY(reset.Answered());
+    QVERIFY(asked.Answered());
+    QVERIFY(reboot.Answered());
+    QCOMPARE(open.Ui().m_plineEdit_DeviceName->text(), drop ? QString("factory") : QString("hall"));
+    QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
+    open.Visit(CNVRConfig::Network);
+    QCOMPARE(open.Ui().m_plineEdit_DevicePort->text(), QString("8123"));
+    open.dialog.ClickSaveBtn();
+    QCOMPARE(open.Notices().last(), s_strSaved);
+    QCOMPARE(Commands(fake.Writes()),
+             drop ? std::vector<unsigned int>{} : std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
+    QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName),
+             drop ? QString("factory") : QString("hall"));
 }
 
 // Return or Enter on a question about what cannot be undone (the factory reset, the disk

@@ -12,6 +12,8 @@
 #include "support/ConfigSite.h"
 #include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
+#include "support/PageSnapshot.h"
+#include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
 #include "support/UiThreadWatch.h"
@@ -59,8 +61,10 @@ namespace
 // The dialog opened on a logged-in device as the client's list would open it, its notices kept.
 struct tagSiteDialog
 {
-    tagSiteDialog(int login, const QString& device, const QString& user)
-        : notices(&dialog, &CNVRConfig::SignalNotice)
+    tagSiteDialog(int login, const QString& device, const QString& user,
+                  tagNvrActions actions = tagNvrActions::Device())
+        : dialog(nullptr, tagConfigSdk::Device(), std::move(actions)),
+          notices(&dialog, &CNVRConfig::SignalNotice)
     {
         dialog.m_iUserID = login;
         dialog.SetIdentity({device, user});
@@ -70,7 +74,7 @@ struct tagSiteDialog
     DizidUiForMac::tagNvrConfigForms& Ui() { return *dialog.Form(); }
     QString LastNotice() const { return notices.isEmpty() ? QString() : notices.last().at(0).toString(); }
 
-    CNVRConfig dialog{nullptr};
+    CNVRConfig dialog;
     QSignalSpy notices;
     bool opened = false;
 };
@@ -122,11 +126,14 @@ private slots:
     void anEditSavedFromAnotherPageIsWrittenOnce_data();
     void anEditSavedFromAnotherPageIsWrittenOnce();
     void anUnreadPageShowsNoValuesAndIsNotSaved();
+    void everyPageShowsTheSameAfterItsSettingsAreReadAgain_data();
+    void everyPageShowsTheSameAfterItsSettingsAreReadAgain();
 
 private:
     // The dialog on a new log-in of the account (password "<device>-<user>"); null when the
     // log-in fails or the dialog does not open.
-    std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user);
+    std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user,
+                                              tagNvrActions actions = tagNvrActions::Device());
     // Save pressed with nothing changed since the last save: it says so and writes nothing.
     void SaveWritesNothing(tagSiteDialog& site, const char* device) const;
     // The set commands the device took since the last look, in order.
@@ -159,13 +166,14 @@ void CNvrSiteTest::cleanupTestCase()
     m_pSite.reset();
 }
 
-std::unique_ptr<tagSiteDialog> CNvrSiteTest::OpenDialog(const std::string& device, const std::string& user)
+std::unique_ptr<tagSiteDialog> CNvrSiteTest::OpenDialog(const std::string& device, const std::string& user,
+                                                        tagNvrActions actions)
 {
     const int login = m_pSite->Login(device, user, device + "-" + user);
     if (login < 0)
         return nullptr;
-    auto site =
-        std::make_unique<tagSiteDialog>(login, QString::fromStdString(device), QString::fromStdString(user));
+    auto site = std::make_unique<tagSiteDialog>(login, QString::fromStdString(device),
+                                                QString::fromStdString(user), std::move(actions));
     return site->opened ? std::move(site) : nullptr;
 }
 
@@ -1068,6 +1076,62 @@ void CNvrSiteTest::anEditSavedFromAnotherPageIsWrittenOnce()
     QCOMPARE(field(again.Ui(), false), changed);
     again.Ui().m_pListWidget->setCurrentRow(CNVRConfig::Status);
     SaveWritesNothing(again, "nvr202");
+}
+
+void CNvrSiteTest::everyPageShowsTheSameAfterItsSettingsAreReadAgain_data()
+{
+    QTest::addColumn<QString>("device");
+    for (const char* device : {"nvr202", "nvr200", "nvr199", "dvr2301"})
+        QTest::newRow(device) << device;
+}
+
+// Every page shown, the settings read again as after a factory reset (which reaches no device
+// here: the device stays as it is), and every page shown again: each shows what it showed the
+// first time (rows, items, values, states) and each action stays connected once.
+void CNvrSiteTest::everyPageShowsTheSameAfterItsSettingsAreReadAgain()
+{
+    QFETCH(QString, device);
+    tagNvrActions actions = tagNvrActions::Device();
+    actions.reset = [](int) { return true; };
+    const auto siteOpened = OpenDialog(device.toStdString(), "admin", actions);
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    std::vector<QStringList> first;
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+    {
+        site.Ui().m_pListWidget->setCurrentRow(page);
+        QVERIFY(site.dialog.IsPageLoaded(page));
+        first.push_back(DizidTest::PageSnapshot(site.dialog.PageWidget(page)));
+    }
+    DizidTest::CDialogAnswer reboot;
+    const auto reset = DizidTest::OnDialog<CWarningDlg>(
+        [&](CWarningDlg* question)
+        {
+            reboot = DizidTest::AnswerQuestion(false);
+            question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    QTest::mouseClick(site.Ui().m_pDefaultBtn, Qt::LeftButton);
+    QVERIFY(reset.Answered());
+    QVERIFY(reboot.Answered());
+    QStringList differences;
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+    {
+        site.Ui().m_pListWidget->setCurrentRow(page);
+        QStringList difference;
+        DizidTest::PumpUntil(
+            [&]
+            {
+                difference = DizidTest::SnapshotDifference(
+                    first[size_t(page)], DizidTest::PageSnapshot(site.dialog.PageWidget(page)));
+                return difference.isEmpty();
+            },
+            std::chrono::seconds(3));
+        if (!difference.isEmpty())
+            differences << QStringLiteral("page %1:").arg(page) << difference;
+    }
+    for (const QString& line : differences)
+        qInfo().noquote() << line;
+    QVERIFY2(differences.isEmpty(), "a page shows otherwise when shown again (the lines above)");
 }
 
 DIZID_QTEST_MAIN(CNvrSiteTest)
