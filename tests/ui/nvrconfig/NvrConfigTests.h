@@ -66,6 +66,10 @@ private slots:
     void rebootAndResetReports();
     void destructiveQuestionsDefaultToCancel_data();
     void destructiveQuestionsDefaultToCancel();
+    void returnOnEveryQuestionRunsNothing_data();
+    void returnOnEveryQuestionRunsNothing();
+    void aSaveThatLandedNeverShowsTheRefusalBefore();
+    void rebootWithEditsSaysTheyAreDropped();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
     void actionsAskTheClientRightAtTheAction();
