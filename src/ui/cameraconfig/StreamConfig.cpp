@@ -723,7 +723,7 @@ bool CStreamConfig::MayCloseTab()
     if (!CanSave() || !m_pLogin->IsPresent() ||
         !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, false))
     {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to exit the modified settings?"),
+        if (CWarningDlg::AskDestructive(tr("Information"), tr("Do you want to exit the modified settings?"),
                                           this) != 1)
             return false;
         RevertPage(m_nCurrentPage);

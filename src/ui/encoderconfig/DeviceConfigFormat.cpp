@@ -164,7 +164,7 @@ void CDeviceConfig::FormatEnded()
 
 void CDeviceConfig::OfferRebootAfterFormat()
 {
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("HDD formatting succeed. This will take effect after rebooting device, reboot now?"),
             this) != 1)

@@ -50,9 +50,10 @@ QString Name(const StreamHandle& stream)
     return stream.Empty() ? QString() : qDizid::ConvertToUnicode(stream->GetName().c_str(), false);
 }
 
+// Its questions are about deletions: only a click on Confirm confirms one.
 bool Confirm(const QString& text, QWidget* parent)
 {
-    return CWarningDlg::CheckMessageInfo(QCoreApplication::translate("CImportGroupWidget", "Information"),
+    return CWarningDlg::AskDestructive(QCoreApplication::translate("CImportGroupWidget", "Information"),
                                          text, parent) == 1;
 }
 

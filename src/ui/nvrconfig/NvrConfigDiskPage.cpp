@@ -224,7 +224,7 @@ void CNVRConfig::FormatEnded()
     {
         m_pUi->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
         ShowResult(WithName(tr("Format HDD successful.")));
-        if (CWarningDlg::CheckMessageInfo(
+        if (CWarningDlg::AskDestructive(
                 tr("Information"),
                 tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"),
                 this) == 1)

@@ -233,7 +233,7 @@ void CEmailSettings::TestEmail()
     const tagMailTestCalls calls = m_calls;
     const int login = m_loginId;
     DEZ_EMAILCFG_V30 onScreen = m_email.Working();
-    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    DEZ_EMAILCFG_V30 before = m_deviceRecord;
     int written = -1;
     int handle = -1;
     m_pRunner->Run(tr("Testing..."),
@@ -303,7 +303,7 @@ void CEmailSettings::EndTest()
     const tagMailTestCalls calls = m_calls;
     const int login = m_loginId;
     const int handle = m_testHandle;
-    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    DEZ_EMAILCFG_V30 before = m_deviceRecord;
     m_pRunner->Run(tr("Testing..."),
                    [&](const tagBatchControl&)
                    {

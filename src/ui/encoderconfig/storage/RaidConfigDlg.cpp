@@ -963,7 +963,7 @@ void CRaidConfigDlg::EndUpgrade()
 
 void CRaidConfigDlg::OfferReboot()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Information"),
+    if (CWarningDlg::AskDestructive(tr("Information"),
                                       tr("Upgrade is successful, please reboot remote device."), this) != 1)
         return;
     QString error;
