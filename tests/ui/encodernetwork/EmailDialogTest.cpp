@@ -10,6 +10,7 @@
 #include "ui_EmailSettings.h"
 #include "ui_EmailUserSettings.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,6 +228,11 @@ void CEmailDialogTest::mailTestEndsRestoreThePreTestRecord()
         }
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsTesting(), 5000);
         QVERIFY(ui.m_pTestBtn->isEnabled());
+        // The test's end is said in the dialog too, not only in a notice.
+        const auto* result = dialog->findChild<QLabel*>("m_pResultLabel");
+        QVERIFY(result != nullptr);
+        QVERIFY(!result->text().isEmpty());
+        QVERIFY(result->isVisibleTo(dialog.get()));
         QCOMPARE(device.stopped, std::vector<int>{5});
         QCOMPARE(device.writes.size(), size_t(2));
         QCOMPARE(Bytes(device.writes.back()), Bytes(before));
