@@ -432,6 +432,10 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
     unsigned int returned = 0;
     QVERIFY(OwnGetConfig(user, DEZ_GET_DECODERCFG_V30, device.channel, &decoder, sizeof(decoder), &returned));
     ui.btnPTZ->click();
+    // The serial line as the device keeps it (9600 8N1), each value one of its list.
+    QCOMPARE(ui.m_pcomboBox_PTZ_bps->currentText(), QString("9600"));
+    QCOMPARE(ui.m_pcomboBox_PTZ_Databits->currentText(), QString("8"));
+    QCOMPARE(ui.m_pcomboBox_PTZ_Stopbits->currentText(), QString("1"));
     const uint16_t address = decoder.decoderAddress == 77 ? 78 : 77;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
