@@ -139,6 +139,26 @@ TEST_F(CDeviceConfigDiskActionsTest, TheDialogGrowsAndTheDiskTableTakesTheRoom)
     EXPECT_TRUE(Find<QWidget>(*dialog, "m_pSizeGrip")->isVisible());
 }
 
+// The format question names the disks it erases, as their rows show them.
+TEST_F(CDeviceConfigDiskActionsTest, TheFormatQuestionNamesTheDisks)
+{
+    auto dialog = OpenDisks(194);
+    dialog->show();
+    ClickRow(*dialog, 0);
+    Check(*dialog, {0, 2});
+    QString asked;
+    const auto question = DizidTest::OnDialog<CWarningDlg>(
+        [&asked](CWarningDlg* box)
+        {
+            asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->reject();
+        });
+    Find<QPushButton>(*dialog, "m_pHDDFromatBtn")->click();
+    ASSERT_TRUE(question.Answered());
+    EXPECT_EQ(asked, "All data on Hard disk 1, 3 will be erased. Are you sure you want to format them?");
+    EXPECT_TRUE(m_sim.formatKeys.empty());
+}
+
 // Return or Enter on the format question is the safe answer: no disk is formatted.
 TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
 {

@@ -70,6 +70,7 @@ private slots:
     void returnOnEveryQuestionRunsNothing();
     void aSaveThatLandedNeverShowsTheRefusalBefore();
     void rebootWithEditsSaysTheyAreDropped();
+    void formatQuestionNamesTheDisks();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
     void actionsAskTheClientRightAtTheAction();

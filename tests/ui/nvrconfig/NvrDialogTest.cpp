@@ -1081,6 +1081,29 @@ void CNvrDialogTest::rebootWithEditsSaysTheyAreDropped()
     QCOMPARE(open.reboots.asked, 0);
 }
 
+// The format question names the disks it erases, as their rows show them.
+void CNvrDialogTest::formatQuestionNamesTheDisks()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::HDD);
+    open.Ui().m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+    open.Ui().m_pHDDTreeView->item(1, 0)->setCheckState(Qt::Checked);
+    QString asked;
+    const auto question = DizidTest::OnDialog<CWarningDlg>(
+        [&asked](CWarningDlg* box)
+        {
+            asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->reject();
+        });
+    QTest::mouseClick(open.Ui().m_pHDDFromatBtn, Qt::LeftButton);
+    QVERIFY(question.Answered());
+    QCOMPARE(asked, QString("All data on the selected HDD will be erased: Hard disk 1, 4. Are you sure you "
+                            "want to format them?"));
+    QVERIFY(open.reboots.started.empty());
+}
+
 namespace
 {
 // Ticks the disks of the given rows, confirms the format question and waits for the run's end.
