@@ -1582,6 +1582,8 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
     }
     QVERIFY2(offered == (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall"), QStringLiteral("Dock")}),
              qPrintable(offered.join('|')));
+    // Confirm says when the copy happens.
+    QCOMPARE(m_notices.back(), QStringLiteral("Save copies these settings to Yard, Hall, Dock."));
     const int address = ui.m_plineEdit_PTZ_Address->text().toInt() == 91 ? 92 : 91;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
@@ -1599,7 +1601,7 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
         m_notices.back(),
         QStringLiteral(
             "PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered user has no "
-            "permission to perform the current operation of the device.) "));
+            "permission to perform the current operation of the device.) Copied to: Yard, Hall."));
     for (const QString& notice : m_notices)
         QVERIFY2(!notice.contains(QStringLiteral("successful")), qPrintable(notice));
 }
