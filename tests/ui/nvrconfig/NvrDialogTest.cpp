@@ -1022,7 +1022,9 @@ void CNvrDialogTest::returnOnEveryQuestionRunsNothing()
     }
     else
     {
+        open.Visit(CNVRConfig::Channels);
         open.Ui().m_pDigitalView->setCurrentRow(2);
+        QVERIFY(open.Ui().m_pDigitalRemBtn->isEnabled());
         QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
     }
     QTRY_COMPARE(reflex.Returned().size(), 1);
