@@ -345,7 +345,8 @@ void CPageHostTest::aPageReadAgainLosesItsMark()
     int made = 0;
     const auto read = [&](CConfigPage*)
     { return device.runner->Load(device.set, "Loading", Kit::DeviceReader(device.sdk, s_nUser)).Succeeded(); };
-    host.SetPages({{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, {}, read}});
+    host.SetPages(
+        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, {}, read}});
     host.ShowPage(1);
     auto* port = host.MadePage(1)->findChild<QLineEdit*>("port");
     port->setText("8000");

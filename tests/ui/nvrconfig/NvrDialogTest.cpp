@@ -1078,8 +1078,9 @@ void CNvrDialogTest::rebootWithEditsSaysTheyAreDropped()
         QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
         QVERIFY(question.Answered());
     }
-    QCOMPARE(asked, (QStringList{"Are you sure you want to reboot NVR?",
-                                 "The changes not saved will be dropped. Are you sure you want to reboot NVR?"}));
+    QCOMPARE(asked,
+             (QStringList{"Are you sure you want to reboot NVR?",
+                          "The changes not saved will be dropped. Are you sure you want to reboot NVR?"}));
     QCOMPARE(open.reboots.asked, 0);
 }
 

@@ -321,7 +321,8 @@ void DialogFrameTest::checkAndShowMessageResults_data()
     QTest::newRow("close question: close key stays") << closing << int(Action::CloseClick) << 0;
     // A reflex Return never throws the edits away.
     QTest::newRow("close question: return saves") << closing << int(Action::Return) << 1;
-    QTest::newRow("close question: return at the focus saves") << closing << int(Action::ReturnAtTheFocus) << 1;
+    QTest::newRow("close question: return at the focus saves")
+        << closing << int(Action::ReturnAtTheFocus) << 1;
     QTest::newRow("destructive: return at the focus cancels")
         << destructive << int(Action::ReturnAtTheFocus) << 0;
 }
