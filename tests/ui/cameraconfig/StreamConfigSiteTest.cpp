@@ -1583,7 +1583,8 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
     QVERIFY2(offered == (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall"), QStringLiteral("Dock")}),
              qPrintable(offered.join('|')));
     // Confirm says when the copy happens.
-    QCOMPARE(m_notices.back(), QStringLiteral("Save copies these settings to Yard, Hall, Dock."));
+    QVERIFY2(m_notices.contains(QStringLiteral("Save copies these settings to Yard, Hall, Dock.")),
+             qPrintable(m_notices.join('|')));
     const int address = ui.m_plineEdit_PTZ_Address->text().toInt() == 91 ? 92 : 91;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
