@@ -165,8 +165,9 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
                 this) != 1)
             return;
     }
-    if (!askedInUse && CDeviceNotices::AskDestructive(tr("Information"),
-                                           tr("Are you sure you want to delete selected device?"), this) != 1)
+    if (!askedInUse &&
+        CDeviceNotices::AskDestructive(tr("Information"),
+                                       tr("Are you sure you want to delete selected device?"), this) != 1)
         return;
     for (int row : rows)
     {

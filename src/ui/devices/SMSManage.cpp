@@ -199,7 +199,8 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     }
     if (!inUseConfirmed &&
         CDeviceNotices::AskDestructive(tr("Information"),
-                            tr("Are you sure you want to delete selected Stream Media Server?"), this) != 1)
+                                       tr("Are you sure you want to delete selected Stream Media Server?"),
+                                       this) != 1)
         return;
     bool removed = false;
     for (int row : rows)

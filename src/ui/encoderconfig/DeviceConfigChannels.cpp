@@ -229,7 +229,7 @@ void CDeviceConfig::DeleteIPC()
     if (selected.isEmpty())
         return;
     if (CWarningDlg::AskDestructive(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
-                                      this) != 1)
+                                    this) != 1)
         return;
     const int row = ui->m_pDigitalView->row(selected.first());
     const int channel = ItemChannel(selected.first());

@@ -490,7 +490,7 @@ bool CDeviceConfig::MayClose()
     const bool saveable = m_login.IsPresent() && m_calls.loginName && m_calls.loginName(UserId());
     if (!saveable || !MayConfigureDevice() || !HasRemoteParameterRight())
         return CWarningDlg::AskDestructive(tr("Information"),
-                                             tr("Do you want to exit the modified settings?"), this) == 1;
+                                           tr("Do you want to exit the modified settings?"), this) == 1;
     switch (CWarningDlg::AskSaveDiscardStay(tr("Information"),
                                             tr("Do you want to save the modified settings?"), this))
     {

@@ -53,8 +53,8 @@ QString Name(const StreamHandle& stream)
 // Its questions are about deletions: only a click on Confirm confirms one.
 bool Confirm(const QString& text, QWidget* parent)
 {
-    return CWarningDlg::AskDestructive(QCoreApplication::translate("CImportGroupWidget", "Information"),
-                                         text, parent) == 1;
+    return CWarningDlg::AskDestructive(QCoreApplication::translate("CImportGroupWidget", "Information"), text,
+                                       parent) == 1;
 }
 
 // The position p that puts the moved item right before target in a list (target -1: at the end).

@@ -439,8 +439,9 @@ void CImportStream::OnDeviceTreeRemove(uint uLsh)
     const bool working = Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(uLsh);
     if (CWarningDlg::AskDestructive(
             tr("Information"),
-            working ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
-                    : tr("Are you sure you want to delete selected device?"),
+            working
+                ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
+                : tr("Are you sure you want to delete selected device?"),
             this) != 1)
         return;
     DeviceModel* list = Devicelist();

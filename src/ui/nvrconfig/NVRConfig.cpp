@@ -550,9 +550,10 @@ void CNVRConfig::RebootDevice()
     SetResultLine(QString());
     // Edits not saved are read again from the NVR after it restarts: the question says so.
     SetDeviceInfo();
-    const QString question = m_records.IsDirty()
-                                 ? tr("The changes not saved will be dropped. Are you sure you want to reboot NVR?")
-                                 : tr("Are you sure you want to reboot NVR?");
+    const QString question =
+        m_records.IsDirty()
+            ? tr("The changes not saved will be dropped. Are you sure you want to reboot NVR?")
+            : tr("Are you sure you want to reboot NVR?");
     if (CWarningDlg::AskDestructive(tr("Reboot"), question, this) == 1)
         RebootNow();
 }

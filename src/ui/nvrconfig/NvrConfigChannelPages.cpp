@@ -210,7 +210,7 @@ void CNVRConfig::DeleteIPC()
     if (selected.isEmpty() || !m_ipChanCfg.Copy().CanWrite())
         return;
     if (CWarningDlg::AskDestructive(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
-                                      this) != 1)
+                                    this) != 1)
         return;
     const int row = view->row(selected.first());
     const int index = selected.first()->data(Qt::UserRole).toInt();

@@ -2,8 +2,9 @@
 // it (the opener writes it when its page is saved), its fields rows of a field table on a record
 // copy ("changed" is the record's bytes differing), and runs the device's mail test, which writes
 // the record on screen, polls the test every second off the UI thread and then writes back the
-// record as read from the device (never the dialog's edits).  Closing the dialog during a test stops the test and
-// restores that record first.  Device calls go through the call runner.  UI thread only.
+// record as read from the device (never the dialog's edits).  Closing the dialog during a test
+// stops the test and restores that record first.  Device calls go through the call runner.  UI
+// thread only.
 //
 // Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
 #pragma once
@@ -18,6 +19,7 @@
 #include <memory>
 
 class CCallRunner;
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -91,6 +93,7 @@ private:
     int m_testHandle = -1;
     bool m_bPolling = false;
     QTimer* m_pTestTimer;
+    QLabel* m_pResultLabel = nullptr;
     std::unique_ptr<DizidUiForMac::Ui_DlgEmailSettings> m_pUi;
     tagMailTestCalls m_calls;
     CCallRunner* m_pRunner;

@@ -280,7 +280,7 @@ bool CDeviceBackupDlg::StopBeforeClosing()
     if (!m_bRunning)
         return true;
     if (CWarningDlg::AskDestructive(QCoreApplication::translate("CRemoteBackup", "Backup"),
-                                      tr("A backup is running. Stop it and close?"), this) != 1)
+                                    tr("A backup is running. Stop it and close?"), this) != 1)
         return false;
     OnStopBackup();
     return true;

@@ -136,7 +136,7 @@ void CPlaybackEditTag::DeleteTag(int row)
         return;
     }
     if (CWarningDlg::AskDestructive(tr("Information"), tr("Are you sure you want to delete the tag?"),
-                                      this) != 1)
+                                    this) != 1)
         return;
     const long time = TagTime(row);
     if (!RunDeviceCall([remote, time] { return remote->DeleteLabelFiles(time); }))

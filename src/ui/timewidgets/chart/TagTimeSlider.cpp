@@ -124,7 +124,7 @@ void CTagTimeSlider::OnSlotSaveTag(const QString& strTagText)
 void CTagTimeSlider::OnSlotDel()
 {
     if (CWarningDlg::AskDestructive(tr("Information"), tr("Are you sure you want to delete the tag?"),
-                                      this) == 0)
+                                    this) == 0)
         return;
     m_pTagSeries->DelTag(m_nCurrentTag);
     emit SignalDelTag(CurrentTagTime());
