@@ -1139,8 +1139,11 @@ void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheRe
 
     QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("deny ") + device.name + " reboot 13")),
              QStringLiteral("ok"));
+    // Only a click confirms a reboot.
     const DizidTest::CDialogAnswer reboot = DizidTest::OnDialog<CWarningDlg>(
-        [](CWarningDlg* question) { QTest::keyClick(question, Qt::Key_Return); }, s_dialogLimit);
+        [](CWarningDlg* question)
+        { question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click(); },
+        s_dialogLimit);
     const auto edited = OnImageDialog(
         [&expected](CCDParam* dialog)
         {
