@@ -6,8 +6,15 @@
 #include "support/DialogDriver.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 namespace DizidTest
 {
@@ -36,4 +43,57 @@ namespace DizidTest
             QTest::mouseClick(question->findChild<QPushButton*>(QString::fromLatin1(key)), Qt::LeftButton);
         });
 }
+// Presses Return on every question box that shows while it lives, as a user's reflex does, and
+// keeps the questions' texts.  A question whose text starts with one of `confirmed` is confirmed
+// by a click instead, to reach the question that follows it.  A question that Return leaves open
+// is cancelled (the user would then press Cancel).
+class CReturnOnQuestions
+{
+public:
+    explicit CReturnOnQuestions(QStringList confirmed = {}) : m_confirmed(std::move(confirmed))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Act(); });
+        m_poll.start(5);
+    }
+    CReturnOnQuestions(const CReturnOnQuestions&) = delete;
+    CReturnOnQuestions& operator=(const CReturnOnQuestions&) = delete;
+
+    // The questions Return was pressed on, in turn.
+    const QStringList& Returned() const { return m_returned; }
+    // Those of them that Return left open.
+    const QStringList& LeftOpen() const { return m_leftOpen; }
+
+private:
+    void Act()
+    {
+        auto* question = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+        if (question == nullptr)
+            return;
+        const QString text = question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+        if (question == m_last)
+        {
+            m_leftOpen << text;
+            m_last = nullptr;
+            question->reject();
+            return;
+        }
+        for (const QString& start : m_confirmed)
+        {
+            if (text.startsWith(start))
+            {
+                question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                return;
+            }
+        }
+        m_returned << text;
+        m_last = question;
+        QTest::keyClick(question, Qt::Key_Return);
+    }
+
+    QStringList m_confirmed;
+    QStringList m_returned;
+    QStringList m_leftOpen;
+    QPointer<CWarningDlg> m_last;
+    QTimer m_poll;
+};
 } // namespace DizidTest

@@ -399,10 +399,11 @@ int WriteVideoEffect(CSimDevice& device, const tagCommandEntry& entry, int32_t c
 
 void BuildDecoder(const CSimDevice&, int32_t, std::vector<uint8_t>& bytes)
 {
+    // The serial line's values are codes into the clients' lists: 9600 bit/s, 8 data bits, 1 stop bit.
     auto record = Blank<DEZ_DECODERCFG_V30>();
-    record.baudRate = 9600;
-    record.dataBits = 8;
-    record.stopBits = 1;
+    record.baudRate = 9;
+    record.dataBits = 3;
+    record.stopBits = 0;
     Put(record, bytes);
 }
 

@@ -74,7 +74,7 @@ int CElectronicMap::RunDialog(QDialog& dialog)
 
 bool CElectronicMap::Confirm(const QString& question)
 {
-    return CWarningDlg::CheckMessageInfo(tr("Warning"), question, this) == 1;
+    return CWarningDlg::AskDestructive(tr("Warning"), question, this) == 1;
 }
 
 // ---- map commands ----

@@ -723,8 +723,8 @@ bool CStreamConfig::MayCloseTab()
     if (!CanSave() || !m_pLogin->IsPresent() ||
         !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, false))
     {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to exit the modified settings?"),
-                                          this) != 1)
+        if (CWarningDlg::AskDestructive(tr("Information"), tr("Do you want to exit the modified settings?"),
+                                        this) != 1)
             return false;
         RevertPage(m_nCurrentPage);
         return true;
@@ -882,9 +882,13 @@ void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, con
             ShowPage(m_nCurrentPage);
         return;
     }
+    // Who took a copy is said beside who did not.
+    const QString copied =
+        m_copiedTo.isEmpty() ? QString() : tr("Copied to: %1.").arg(m_copiedTo.join(QStringLiteral(", ")));
+    m_copiedTo.clear();
     if (failed.isEmpty())
-        return m_env.notice(success, this, false);
-    m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed, this, true);
+        return m_env.notice(copied.isEmpty() ? success : success + QLatin1Char(' ') + copied, this, false);
+    m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed + copied, this, true);
 }
 
 // ---- lifecycle --------------------------------------------------------------------------

@@ -399,6 +399,7 @@ private:
     DEZ_PTZCFG m_protocols{};
     // Per page, the cameras (keys) its next save also writes; forgotten on a camera change.
     std::map<int, std::vector<int>> m_copyTargets;
+    QStringList m_copiedTo; // the cameras the last save copied to
     // Filled by the Quality copy's writer on the worker, read after it ended.
     mutable std::shared_ptr<std::vector<int>> m_pCopiedWithoutAudio;
     std::unique_ptr<tagPictureState> m_pPicture;

@@ -106,7 +106,7 @@ void CStreamConfig::RebootDevice()
     state.rebootPending = false;
     const QString question =
         tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) != 1 || m_nUserId < 0)
+    if (CWarningDlg::AskDestructive(tr("Information"), question, this) != 1 || m_nUserId < 0)
         return;
     const tagPictureDevice device = state.device;
     const int user = CurrentUserId();

@@ -77,8 +77,16 @@ void CStreamConfig::ClickedCopytoBtn()
     if (candidates.empty())
         return m_env.notice(tr("No other camera of this group can take these settings."), this, false);
     CStreamCfgCopy dialog(this, candidates, m_copyTargets[page]);
-    if (dialog.exec() == QDialog::Accepted)
-        m_copyTargets[page] = dialog.Chosen();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_copyTargets[page] = dialog.Chosen();
+    // The copy is written with the page's next save: said now, or a Confirm seems to do nothing.
+    QStringList names;
+    for (int camera : m_copyTargets[page])
+        names << m_env.facts(camera, false).name;
+    if (!names.isEmpty())
+        m_env.notice(tr("Save copies these settings to %1.").arg(names.join(QStringLiteral(", "))), this,
+                     false);
 }
 
 std::function<bool(int, const tagCameraFacts&)> CStreamConfig::CopyWriter(int page) const
@@ -128,6 +136,7 @@ QString CStreamConfig::CopyToTargets(int page)
 {
     const std::vector<int> chosen = m_copyTargets[page];
     m_copyTargets.erase(page);
+    m_copiedTo.clear();
     if (chosen.empty())
         return QString();
     std::vector<tagCopyTarget> targets;
@@ -162,6 +171,8 @@ QString CStreamConfig::CopyToTargets(int page)
     const std::pair<int, QString> log = CopyLog(page);
     for (const tagCopyTarget& target : targets)
     {
+        if (target.written)
+            m_copiedTo << target.name;
         if (target.written)
             m_env.operationLog(target.camera, log.first, log.second);
         else if (!target.permitted)

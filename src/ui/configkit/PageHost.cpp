@@ -87,6 +87,8 @@ void CPageHost::ReadIfStale(const tagPageRow& row, CConfigPage* page)
         return;
     m_read.insert(row.id);
     page->Fields().Load();
+    // What the page held before may have been edits the device no longer holds (a restart).
+    UpdateMarks();
 }
 
 void CPageHost::FollowStack()

@@ -158,15 +158,16 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         if (!work.IsDeviceWork(KeyOf(model->GetDevice(row))))
             continue;
         askedInUse = true;
-        if (CDeviceNotices::Ask(
+        if (CDeviceNotices::AskDestructive(
                 tr("Information"),
                 tr("There is some channel at preview or playback in this device. Are you sure to "
                    "delete?"),
                 this) != 1)
             return;
     }
-    if (!askedInUse && CDeviceNotices::Ask(tr("Information"),
-                                           tr("Are you sure you want to delete selected device?"), this) != 1)
+    if (!askedInUse &&
+        CDeviceNotices::AskDestructive(tr("Information"),
+                                       tr("Are you sure you want to delete selected device?"), this) != 1)
         return;
     for (int row : rows)
     {

@@ -25,6 +25,13 @@ int CDeviceNotices::Ask(const QString& title, const QString& text, QWidget* pare
     return CWarningDlg::CheckMessageInfo(title, text, parent);
 }
 
+int CDeviceNotices::AskDestructive(const QString& title, const QString& text, QWidget* parent)
+{
+    if (AskHook)
+        return AskHook(title, text);
+    return CWarningDlg::AskDestructive(title, text, parent);
+}
+
 void CDeviceNotices::Toast(const QString& text, QWidget* parent)
 {
     if (Observer)

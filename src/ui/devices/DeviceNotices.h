@@ -31,6 +31,8 @@ struct CDeviceNotices
     static std::function<void(QWidget* field, const QString& text)> TipObserver;
     // The Confirm / Cancel question (1 when confirmed); tests answer it through AskHook.
     static int Ask(const QString& title, const QString& text, QWidget* parent);
+    // The same for what cannot be undone (a removal): only a click on Confirm confirms it.
+    static int AskDestructive(const QString& title, const QString& text, QWidget* parent);
     static std::function<int(const QString& title, const QString& text)> AskHook;
     // The remote-configuration panel's refusals reach the user as Tell does (the program installs
     // this once at start-up).

@@ -144,8 +144,8 @@ void CNVRManage::OnRemoveBtn()
     NVRModel* model = Model();
     if (model == nullptr || !MayManage() || SelectedRowCount() == 0)
         return;
-    if (CDeviceNotices::Ask(tr("Information"), tr("Are you sure you want to delete selected NVR?"), this) !=
-        1)
+    if (CDeviceNotices::AskDestructive(tr("Information"), tr("Are you sure you want to delete selected NVR?"),
+                                       this) != 1)
         return;
     const QList<int> proxyRows = SelectedProxyRows();
     for (int row : SelectedSourceRowsDescending())

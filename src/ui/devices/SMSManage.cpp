@@ -189,7 +189,7 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     {
         if (!work.IsSMSWork(KeyOf(model->GetSMS(row))))
             continue;
-        if (CDeviceNotices::Ask(
+        if (CDeviceNotices::AskDestructive(
                 tr("Information"),
                 tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"),
                 this) != 1)
@@ -198,8 +198,9 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
         break;
     }
     if (!inUseConfirmed &&
-        CDeviceNotices::Ask(tr("Information"),
-                            tr("Are you sure you want to delete selected Stream Media Server?"), this) != 1)
+        CDeviceNotices::AskDestructive(tr("Information"),
+                                       tr("Are you sure you want to delete selected Stream Media Server?"),
+                                       this) != 1)
         return;
     bool removed = false;
     for (int row : rows)

@@ -257,6 +257,12 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     connect(ui->m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
     ui->m_pDefaultBtn->setEnabled(true);
     connect(ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
+    // Offered while the page on show is not read (its read failed or was refused).
+    m_pReadAgainBtn = new QPushButton(tr("Read Again"), GetSetUpUiWidget());
+    m_pReadAgainBtn->setObjectName(QStringLiteral("m_pReadAgainBtn"));
+    m_pReadAgainBtn->hide();
+    ui->gridLayout->addWidget(m_pReadAgainBtn, 3, 9);
+    connect(m_pReadAgainBtn, &QPushButton::clicked, this, &CDeviceConfig::ReadShownPageAgain);
     InitialMaintenanceFiles();
     InitialFormatTimer();
     InitialSearchActions();
@@ -426,6 +432,7 @@ bool CDeviceConfig::ShowDeviceInfo()
     ApplyGates(m_gates);
     connect(m_pHost, &CPageHost::SignalPageShown, this, &CDeviceConfig::ShowPageReadOnly,
             Qt::UniqueConnection);
+    connect(m_pHost, &CPageHost::SignalPageShown, this, &CDeviceConfig::OfferReadAgain, Qt::UniqueConnection);
     ShowPage(PageStatus); // its load fills it and starts the flow tests
     return true;
 }
@@ -597,11 +604,12 @@ QString ReadFailureText(const tagLoadReport& report)
 bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 {
     auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
-    // A record the device did not answer leaves the page unread; one it refused (unsupported, no
-    // privilege) is named and the page works with the others.
+    // A record the device does not keep (23) is named and the page works with the others; one it
+    // did not answer or refused (no privilege) leaves the page unread: closed to edits, read again
+    // at its next showing or on Read Again.
     const bool failed =
         std::any_of(report.failed.begin(), report.failed.end(),
-                    [](const tagRecordFailure& failure) { return IsUnanswered(failure.error); });
+                    [](const tagRecordFailure& failure) { return failure.error != DEZ_ERR_UNSUPPORTED; });
     // Blank values are never offered for editing as if they were the device's.
     page->setEnabled(!failed);
     if (report.failed.empty())
@@ -621,6 +629,18 @@ bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
     }
     label->setText(text);
     return !failed;
+}
+
+void CDeviceConfig::OfferReadAgain(int page)
+{
+    m_pReadAgainBtn->setVisible(m_pHost->IsStale(page));
+}
+
+void CDeviceConfig::ReadShownPageAgain()
+{
+    const int shown = m_pHost->CurrentId();
+    if (shown >= 0)
+        m_pHost->ShowPage(shown);
 }
 
 void CDeviceConfig::ForgetRecords()

@@ -66,6 +66,7 @@ class QModelIndex;
 class ScheduleWidget;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStandardItemModel;
 class QKeyEvent;
 class QTimer;
@@ -299,11 +300,15 @@ private:
     QWidget* Named(const QString& name);
 
     // Reads a page's records under the busy dialog; false when the user cancelled or the device
-    // did not answer a read: the page then says which read failed, offers nothing to edit and
-    // reads again at its next showing.  Records the device refused are named on the page.
+    // did not answer or refused a read: the page then says which read failed, offers nothing to
+    // edit and reads again at its next showing.  Records the device does not keep are named on
+    // the page.
     bool LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> records);
     // Shows (or clears) the page's read failures; true when the page counts as read.
     bool ShowReadFailures(QWidget* page, const tagLoadReport& report);
+    // The Read Again key, offered while the page on show is not read; it reads that page.
+    void OfferReadAgain(int page);
+    void ReadShownPageAgain();
     // The device restarted or logged in again: nothing read before is known to be the device's.
     // No record read then is written; every page reads again before it shows, the one on show
     // at once.
@@ -505,6 +510,8 @@ private:
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool changeHolds);
     void OfferReboot(const QString& question);
     void Notice(const QString& text, bool withEvent);
+    // The dialog's result line alone (no notice).
+    void SetResultLine(const QString& text);
     // The outcome of the dialog's last action, in its own result line and the main window's
     // status line (a refused or cancelled save included, so no earlier success stands there).
     void ShowResult(const QString& text);
@@ -623,6 +630,7 @@ private:
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
     QLabel* m_pResultLabel = nullptr;
+    QPushButton* m_pReadAgainBtn = nullptr;
     QStringList m_savedItems;       // the items the last save wrote
     QStringList m_failureCodes;     // "Item: Error code is n." of the last save's refusals
     bool m_bSaveUnanswered = false; // a write of the last save got no answer in time

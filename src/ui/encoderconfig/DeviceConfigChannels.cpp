@@ -228,8 +228,8 @@ void CDeviceConfig::DeleteIPC()
     const QList<QListWidgetItem*> selected = ui->m_pDigitalView->selectedItems();
     if (selected.isEmpty())
         return;
-    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
+                                    this) != 1)
         return;
     const int row = ui->m_pDigitalView->row(selected.first());
     const int channel = ItemChannel(selected.first());

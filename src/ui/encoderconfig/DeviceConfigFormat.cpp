@@ -54,8 +54,16 @@ void CDeviceConfig::FormatHDD()
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
-    if (CWarningDlg::AskDestructive(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"),
-                                    this) != 1)
+    // The question names the disks as their rows show them: what is erased is never a guess.
+    QStringList numbers;
+    for (const tagDiskRow& row : rows)
+        if (row.checked && row.shownNumber > 0)
+            numbers << QString::number(row.shownNumber);
+    if (CWarningDlg::AskDestructive(
+            tr("Format HDD"),
+            tr("All data on Hard disk %1 will be erased. Are you sure you want to format them?")
+                .arg(numbers.join(QStringLiteral(", "))),
+            this) != 1)
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to format HDD.")), true);
@@ -164,7 +172,7 @@ void CDeviceConfig::FormatEnded()
 
 void CDeviceConfig::OfferRebootAfterFormat()
 {
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("HDD formatting succeed. This will take effect after rebooting device, reboot now?"),
             this) != 1)

@@ -248,7 +248,7 @@ void CDeviceConfig::RestoreRaidBox(bool checked)
 void CDeviceConfig::OnRaidEnabled(int state)
 {
     const bool checked = state != Qt::Unchecked;
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Raid Switch"),
             tr("Switch of the raid will take effect after rebooting device and it will "
                "close the config window, are you sure you want to continue?"),

@@ -39,7 +39,13 @@ bool CDeviceConfig::MayConfigureDevice() const
 
 void CDeviceConfig::RebootDevice()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot device?"), this) != 1)
+    SetResultLine(QString());
+    // Edits not saved are read again from the device after it restarts: the question says so.
+    SetDeviceInfo();
+    const QString question =
+        IsDirty() ? tr("The changes not saved will be dropped. Are you sure you want to reboot device?")
+                  : tr("Are you sure you want to reboot device?");
+    if (CWarningDlg::AskDestructive(tr("Reboot"), question, this) != 1)
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
@@ -56,6 +62,7 @@ void CDeviceConfig::RebootDevice()
 
 void CDeviceConfig::ResetDevice()
 {
+    SetResultLine(QString());
     if (CWarningDlg::AskDestructive(tr("Reset Device"),
                                     tr("Are you sure you want to resume factory settings?"), this) != 1)
         return;
@@ -68,7 +75,7 @@ void CDeviceConfig::ResetDevice()
                                    : tr("Resume factory default failed!")),
                       true);
     ForgetRecords();
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)

@@ -29,6 +29,7 @@
 
 #include <cstring>
 #include <set>
+#include <vector>
 
 using namespace qDizid::EncoderConfig;
 using namespace qDizid::EncoderSave;
@@ -48,6 +49,7 @@ bool CDeviceConfig::IsPageLoaded(int page) const
 
 void CDeviceConfig::ClickSaveBtn()
 {
+    SetResultLine(QString()); // the last action's result is not this one's
     if (!m_login.IsPresent())
         return Notice(CDeviceLogin::AwayNotice(), true);
     if (!m_calls.loginName || !m_calls.loginName(UserId()))
@@ -78,7 +80,7 @@ bool CDeviceConfig::MayRestartOnSave()
              IsRestartChange(row->reboot, record->WorkingBytes(), record->LoadedBytes(), record->Size()));
     }
     return !restarts ||
-           CWarningDlg::CheckMessageInfo(
+           CWarningDlg::AskDestructive(
                tr("Information"),
                tr("The device restarts to take these settings. Do you want to save them now?"), this) == 1;
 }
@@ -116,6 +118,16 @@ void CDeviceConfig::ShowPageReadOnly(int page)
             field.widget->setEnabled(false);
     m_pResultLabel->setText(reason);
     m_pResultLabel->setVisible(true);
+    // What the account may not do is not offered at all, the reason as the key's tip: saving and
+    // importing take the parameter right, rebooting and resetting the client's right.
+    std::vector<QPushButton*> refused = {ui->m_pSaveBtn, ui->m_pImportCfgBtn};
+    if (!MayConfigureDevice())
+        refused.insert(refused.end(), {ui->m_pRebootBtn, ui->m_pDefaultBtn});
+    for (QPushButton* key : refused)
+    {
+        key->setEnabled(false);
+        key->setToolTip(reason);
+    }
 }
 
 bool CDeviceConfig::CheckValueValid(QString* reason)
@@ -364,8 +376,11 @@ void CDeviceConfig::CheckSaveState()
     if (items.isEmpty())
     {
         if (m_bNeedReboot)
+        {
             question =
                 tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
+            SetResultLine(tr("Save successful.")); // stays when the reboot is declined
+        }
         else
             Notice(tr("Save successful."), false);
     }
@@ -391,7 +406,7 @@ void CDeviceConfig::CheckSaveState()
 
 void CDeviceConfig::OfferReboot(const QString& question)
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Information"), question, this) != 1)
         return;
     // The client's right is asked again: it may have been taken away while the question was open.
     if (!MayConfigureDevice())
@@ -439,6 +454,12 @@ void CDeviceConfig::ShowResult(const QString& text)
     qDizid::NoticeToast(text, this);
 }
 
+void CDeviceConfig::SetResultLine(const QString& text)
+{
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
+}
+
 void CDeviceConfig::Notice(const QString& text, bool withEvent)
 {
     m_pResultLabel->setText(text);
@@ -468,8 +489,8 @@ bool CDeviceConfig::MayClose()
     // Edits that cannot be saved now (the device is away) are still the user's to throw away.
     const bool saveable = m_login.IsPresent() && m_calls.loginName && m_calls.loginName(UserId());
     if (!saveable || !MayConfigureDevice() || !HasRemoteParameterRight())
-        return CWarningDlg::CheckMessageInfo(tr("Information"),
-                                             tr("Do you want to exit the modified settings?"), this) == 1;
+        return CWarningDlg::AskDestructive(tr("Information"),
+                                           tr("Do you want to exit the modified settings?"), this) == 1;
     switch (CWarningDlg::AskSaveDiscardStay(tr("Information"),
                                             tr("Do you want to save the modified settings?"), this))
     {

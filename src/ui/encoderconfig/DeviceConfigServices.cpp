@@ -211,6 +211,7 @@ void CDeviceConfig::ShowEmailSettingsDlg()
     dialog.SetTitle(tr("Email Settings"));
     dialog.SetDeviceType(DeviceType());
     dialog.SetEmailCfg(m_struEmailCfg.Working());
+    dialog.SetDeviceEmailCfg(m_struEmailCfg.Loaded());
     dialog.SetRV7700Family(m_bRV7700);
     dialog.SetLoginId(UserId());
     dialog.SetDeviceRight([this] { return MayConfigureDevice() && HasRemoteParameterRight(); });

@@ -50,10 +50,11 @@ QString Name(const StreamHandle& stream)
     return stream.Empty() ? QString() : qDizid::ConvertToUnicode(stream->GetName().c_str(), false);
 }
 
+// Its questions are about deletions: only a click on Confirm confirms one.
 bool Confirm(const QString& text, QWidget* parent)
 {
-    return CWarningDlg::CheckMessageInfo(QCoreApplication::translate("CImportGroupWidget", "Information"),
-                                         text, parent) == 1;
+    return CWarningDlg::AskDestructive(QCoreApplication::translate("CImportGroupWidget", "Information"), text,
+                                       parent) == 1;
 }
 
 // The position p that puts the moved item right before target in a list (target -1: at the end).

@@ -437,9 +437,12 @@ void CImportStream::OnDeviceTreeRemove(uint uLsh)
     if (!HasRight(Dizid::Right::DeviceManagement))
         return Report(tr("No remove device privilege."), false);
     const bool working = Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance()->IsDeviceWork(uLsh);
-    if (!Ask(working
-                 ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
-                 : tr("Are you sure you want to delete selected device?")))
+    if (CWarningDlg::AskDestructive(
+            tr("Information"),
+            working
+                ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
+                : tr("Are you sure you want to delete selected device?"),
+            this) != 1)
         return;
     DeviceModel* list = Devicelist();
     const DeviceHandle device = Devices().FindDevice(uLsh);

@@ -283,6 +283,7 @@ const CDeviceLogin& CNVRConfig::Login() const
 
 bool CNVRConfig::SaveChecked()
 {
+    SetResultLine(QString()); // the last action's result is not this one's
     if (!Login().IsPresent())
     {
         Notice(CDeviceLogin::AwayNotice(), false);
@@ -478,6 +479,8 @@ void CNVRConfig::CheckSaveState()
         Notice(WithName(tr("Save failed! Error item:") + items), true);
     else if (!m_bNeedReboot)
         Notice(QObject::tr("Save successful."), false);
+    else
+        SetResultLine(QObject::tr("Save successful.")); // the reboot question says it too
     if (m_bNeedReboot)
         OfferReboot();
     m_bNeedReboot = false;
@@ -485,7 +488,7 @@ void CNVRConfig::CheckSaveState()
 
 void CNVRConfig::OfferReboot()
 {
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
             this) == 1)
@@ -556,12 +559,20 @@ void CNVRConfig::ForgetRecords(bool keepEdits)
 
 void CNVRConfig::RebootDevice()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) == 1)
+    SetResultLine(QString());
+    // Edits not saved are read again from the NVR after it restarts: the question says so.
+    SetDeviceInfo();
+    const QString question =
+        m_records.IsDirty()
+            ? tr("The changes not saved will be dropped. Are you sure you want to reboot NVR?")
+            : tr("Are you sure you want to reboot NVR?");
+    if (CWarningDlg::AskDestructive(tr("Reboot"), question, this) == 1)
         RebootNow();
 }
 
 void CNVRConfig::ResetDevice()
 {
+    SetResultLine(QString());
     if (CWarningDlg::AskDestructive(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"),
                                     this) != 1)
         return;
@@ -572,15 +583,15 @@ void CNVRConfig::ResetDevice()
         return Notice(WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to resume factory settings!")
                                                             : tr("Resume factory default failed!")),
                       true);
-    // The NVR holds its factory settings now: edits are dropped only when the user agrees.
+    // The NVR holds its factory settings now: edits are dropped only when the user agrees (Return keeps them).
     const bool keepEdits =
         m_pHost->IsDirty() &&
-        CWarningDlg::CheckMessageInfo(tr("Information"),
-                                      tr("The factory settings are restored. Drop the changes not saved and "
-                                         "show the NVR's settings?"),
-                                      this) != 1;
+        CWarningDlg::AskDestructive(tr("Information"),
+                                    tr("The factory settings are restored. Drop the changes not saved and "
+                                       "show the NVR's settings?"),
+                                    this) != 1;
     ForgetRecords(keepEdits);
-    if (CWarningDlg::CheckMessageInfo(
+    if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
             this) == 1)
@@ -633,6 +644,12 @@ void CNVRConfig::ShowResult(const QString& text)
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
     qDizid::NoticeToast(text, this);
+}
+
+void CNVRConfig::SetResultLine(const QString& text)
+{
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
 }
 
 void CNVRConfig::Notice(const QString& text, bool withEvent)

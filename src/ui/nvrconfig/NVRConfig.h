@@ -231,6 +231,8 @@ private:
     // Each notice is also the outcome of the dialog's last action: it stands in the dialog's own
     // result line and the main window's status line, so no earlier success stays after a refusal.
     void Notice(const QString& text, bool withEvent);
+    // The dialog's result line alone (no notice).
+    void SetResultLine(const QString& text);
     // An outcome without a notice of its own (a field refused before anything was sent).
     void ShowResult(const QString& text);
     QString WithName(const QString& text) const;

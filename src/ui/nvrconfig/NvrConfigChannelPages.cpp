@@ -209,8 +209,8 @@ void CNVRConfig::DeleteIPC()
     const QList<QListWidgetItem*> selected = view->selectedItems();
     if (selected.isEmpty() || !m_ipChanCfg.Copy().CanWrite())
         return;
-    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
+                                    this) != 1)
         return;
     const int row = view->row(selected.first());
     const int index = selected.first()->data(Qt::UserRole).toInt();

@@ -95,9 +95,15 @@ void CNVRConfig::FormatHDD()
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
+    // The question names the disks as their rows show them: what is erased is never a guess.
+    QStringList numbers;
+    for (const int disk : m_format.disks)
+        numbers << QString::number(disk + 1);
     if (CWarningDlg::AskDestructive(
             tr("Format HDD"),
-            tr("All data on the selected HDD will be erased. Are you sure you want to format selected HDD?"),
+            tr("All data on the selected HDD will be erased: Hard disk %1. Are you sure you want to format "
+               "them?")
+                .arg(numbers.join(QStringLiteral(", "))),
             this) != 1)
         return;
     if (!MayConfigure(tr("No privilege to format HDD.")))
@@ -224,7 +230,7 @@ void CNVRConfig::FormatEnded()
     {
         m_pUi->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
         ShowResult(WithName(tr("Format HDD successful.")));
-        if (CWarningDlg::CheckMessageInfo(
+        if (CWarningDlg::AskDestructive(
                 tr("Information"),
                 tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"),
                 this) == 1)

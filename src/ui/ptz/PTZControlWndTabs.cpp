@@ -225,7 +225,7 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
     const std::string stored = StoredPresetName(channel, presetNo);
     const QString name =
         stored.empty() ? DefaultPresetName(presetNo) : qDizid::ConvertToUnicode(stored.c_str(), false);
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure want to delete?"), this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Information"), tr("Are you sure want to delete?"), this) != 1)
         return;
     if (!m_pCtrl->PTZPreset(DEZ_PTZ_CLEAR_PRESET, presetNo))
     {

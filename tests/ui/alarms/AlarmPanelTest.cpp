@@ -7,6 +7,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Public/Singleton.h"
 #include "support/DialogDriver.h"
+#include "support/QuestionDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/alarms/panel/AlarmDataBackup.h"
 #include "ui/alarms/panel/AlarmEvent.h"
@@ -421,6 +422,21 @@ void AlarmPanelTest::eventListClearAsksTheEventQuestion()
     QVERIFY(cleared.Wait());
     QCOMPARE(question, QString("Are you sure you want to clear event information?"));
     QCOMPARE(events->rowCount(), 0);
+}
+
+// A list cleared cannot come back: a reflex Return on the question keeps the rows.
+void AlarmPanelTest::returnOnTheClearQuestionClearsNothing()
+{
+    CAlarmEvent panel;
+    Child<QToolButton>(&panel, "m_pBtnEvents")->click();
+    auto* events = panel.GetEventModel();
+    events->removeRows(0, events->rowCount());
+    CBusinessInterfaceMgr::Instance()->ShowEventInformation("device offline");
+    QTRY_COMPARE(events->rowCount(), 1);
+    const DizidTest::CReturnOnQuestions reflex;
+    panel.OnClear();
+    QCOMPARE(reflex.Returned(), QStringList{"Are you sure you want to clear event information?"});
+    QCOMPARE(events->rowCount(), 1);
 }
 
 // The event list is shared and outlives the panel: rows asked for after the panel is gone, also

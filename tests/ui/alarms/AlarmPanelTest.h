@@ -31,6 +31,7 @@ private slots:
     void newestAlarmIsOnTopPastTenRows();
     void contentColumnHoldsTheArrivalCount();
     void eventListClearAsksTheEventQuestion();
+    void returnOnTheClearQuestionClearsNothing();
     void eventRowsOutliveThePanel();
     void raiseTabModeAndAutoHide();
     void unseenAlarmsCountWhileItsTabIsHidden();

@@ -136,6 +136,7 @@ private slots:
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();
     void AdvancedEditsTheCamerasRecordAndOffersTheReboot();
+    void ReturnOnTheRebootOfferRebootsNothing();
     void PreviewHeightFollowsTheVideoStandard_data();
     void PreviewHeightFollowsTheVideoStandard();
     void ClosingTheMainWindowEndsThePreview();

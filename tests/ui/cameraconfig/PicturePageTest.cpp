@@ -428,6 +428,32 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     QCOMPARE(f.device.cameraParamReads.size(), readsBefore);
 }
 
+// A reflex Return on "reboot now?" after the image parameters were saved is the harmless answer.
+void CPicturePageTest::ReturnOnTheRebootOfferRebootsNothing()
+{
+    tagPictureFixture f(194);
+    f.device.cameraAbility = ImageCapability();
+    tagDEZ_CAMERAPARAM_FIELDS stored{};
+    stored.size = sizeof(stored);
+    f.device.cameraParams = CameraParamRecord(stored);
+    f.Open();
+    const CReturnOnQuestions reflex;
+    const auto edited = OnImageDialog(
+        [](CCDParam* dialog)
+        {
+            QComboBox* powerLine = dialog->Form().m_pComboBoxPowerLineFrequency;
+            powerLine->setCurrentIndex(powerLine->findData(1));
+            dialog->OnSave();
+            dialog->DialogCloseSlot();
+        });
+    f.Ui().m_pBtnCCDParam->click();
+    QVERIFY(*edited);
+    QCOMPARE(f.device.Count(f.device.cameraParamWrites), size_t(1));
+    QTRY_COMPARE(reflex.Returned().size(), 1);
+    QVERIFY(reflex.LeftOpen().isEmpty());
+    QCOMPARE(f.device.reboots, 0);
+}
+
 void CPicturePageTest::PreviewHeightFollowsTheVideoStandard_data()
 {
     QTest::addColumn<int>("standard"); // -1: the device does not answer

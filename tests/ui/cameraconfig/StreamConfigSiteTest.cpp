@@ -491,6 +491,10 @@ void CStreamConfigSiteTest::SavedPagesReachTheStateFolder()
     unsigned int returned = 0;
     QVERIFY(OwnGetConfig(user, DEZ_GET_DECODERCFG_V30, device.channel, &decoder, sizeof(decoder), &returned));
     ui.btnPTZ->click();
+    // The serial line as the device keeps it (9600 8N1), each value one of its list.
+    QCOMPARE(ui.m_pcomboBox_PTZ_bps->currentText(), QString("9600"));
+    QCOMPARE(ui.m_pcomboBox_PTZ_Databits->currentText(), QString("8"));
+    QCOMPARE(ui.m_pcomboBox_PTZ_Stopbits->currentText(), QString("1"));
     const uint16_t address = decoder.decoderAddress == 77 ? 78 : 77;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
@@ -1194,8 +1198,11 @@ void CStreamConfigSiteTest::ImageParameterSaveWritesTheEditedBytesAndOffersTheRe
 
     QCOMPARE(QString::fromStdString(m_pSim->Command(std::string("deny ") + device.name + " reboot 13")),
              QStringLiteral("ok"));
+    // Only a click confirms a reboot.
     const DizidTest::CDialogAnswer reboot = DizidTest::OnDialog<CWarningDlg>(
-        [](CWarningDlg* question) { QTest::keyClick(question, Qt::Key_Return); }, s_dialogLimit);
+        [](CWarningDlg* question)
+        { question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click(); },
+        s_dialogLimit);
     const auto edited = OnImageDialog(
         [&expected](CCDParam* dialog)
         {
@@ -1637,6 +1644,9 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
     }
     QVERIFY2(offered == (QStringList{QStringLiteral("Yard"), QStringLiteral("Hall"), QStringLiteral("Dock")}),
              qPrintable(offered.join('|')));
+    // Confirm says when the copy happens.
+    QVERIFY2(m_notices.contains(QStringLiteral("Save copies these settings to Yard, Hall, Dock.")),
+             qPrintable(m_notices.join('|')));
     const int address = ui.m_plineEdit_PTZ_Address->text().toInt() == 91 ? 92 : 91;
     ui.m_plineEdit_PTZ_Address->setText(QString::number(address));
     ui.m_pbtnPTZSave->click();
@@ -1654,7 +1664,7 @@ void CStreamConfigSiteTest::CopyReachesEveryTargetButTheRefusingOne()
         m_notices.back(),
         QStringLiteral(
             "PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered user has no "
-            "permission to perform the current operation of the device.) "));
+            "permission to perform the current operation of the device.) Copied to: Yard, Hall."));
     for (const QString& notice : m_notices)
         QVERIFY2(!notice.contains(QStringLiteral("successful")), qPrintable(notice));
 }

@@ -33,6 +33,7 @@ private slots:
     void aRecordWhoseReadFailedIsNeverWritten();
     void pagesChosenByButtonsReadWhenStale();
     void aCancelledReadIsTriedAtTheNextShowing();
+    void aPageReadAgainLosesItsMark();
     void aPageTheFactoryPlacedKeepsItsPlace();
     void aPageMadeLateKeepsTheKeysLastInTheTabChain();
 };

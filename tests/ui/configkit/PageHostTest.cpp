@@ -333,6 +333,33 @@ void CPageHostTest::pagesChosenByButtonsReadWhenStale()
     QCOMPARE(stack->count(), 2);
 }
 
+// The device restarted under an edited page: once read again the page shows the device's values,
+// and its mark goes with the edit it no longer holds.
+void CPageHostTest::aPageReadAgainLosesItsMark()
+{
+    tagDevice device;
+    CRecordRef<tagTestRecord> network = device.Add(1000, "Network");
+    auto* list = new QListWidget(&device.dialog);
+    auto* stack = new QStackedWidget(&device.dialog);
+    CPageHost host(list, stack, [](int) { return true; });
+    int made = 0;
+    const auto read = [&](CConfigPage*)
+    { return device.runner->Load(device.set, "Loading", Kit::DeviceReader(device.sdk, s_nUser)).Succeeded(); };
+    host.SetPages(
+        {{1, "Network", 0, [&](QWidget* parent) { return PortPage(parent, network, &made); }, {}, read}});
+    host.ShowPage(1);
+    auto* port = host.MadePage(1)->findChild<QLineEdit*>("port");
+    port->setText("8000");
+    QCOMPARE(list->item(0)->text(), QString("Network *"));
+
+    network.Copy().SetReadFailed(0);
+    host.MarkAllStale();
+    host.ShowPage(1);
+    QCOMPARE(port->text(), QString("554"));
+    QCOMPARE(list->item(0)->text(), QString("Network"));
+    QVERIFY(!host.IsDirty());
+}
+
 // A page whose read the user cancelled shows no values, takes no part in the checks and reads at
 // its next showing; once read it is not read again.  A hidden row keeps the rows' places.
 void CPageHostTest::aCancelledReadIsTriedAtTheNextShowing()

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
+#include "support/QuestionDriver.h"
 #include "support/UiThreadWatch.h"
 #include "ui/configkit/DeviceLogin.h"
 #include "ui/devices/AddDeviceThread.h"
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <utility>
 
 using namespace DevicesTest;
 using Dizid::CHandle;
@@ -822,6 +824,17 @@ TEST_F(DevicesSimTest, ListPagesRemoveAfterTheQuestion)
         page.selectAndRemove();
         EXPECT_EQ(m_questions.last(), page.question);
         EXPECT_EQ(page.stored(), stored);
+        {
+            // A reflex Return on the question itself removes nothing.
+            const auto hook = std::exchange(qDizid::CDeviceNotices::AskHook, nullptr);
+            {
+                const DizidTest::CReturnOnQuestions reflex;
+                page.selectAndRemove();
+                EXPECT_EQ(reflex.Returned(), QStringList{page.question});
+            }
+            qDizid::CDeviceNotices::AskHook = hook;
+            EXPECT_EQ(page.stored(), stored);
+        }
         m_answer = 1;
         page.selectAndRemove();
         EXPECT_EQ(m_questions.last(), page.question);

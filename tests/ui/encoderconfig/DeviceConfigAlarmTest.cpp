@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,36 @@ TEST_F(CDeviceConfigAlarmTest, AFailedReadIsShownAndReadAgain)
     const auto* after = dialog->findChild<QLabel*>("m_pReadFailureLabel");
     EXPECT_TRUE(after == nullptr || after->text() != failed) << failed.toStdString();
     EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Front door contact of the garage");
+}
+
+// A read the device refused (no privilege) is a failed read too: the page offers nothing to edit
+// and reads again at its next showing, or at once on Read Again.
+TEST_F(CDeviceConfigAlarmTest, ARefusedReadIsShownAndReadAgain)
+{
+    m_sim.records.Fail(DEZ_GET_ALARMINCFG_V30, 2);
+    auto dialog = OpenAlarm();
+    QWidget* name = Find(*dialog, "m_plineEdit_AlarmInName");
+    ASSERT_NE(dialog->findChild<QLabel*>("m_pReadFailureLabel"), nullptr) << "the refusal is not said";
+    EXPECT_FALSE(name->isEnabled()) << "blank fields offered for editing";
+    auto* again = dialog->findChild<QPushButton*>("m_pReadAgainBtn");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(again->isEnabled());
+
+    // Shown again while still refused: read again, still closed.
+    const size_t reads = m_sim.records.Calls().size();
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    pages->setCurrentRow(1);
+    pages->setCurrentRow(s_nAlarmRow);
+    EXPECT_GT(m_sim.records.Calls().size(), reads) << "the page was not read again";
+    EXPECT_FALSE(name->isEnabled());
+
+    m_sim.records.Heal(DEZ_GET_ALARMINCFG_V30);
+    again->click();
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_FALSE(again->isVisibleTo(dialog.get()));
+    EXPECT_EQ(Text(*dialog, "m_plineEdit_AlarmInName"), "Front door contact of the garage");
+    EXPECT_FALSE(dialog->IsDirty());
 }
 
 TEST_F(CDeviceConfigAlarmTest, EditsAreKeptWhileMovingBetweenSlots)

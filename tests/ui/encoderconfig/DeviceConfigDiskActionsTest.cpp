@@ -139,6 +139,26 @@ TEST_F(CDeviceConfigDiskActionsTest, TheDialogGrowsAndTheDiskTableTakesTheRoom)
     EXPECT_TRUE(Find<QWidget>(*dialog, "m_pSizeGrip")->isVisible());
 }
 
+// The format question names the disks it erases, as their rows show them.
+TEST_F(CDeviceConfigDiskActionsTest, TheFormatQuestionNamesTheDisks)
+{
+    auto dialog = OpenDisks(194);
+    dialog->show();
+    ClickRow(*dialog, 0);
+    Check(*dialog, {0, 2});
+    QString asked;
+    const auto question = DizidTest::OnDialog<CWarningDlg>(
+        [&asked](CWarningDlg* box)
+        {
+            asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->reject();
+        });
+    Find<QPushButton>(*dialog, "m_pHDDFromatBtn")->click();
+    ASSERT_TRUE(question.Answered());
+    EXPECT_EQ(asked, "All data on Hard disk 1, 3 will be erased. Are you sure you want to format them?");
+    EXPECT_TRUE(m_sim.formatKeys.empty());
+}
+
 // Return or Enter on the format question is the safe answer: no disk is formatted.
 TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheFormatQuestionFormatsNothing)
 {
@@ -275,6 +295,41 @@ TEST_F(CDeviceConfigDiskActionsTest, ADeviceThatStopsAnsweringFailsTheDisk)
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Hard disk 1  HDD formatting failed!"});
 }
 
+// A reflex Return on "reboot now?" after a clean run, or on the RAID switch, runs neither.
+TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheRebootOfferAndTheRaidSwitchRunsNothing)
+{
+    m_sim.formatPolls[1] = {{true, 100, DEZ_FORMAT_DONE}};
+    auto dialog = OpenDisks(200);
+    dialog->show();
+    Check(*dialog, {0});
+    {
+        ConfirmFormat(*dialog);
+        const DizidTest::CReturnOnQuestions reflex;
+        WaitForTheRunsEnd(*dialog);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return reflex.Returned().size() == 1; }));
+        EXPECT_TRUE(reflex.LeftOpen().isEmpty());
+    }
+    EXPECT_EQ(m_sim.reboots.load(), 0);
+
+    tagDEZ_DISK_RAID_INFO mode;
+    std::memset(&mode, 0, sizeof(mode));
+    mode.size = sizeof(mode);
+    m_sim.records.Seed(DEZ_GET_DISK_RAID_INFO, 0, mode);
+    m_sim.records.Link(DEZ_GET_DISK_RAID_INFO, DEZ_SET_DISK_RAID_INFO);
+    auto raid = OpenDisks(199);
+    raid->show();
+    auto* box = Find<QCheckBox>(*raid, "m_pcheckBoxRaid");
+    ASSERT_FALSE(box->isHidden());
+    const size_t writes = m_sim.records.Writes().size();
+    {
+        const DizidTest::CReturnOnQuestions reflex;
+        box->setChecked(!box->isChecked());
+        EXPECT_EQ(reflex.Returned().size(), 1);
+    }
+    EXPECT_EQ(m_sim.records.Writes().size(), writes);
+    EXPECT_TRUE(raid->isVisible()) << "the switch ends the dialog";
+}
+
 // Types 200 and 2301 ask to reboot after a clean run and read nothing again; the others read
 // the disks again and say so.
 TEST_F(CDeviceConfigDiskActionsTest, ACleanRunOffersARebootWhereTheTypeNeedsIt)
@@ -293,7 +348,7 @@ TEST_F(CDeviceConfigDiskActionsTest, ACleanRunOffersARebootWhereTheTypeNeedsIt)
             [&](CWarningDlg* question)
             {
                 labelDuringQuestion = Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text();
-                QTest::keyClick(question, Qt::Key_Return);
+                question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
             },
             std::chrono::seconds(type == 200 ? 10 : 1));
         WaitForTheRunsEnd(*dialog);
@@ -415,7 +470,7 @@ TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
             [&error](CWarningDlg* question)
             {
                 error.emplace(DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* shown) { shown->reject(); }));
-                QTest::keyClick(question, Qt::Key_Return);
+                question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
             });
         box->setChecked(true);
         ASSERT_TRUE(yes.Answered());

@@ -14,6 +14,7 @@
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -27,7 +28,9 @@
 #include <memory>
 
 using namespace EncoderTest;
+using qDizid::EncoderConfig::PageChannels;
 using qDizid::EncoderConfig::PageGeneral;
+using qDizid::EncoderConfig::PageHDD;
 using qDizid::EncoderConfig::PageNetwork;
 
 namespace
@@ -240,6 +243,28 @@ TEST_F(CDeviceConfigInstallerSimTest, AnHttpPortChangeAsksForTheRestartTheDevice
     dialog->OnClose();
 }
 
+// A save refused at the field, then one that landed with its restart declined: the result line
+// says the last save landed, never the refusal before it.
+TEST_F(CDeviceConfigInstallerSimTest, ASaveThatLandedNeverShowsTheRefusalBefore)
+{
+    auto dialog = Open("dvr194");
+    Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageNetwork);
+    auto* http = Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort");
+    const QString port = http->text() == "7000" ? QStringLiteral("7001") : QStringLiteral("7000");
+    http->setText("70000");
+    dialog->ClickSaveBtn();
+    auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+    EXPECT_EQ(result->text(), "Not saved: Http port range is 1-65535.");
+    http->setText(port);
+    {
+        const auto declined = DizidTest::AnswerQuestion(false);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(declined.Answered()) << "no restart question";
+    }
+    EXPECT_EQ(result->text(), "Save successful.");
+    dialog->OnClose();
+}
+
 // The device restarts with the dialog open and logs in again under another id: while it is away
 // a save says so and sends nothing, and closing with edits asks (Cancel keeps the dialog and the
 // edit).  Once it is back the page is read again (the edit made against the settings read before
@@ -447,4 +472,74 @@ TEST_F(CDeviceConfigInstallerSimTest, EachPagesListTakesTheRoomOfALargerDialog)
         EXPECT_GE(list->width(), before.width() + 300) << "from " << before.width();
         dialog->OnClose();
     }
+}
+
+// A tour of the dialog's questions answered by a reflex Return, on three devices: the recorder
+// is not rebooted (by its key, nor after a save that takes a restart), a save that restarts it
+// writes nothing, no IP channel leaves the list and the RAID mode stays (the dialog stays open).
+TEST_F(CDeviceConfigInstallerSimTest, ReturnOnEveryQuestionRunsNothing)
+{
+    for (const std::string device : {"dvr194", "nvr202", "nvr199"})
+        Sim().Command("cfgwrites " + device + " reset");
+    QStringList returned;
+    {
+        auto dialog = Open("dvr194");
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        {
+            const DizidTest::CReturnOnQuestions reflex;
+            Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
+            // The HTTP port takes a reboot once saved.
+            list->setCurrentRow(PageNetwork);
+            auto* http = Find<QLineEdit>(*dialog, "m_plineEdit_HttpPort");
+            http->setText(http->text() == "7000" ? QStringLiteral("7001") : QStringLiteral("7000"));
+            dialog->ClickSaveBtn();
+            // The reboot key and the offer after this save rebooted nothing (no reboot notice, checked
+            // below); the writes so far are forgotten.
+            Sim().Command("cfgwrites dvr194 reset");
+            // An analog channel switched off restarts the recorder once saved.
+            list->setCurrentRow(PageChannels);
+            Find<QListWidget>(*dialog, "m_pAnalogView")->setCurrentRow(1);
+            dialog->SetAnalogChannel();
+            dialog->ClickSaveBtn();
+            EXPECT_TRUE(reflex.LeftOpen().isEmpty()) << reflex.LeftOpen().join('|').toStdString();
+            returned << reflex.Returned();
+        }
+        EXPECT_EQ(ConfigWrites("dvr194"), 0u) << "the save that restarts the recorder was written";
+        EXPECT_FALSE(m_notices.join('|').contains("reboot", Qt::CaseInsensitive))
+            << m_notices.join('|').toStdString();
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        dialog->OnClose();
+    }
+    {
+        auto dialog = Open("nvr202");
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageChannels);
+        auto* digital = Find<QListWidget>(*dialog, "m_pDigitalView");
+        const int channels = digital->count();
+        ASSERT_GT(channels, 0);
+        digital->setCurrentRow(channels - 1);
+        {
+            const DizidTest::CReturnOnQuestions reflex;
+            dialog->DeleteIPC();
+            returned << reflex.Returned();
+        }
+        EXPECT_EQ(digital->count(), channels) << "an IP channel was deleted";
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        dialog->OnClose();
+    }
+    {
+        auto dialog = Open("nvr199");
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageHDD);
+        auto* raid = Find<QCheckBox>(*dialog, "m_pcheckBoxRaid");
+        ASSERT_TRUE(raid->isChecked()) << "nvr199 records in RAID mode";
+        {
+            const DizidTest::CReturnOnQuestions reflex;
+            raid->click();
+            returned << reflex.Returned();
+        }
+        EXPECT_TRUE(raid->isChecked());
+        EXPECT_TRUE(dialog->isVisible()) << "the RAID switch closed the dialog";
+        EXPECT_EQ(ConfigWrites("nvr199"), 0u) << "the RAID mode was written";
+        dialog->OnClose();
+    }
+    EXPECT_EQ(returned.size(), 5) << returned.join('|').toStdString();
 }

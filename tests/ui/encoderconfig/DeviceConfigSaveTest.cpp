@@ -224,7 +224,7 @@ TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
         Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("0"); // refused if it gets that far
         if (!c.listed)
             m_sim.loginName.reset();
-        Save(*dialog);
+        dialog->ClickSaveBtn(); // the slot refuses too (the key may be off)
         EXPECT_EQ(m_sim.records.Writes().size(), writesBefore) << c.what;
         const QStringList expected = c.notice != nullptr ? QStringList{c.notice} : QStringList{};
         EXPECT_EQ(m_notices, expected) << c.what << " (no notice: the save reached the field check)";
@@ -265,6 +265,17 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
                 << c.what << " " << field;
             EXPECT_EQ(result->text(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
                 << c.what;
+        }
+        // What the account may not do is not offered, the reason as the key's tip: saving and
+        // importing take the parameter right, rebooting and resetting the client's right.
+        for (const char* key : {"m_pSaveBtn", "m_pImportCfgBtn", "m_pRebootBtn", "m_pDefaultBtn"})
+        {
+            const bool parameterKey = QByteArray(key) == "m_pSaveBtn" || QByteArray(key) == "m_pImportCfgBtn";
+            const bool refused = c.reason != nullptr && (parameterKey || !c.clientMay);
+            auto* button = Find<QPushButton>(*dialog, key);
+            EXPECT_EQ(button->isEnabled(), !refused) << c.what << " " << key;
+            if (refused)
+                EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.reason)) << c.what << " " << key;
         }
     }
 }
@@ -542,10 +553,11 @@ TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
     for (const tagRebootCase& c : cases)
     {
         m_sim.reboots = 0;
-        m_sim.mayConfigure = c.clientMay;
+        m_sim.mayConfigure = true;
         m_sim.rebootAnswer = c.deviceAnswer;
         m_notices.clear();
         auto dialog = Open();
+        m_sim.mayConfigure = c.clientMay; // taken away while the dialog is open
         {
             const auto question = DizidTest::AnswerQuestion(c.confirm);
             Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
@@ -554,6 +566,31 @@ TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
         EXPECT_EQ(m_sim.reboots.load(), c.reboots) << c.what;
         EXPECT_EQ(m_notices, c.notice ? QStringList{c.notice} : QStringList{}) << c.what;
     }
+}
+
+// A reboot drops the edits not saved: its question says so when there are some.
+TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
+{
+    auto dialog = Open();
+    ShowPage(*dialog, 1);
+    QStringList asked;
+    for (const bool edited : {false, true})
+    {
+        if (edited)
+            Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+        const auto question = DizidTest::OnDialog<CWarningDlg>(
+            [&asked](CWarningDlg* box)
+            {
+                asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
+                box->reject();
+            });
+        Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
+        EXPECT_TRUE(question.Answered());
+    }
+    EXPECT_EQ(asked, (QStringList{"Are you sure you want to reboot device?",
+                                  "The changes not saved will be dropped. Are you sure you want to reboot "
+                                  "device?"}));
+    EXPECT_EQ(m_sim.reboots.load(), 0);
 }
 
 TEST_F(CDeviceConfigSaveTest, FailedResetAsksNoReboot)

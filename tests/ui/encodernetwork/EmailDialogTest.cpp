@@ -10,6 +10,7 @@
 #include "ui_EmailSettings.h"
 #include "ui_EmailUserSettings.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,11 +228,50 @@ void CEmailDialogTest::mailTestEndsRestoreThePreTestRecord()
         }
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsTesting(), 5000);
         QVERIFY(ui.m_pTestBtn->isEnabled());
+        // The test's end is said in the dialog too, not only in a notice.
+        const auto* result = dialog->findChild<QLabel*>("m_pResultLabel");
+        QVERIFY(result != nullptr);
+        QVERIFY(!result->text().isEmpty());
+        QVERIFY(result->isVisibleTo(dialog.get()));
         QCOMPARE(device.stopped, std::vector<int>{5});
         QCOMPARE(device.writes.size(), size_t(2));
         QCOMPARE(Bytes(device.writes.back()), Bytes(before));
         QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(before));
     }
+}
+
+// The test sends what the dialog shows (a receiver edited in the editor, the typed server and
+// port) and then gives the device back the record exactly as read; the dialog keeps the edits.
+void CEmailDialogTest::mailTestUsesTheFormAndLeavesTheDeviceAsRead()
+{
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true);
+    auto& ui = dialog->Form();
+    CTableView* table = ui.m_ptreeView_Address;
+    table->setCurrentIndex(table->model()->index(3, 1));
+    const auto edit = DizidTest::OnDialog<CEmailUserSettings>(
+        [](CEmailUserSettings* editor)
+        {
+            editor->Form().m_plineEdit_UserName->setText(QStringLiteral("Duty"));
+            editor->Form().m_plineEdit_Address->setText(QStringLiteral("duty@site.org"));
+            editor->SlotSettings();
+        });
+    ui.m_pModifyBtn->click();
+    QVERIFY(edit.Answered());
+    ui.m_plineEdit_SMTP->setText(QStringLiteral("test.site.org"));
+    ui.m_plineEdit_Port->setText(QStringLiteral("2525"));
+    ui.m_plineEdit_Password->setText(QStringLiteral("pw"));
+    ui.m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
+    device.state = DEZ_EMAIL_TEST_SUCCESS;
+    ui.m_pTestBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsTesting(), 5000);
+    QCOMPARE(device.writes.size(), size_t(2));
+    const DEZ_EMAILCFG_V30& tested = device.writes.front();
+    QCOMPARE(QByteArray(tested.smtpServer), QByteArray("test.site.org"));
+    QCOMPARE(int(tested.smtpPort), 2525);
+    QCOMPARE(QByteArray(tested.emailReceivers[2].partyAddress), QByteArray("duty@site.org"));
+    QCOMPARE(Bytes(device.writes.back()), Bytes(DeviceRecord()));
+    QCOMPARE(QByteArray(dialog->EmailCfg().emailReceivers[2].partyAddress), QByteArray("duty@site.org"));
 }
 
 // A refused write starts nothing; a test that cannot start gives the device its record back.

@@ -46,6 +46,7 @@ private slots:
     void showsEachDeviceVariant();
     void editsSenderAndReceiversInTheEditor();
     void mailTestEndsRestoreThePreTestRecord();
+    void mailTestUsesTheFormAndLeavesTheDeviceAsRead();
     void aTestThatCannotStartRestoresAtOnce();
     void closingDuringATestStopsItAndRestores();
     void mailTestNeedsTheRightAndForAnotherServerThePassword();

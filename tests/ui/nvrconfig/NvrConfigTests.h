@@ -68,6 +68,11 @@ private slots:
     void aResetAsksBeforeDroppingEdits();
     void destructiveQuestionsDefaultToCancel_data();
     void destructiveQuestionsDefaultToCancel();
+    void returnOnEveryQuestionRunsNothing_data();
+    void returnOnEveryQuestionRunsNothing();
+    void aSaveThatLandedNeverShowsTheRefusalBefore();
+    void rebootWithEditsSaysTheyAreDropped();
+    void formatQuestionNamesTheDisks();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
     void actionsAskTheClientRightAtTheAction();

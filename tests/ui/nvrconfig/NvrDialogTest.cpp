@@ -1047,6 +1047,136 @@ void CNvrDialogTest::destructiveQuestionsDefaultToCancel()
     QVERIFY(open.Notices().isEmpty());
 }
 
+// A tour of the dialog's questions answered by a reflex Return: the device is neither rebooted
+// nor reset, no disk is formatted, no channel leaves the list.  Questions that lead to another
+// (the reset, the format) are confirmed by a click to reach it.
+void CNvrDialogTest::returnOnEveryQuestionRunsNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("resets");
+    QTest::newRow("reboot") << "reboot" << 0;
+    QTest::newRow("reboot now after a reset") << "reset" << 1;
+    QTest::newRow("reboot now after a save") << "save" << 0;
+    QTest::newRow("reboot now after a format") << "format" << 0;
+    QTest::newRow("delete channel") << "delete" << 0;
+}
+
+void CNvrDialogTest::returnOnEveryQuestionRunsNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(int, resets);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.dialog.SetFormatPollMilliseconds(5);
+    open.reboots.formatAnswers[0] = {{100, DEZ_FORMAT_DONE}};
+    for (const int page : {CNVRConfig::General, CNVRConfig::Network, CNVRConfig::Channels, CNVRConfig::HDD})
+        open.Visit(page);
+    const DizidTest::CReturnOnQuestions reflex(
+        {"Are you sure you want to resume", "All data on the selected HDD will be erased"});
+    if (action == "reboot")
+        QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
+    else if (action == "reset")
+        QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+    else if (action == "save")
+    {
+        open.Ui().m_plineEdit_DevicePort->setText("8001"); // the port takes a reboot
+        open.dialog.ClickSaveBtn();
+    }
+    else if (action == "format")
+    {
+        open.Ui().m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+        QTest::mouseClick(open.Ui().m_pHDDFromatBtn, Qt::LeftButton);
+        QTRY_VERIFY(open.Ui().m_pLabelFormatHDDNo->text() == QString("Format Completed"));
+        QTRY_VERIFY(open.dialog.isEnabled());
+    }
+    else
+    {
+        open.Visit(CNVRConfig::Channels);
+        open.Ui().m_pDigitalView->setCurrentRow(2);
+        QVERIFY(open.Ui().m_pDigitalRemBtn->isEnabled());
+        QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+    }
+    QTRY_COMPARE(reflex.Returned().size(), 1);
+    QVERIFY2(reflex.LeftOpen().isEmpty(), qPrintable(reflex.LeftOpen().join('|')));
+    QCOMPARE(open.reboots.asked, 0);
+    QCOMPARE(open.reboots.resets, resets);
+    QCOMPARE(open.Ui().m_pDigitalView->count(), 4);
+}
+
+// A save refused by the device, then the same save landed with its reboot declined: the result
+// line says what the last save did, never the refusal before it.
+void CNvrDialogTest::aSaveThatLandedNeverShowsTheRefusalBefore()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    auto* result = open.dialog.findChild<QLabel*>("m_pResultLabel");
+    fake.Fail(DEZ_SET_NETCFG_V30, 29);
+    open.Ui().m_plineEdit_DevicePort->setText("8001"); // the port takes a reboot
+    open.dialog.ClickSaveBtn();
+    QVERIFY2(result->text().contains("Save failed"), qPrintable(result->text()));
+    fake.Heal(DEZ_SET_NETCFG_V30);
+    {
+        const auto declined = DizidTest::AnswerQuestion(false);
+        open.dialog.ClickSaveBtn();
+        QVERIFY(declined.Answered());
+    }
+    QCOMPARE(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netPort, uint16_t(8001));
+    QCOMPARE(result->text(), QString("Save successful."));
+}
+
+// A reboot drops the edits not saved: its question says so when there are some.
+void CNvrDialogTest::rebootWithEditsSaysTheyAreDropped()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::General);
+    QStringList asked;
+    for (const bool edited : {false, true})
+    {
+        if (edited)
+            open.Ui().m_plineEdit_DeviceName->setText("hall");
+        const auto question = DizidTest::OnDialog<CWarningDlg>(
+            [&asked](CWarningDlg* box)
+            {
+                asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
+                box->reject();
+            });
+        QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
+        QVERIFY(question.Answered());
+    }
+    QCOMPARE(asked,
+             (QStringList{"Are you sure you want to reboot NVR?",
+                          "The changes not saved will be dropped. Are you sure you want to reboot NVR?"}));
+    QCOMPARE(open.reboots.asked, 0);
+}
+
+// The format question names the disks it erases, as their rows show them.
+void CNvrDialogTest::formatQuestionNamesTheDisks()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::HDD);
+    open.Ui().m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+    open.Ui().m_pHDDTreeView->item(1, 0)->setCheckState(Qt::Checked);
+    QString asked;
+    const auto question = DizidTest::OnDialog<CWarningDlg>(
+        [&asked](CWarningDlg* box)
+        {
+            asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->reject();
+        });
+    QTest::mouseClick(open.Ui().m_pHDDFromatBtn, Qt::LeftButton);
+    QVERIFY(question.Answered());
+    QCOMPARE(asked, QString("All data on the selected HDD will be erased: Hard disk 1, 4. Are you sure you "
+                            "want to format them?"));
+    QVERIFY(open.reboots.started.empty());
+}
+
 namespace
 {
 // Ticks the disks of the given rows, confirms the format question and waits for the run's end.

@@ -303,8 +303,8 @@ bool CDisplayPicture::RemovePicture()
     const QList<unsigned int> ids = SelectedOrNotice();
     if (ids.isEmpty())
         return false;
-    if (CWarningDlg::CheckMessageInfo(tr("Delete File"),
-                                      tr("Are you sure you want to delete selected files?"), this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete File"), tr("Are you sure you want to delete selected files?"),
+                                    this) != 1)
         return false;
     QList<unsigned int> deleted;
     uint64_t error = 0;

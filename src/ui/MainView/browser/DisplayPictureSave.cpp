@@ -122,7 +122,7 @@ bool CDisplayPicture::SaveAsFiles(QStringList sources, bool isPicture, bool over
     }
     QStringList existing;
     if (IsFileExist(targets, existing) &&
-        CWarningDlg::CheckMessageInfo(
+        CWarningDlg::AskDestructive(
             tr("Information"), tr("Some files already exist. Do you want to overwrite them?"), this) != 1)
         return false;
     auto chase =

@@ -61,6 +61,12 @@ bool Confirmed(const QString& title, const QString& text, QWidget* parent)
     return CWarningDlg::CheckMessageInfo(title, text, parent) == QDialog::Accepted;
 }
 
+// A list cleared cannot come back: only a click on Confirm clears it.
+bool ConfirmedByClick(const QString& title, const QString& text, QWidget* parent)
+{
+    return CWarningDlg::AskDestructive(title, text, parent) == 1;
+}
+
 CBusinessInterfaceMgr* Notices()
 {
     return CBusinessInterfaceMgr::Instance();
@@ -606,7 +612,7 @@ void CAlarmEvent::OnClear()
 void CAlarmEvent::ClearAlarmList()
 {
     if (m_pAlarmModel->rowCount() == 0 ||
-        !Confirmed(tr("Information"), tr("Are you sure you want to clear alarm information?"), this))
+        !ConfirmedByClick(tr("Information"), tr("Are you sure you want to clear alarm information?"), this))
         return;
     OnUpdate();
     m_pAlarmModel->ClearAlarm();
@@ -617,7 +623,7 @@ void CAlarmEvent::ClearAlarmList()
 void CAlarmEvent::ClearEventList()
 {
     if (m_pEventModel->rowCount() == 0 ||
-        !Confirmed(tr("Information"), tr("Are you sure you want to clear event information?"), this))
+        !ConfirmedByClick(tr("Information"), tr("Are you sure you want to clear event information?"), this))
         return;
     m_pEventModel->removeRows(0, m_pEventModel->rowCount());
     SetTitle(QString());

@@ -14,6 +14,7 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -62,6 +63,13 @@ CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
     qDizid::FitColumns(header, 2);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The mail test's end is said here as well as in a notice.
+    m_pResultLabel = new QLabel(GetSetUpUiWidget());
+    m_pResultLabel->setObjectName(QStringLiteral("m_pResultLabel"));
+    m_pResultLabel->setTextFormat(Qt::PlainText);
+    m_pResultLabel->setWordWrap(true);
+    m_pResultLabel->hide();
+    ui.gridLayout->addWidget(m_pResultLabel, ui.gridLayout->rowCount(), 0, 1, -1);
     BindFields();
 }
 
@@ -217,6 +225,7 @@ void CEmailSettings::TestEmail()
 {
     if (IsTesting())
         return;
+    Notice(QString(), false); // the last test's end is not this one's
     // The test writes the form to the device: the right to configure it comes first.
     if (!m_mayConfigure || !m_mayConfigure())
         return Notice(tr("No remote config privilege."), false);
@@ -233,7 +242,7 @@ void CEmailSettings::TestEmail()
     const tagMailTestCalls calls = m_calls;
     const int login = m_loginId;
     DEZ_EMAILCFG_V30 onScreen = m_email.Working();
-    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    DEZ_EMAILCFG_V30 before = m_deviceRecord;
     int written = -1;
     int handle = -1;
     m_pRunner->Run(tr("Testing..."),
@@ -303,7 +312,7 @@ void CEmailSettings::EndTest()
     const tagMailTestCalls calls = m_calls;
     const int login = m_loginId;
     const int handle = m_testHandle;
-    DEZ_EMAILCFG_V30 before = m_emailCfgBeforeTest;
+    DEZ_EMAILCFG_V30 before = m_deviceRecord;
     m_pRunner->Run(tr("Testing..."),
                    [&](const tagBatchControl&)
                    {
@@ -325,6 +334,10 @@ void CEmailSettings::done(int result)
 
 void CEmailSettings::Notice(const QString& text, bool withEvent)
 {
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        return;
     emit SignalNotice(text);
     if (withEvent)
         qDizid::NoticeWithEvent(text, this);

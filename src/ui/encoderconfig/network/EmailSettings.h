@@ -2,8 +2,9 @@
 // it (the opener writes it when its page is saved), its fields rows of a field table on a record
 // copy ("changed" is the record's bytes differing), and runs the device's mail test, which writes
 // the record on screen, polls the test every second off the UI thread and then writes back the
-// record as it stood before the test.  Closing the dialog during a test stops the test and
-// restores that record first.  Device calls go through the call runner.  UI thread only.
+// record as read from the device (never the dialog's edits).  Closing the dialog during a test
+// stops the test and restores that record first.  Device calls go through the call runner.  UI
+// thread only.
 //
 // Return, Enter and Select click Confirm (the frame's keys), which runs SlotSettings.
 #pragma once
@@ -18,6 +19,7 @@
 #include <memory>
 
 class CCallRunner;
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -34,7 +36,14 @@ public:
     ~CEmailSettings() override;
 
     void SetDeviceType(int deviceType) { m_deviceType = deviceType; }
-    void SetEmailCfg(const DEZ_EMAILCFG_V30& email) { m_copy.SetLoaded(&email, sizeof email); }
+    // The record lent to edit; also what the device holds unless SetDeviceEmailCfg says otherwise.
+    void SetEmailCfg(const DEZ_EMAILCFG_V30& email)
+    {
+        m_copy.SetLoaded(&email, sizeof email);
+        m_deviceRecord = email;
+    }
+    // The record as read from the device: a mail test gives it back when it ends.
+    void SetDeviceEmailCfg(const DEZ_EMAILCFG_V30& email) { m_deviceRecord = email; }
     void SetRV7700Family(bool family) { m_bRV7700Family = family; }
     void SetLoginId(int loginId) { m_loginId = loginId; }
     // Asked before each mail test (it writes the form to the device); unset: refused.
@@ -63,7 +72,7 @@ private:
     void ChangeIntervalState();
     void EmailTestOnTimer();
     void OnTestState(EMailTestState state);
-    // Stops the test and writes back the record as it stood before it.
+    // Stops the test and writes back the record as read from the device.
     void EndTest();
     void Notice(const QString& text, bool withEvent);
     void BindFields();
@@ -76,6 +85,7 @@ private:
     CFieldTable m_fields;
     bool m_bTestChecks = false; // the mail test's checks rather than Confirm's
     DEZ_EMAILCFG_V30 m_emailCfgBeforeTest{};
+    DEZ_EMAILCFG_V30 m_deviceRecord{};
     int m_deviceType = 0;
     int m_loginId = -1;
     std::function<bool()> m_mayConfigure;
@@ -83,6 +93,7 @@ private:
     int m_testHandle = -1;
     bool m_bPolling = false;
     QTimer* m_pTestTimer;
+    QLabel* m_pResultLabel = nullptr;
     std::unique_ptr<DizidUiForMac::Ui_DlgEmailSettings> m_pUi;
     tagMailTestCalls m_calls;
     CCallRunner* m_pRunner;

@@ -279,8 +279,8 @@ bool CDeviceBackupDlg::StopBeforeClosing()
 {
     if (!m_bRunning)
         return true;
-    if (CWarningDlg::CheckMessageInfo(QCoreApplication::translate("CRemoteBackup", "Backup"),
-                                      tr("A backup is running. Stop it and close?"), this) != 1)
+    if (CWarningDlg::AskDestructive(QCoreApplication::translate("CRemoteBackup", "Backup"),
+                                    tr("A backup is running. Stop it and close?"), this) != 1)
         return false;
     OnStopBackup();
     return true;

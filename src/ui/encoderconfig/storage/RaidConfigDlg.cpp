@@ -973,8 +973,8 @@ void CRaidConfigDlg::EndUpgrade()
 
 void CRaidConfigDlg::OfferReboot()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                      tr("Upgrade is successful, please reboot remote device."), this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Information"),
+                                    tr("Upgrade is successful, please reboot remote device."), this) != 1)
         return;
     QString error;
     if (Call([&] { return m_sdk.reboot(m_iUserID); }, &error))

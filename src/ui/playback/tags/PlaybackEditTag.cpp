@@ -136,8 +136,8 @@ void CPlaybackEditTag::DeleteTag(int row)
             notices->ShowInformationAtScreenRightBottom(tr("Please stop download tag first."), this, false);
         return;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete the tag?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Information"), tr("Are you sure you want to delete the tag?"),
+                                    this) != 1)
         return;
     const long time = TagTime(row);
     if (!RunDeviceCall([remote, time] { return remote->DeleteLabelFiles(time); }))

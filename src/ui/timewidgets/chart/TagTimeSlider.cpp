@@ -123,8 +123,8 @@ void CTagTimeSlider::OnSlotSaveTag(const QString& strTagText)
 
 void CTagTimeSlider::OnSlotDel()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete the tag?"),
-                                      this) == 0)
+    if (CWarningDlg::AskDestructive(tr("Information"), tr("Are you sure you want to delete the tag?"),
+                                    this) == 0)
         return;
     m_pTagSeries->DelTag(m_nCurrentTag);
     emit SignalDelTag(CurrentTagTime());

@@ -173,8 +173,8 @@ void CUserManagement::on_pModifyBtn_clicked()
 
 void CUserManagement::on_pRemoveBtn_clicked()
 {
-    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete selected user?"),
-                                      this) != 1)
+    if (CWarningDlg::AskDestructive(tr("Delete User"), tr("Are you sure you want to delete selected user?"),
+                                    this) != 1)
         return;
     tagUserData current;
     if (!CurrentUser(current))

@@ -27,7 +27,8 @@ enum class Action
     Return,
     Enter,
     Escape,
-    LeftClick
+    LeftClick,
+    ReturnAtTheFocus, // as a keyboard sends it: to the key that has the focus
 };
 
 void Perform(CBaseDialog& dialog, Action action)
@@ -57,6 +58,10 @@ void Perform(CBaseDialog& dialog, Action action)
         break;
     case Action::LeftClick:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
+        break;
+    case Action::ReturnAtTheFocus:
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Return);
         break;
     }
 }
@@ -314,6 +319,12 @@ void DialogFrameTest::checkAndShowMessageResults_data()
     QTest::newRow("close question: discard") << closing << int(Action::LeftClick) << 2;
     QTest::newRow("close question: cancel stays") << closing << int(Action::CancelClick) << 0;
     QTest::newRow("close question: close key stays") << closing << int(Action::CloseClick) << 0;
+    // A reflex Return never throws the edits away.
+    QTest::newRow("close question: return saves") << closing << int(Action::Return) << 1;
+    QTest::newRow("close question: return at the focus saves")
+        << closing << int(Action::ReturnAtTheFocus) << 1;
+    QTest::newRow("destructive: return at the focus cancels")
+        << destructive << int(Action::ReturnAtTheFocus) << 0;
 }
 
 void DialogFrameTest::checkAndShowMessageResults()

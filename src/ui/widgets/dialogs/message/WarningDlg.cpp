@@ -136,6 +136,12 @@ CWarningDlg::CloseAnswer CWarningDlg::AskSaveDiscardStay(const QString& title, c
     box.SetShowLeftBtn(true);
     box.SetLeftBtnText(tr("Discard"));
     box.SetCancelBtnText(tr("Cancel"));
+    // Return saves wherever the focus is: no key but a click on Discard throws the edits away.
+    auto* save = box.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    for (QPushButton* key : box.findChildren<QPushButton*>())
+        key->setAutoDefault(false);
+    save->setDefault(true);
+    save->setFocus();
     bool discarded = false;
     connect(&box, &CBaseDialog::SignalLeftBtnClicked, &box,
             [&box, &discarded]

@@ -2,8 +2,8 @@
 // button (Return gives 1, closing 0), a question with Confirm and Cancel (1 only when
 // confirmed), a question about what cannot be undone (only a click on Confirm confirms it;
 // Return, Enter and the close key cancel it) and the close question of a dialog with edits
-// (Save, Discard or Cancel; closing it cancels).  The text is shown as plain text; the box grows
-// as wide as its longest line, up to the width of its screen, beyond which the text wraps.
+// (Save, Discard or Cancel; Return saves, closing it cancels).  The text is shown as plain text; the box
+// grows as wide as its longest line, up to the width of its screen, beyond which the text wraps.
 #pragma once
 
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
