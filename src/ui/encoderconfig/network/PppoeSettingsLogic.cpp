@@ -21,7 +21,7 @@ QString Tr(const char* text)
 tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
 {
     tagPppoeForm form;
-    form.enabled = pppoe.pppoeEnabled != 0;
+    form.enabled = IsOn(pppoe.pppoeEnabled);
     form.address =
         CWifiSettingsLogic::FieldText(pppoe.pppoeAddress.ipv4, sizeof pppoe.pppoeAddress.ipv4, false);
     form.userName = qDizid::DeviceText::Read(pppoe.pppoeUserName);
@@ -36,7 +36,7 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     const QString user = form.userName.trimmed();
     const QString password = form.password.trimmed();
     const QString confirm = form.confirm.trimmed();
-    const bool kept = stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty();
+    const bool kept = IsOn(stored.pppoeEnabled) && password.isEmpty() && confirm.isEmpty();
     if (user.isEmpty())
         return tagPppoeProblem{EPppoeField::UserName, Tr("User name cannot be empty.")};
     if (qDizid::HasApostrophe(user))
