@@ -52,7 +52,6 @@ void CStreamConfig::InitPreview()
                 SetDrawFunction(m_nCurrentPage);
                 InitDrawFunctionAndControl(m_nCurrentPage);
             });
-    connect(m_pUi->m_pcheckBox_Tampering, &QCheckBox::toggled, this, &CStreamConfig::OnPrivacyZonesSwitched);
 }
 
 void CStreamConfig::ShowStreamPreview()
@@ -192,8 +191,8 @@ void CStreamConfig::ShowDisplayToolBar()
 
 bool CStreamConfig::PrivacyZonesOn() const
 {
-    const QCheckBox* privacy = m_pUi->m_pcheckBox_Tampering;
-    return !privacy->isHidden() && privacy->isChecked();
+    const QCheckBox* privacy = m_pUi->m_pcheckBox_Tampering; // built with the Display page
+    return privacy != nullptr && !privacy->isHidden() && privacy->isChecked();
 }
 
 void CStreamConfig::OnPrivacyZonesSwitched(bool on)
