@@ -28,6 +28,8 @@ namespace qDizid
 namespace CameraConfig
 {
 
+struct tagPreviewEngine;
+
 struct tagCameraFacts
 {
     bool found = false; // the camera, its channel and its device exist
@@ -103,6 +105,8 @@ struct tagCameraEnv
     // The camera's device log-in as it is at each call (the device logs in again after a reboot
     // or a dropped link); empty: the id the camera was loaded with.
     std::function<CDeviceLogin(int camera)> login;
+    // UI thread, once: the live view behind the page's preview; unset, the application's engine.
+    std::function<tagPreviewEngine()> previewEngine;
 
     static tagCameraEnv InfoModel();
 };

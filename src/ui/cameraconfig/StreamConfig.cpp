@@ -411,7 +411,13 @@ void CStreamConfig::ApplyGate(const tagGate& gate)
     m_gate = gate;
     SetStreamConfigEnable(gate.enabled);
     if (!gate.enabled)
+    {
+        // A user without the camera's rights watches and steers nothing of it.
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->StopPreview();
+        m_pPtzPanel->ClosePtzWnd();
         return;
+    }
     if (m_facts.channelType != ChannelLocal)
         ReadDeviceRecords();
     ApplyConnectionGate();
@@ -926,6 +932,9 @@ void CStreamConfig::hideEvent(QHideEvent* event)
         m_bPreviewLeft = true;
         m_pPreviewWnd->StopPreview();
     }
+    // The PTZ panel is a window of its own: it goes with the page it steers for.
+    if (!event->spontaneous())
+        m_pPtzPanel->ClosePtzWnd();
     CBaseFrame::hideEvent(event);
 }
 
@@ -943,6 +952,7 @@ bool CStreamConfig::IsClose()
 {
     if (!MayCloseTab())
         return false;
+    m_pPtzPanel->ClosePtzWnd();
     m_pPreviewWnd->StopPreview();
     m_bActive = false;
     return true;

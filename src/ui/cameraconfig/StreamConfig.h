@@ -165,7 +165,7 @@ public slots:
     void OnPreviewStarted();
     void OnPreviewStopped();
     void OnPreviewFailed();
-    // What the preview draws for a page (and the Display page's draw-mode list).
+    // What the preview draws for a page.
     void SetDrawFunction(int page);
     // The Motion, Tampering and Video Loss pages, and the drawing tool bar under the preview.
     void OnBtnSaveMotion();
@@ -243,6 +243,12 @@ private:
     void ShowStreamPreview();
     tagField DisplayPreviewField();
     void ShowDisplayZones();
+    // The Display page's part of the drawing tool bar: the draw-mode list while privacy zones are
+    // on, Delete and Delete All while zones are drawn.
+    void ShowDisplayToolBar();
+    bool PrivacyZonesOn() const;
+    // The privacy-zone switch changed (never by a load): switched off, the four zones go.
+    void OnPrivacyZonesSwitched(bool on);
     void ResetPicture();
     void SetPictureEnabled();
     std::array<CSlider*, 6> PictureSliders() const;

@@ -663,9 +663,10 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     ui.m_pbtnWhole->setVisible(on);
     ui.m_pbtnDelete->setVisible(on && !motion);
     ui.m_pbtnDeleteAll->setVisible(on && motion);
+    ui.m_pcomboBox_DrawMode->setVisible(false);
     // The preview shows the rectangles of the page shown, from that page's record copy.
     if (page == PageDisplay)
-        return ShowDisplayZones(); // the Display page keeps its own tool bar
+        return ShowDisplayToolBar();
     m_pPreviewWnd->Rects().ClearSlots();
     m_pPreviewWnd->Rects().SetSelected(-1);
     if (drawn)

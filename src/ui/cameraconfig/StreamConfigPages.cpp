@@ -124,6 +124,7 @@ void CStreamConfig::InitDisplayPage()
     BindDisplayFields();
     connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
     connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    connect(ui.m_pcheckBox_Tampering, &QCheckBox::toggled, this, &CStreamConfig::OnPrivacyZonesSwitched);
     connect(ui.m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
 }
 

@@ -258,9 +258,10 @@ void CStreamConfig::GetStreamConfig_Picture()
     state.cameraParams = cameraParams;
     state.effect = effect;
     state.effectRead = effectRead;
-    // A device without the capability (error 23) disabled it for the camera before.
+    // Offered where the camera's capability lists image parameters (a device without them
+    // refuses it with error 23).
     m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != DevicePerChannelPtz);
-    m_pUi->m_pBtnCCDParam->setEnabled(true);
+    m_pUi->m_pBtnCCDParam->setEnabled(cameraAbility.supported);
     m_pUi->m_pBtnCCDParam->setToolTip(QString());
 }
 

@@ -10,6 +10,7 @@
 #include "ui/configkit/Fields.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 
+#include <QCheckBox>
 #include <QVBoxLayout>
 
 #include <array>
@@ -22,6 +23,7 @@ namespace
 {
 
 const int s_nDrawPrivacyItem = 0; // the draw-mode list's values
+const int s_nDrawOsdItem = 1;
 const int s_nOverlayLabels = 8;
 const int s_nNameLabel = 8;
 const int s_nLabelNameBytes = 32;
@@ -35,7 +37,8 @@ QByteArray Bounded(const char* bytes, size_t size)
 
 void CStreamConfig::InitPreview()
 {
-    m_pPreviewWnd = new CStreamPreviewWnd(m_pUi->m_pFrameView);
+    m_pPreviewWnd = new CStreamPreviewWnd(
+        m_pUi->m_pFrameView, m_env.previewEngine ? m_env.previewEngine() : tagPreviewEngine::Device());
     m_pUi->m_pFrameView->setStyleSheet(QString());
     auto* layout = new QVBoxLayout(m_pUi->m_pFrameView);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,7 +47,11 @@ void CStreamConfig::InitPreview()
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
     connect(m_pUi->m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
-            [this] { SetDrawFunction(m_nCurrentPage); });
+            [this]
+            {
+                SetDrawFunction(m_nCurrentPage);
+                InitDrawFunctionAndControl(m_nCurrentPage);
+            });
 }
 
 void CStreamConfig::ShowStreamPreview()
@@ -66,7 +73,6 @@ void CStreamConfig::ShowStreamPreview()
 void CStreamConfig::SetDrawFunction(int page)
 {
     const bool display = page == PageDisplay;
-    m_pUi->m_pcomboBox_DrawMode->setVisible(display && m_bEnabled);
     CStreamPreviewWnd::DrawModeType mode = CStreamPreviewWnd::DrawNone;
     if (display)
         mode = m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == s_nDrawPrivacyItem
@@ -159,4 +165,43 @@ void CStreamConfig::ShowDisplayZones()
     const DEZ_PICCFG_V30& record = m_picture.Working();
     for (int zone = 0; zone < 4; ++zone)
         rects.Slot(zone) = ZoneToPreview(&record.privacyMasks[zone * 4]);
+}
+
+void CStreamConfig::ShowDisplayToolBar()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    QComboBox* mode = ui.m_pcomboBox_DrawMode;
+    const bool privacy = PrivacyZonesOn();
+    if (!privacy && mode->currentData().toInt() != s_nDrawOsdItem)
+    {
+        // Without privacy zones only the labels are placed; the list's own handler is not run.
+        {
+            const QSignalBlocker quiet(mode);
+            mode->setCurrentIndex(mode->findData(s_nDrawOsdItem));
+        }
+        SetDrawFunction(PageDisplay);
+    }
+    const bool zones = privacy && mode->currentData().toInt() == s_nDrawPrivacyItem;
+    mode->setVisible(privacy && m_bEnabled);
+    ui.m_pbtnDelete->setVisible(zones);
+    ui.m_pbtnDeleteAll->setVisible(zones);
+    ShowDisplayZones();
+    m_pPreviewWnd->SetEditing(true);
+}
+
+bool CStreamConfig::PrivacyZonesOn() const
+{
+    const QCheckBox* privacy = m_pUi->m_pcheckBox_Tampering; // built with the Display page
+    return privacy != nullptr && !privacy->isHidden() && privacy->isChecked();
+}
+
+void CStreamConfig::OnPrivacyZonesSwitched(bool on)
+{
+    if (!on && m_picture.Copy().GetState() == CRecordCopy::State::Loaded)
+    {
+        DEZ_PICCFG_V30& record = m_picture.Working();
+        std::memset(record.privacyMasks, 0, sizeof(record.privacyMasks));
+    }
+    if (m_nCurrentPage == PageDisplay)
+        InitDrawFunctionAndControl(PageDisplay);
 }

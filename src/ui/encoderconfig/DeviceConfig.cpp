@@ -718,16 +718,16 @@ bool CDeviceConfig::HasIpcPlug() const
 
 bool CDeviceConfig::HasMenuOutputChoice() const
 {
-    const Dizid::SoftwareCapability& software = m_BasicCapability.SoftwareCapability;
-    return software.LocalVout.supported && software.LocalVout.mainVoutType.opt.size() >= 2;
+    // The row shown is the row loaded and stored: a single output shows the device's mode too.
+    const std::vector<std::string>& options = m_BasicCapability.SoftwareCapability.LocalVout.mainVoutType.opt;
+    return m_BasicCapability.SoftwareCapability.LocalVout.supported &&
+           !(options.size() == 1 && options.front() == "auto") && DeviceType() != s_nTypeHybridEncoder;
 }
 
 void CDeviceConfig::ShowMenuOutputMode()
 {
     const std::vector<std::string>& options = m_BasicCapability.SoftwareCapability.LocalVout.mainVoutType.opt;
-    const bool shown = m_BasicCapability.SoftwareCapability.LocalVout.supported &&
-                       !(options.size() == 1 && options.front() == "auto") &&
-                       DeviceType() != s_nTypeHybridEncoder;
+    const bool shown = HasMenuOutputChoice();
     ui->m_plabel_MenuOutPutMode->setVisible(shown);
     ui->m_pcomboBox_MenuOutPutMode->setVisible(shown);
     if (!shown)

@@ -500,6 +500,11 @@ private:
         int workMode = -1;
     };
     tagSaveJudgement JudgeBeforeWrite();
+    // Writes every record that differs (off the UI thread) and takes the outcome as judged.
+    void WriteDifferingRecords(const tagSaveJudgement& judgement);
+    // Writes the Channels page's share alone (false: the restart it needs was refused); the other
+    // pages' edits stay as they are.
+    bool WriteChannelShare();
     void JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement& judgement) const;
     static std::set<int> FailedGroups(const tagSaveReport& report);
     static void KeepFailedGroupsPending(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);

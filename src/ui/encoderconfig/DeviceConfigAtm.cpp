@@ -115,9 +115,11 @@ void CDeviceConfig::OnSetATMEnable()
     ui->m_pcomboBox_ATM_Type->setEnabled(enabled);
     if (!enabled)
     {
-        // The fields keep their values while ATM input is off.
+        // The fields keep their values while ATM input is off; the customised protocol's
+        // settings are not edited meanwhile either.
         ui->m_plineEdit_IP->setEnabled(false);
         ui->m_plineEdit_Port->setEnabled(false);
+        OnATMTypeChanged(ui->m_pcomboBox_ATM_Type->currentText());
         return;
     }
     OnInputModeChanged(AtmInputMode(ui->m_pcomboBox_InputMode->currentIndex()));

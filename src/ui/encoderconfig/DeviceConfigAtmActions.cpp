@@ -26,7 +26,7 @@ void CDeviceConfig::InitialAtmActions()
 
 void CDeviceConfig::OnATMTypeChanged(const QString& strType)
 {
-    const bool custom = strType == tr("Customize");
+    const bool custom = strType == tr("Customize") && ui->m_pcheckBox_EnableATM->isChecked();
     for (QPushButton* button :
          {ui->m_pButton_Packet_Set, ui->m_pButton_Transaction_Set, ui->m_pButton_Channel_Set})
         button->setEnabled(custom);

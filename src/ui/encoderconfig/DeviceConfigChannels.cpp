@@ -301,24 +301,7 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
 
 void CDeviceConfig::OnRefreshCamera()
 {
-    // Only the Channels page is written now: the other pages' edits are set aside meanwhile.
-    std::vector<std::pair<CRecordCopy*, std::vector<unsigned char>>> aside;
-    for (CRecordCopy* record : m_records.Differing())
-    {
-        const qDizid::EncoderSave::tagSaveRecordRow* row =
-            qDizid::EncoderSave::FindSaveRecordRow(record->Key().setCommand);
-        if (row != nullptr && row->page == PageChannels)
-            continue;
-        const auto* bytes = static_cast<const unsigned char*>(record->WorkingBytes());
-        aside.emplace_back(record, std::vector<unsigned char>(bytes, bytes + record->Size()));
-        record->Revert();
-    }
-    const bool write = MayRestartOnSave();
-    if (write)
-        SaveDeviceInfo();
-    for (const auto& [record, bytes] : aside)
-        std::memcpy(record->WorkingBytes(), bytes.data(), bytes.size());
-    if (!write)
+    if (!WriteChannelShare())
         return;
     // A failure is reported now rather than by some later save.
     if (!qDizid::EncoderSave::FailedItemsText(m_iSaveStatus).isEmpty())
@@ -333,6 +316,37 @@ void CDeviceConfig::OnRefreshCamera()
     if (channels.GetState() != CRecordCopy::State::Loaded)
         channels.SetLoaded(before.data(), before.size());
     ShowDeviceInfo_Channel();
+    MarkPageChanged(PageChannels);
+}
+
+bool CDeviceConfig::WriteChannelShare()
+{
+    // The other pages' changed records are set aside while the Channels page's are written, and
+    // then hold their edits again, as their controls still show them: nothing else is written,
+    // loaded again or taken as the device's.
+    std::vector<std::pair<CRecordCopy*, std::vector<unsigned char>>> aside;
+    for (CRecordCopy* record : m_records.Differing())
+    {
+        const qDizid::EncoderSave::tagSaveRecordRow* row =
+            qDizid::EncoderSave::FindSaveRecordRow(record->Key().setCommand);
+        if (row != nullptr && row->page == PageChannels)
+            continue;
+        const auto* bytes = static_cast<const unsigned char*>(record->WorkingBytes());
+        aside.emplace_back(record, std::vector<unsigned char>(bytes, bytes + record->Size()));
+        record->Revert();
+    }
+    const bool write = MayRestartOnSave();
+    if (write)
+    {
+        // The network's mode and restart are the Network page's, judged when that page is saved.
+        tagSaveJudgement judgement = JudgeBeforeWrite();
+        judgement.networkReboot = false;
+        judgement.workMode = -1;
+        WriteDifferingRecords(judgement);
+    }
+    for (const auto& [record, bytes] : aside)
+        std::memcpy(record->WorkingBytes(), bytes.data(), bytes.size());
+    return write;
 }
 
 void CDeviceConfig::SettleChannelWrites(const tagSaveReport& report)

@@ -259,9 +259,10 @@ void CDeviceConfig::OnRaidEnabled(int state)
         RestoreRaidBox(!checked);
         return Notice(WithName(tr("No privilege.")), true);
     }
-    tagDEZ_DISK_RAID_INFO& record = m_struDiskRaidInfo.Working();
-    record.raidMode = checked ? 1 : 0;
-    const tagDEZ_DISK_RAID_INFO written = record;
+    // The working record takes the new mode only once the device did: a refused switch must not
+    // ride along with the next save.
+    tagDEZ_DISK_RAID_INFO written = m_struDiskRaidInfo.Working();
+    written.raidMode = checked ? 1 : 0;
     bool ok = false;
     const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
@@ -274,6 +275,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
         return;
     }
     // The device restarts into the other mode: the dialog ends with its background work.
+    m_struDiskRaidInfo.Working() = written;
     m_struDiskRaidInfo.Copy().Commit();
     StopNetworkFlowTest();
     CloseNow();

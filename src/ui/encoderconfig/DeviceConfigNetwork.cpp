@@ -6,6 +6,7 @@
 
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/PageHost.h"
+#include "ui/encoderconfig/network/PppoeSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/input/AddressCheck.h"
@@ -132,7 +133,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     tagNetworkAnswers answers;
     answers.rtspReadError = m_struRtspCfg.Copy().ReadError();
     answers.dhcp = net.netDhcp;
-    answers.pppoeOn = net.netPppoeEnable == 1;
+    answers.pppoeOn = CPppoeSettingsLogic::IsOn(net.netPppoeEnable);
     const tagNetworkRows rows = NetworkRows(NetworkInput(), answers);
     ApplyNames(rows.hidden, rows.shown, {});
     m_bNetIpv6Login = IsIpv6Login();
@@ -185,7 +186,7 @@ void CDeviceConfig::ShowBondedCard(int mode)
     ui->m_pMainNicComboBox->setVisible(mainCard);
     ui->m_pcomboBox_NICType->setEnabled(false);
     ui->m_plineEdit_MAC->setEnabled(false);
-    if (m_struNetCfg.Working().netPppoeEnable == 1)
+    if (CPppoeSettingsLogic::IsOn(m_struNetCfg.Working().netPppoeEnable))
         ui->m_pcheckBox_ObtainAuto->setEnabled(false);
 }
 
@@ -202,7 +203,7 @@ void CDeviceConfig::ShowSeparateCards()
         for (QLineEdit* address :
              {ui->m_plineEdit_IPAddress_6, ui->m_plineEdit_Mask_6, ui->m_plineEdit_Gateway_6})
             address->setReadOnly(m_bNetIpv6Login);
-    if (m_struNetCfg.Working().netPppoeEnable == 1)
+    if (CPppoeSettingsLogic::IsOn(m_struNetCfg.Working().netPppoeEnable))
         for (QWidget* widget :
              std::initializer_list<QWidget*>{ui->m_pcheckBox_ObtainAuto, ui->m_pcheckBox_ObtainAuto_6,
                                              ui->m_plineEdit_Gateway, ui->m_plineEdit_Gateway_6})

@@ -10,6 +10,7 @@
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/DeviceConfigForms.h"
 #include "ui/encoderconfig/logic/NetworkSaveRules.h"
+#include "ui/encoderconfig/network/PppoeSettingsLogic.h"
 #include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/widgets/base/Helper.h"
 
@@ -564,7 +565,8 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                                      : NetRowBonded(view)   ? m_struNetBonding.Working().bond.dhcp
                                                             : m_struNetCfg.Working().netDhcp;
                 // PPPoE dials the address.
-                obtainAuto->setChecked(dhcp == 1 && m_struNetCfg.Working().netPppoeEnable != 1);
+                obtainAuto->setChecked(dhcp == 1 &&
+                                       !CPppoeSettingsLogic::IsOn(m_struNetCfg.Working().netPppoeEnable));
                 *checkedShown = obtainAuto->isChecked();
             },
             [=]

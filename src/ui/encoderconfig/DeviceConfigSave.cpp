@@ -209,14 +209,22 @@ void CDeviceConfig::JudgeAlarmInput(const CRecordCopy& record, tagSaveJudgement&
 
 void CDeviceConfig::SaveDeviceInfo()
 {
-    m_savedItems.clear();
-    m_failureCodes.clear();
-    m_bSaveUnanswered = false;
     // A bonding record this client sends always carries its "written by a client" byte; one left
     // as read is not sent at all.
     if (m_struNetBonding.Copy().IsDirty())
         m_struNetBonding.Working().flag = 1;
-    const tagSaveJudgement judgement = JudgeBeforeWrite();
+    WriteDifferingRecords(JudgeBeforeWrite());
+    SaveHolidayTable();
+    SendWpsConnect();
+    // The list's changed marks follow the records as they now stand.
+    m_pHost->ReloadPages();
+}
+
+void CDeviceConfig::WriteDifferingRecords(const tagSaveJudgement& judgement)
+{
+    m_savedItems.clear();
+    m_failureCodes.clear();
+    m_bSaveUnanswered = false;
     RecordWrite write = qDizid::ConfigKit::DeviceWriter(m_calls.records, m_login);
     if (judgement.workMode == s_nSeparateCardsMode)
     {
@@ -235,10 +243,6 @@ void CDeviceConfig::SaveDeviceInfo()
     KeepFailedGroupsPending(judgement, failedGroups);
     ApplyWriteResults(report, judgement, failedGroups);
     SettleChannelWrites(report);
-    SaveHolidayTable();
-    SendWpsConnect();
-    // The list's changed marks follow the records as they now stand.
-    m_pHost->ReloadPages();
 }
 
 std::set<int> CDeviceConfig::FailedGroups(const tagSaveReport& report)

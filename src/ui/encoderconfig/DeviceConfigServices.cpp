@@ -19,6 +19,7 @@
 #include "ui/encoderconfig/network/FtpSettings.h"
 #include "ui/encoderconfig/network/HttpsCfg.h"
 #include "ui/encoderconfig/network/PppoeSettings.h"
+#include "ui/encoderconfig/network/PppoeSettingsLogic.h"
 #include "ui/encoderconfig/network/QosCfg.h"
 #include "ui/encoderconfig/network/SnmpSettings.h"
 #include "ui/encoderconfig/network/SocksCfg.h"
@@ -241,7 +242,7 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
                                ui->m_pNetWorkModeComboBox->currentIndex(), m_struNetCfg.Working(),
                                m_struNetMulti.Working());
     // PPPoE dials the address: no interface takes one automatically meanwhile.
-    const bool dials = m_struPPPoECfg->pppoeEnabled == 1;
+    const bool dials = CPppoeSettingsLogic::IsOn(m_struPPPoECfg->pppoeEnabled);
     for (QCheckBox* box : {ui->m_pcheckBox_ObtainAuto, ui->m_pcheckBox_ObtainAuto_6})
         box->setEnabled(!dials);
 }

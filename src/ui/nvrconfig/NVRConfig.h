@@ -174,6 +174,8 @@ public slots:
     void QueryRemoteFile();
     void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void OnSetFileInfoNullToView();
+    // The progress dialog of a file search was closed: the search stops, the rows stay.
+    void OnCancelFindFile();
     // Plays the file of the row whose View cell was clicked; other cells do nothing.
     void OnRecordFileListClick(const QModelIndex& index);
     // The window playing found files: none before the first playback.
@@ -193,7 +195,7 @@ public slots:
 signals:
     // Every notice the dialog gives, as shown.
     void SignalNotice(const QString& text);
-    // How far the running log search is, for its progress dialog.
+    // How far the running file or log search is, for its progress dialog.
     void SetProgressChanged(ProgressInfo progress);
 
 protected:

@@ -132,11 +132,29 @@ void CNVRConfig::QueryRemoteFile()
                                    : tr("Search failed! Error:") + QString::number(opened.error)),
                       true);
     m_pFileThread->SetFileInfo(handle);
-    if (m_pFileThread->StartThread())
-        m_iLastFileChannel = int(condition.channel);
+    // As the log search: the search shows how far it got and may be cancelled, and nothing else
+    // is started meanwhile.
+    CProgress progress(this);
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
+    // A search that ends without a last page (the device went away) closes the dialog too.
+    connect(m_pFileThread, &QThread::finished, &progress, &QDialog::accept);
+    if (!m_pFileThread->StartThread())
+        return;
+    progress.exec();
+    m_iLastFileChannel = int(condition.channel);
 }
 
-void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int /*total*/)
+void CNVRConfig::OnCancelFindFile()
+{
+    m_pFileThread->stop();
+    // The worker ends with its device call: the window keeps painting meanwhile.
+    if (m_pFileThread->isRunning())
+        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { m_pFileThread->wait(); });
+}
+
+void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total)
 {
     QTableWidget* table = m_pUi->m_pFileTableView;
     const QIcon view(QString::fromLatin1(s_szViewIcon));
@@ -151,10 +169,17 @@ void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int /*delivered*/, int
     }
     ScrollToLastRow(table);
     m_pFileThread->StartNow();
+    ProgressInfo progress;
+    progress.iCurrent = delivered;
+    progress.iTotal = total;
+    emit SetProgressChanged(progress);
 }
 
 void CNVRConfig::OnSetFileInfoNullToView()
 {
+    ProgressInfo done;
+    done.iCurrent = done.iTotal = 1;
+    emit SetProgressChanged(done);
     Notice(tr("No file found!"), false);
 }
 

@@ -61,6 +61,8 @@ private slots:
     void HiddenMonitorCheckClearsItsBitWhereThePageSaysSo();
     void ScheduleCopyLowersTheExpiryAndNamesRefusals();
     void DrawingToolsWorkOnThePlayingPreview();
+    void DisplayToolBarFollowsThePrivacySwitch();
+    void AUserWithoutTheCamerasRightsNeitherWatchesNorSteers();
 };
 
 class CDetectionLogicTest : public QObject

@@ -1138,14 +1138,13 @@ void CStreamConfigSiteTest::ImageParameterGroupsFollowTheModel()
     m_pSim->Command(std::string("cfgwrites ") + model.device.name + " reset");
     std::unique_ptr<CStreamConfig> page = MakePage(model.device);
     QPushButton* advanced = page->Form().m_pBtnCCDParam;
-    QVERIFY(!advanced->isHidden() && advanced->isEnabled());
+    QVERIFY(!advanced->isHidden());
+    // Offered only where the camera's capability lists image parameters.
+    QCOMPARE(advanced->isEnabled(), !model.groups.empty());
     std::vector<int> shown;
     bool asked = false;
     if (model.groups.empty())
     {
-        // Nothing opens: the click returns with the button turned off.
-        advanced->click();
-        QVERIFY(!advanced->isEnabled());
         QCOMPARE(QString::fromStdString(Writes(model.device)), QStringLiteral("ok 0"));
         return;
     }

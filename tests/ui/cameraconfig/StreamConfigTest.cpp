@@ -23,6 +23,8 @@
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/base/ClientRestoreMgr.h"
+#include "ui/widgets/base/UiSingleton.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -1899,4 +1901,116 @@ void CStreamConfigTest::DrawingToolsWorkOnThePlayingPreview()
     const auto& whole = *reinterpret_cast<const DEZ_MOTION_V30*>(wholePicture.motion);
     QCOMPARE(int(whole.cellFlags[14 * DEZ_MOTION_COLUMNS + 21]), 1); // the last of 15 rows
     QCOMPARE(int(whole.cellFlags[15 * DEZ_MOTION_COLUMNS]), 0);
+}
+
+// The Display page's tool bar: with privacy zones on, the draw-mode list, and Delete and Delete
+// All while zones are drawn, which delete them.  Privacy switched off puts the list on the labels,
+// hides all three and clears the four zones; Save writes them cleared.
+void CStreamConfigTest::DisplayToolBarFollowsThePrivacySwitch()
+{
+    tagFixture& f = *s_pFixture;
+    DEZ_PICCFG_V30 picture = Picture();
+    picture.privacyMaskEnabled = 1;
+    const uint16_t zones[8] = {100, 100, 200, 200, 400, 300, 100, 100};
+    std::memcpy(picture.privacyMasks, zones, sizeof(zones));
+    SeedDetectionDevice(f, picture);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = f.Ui();
+    f.Open(ui.btnOSD);
+    QComboBox* mode = ui.m_pcomboBox_DrawMode;
+    QVERIFY(ui.m_pcheckBox_Tampering->isChecked());
+    QVERIFY(!mode->isHidden());
+    QCOMPARE(mode->currentData().toInt(), 0); // privacy zones
+    QVERIFY(!ui.m_pbtnDelete->isHidden() && !ui.m_pbtnDeleteAll->isHidden());
+    QVERIFY(ui.m_pbtnWhole->isHidden() && ui.m_pSlider_Sensitivity->isHidden());
+
+    // The second zone selected and deleted on the playing preview.
+    f.page->OnPreviewStarted();
+    f.page->PreviewWindow()->Rects().SetSelected(1);
+    ui.m_pbtnDelete->click();
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(1));
+    DEZ_PICCFG_V30 written = WrittenPicture(f, 0);
+    QCOMPARE(std::vector<uint16_t>(written.privacyMasks, written.privacyMasks + 8),
+             (std::vector<uint16_t>{100, 100, 200, 200, 0, 0, 0, 0}));
+
+    mode->setCurrentIndex(mode->findData(1)); // the labels: nothing to delete
+    QVERIFY(ui.m_pbtnDelete->isHidden() && ui.m_pbtnDeleteAll->isHidden());
+    mode->setCurrentIndex(mode->findData(0));
+    QVERIFY(!ui.m_pbtnDelete->isHidden());
+
+    ui.m_pcheckBox_Tampering->click();
+    QVERIFY(!ui.m_pcheckBox_Tampering->isChecked());
+    QVERIFY(mode->isHidden());
+    QCOMPARE(mode->currentData().toInt(), 1);
+    QVERIFY(ui.m_pbtnDelete->isHidden() && ui.m_pbtnDeleteAll->isHidden());
+    QCOMPARE(f.page->PreviewWindow()->DrawMode(), CStreamPreviewWnd::DrawOsd);
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(f.fake.Writes().size(), size_t(2));
+    written = WrittenPicture(f, 1);
+    QCOMPARE(written.privacyMaskEnabled, 0u);
+    QCOMPARE(std::vector<uint16_t>(written.privacyMasks, written.privacyMasks + 16),
+             std::vector<uint16_t>(16, 0));
+
+    // Shown again with privacy off, the list stays hidden.
+    f.Open(ui.btnPicture);
+    f.Open(ui.btnOSD);
+    QVERIFY(mode->isHidden());
+    QVERIFY(ui.m_pbtnDelete->isHidden());
+}
+
+namespace
+{
+// A live view that starts at once and says in running whether it runs (the flag outlives the page).
+qDizid::CameraConfig::tagPreviewEngine RunningEngine(const std::shared_ptr<std::atomic<bool>>& running)
+{
+    qDizid::CameraConfig::tagPreviewEngine engine;
+    engine.start = [running](int, void*) { return *running = true; };
+    engine.stop = [running] { *running = false; };
+    engine.previewing = [running] { return running->load(); };
+    engine.registerDraw = [](qDizid::CameraConfig::tagPreviewEngine::DrawFun, int) { return true; };
+    engine.cameraName = [](unsigned int) { return std::optional<QString>(QStringLiteral("Gate")); };
+    engine.notice = [](const QString&, const QString&, bool, QWidget*) {};
+    return engine;
+}
+} // namespace
+
+// The PTZ panel goes with the page when the page is left; after a switch to a user without the
+// camera's rights the page is off, its preview stopped and the panel closed.
+void CStreamConfigTest::AUserWithoutTheCamerasRightsNeitherWatchesNorSteers()
+{
+    tagFixture& f = *s_pFixture;
+    const auto running = std::make_shared<std::atomic<bool>>(false);
+    tagCameraEnv env = f.site.Env();
+    env.permitted = [permitted = env.permitted](int right, int camera, QWidget* parent, bool notify)
+    { return right == Dizid::Right::Preview || permitted(right, camera, parent, notify); };
+    env.previewEngine = [running] { return RunningEngine(running); };
+    f.page = std::make_unique<CStreamConfig>(nullptr, env, Bind(f.fake), 0);
+    f.page->show();
+    f.page->ShowInTab();
+    f.page->SelectCamera(s_nCamera);
+    QTRY_VERIFY(running->load());
+    f.site.ptzRight = true;
+    f.Open(f.Ui().btnPTZ);
+    CPTZControlWnd* panel = f.page->PtzPanel();
+    f.Ui().m_pbtnPTZTest->click();
+    QVERIFY(panel->isVisible());
+    f.page->hide(); // another tab shown
+    QVERIFY(!panel->isVisible());
+    f.page->show();
+    QTRY_VERIFY(running->load());
+    f.Ui().m_pbtnPTZTest->click();
+    QVERIFY(panel->isVisible());
+
+    f.site.permitted.erase(s_nCamera);
+    // The user changed while the page is among the main window's pages.
+    ClientRestoreMgr& restore = *CUiSingleton<ClientRestoreMgr>::Instance();
+    const int window = 4711;
+    restore.RecordWnd(window, f.page.get(), nullptr);
+    restore.InsertValue(window, 0, qDizid::struFrameTypeData::CameraConfiguration);
+    f.page->OnUpdate();
+    restore.RemoveWnd(window);
+    QVERIFY(!f.page->IsConfigurable());
+    QTRY_VERIFY(!running->load());
+    QVERIFY(!panel->isVisible());
+    f.page->hide();
 }

@@ -89,6 +89,7 @@ private slots:
     void modifyOpensTheStoredMethodWithoutThePassword();
     void addingModeIsReadOnceInTheBackground();
     void aLateAddingModeAnswerKeepsTheUsersPick();
+    void aLateAddingModeAnswerIsShownWhateverTheFormShows();
     void confirmRefusesADuplicateThenWritesTheRecord();
     void entryTheWriteWouldReshapeKeepsItsBytesUntilEdited();
     void refusalsShowAtTheirField_data();
@@ -238,6 +239,29 @@ void CChannelDialogsTest::aLateAddingModeAnswerKeepsTheUsersPick()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.m_bPoeModeChanged);
     QCOMPARE(dialog.m_pPoeAddMode->mode, uint8_t(1));
+}
+
+// The answer for the chosen channel is shown by the device's record and the channel alone: the
+// adding row hidden meanwhile (by anything) does not keep the zero record standing.
+void CChannelDialogsTest::aLateAddingModeAnswerIsShownWhateverTheFormShows()
+{
+    DizidTest::CFakeConfigSdk fake;
+    tagDEZ_POE_CHANNEL_ADD_MODE manual{};
+    manual.size = sizeof manual; // tells when the answer has reached the dialog
+    manual.mode = 1;
+    fake.Seed(DEZ_GET_POE_CHANNEL_ADD_MODE, 33, manual);
+    fake.Hold(DEZ_GET_POE_CHANNEL_ADD_MODE);
+    std::map<int, Dizid::DynChannelAbility> abilities;
+    CIPCParameter dialog(nullptr, Bind(fake));
+    ShowAddingOn(dialog, abilities, {33}, 1);
+    QComboBox* modes = Combo(&dialog, "m_pcomboBoxNICType");
+    QTRY_COMPARE(fake.Waiting(), 1);
+    QCOMPARE(modes->currentData().toInt(), 0); // the zero record stands until the answer
+    modes->hide();
+    fake.Release();
+    QTRY_COMPARE(dialog.m_pPoeAddMode->size, uint32_t(sizeof manual));
+    QCOMPARE(modes->currentData().toInt(), 1);
+    QVERIFY(Line(&dialog, "m_plineEditAddr")->isEnabled());
 }
 
 void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()

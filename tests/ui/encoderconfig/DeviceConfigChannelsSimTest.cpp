@@ -591,6 +591,41 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     EXPECT_TRUE(Written("dvr194").empty());
 }
 
+// A refresh writes the Channels page's share alone: a name typed on the General page and a holiday
+// edited stay edits, shown and unsent, until the dialog's own save sends them.
+TEST_F(CDeviceConfigChannelsSimTest, ARefreshWritesOnlyTheChannelsAndKeepsTheOtherPagesEdits)
+{
+    auto dialog = Open("dvr194", s_nHolidayPage);
+    auto* table = Find<QTreeView>(*dialog, "m_pHolidayTreeView");
+    ASSERT_TRUE(DizidTest::PumpUntil(
+        [table] { return table->model() != nullptr && table->model()->rowCount() == 32; }));
+    bool stayed = true;
+    EditHoliday(*dialog, 0, "Kept", 1, 2, &stayed);
+    ASSERT_FALSE(stayed);
+    auto* pages = Find<QListWidget>(*dialog, "m_pListWidget");
+    pages->setCurrentRow(1);
+    auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName");
+    name->setText("Typed before a refresh");
+    pages->setCurrentRow(s_nChannelsPage);
+    dialog->OnRefreshCamera();
+    EXPECT_TRUE(Written("dvr194").empty()) << "only the Channels page's records, unchanged here";
+    EXPECT_EQ(name->text(), "Typed before a refresh");
+    EXPECT_TRUE(pages->item(1)->text().endsWith(" *")) << pages->item(1)->text().toStdString();
+    EXPECT_TRUE(pages->item(s_nHolidayPage)->text().endsWith(" *"));
+
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_notices.last(), "Save successful.");
+    std::vector<unsigned long long> written = Written("dvr194");
+    std::sort(written.begin(), written.end());
+    std::vector<unsigned long long> expected = {DEZ_SET_DEVICECFG_V40, DEZ_SET_HOLIDAY_PARAM_CFG};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
+    const auto device = Stored<DEZ_DEVICECFG_V40>("dvr194", DEZ_GET_DEVICECFG_V40, 0);
+    EXPECT_EQ(FieldString(device->devName, sizeof device->devName), "Typed before a refresh");
+    const auto holidays = Stored<tagDEZ_HOLIDAY_PARAM_CFG>("dvr194", DEZ_GET_HOLIDAY_PARAM_CFG, 0);
+    EXPECT_EQ(FieldString(holidays->holidayEntries[0].holidayName, 32), "Kept");
+}
+
 TEST_F(CDeviceConfigChannelsSimTest, RemoteControlCommandsReachARecorderAndAreRefusedWhereUnsupported)
 {
     const auto stateFile = [](const std::string& device, unsigned int command)

@@ -442,8 +442,8 @@ TEST_F(CDeviceConfigDiskActionsTest, DeleteInvalidDisksSendsAllAndReadsAgain)
     EXPECT_TRUE(m_sim.records.Writes().empty()) << "the record read is its own loaded copy";
 }
 
-// The x86 NVR's RAID switch: a refused question or write puts the box back without asking
-// again; a written switch ends the dialog.
+// The x86 NVR's RAID switch: a refused question or write puts the box and the record back without
+// asking again; a written switch ends the dialog.
 TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
 {
     tagDEZ_DISK_RAID_INFO raid;
@@ -479,6 +479,9 @@ TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(dialog->isVisible());
     m_sim.records.Heal(DEZ_SET_DISK_RAID_INFO);
+    // The refused switch is not sent by the next save, which asks nothing about a restart.
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(m_sim.records.Stored<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, 0).raidMode, 0);
     {
         const auto yes = DizidTest::AnswerQuestion(true);
         box->setChecked(true);

@@ -451,3 +451,33 @@ TEST_F(CFourPagesTest, AtmModeSwitchOffersThatModesFirstProtocol)
     EXPECT_FALSE(types->isEnabled());
     EXPECT_EQ(types->currentText(), "Customize") << "fields keep their values while off";
 }
+
+// The customised protocol's three settings keys follow "Customize" only while ATM input is on:
+// shown off by the device, switched off or on by the user.
+TEST_F(CFourPagesTest, AtmSettingsKeysAreOffWhileAtmInputIs)
+{
+    const char* const keys[] = {"m_pButton_Packet_Set", "m_pButton_Transaction_Set", "m_pButton_Channel_Set"};
+    for (const uint8_t enabled : {uint8_t(0), uint8_t(1)})
+    {
+        m_sim = std::make_unique<tagDeviceStandIns>();
+        auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+        std::memset(format.get(), 0, sizeof(*format));
+        format->enabled = enabled;
+        format->inputMode = 0;
+        format->protocolType = 255; // the customised protocol
+        m_sim->records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *format);
+        m_sim->records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmProtocols());
+        auto dialog = Open(87);
+        ShowPage(*dialog, PageATM);
+        ASSERT_EQ(Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type")->currentText(), "Customize");
+        auto* enable = Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM");
+        for (const bool on : {enabled == 1, enabled != 1, enabled == 1})
+        {
+            enable->setChecked(on);
+            for (const char* key : keys)
+                EXPECT_EQ(Find(*dialog, key)->isEnabled(), on)
+                    << key << " with ATM input " << (on ? "on" : "off") << ", device's switch "
+                    << int(enabled);
+        }
+    }
+}

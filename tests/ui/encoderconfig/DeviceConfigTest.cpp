@@ -462,6 +462,34 @@ TEST_F(CDeviceConfigTest, GeneralMenuOutputRowAndFailedReads)
     }
 }
 
+// A device with one output besides "auto" shows its row with the device's mode, or no choice for a
+// mode the list lacks, and a save leaves the record as read.
+TEST_F(CDeviceConfigTest, ASingleMenuOutputShowsTheDevicesMode)
+{
+    const struct
+    {
+        uint8_t mode;
+        const char* shown;
+    } rows[] = {{2, "HDMI"}, {3, ""}};
+    for (const auto& row : rows)
+    {
+        Seed(DeviceRecord(194));
+        tagDEZ_MENU_OUTPUT_MODE menu;
+        std::memset(&menu, 0, sizeof(menu));
+        menu.mode = row.mode;
+        m_sim.records.Seed(DEZ_GET_MENU_OUTPUT_MODE, 0, menu);
+        m_sim.basicDocument = BasicDocument("HDMI");
+        auto dialog = Open();
+        ASSERT_TRUE(m_bShown);
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(1);
+        auto* menuBox = Find<QComboBox>(*dialog, "m_pcomboBox_MenuOutPutMode");
+        EXPECT_EQ(Items(menuBox), QStringList{"HDMI"});
+        EXPECT_EQ(menuBox->currentText(), row.shown) << "mode " << int(row.mode);
+        dialog->ClickSaveBtn();
+        EXPECT_TRUE(m_sim.records.Writes().empty()) << "mode " << int(row.mode);
+    }
+}
+
 TEST_F(CDeviceConfigTest, DaylightSavingFieldsFollowTheirSwitch)
 {
     CDeviceConfig dialog(s_nUser, nullptr, m_sim.Bind());

@@ -254,6 +254,35 @@ TEST_F(CServiceOpenersTest, PppoeLandsInTheRecordTheModeNames)
     EXPECT_TRUE(autoSecond->isEnabled());
 }
 
+// A PPPoE switch the device sent as 2 is on for the automatic-address box as for the PPPoE dialog:
+// the box is off when the page shows and stays off once the dialog is confirmed as it came.
+TEST_F(CServiceOpenersTest, APppoeSwitchOfTwoIsOnForTheAddressBoxToo)
+{
+    DEZ_NETCFG_V30 net = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    net.netPppoeEnable = 2;
+    net.netDhcp = 1;
+    SetText(net.netPppoeUser, sizeof net.netPppoeUser, "dialer");
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, net);
+    auto dialog = OpenNetwork();
+    auto* obtainAuto = Find<QCheckBox>(*dialog, "m_pcheckBox_ObtainAuto");
+    EXPECT_FALSE(obtainAuto->isEnabled()) << "as the page shows";
+    EXPECT_FALSE(obtainAuto->isChecked()) << "as the page shows";
+    const auto pppoe = DizidTest::OnDialog<CPPPOESettings>(
+        [](CPPPOESettings* shown)
+        {
+            EXPECT_TRUE(shown->findChild<QCheckBox*>("m_pcheckBox_Enable")->isChecked());
+            shown->SlotSettings();
+            if (shown->isVisible())
+            {
+                ADD_FAILURE() << "the dialog refused its own block";
+                shown->reject();
+            }
+        });
+    dialog->ShowPPPOESettingsDlg();
+    ASSERT_TRUE(pppoe.Answered());
+    EXPECT_FALSE(obtainAuto->isEnabled()) << "once the dialog was confirmed as it came";
+}
+
 // The Wi-Fi button reads the device's WPS state again: a change made on the device since the
 // page was loaded shows in the dialog.
 TEST_F(CServiceOpenersTest, WifiDialogShowsTheWpsStateOfNow)

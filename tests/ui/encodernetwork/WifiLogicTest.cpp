@@ -170,8 +170,14 @@ void CWifiLogicTest::checksInTheirOrder()
         {"128-bit ASCII of 12", 1, none, wep(0, 1, 1, "abcdefghijkl"), EWifiField::Key1,
          "Please input 13 ASCII characters."},
         {"key 2 in use, key 1 empty", 1, none, wep(1, 1, 1, "abcdefghijklm"), std::nullopt, nullptr},
-        {"stored WEP keys kept", 1, WepRecord(2), [](tagWifiForm& f) { f.keyInUse = 2; }, std::nullopt,
-         nullptr},
+        // WepRecord: 128-bit hexadecimal keys.
+        {"stored WEP keys kept", 1, WepRecord(2), wep(2, 1, 0, ""), std::nullopt, nullptr},
+        {"stored WEP key for another length", 1, WepRecord(2), wep(2, 0, 0, ""), EWifiField::Key3,
+         "Key 3 cannot be empty."},
+        {"stored WEP key for another type", 1, WepRecord(2), wep(2, 1, 1, ""), EWifiField::Key3,
+         "Key 3 cannot be empty."},
+        {"stored WEP keys with another key in use", 1, WepRecord(2), wep(0, 1, 0, ""), EWifiField::Key1,
+         "Key 1 cannot be empty."},
         {"stored WEP keys for another network", 1, WepRecord(2),
          [](tagWifiForm& f)
          {

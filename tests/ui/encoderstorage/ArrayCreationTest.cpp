@@ -117,29 +117,25 @@ TEST(ArrayCreation, RequestBytes)
 }
 
 // The dialog's checks stop at the first refusal, in its order, and name the field.
-TEST(ArrayCreation, ChecksInTheDialogsOrder)
+// Only the name is checked before sending; the device judges levels and disks.
+TEST(ArrayCreation, OnlyTheNameIsChecked)
 {
-    using Field = CArrayCreation::tagRefusal::Field;
     const struct
     {
         const char* name;
-        int level;
-        int disks;
-        Field field;
         const char* message; // empty: passes
     } cases[] = {
-        {"  ", 5, 0, Field::Name, "Name cannot be empty."},
-        {"0123456789abcdefg", 5, 0, Field::Name, "The text takes 17 bytes; the device keeps at most 16."},
-        {" vault ", 5, 2, Field::Disks, "RAID5 takes at least 3 disks."},
-        {" vault ", 5, 3, Field::Name, ""},
+        {"  ", "Name cannot be empty."},
+        {"0123456789abcdefg", "The text takes 17 bytes; the device keeps at most 16."},
+        {" vault ", ""},
     };
     for (const auto& c : cases)
     {
-        const auto refusal = CArrayCreation::Check(c.name, c.level, c.disks);
-        ASSERT_EQ(refusal.has_value(), *c.message != 0) << c.name << " " << c.disks;
+        const auto refusal = CArrayCreation::Check(c.name);
+        ASSERT_EQ(refusal.has_value(), *c.message != 0) << c.name;
         if (!refusal)
             continue;
-        EXPECT_EQ(refusal->field, c.field) << c.message;
+        EXPECT_EQ(refusal->field, CArrayCreation::tagRefusal::Name) << c.message;
         EXPECT_EQ(refusal->message, c.message);
     }
 }

@@ -151,15 +151,17 @@ TEST_F(CreateArrayDlgTest, ARefusedCreationIsReportedAndTheFormKept)
     Tick(*dialog, {"Disk 1", "Disk 2"});
     DizidTest::ClickConfirm(*dialog);
     ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
-    EXPECT_TRUE(m_rows.front().startsWith("Failed to create array! Error code is 29.")) << m_rows.front();
+    EXPECT_TRUE(m_rows.front().startsWith("Failed to quick create array. Error code is 29."))
+        << m_rows.front();
     EXPECT_TRUE(m_toasts.filter("succeed").isEmpty());
     EXPECT_EQ(DiskTexts(*dialog).size(), 4);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), 0);
 }
 
-// A creation closes the dialog (its caller reads the disks again); Return runs it too.
-TEST_F(CreateArrayDlgTest, ACreationClosesTheDialog)
+// A creation leaves the dialog open with the disks read again, so that the next array is built
+// from what is left; Return runs it too.  A list that cannot be read again is said and kept.
+TEST_F(CreateArrayDlgTest, ACreationKeepsTheDialogOpenForTheNextArray)
 {
     auto dialog = Open();
     auto* name = Find<QLineEdit>(*dialog, "m_pNameEdit");
@@ -171,12 +173,27 @@ TEST_F(CreateArrayDlgTest, ACreationClosesTheDialog)
     EXPECT_EQ(m_toasts.front(), "Create array succeed.");
     ASSERT_EQ(m_raid->created.size(), 1u);
     EXPECT_EQ(m_raid->created[0].diskCount, 3);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(DiskTexts(*dialog), QStringList{"Disk 2"});
+    EXPECT_EQ(name->text(), "vault");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pTypeCmb")->count(), 9) << "each level once";
+
+    name->setText("second");
+    Tick(*dialog, {"Disk 2"});
+    m_raid->listError = 29;
+    DizidTest::ClickConfirm(*dialog);
+    ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
+    EXPECT_EQ(m_raid->created.size(), 2u);
+    EXPECT_TRUE(
+        m_rows.front().startsWith("Failed to get the information of physical disk! Error code is 29."))
+        << m_rows.front();
+    EXPECT_EQ(DiskTexts(*dialog), QStringList{"Disk 2"}) << "the list read before stays";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
 }
 
-// A disk count the level cannot take is refused at the disk list before anything is sent.
-TEST_F(CreateArrayDlgTest, ANameTheFieldCannotHoldIsRefusedAtItBeforeTheDisks)
+// A name the device's field cannot hold is refused at it before anything is sent.
+TEST_F(CreateArrayDlgTest, ANameTheFieldCannotHoldIsRefusedAtIt)
 {
     auto dialog = Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -190,40 +207,35 @@ TEST_F(CreateArrayDlgTest, ANameTheFieldCannotHoldIsRefusedAtItBeforeTheDisks)
     CToolTip::HideTipImmediately();
 }
 
-TEST_F(CreateArrayDlgTest, ADiskCountTheLevelCannotTakeSendsNothing)
+// The device judges a level's disk count: the dialog sends whatever was ticked (an odd count for
+// RAID50, one disk for RAID0) and says the device's refusal.
+TEST_F(CreateArrayDlgTest, TheDeviceJudgesTheDiskCount)
 {
     const struct
     {
-        int levelIndex; // in the fixed level order: RAID0, RAID1, RAID5, RAID10, ...
+        const char* level;
         QStringList ticked;
-        const char* refusal; // empty: sent
     } cases[] = {
-        {2, {"Disk 1", "Disk 2"}, "RAID5 takes at least 3 disks."},
-        {1, {"Disk 1", "Disk 2", "Disk 4"}, "RAID1 takes exactly 2 disks."},
-        {3, {"Disk 1", "Disk 2", "Disk 4", "Disk 5"}, ""},
-        {0, {"Disk 1"}, "RAID0 takes at least 2 disks."},
+        {"RAID50", {"Disk 1", "Disk 2", "Disk 4"}},
+        {"RAID0", {"Disk 1"}},
     };
+    m_raid->createError = 29; // as a device refuses what it cannot build
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.refusal);
+        SCOPED_TRACE(c.level);
         m_raid->created.clear();
+        m_rows.clear();
         auto dialog = Open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        Find<QComboBox>(*dialog, "m_pTypeCmb")->setCurrentIndex(c.levelIndex);
+        auto* levels = Find<QComboBox>(*dialog, "m_pTypeCmb");
+        levels->setCurrentIndex(levels->findText(c.level));
         Find<QLineEdit>(*dialog, "m_pNameEdit")->setText("vault");
         Tick(*dialog, c.ticked);
         DizidTest::ClickConfirm(*dialog);
-        if (QString(c.refusal).isEmpty())
-        {
-            ASSERT_TRUE(PumpUntil([&] { return !dialog->isVisible(); }));
-            EXPECT_EQ(m_raid->created.size(), 1u);
-            continue;
-        }
-        DizidTest::Pump();
-        EXPECT_TRUE(m_raid->created.empty());
-        EXPECT_EQ(CToolTip::text(), c.refusal);
+        ASSERT_TRUE(PumpUntil([&] { return !m_rows.isEmpty(); }));
+        ASSERT_EQ(m_raid->created.size(), 1u);
+        EXPECT_EQ(m_raid->created[0].diskCount, c.ticked.size());
+        EXPECT_TRUE(m_rows.front().startsWith("Failed to quick create array.")) << m_rows.front();
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->focusWidget(), Find<QWidget>(*dialog, "m_pDiskList")) << "shown at the disks";
     }
 }
 } // namespace

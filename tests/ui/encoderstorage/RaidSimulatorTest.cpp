@@ -268,9 +268,9 @@ TEST_F(RaidSimulatorTest, OneKeySetUp)
         });
 }
 
-// The user's path: a RAID5 of three free disks shows its capacity before Confirm, is created,
-// closes the dialog and reads back from the device; the window never waits on the device meanwhile
-// (the UI-thread watch fails the test otherwise).
+// The user's path: a RAID5 of three free disks shows its capacity before Confirm, is created and
+// reads back from the device, and the dialog stays for a RAID1 of two of the disks left; the window
+// never waits on the device meanwhile (the UI-thread watch fails the test otherwise).
 TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
 {
     LogIn();
@@ -288,12 +288,23 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return capacity->text() == expected; })) << capacity->text();
 
     QMetaObject::invokeMethod(&dialog, "OnOK");
-    EXPECT_TRUE(DizidTest::PumpUntil([&] { return !dialog.isVisible(); })) << "a created array closes it";
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 5; }))
+        << "the disks read again: " << table->GetRowCount();
+    EXPECT_TRUE(dialog.isVisible()) << "open for the next array";
     const tagDEZ_ARRAY_LIST arrays = Arrays();
     ASSERT_EQ(arrays.count, 1u);
     EXPECT_EQ(arrays.entries[0].raidType, 5);
     EXPECT_EQ(std::string(arrays.entries[0].arrayName), "store");
     EXPECT_EQ(arrays.entries[0].diskCount, 3);
+
+    // A second array from what is left, in the same dialog.
+    dialog.findChild<QLineEdit*>("m_pNameEdit")->setText("mirror");
+    dialog.findChild<QComboBox*>("m_pTypeCmb")->setCurrentIndex(1);
+    for (int row = 0; row < 2; ++row)
+        table->model()->setData(table->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    QMetaObject::invokeMethod(&dialog, "OnOK");
+    EXPECT_TRUE(DizidTest::PumpUntil([&] { return table->GetRowCount() == 3; })) << table->GetRowCount();
+    EXPECT_EQ(Arrays().count, 2u);
 }
 } // namespace
 

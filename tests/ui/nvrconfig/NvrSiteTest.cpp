@@ -28,6 +28,7 @@
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/controls/Progress.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgDDNSSettings.h"
 #include "ui_DlgNTPSettings.h"
@@ -120,7 +121,7 @@ private slots:
     void networkSettingsAndUsersReachTheDevice();
     void fileSearchesListWhatTheDeviceRecorded_data();
     void fileSearchesListWhatTheDeviceRecorded();
-    void closingEndsABusyFileSearch();
+    void aBusyFileSearchShowsItsProgressAndEnds();
     void logSearchMergesNormalAndSmartEntries();
     void anUnreadPageShowsNoValuesAndIsNotSaved_data();
     void anEditSavedFromAnotherPageIsWrittenOnce_data();
@@ -867,9 +868,10 @@ void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
     QCOMPARE(OpenSearches("nvr202"), 0);
 }
 
-// Closing the dialog while the device answers every ask "busy" ends the search at once and
-// closes it on the device.
-void CNvrSiteTest::closingEndsABusyFileSearch()
+// While the device answers every ask "busy" the search shows its progress, as the log search
+// does: its Cancel ends the search at once and closes it on the device, and so does closing the
+// dialog from under it.
+void CNvrSiteTest::aBusyFileSearchShowsItsProgressAndEnds()
 {
     const auto siteOpened = OpenDialog("nvr202", "admin");
     QVERIFY(siteOpened != nullptr);
@@ -878,15 +880,31 @@ void CNvrSiteTest::closingEndsABusyFileSearch()
     ui.m_pListWidget->setCurrentRow(CNVRConfig::Files);
     QCOMPARE(m_pSim->Command("search nvr202 busy"), std::string("ok"));
     QCOMPARE(OpenSearches("nvr202"), 0);
-    QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
     auto* worker = site.dialog.findChild<RemoteFileSearchThread*>();
     QVERIFY(worker != nullptr);
-    QVERIFY(worker->isRunning());
-    QCOMPARE(OpenSearches("nvr202"), 1);
-    site.dialog.OnClose();
-    QVERIFY(!site.dialog.isVisible());
-    QVERIFY(!worker->isRunning());
-    QCOMPARE(OpenSearches("nvr202"), 0);
+    for (const bool close : {false, true})
+    {
+        bool running = false;
+        int open = -1;
+        const auto progress = DizidTest::OnDialog<CProgress>(
+            [&](CProgress* shown)
+            {
+                running = worker->isRunning();
+                open = OpenSearches("nvr202");
+                if (close)
+                    site.dialog.OnClose();
+                else
+                    shown->reject(); // its Cancel
+            });
+        QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+        QVERIFY2(progress.Answered(), close ? "closed" : "cancelled");
+        QVERIFY(running);
+        QCOMPARE(open, 1);
+        QVERIFY(!worker->isRunning());
+        QCOMPARE(OpenSearches("nvr202"), 0);
+        QCOMPARE(site.dialog.LastFileChannel(), ui.m_pcomboBoxChannel->currentData().toInt() + 1);
+        QCOMPARE(site.dialog.isVisible(), !close);
+    }
     QCOMPARE(m_pSim->Command("search nvr202 normal"), std::string("ok"));
     QCOMPARE(ui.m_pFileTableView->rowCount(), 0);
     QVERIFY(site.notices.isEmpty());

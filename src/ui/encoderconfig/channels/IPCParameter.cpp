@@ -293,8 +293,9 @@ void CIPCParameter::FetchAddingMode(int number)
             const auto picked = m_pickedModes.find(number);
             if (picked != m_pickedModes.end())
                 copy.Working<tagDEZ_POE_CHANNEL_ADD_MODE>().mode = picked->second;
+            // The chosen channel and the device's record decide, never what the form shows now.
             const int current = m_iStartChan + m_pUi->m_pcomboBoxChannel->currentData().toInt();
-            if (current == number && m_pUi->m_pcomboBoxNICType->isVisibleTo(this))
+            if (current == number && ChannelOffersModes(number))
                 SelectAddingMode(number);
         });
 }

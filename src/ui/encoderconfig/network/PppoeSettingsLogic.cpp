@@ -21,7 +21,7 @@ QString Tr(const char* text)
 tagPppoeForm CPppoeSettingsLogic::FromBlock(const DEZ_PPPOECFG& pppoe)
 {
     tagPppoeForm form;
-    form.enabled = pppoe.pppoeEnabled != 0;
+    form.enabled = IsOn(pppoe.pppoeEnabled);
     form.address =
         CWifiSettingsLogic::FieldText(pppoe.pppoeAddress.ipv4, sizeof pppoe.pppoeAddress.ipv4, false);
     form.userName = qDizid::DeviceText::Read(pppoe.pppoeUserName);
@@ -41,7 +41,7 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     const qDizid::tagPasswordAccount storedAccount{
         {}, 0, qDizid::DeviceText::Read(stored.pppoeUserName).trimmed()};
     const bool kept =
-        stored.pppoeEnabled != 0 && password.isEmpty() && confirm.isEmpty() && account == storedAccount;
+        IsOn(stored.pppoeEnabled) && password.isEmpty() && confirm.isEmpty() && account == storedAccount;
     if (user.isEmpty())
         return tagPppoeProblem{EPppoeField::UserName, Tr("User name cannot be empty.")};
     if (qDizid::HasApostrophe(user))

@@ -41,6 +41,10 @@ public:
     static constexpr int s_nUserBytes = 32;
     static constexpr int s_nPasswordBytes = 16;
 
+    // The one rule for PPPoE being on, wherever its switch is read: any code but 0 (the dialog's
+    // box keeps a code such as 2 while left alone).
+    static bool IsOn(uint32_t pppoeEnabled) { return pppoeEnabled != 0; }
+
     static tagPppoeForm FromBlock(const DEZ_PPPOECFG& pppoe);
     static std::optional<tagPppoeProblem> Check(const tagPppoeForm& form, const DEZ_PPPOECFG& stored);
     // The opener's rule: the multi-card record when the device has several cards and its network

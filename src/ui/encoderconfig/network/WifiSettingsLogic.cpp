@@ -379,8 +379,14 @@ bool CWifiSettingsLogic::KeepsStoredSecret(const tagWifiForm& form, const tagDEZ
         return false;
     if (IsEnterprise(form.securityMode) && form.eapMethod != stored.security.enterprise.eapMethod)
         return false;
+    const tagWifiForm storedForm = FromRecords(stored, {}, false);
+    // A WEP key fits one length, one type and one slot: another of them needs its key typed.
+    if (form.securityMode == 1 &&
+        (form.wepKeyLength != storedForm.wepKeyLength || form.wepKeyType != storedForm.wepKeyType ||
+         form.keyInUse != storedForm.keyInUse))
+        return false;
     // The stored key or password belongs to one network and one user: it never follows another.
-    return Account(form) == Account(FromRecords(stored, {}, false));
+    return Account(form) == Account(storedForm);
 }
 
 std::optional<tagWifiProblem> CWifiSettingsLogic::Check(const tagWifiForm& form,

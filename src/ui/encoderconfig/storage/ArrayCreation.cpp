@@ -89,43 +89,7 @@ std::vector<int> CArrayCreation::FreeDisks(const tagDEZ_PHY_DISK_LIST& list)
     return free;
 }
 
-QString CArrayCreation::DiskCountRefusal(int level, int disks)
-{
-    // Per level code: the fewest disks, whether the count must be even, whether it is exact.
-    struct tagRule
-    {
-        int level;
-        int fewest;
-        bool even;
-        bool exact;
-    };
-    static const tagRule rules[] = {{1, 2, false, false}, {2, 2, false, true},  {3, 4, true, false},
-                                    {4, 3, false, false}, {5, 3, false, false}, {6, 4, false, false},
-                                    {7, 6, true, false},  {8, 1, false, false}, {9, 8, true, false}};
-    const auto* rule = std::find_if(std::begin(rules), std::end(rules),
-                                    [level](const tagRule& r) { return r.level == level; });
-    if (rule == std::end(rules))
-        return QString();
-    const bool fits =
-        disks >= rule->fewest && (!rule->exact || disks == rule->fewest) && (!rule->even || disks % 2 == 0);
-    if (fits)
-        return QString();
-    const QString name = CRaidConfig::GetArrayTypeStr(level);
-    if (rule->exact)
-        return QCoreApplication::translate("CCreateArrayDlg", "%1 takes exactly %2 disks.")
-            .arg(name)
-            .arg(rule->fewest);
-    if (rule->even)
-        return QCoreApplication::translate("CCreateArrayDlg",
-                                           "%1 takes an even number of disks, at least %2.")
-            .arg(name)
-            .arg(rule->fewest);
-    return QCoreApplication::translate("CCreateArrayDlg", "%1 takes at least %2 disks.")
-        .arg(name)
-        .arg(rule->fewest);
-}
-
-std::optional<CArrayCreation::tagRefusal> CArrayCreation::Check(const QString& name, int level, int disks)
+std::optional<CArrayCreation::tagRefusal> CArrayCreation::Check(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
@@ -134,9 +98,6 @@ std::optional<CArrayCreation::tagRefusal> CArrayCreation::Check(const QString& n
     const QString nameRefusal = qDizid::RaidNameRefusal(trimmed);
     if (!nameRefusal.isEmpty())
         return tagRefusal{tagRefusal::Name, nameRefusal};
-    const QString diskRefusal = DiskCountRefusal(level, disks);
-    if (!diskRefusal.isEmpty())
-        return tagRefusal{tagRefusal::Disks, diskRefusal};
     return std::nullopt;
 }
 

@@ -43,22 +43,17 @@ public:
     };
     tagDEZ_OPER_ARRAY_INFO Request(const tagChoice& choice, const tagDEZ_PHY_DISK_LIST& list) const;
 
-    // Why a level cannot take this many disks (the device would refuse the request); empty when
-    // it can.
-    static QString DiskCountRefusal(int level, int disks);
-
-    // The dialog's checks in their order: the name as typed (empty, then one the device's name
-    // field cannot hold), then the disks' count for the level.
+    // The dialog's check of the name as typed: empty, or one the device's name field cannot
+    // hold.  The level, the disks and whether the name is free are the device's to judge.
     struct tagRefusal
     {
         enum Field
         {
             Name,
-            Disks,
         } field;
         QString message;
     };
-    static std::optional<tagRefusal> Check(const QString& name, int level, int disks);
+    static std::optional<tagRefusal> Check(const QString& name);
 
     // Whole gigabytes of a computed size in KB, "0" when it was not computed.
     static QString CapacityText(bool computed, int64_t sizeKB);

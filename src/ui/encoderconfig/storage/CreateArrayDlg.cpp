@@ -117,13 +117,8 @@ void CCreateArrayDlg::AddRows()
                          {},
                          {}};
     m_fields
-        .Add(Kit::CheckChain({{ui.m_pNameEdit, tr("Array Name")}, {ui.m_pDiskList, tr("Physical Disk")}},
-                             [this]
-                             {
-                                 const Request built = GetOperArrayInfo();
-                                 return Kit::RefusalAt(CArrayCreation::Check(m_pUi->m_pNameEdit->text(),
-                                                                             built.level, built.diskCount));
-                             }))
+        .Add(Kit::CheckChain({{ui.m_pNameEdit, tr("Array Name")}}, [this]
+                             { return Kit::RefusalAt(CArrayCreation::Check(m_pUi->m_pNameEdit->text())); }))
         .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::arrayName, tr("Array Name")))
         .Add(Kit::DataCombo(ui.m_pTypeCmb, request, &Request::level, tr("Array Type")))
         .Add(Kit::When([this] { return m_creation.OffersInitType(); },
@@ -207,13 +202,38 @@ void CCreateArrayDlg::CreateArray(const tagDEZ_OPER_ARRAY_INFO& request)
         return;
     if (!created.ok)
     {
-        qDizid::NoticeWithEvent(tr("Failed to create array!") + " " + GetDudizavuErrorInfo(created.error),
-                                this);
+        qDizid::NoticeWithEvent(
+            tr("Failed to quick create array.") + " " + GetDudizavuErrorInfo(created.error), this);
         return;
     }
-    // The RAID dialog reads its disks again once this one is closed.
     qDizid::NoticeToast(tr("Create array succeed."), this);
-    accept();
+    // The dialog stays for the next array: the disks just taken leave the list.
+    if (GetPhysicalDiskInfo(m_diskList))
+        InitUi();
+}
+
+bool CCreateArrayDlg::GetPhysicalDiskInfo(tagDEZ_PHY_DISK_LIST& list)
+{
+    tagDEZ_PHY_DISK_LIST read;
+    std::memset(&read, 0, sizeof read);
+    tagRaidCallResult answer;
+    const bool finished = m_pRunner->Run(tr("Create Array"),
+                                         [&](const tagBatchControl&)
+                                         {
+                                             answer.ok = m_sdk.getDiskList(m_nLoginId, read);
+                                             answer.error = answer.ok ? 0 : m_sdk.lastError();
+                                         });
+    if (!finished)
+        return false;
+    if (!answer.ok)
+    {
+        qDizid::NoticeWithEvent(tr("Failed to get the information of physical disk!") + " " +
+                                    GetDudizavuErrorInfo(answer.error),
+                                this);
+        return false;
+    }
+    list = read;
+    return true;
 }
 
 void CCreateArrayDlg::keyPressEvent(QKeyEvent* event)

@@ -1,10 +1,11 @@
 // The array creation dialog: a name, a level (and an initialisation type where the device's
 // capability offers one), ticked free disks and the capacity the device computes for them;
-// Confirm creates the array and closes the dialog (the RAID dialog then reads its disks again);
-// a refused creation keeps it open as it was.  The capacity is computed on the call runner's
-// pool (the latest request wins); the creation runs under the busy dialog.  The typed fields are
-// rows of a field table on a copy of the creation request, checked there in the dialog's order
-// and sent as stored.  UI thread only.
+// Confirm creates the array, and the dialog stays open with the disks read again, so that several
+// arrays can be built in a row (Cancel or the close button end it); a refused creation keeps it
+// open as it was.  The device judges the level, the disk count and the name.  The capacity is
+// computed on the call runner's pool (the latest request wins); the creation runs under the busy
+// dialog.  The typed fields are rows of a field table on a copy of the creation request, checked
+// there in the dialog's order and sent as stored.  UI thread only.
 #pragma once
 
 #include "ui/configkit/FieldTable.h"
@@ -49,8 +50,10 @@ private:
     void InitUi();
     void AddRows();
     void FillDiskTable();
-    // Sends the request; a created array closes the dialog.
+    // Sends the request; a created array refreshes the disks and lists.
     void CreateArray(const tagDEZ_OPER_ARRAY_INFO& request);
+    // Reads the device's physical disks into list; false (said) leaves it as it was.
+    bool GetPhysicalDiskInfo(tagDEZ_PHY_DISK_LIST& list);
 
     std::unique_ptr<DizidUiForMac::Ui_CCreateArrayDlgClass> m_pUi;
     int m_nLoginId;
