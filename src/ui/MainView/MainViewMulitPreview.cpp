@@ -315,7 +315,7 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 void CMainViewMulit::StopAllPreview()
 {
     StopAllPreviewForSwitch();
-    CPreviewPlayWnd::WaitForEngineWork(m_playWnds, this);
+    CPreviewPlayWnd::WaitForEngineWork(m_playWnds, nullptr);
 }
 
 void CMainViewMulit::StopAllPreviewForSwitch()

@@ -543,6 +543,12 @@ void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows
     }
     if (pending.empty())
         return;
+    if (page == nullptr)
+    {
+        for (const std::shared_future<void>& work : pending)
+            work.wait();
+        return;
+    }
     CBusyCall::Run(
         page, tr("Please wait..."),
         [&pending](const CBusyToken&)
