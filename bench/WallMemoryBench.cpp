@@ -33,6 +33,9 @@
 //                     replaced by a newer one before the window drew them)
 //   build_ms          the live view's making (container, 64 windows, page 0 shown) at the program's
 //                     start, quiet, before the first case: the UI thread's part of a log-in
+//   stop_all_ms       the UI thread's longest pause from a press of Stop All at the end of the
+//                     20 s until every window's stream has ended (under the case's load)
+//   stop_all_end_ms   from that press until every stream has ended
 // Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
 //
 // Run under a virtual X server from a release build, one case per process so that one case's
@@ -54,6 +57,7 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
+#include "ui/MainView/MainviewStartButton.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/models/MainviewGroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -315,6 +319,17 @@ struct tagWall
             registry->GetMainviewGroupModel()->GetGroupIndex(windows == kSmallWall ? wall16 : wall64));
     }
 
+    // Whether one of the first count windows' engines still previews (a stop on a worker has
+    // not ended).
+    bool AnyEngineWorking(int count) const
+    {
+        const QVector<CPreviewPlayWnd*>& windows = page->PlayWnds();
+        for (int i = 0; i < std::min(count, static_cast<int>(windows.size())); ++i)
+            if (windows[i]->PreviewEngine() != nullptr && windows[i]->PreviewEngine()->IsPreviewing())
+                return true;
+        return false;
+    }
+
     // New pictures each window of the first count has shown so far.
     std::vector<quint64> Shown(int count) const
     {
@@ -550,6 +565,14 @@ void RunWall(benchmark::State& state)
         const int blank = BlankWindows(wall.Shown(windows));
         const int shownWindows = wall.page->GetShowPlayWndCount();
 
+        // The operator's Stop All, the pictures still coming: the window keeps answering while
+        // the streams end.
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        const StartupTest::tagLoopResult stopped = StartupTest::RunLoopUntil(
+            [&wall, windows] { return !wall.AnyEngineWorking(windows); }, kFirstPictures,
+            [&wall] { wall.page->StartButton()->click(); });
+        const qint64 stopAllEndMs = stopped.done ? sinceStop.elapsed() : -1;
         wall.page->StopAllPreview();
         cap.stop();
         const bool capped = resident.Capped();
@@ -573,6 +596,8 @@ void RunWall(benchmark::State& state)
         state.counters["capped"] = capped ? 1 : 0;
         state.counters["load_avg"] = loadAverage;
         state.counters["build_ms"] = static_cast<double>(wall.buildMs);
+        state.counters["stop_all_ms"] = static_cast<double>(stopped.longestGapMs);
+        state.counters["stop_all_end_ms"] = static_cast<double>(stopAllEndMs);
         if (const std::optional<double> dropped = pictures.DroppedFps())
             state.counters["dropped_fps"] = *dropped;
     }

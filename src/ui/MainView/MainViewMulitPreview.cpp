@@ -254,7 +254,7 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>
         return true;
     }
     // The cycle drives the engines on this thread: the stops a switch left on workers end first.
-    CPreviewPlayWnd::WaitForEngineWork(m_playWnds);
+    CPreviewPlayWnd::WaitForEngineWork(m_playWnds, this);
     std::vector<void*> windows;
     std::vector<Dizid::CCyclePreview*> previews;
     for (int i = 0; i < shown; ++i)
@@ -315,7 +315,7 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, unsigned int 
 void CMainViewMulit::StopAllPreview()
 {
     StopAllPreviewForSwitch();
-    CPreviewPlayWnd::WaitForEngineWork(m_playWnds);
+    CPreviewPlayWnd::WaitForEngineWork(m_playWnds, nullptr);
 }
 
 void CMainViewMulit::StopAllPreviewForSwitch()

@@ -537,14 +537,30 @@ void CPreviewPlayWnd::StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& 
         window->QueueStop();
 }
 
-void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows)
+void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows, QWidget* page)
 {
-    // As long as the slowest, not their sum; no event runs meanwhile, as with a single stop.
+    std::vector<std::shared_future<void>> pending;
     for (CPreviewPlayWnd* window : windows)
     {
-        if (window->m_engineWork.valid())
-            window->m_engineWork.wait();
+        if (window->IsEngineBusy())
+            pending.push_back(window->m_engineWork);
     }
+    if (pending.empty())
+        return;
+    if (page == nullptr)
+    {
+        for (const std::shared_future<void>& work : pending)
+            work.wait();
+        return;
+    }
+    CBusyCall::Run(
+        page, tr("Please wait..."),
+        [&pending](const CBusyToken&)
+        {
+            for (const std::shared_future<void>& work : pending)
+                work.wait();
+        },
+        false, CBusyCall::PageLock::ModalOnly);
 }
 
 void CPreviewPlayWnd::WaitForBackgroundStart()

@@ -115,9 +115,11 @@ public:
     // side on workers, each window counts as stopped at once, and a start made now follows its
     // window's stop on the worker.
     static void StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows);
-    // Returns once the windows' starts and stops queued so far have ended (the UI thread waits
-    // for the slowest, not for their sum): before the engines are driven from this thread.
-    static void WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows);
+    // Returns once the windows' starts and stops queued so far have ended (as long as the
+    // slowest, not their sum): before the engines are driven from this thread.  A start may wait
+    // on a device's log-in, so the wait runs under the busy box over page (none: the page goes,
+    // and the UI thread waits with no event running, as it always did there).
+    static void WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows, QWidget* page);
     // False from a background stop on, though the stream may not have ended yet.
     bool IsPreviewing() const;
     // None from a background stop on, as IsPreviewing.

@@ -18,6 +18,7 @@
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
+#include "ui/videowindows/PlaySlider.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -347,6 +349,15 @@ TEST_F(CDeviceConfigSearchSimTest, RecordFilesAreFoundPlayedAndBackedUpByTwenty)
     auto* player = dialog->findChild<CRemotePlayWnd*>();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isVisible());
+    // A click at three quarters of the position slider plays from there: the new stream and its
+    // header are waited for under the busy box.
+    ASSERT_TRUE(DizidTest::PumpUntil([player] { return player->IsPlaying(); }));
+    auto* slider = player->findChild<CPlaySlider*>();
+    ASSERT_NE(slider, nullptr);
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(slider->width() * 3 / 4, slider->height() / 2));
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(DizidTest::PumpUntil([slider] { return slider->value() >= 70; }));
     player->OnStopPlay();
     player->hide();
 

@@ -370,6 +370,42 @@ TEST_F(LiveViewOnSimulator, GroupSwitchReturnsBeforeAStalledDevicesStopsEnd)
     EXPECT_TRUE(page->PlayWnds()[0]->IsPreviewing());
 }
 
+// The multi-window cycle drives the engines itself, so it waits for the starts still in flight;
+// it waits with the window answering (under the busy box), here until the recorder the starts
+// wait on is let answer.
+TEST_F(LiveViewOnSimulator, CycleWaitsForStartsInFlightWithTheWindowAnswering)
+{
+    CMainViewMulit* page = ShowPage0();
+    ClickDivision(page, S::Split4x4_16);
+    // Longer than the stall, so that the starts wait for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    ASSERT_TRUE(s_sim->Stall("dvr20", 20000));
+    page->OnGroupDoubleClicked(m_registry->GetMainviewGroupModel()->GetGroupIndex(m_four));
+    ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000));
+
+    bool inClick = false;
+    bool releasedInClick = false;
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout,
+                     [&]
+                     {
+                         release.stop();
+                         releasedInClick = inClick;
+                         s_sim->Stall("dvr20", 0);
+                     });
+    release.start(100);
+    page->Tree()->setCurrentIndex(m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site));
+    inClick = true;
+    QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
+    inClick = false;
+    ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+    EXPECT_TRUE(releasedInClick);
+    ASSERT_TRUE(page->IsMultiCyclePreview());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
+    QTest::mouseClick(page->ToolButton("m_pBtnCycle"), Qt::LeftButton);
+    EXPECT_FALSE(page->IsMultiCyclePreview());
+}
+
 // During an outage of the recorder (logged out, stalled so that its log-ins time out) the windows
 // say so themselves: those of a group started together are marked together, not one log-in
 // time-out after the other, and a camera double-clicked into a window shows no busy box over the

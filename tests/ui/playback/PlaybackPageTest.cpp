@@ -89,6 +89,7 @@ private slots:
     void searchOfFourTickedCamerasDrawsThePlan();
     void barRangeWidensToTheOtherWindowsSearches();
     void clickOnABarPlaysFromThatTime();
+    void synchronousBoxJoinsTheSelectedPlayingWindow();
     void stepPlaybackStartsWindowsZeroToThreeTogether();
     void stopAllStopsEveryWindow();
     void playStartsOneWindowPerEventLoopTurn();
@@ -500,6 +501,35 @@ void PlaybackPageTest::clickOnABarPlaysFromThatTime()
         emit Form().m_pMultiTimeSlider->MouseClick(1, later);
         QTRY_VERIFY_WITH_TIMEOUT(remote->m_player.GetOSDTime() >= later, 10000);
     }
+}
+
+// Ticking Synchronous with a playing window selected moves the set to that window's picture
+// time: each member's seek waits for its device, so it runs under the busy box.
+void PlaybackPageTest::synchronousBoxJoinsTheSelectedPlayingWindow()
+{
+    Dizid::CPlaybackRemote* playing = State().Remote(1);
+    if (!State().IsPlaying(1))
+    {
+        const auto plan = PlanOf(playing->GetStream());
+        QVERIFY(!plan.empty());
+        const long at = static_cast<long>(std::max<int64_t>(plan.front().begin, DayBegin()) + 30);
+        emit Form().m_pMultiTimeSlider->MouseClick(1, at);
+        QTRY_VERIFY_WITH_TIMEOUT(playing->m_player.GetOSDTime() >= at, 20000);
+    }
+    State().SetSelectWnd(1);
+    m_site.ClearNotices();
+    const long shown = playing->m_player.GetOSDTime();
+    QVERIFY(shown > 0);
+    Form().m_pSynchronousChkBox->click();
+    QVERIFY(State().IsSyncPlayback());
+    QVERIFY(State().m_pSynPlayback->IsSyncPlaying());
+    QVERIFY2(m_site.m_toasts.isEmpty(), qPrintable(m_site.m_toasts.join('|')));
+    QVERIFY(State().IsPlaying(1));
+    QTRY_VERIFY_WITH_TIMEOUT(playing->m_player.GetOSDTime() > shown, 10000);
+    QVERIFY(playing->m_player.GetOSDTime() < shown + 60);
+    Form().m_pSynchronousChkBox->click();
+    QVERIFY(!State().IsSyncPlayback());
+    State().SetSelectWnd(0);
 }
 
 void PlaybackPageTest::stepPlaybackStartsWindowsZeroToThreeTogether()

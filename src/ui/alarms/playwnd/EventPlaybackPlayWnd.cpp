@@ -19,6 +19,7 @@
 #include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/base/PlainLabel.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -506,7 +507,14 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
             if (camera.Empty() || camera->GetChannel()->GetChannelNo() != channel)
                 continue;
             const std::string channelName = camera->GetChannel()->GetName();
-            if (m_pEngine->SwitchChannel(m_uIndex, channel, camera->GetName()))
+            const std::string cameraName = camera->GetName();
+            // The switch opens the channel's stream and waits for its header.
+            const bool switched =
+                CBusyCall::Call<bool>(this, tr("Please wait..."),
+                                      [engine = m_pEngine, index = m_uIndex, channel, &cameraName]
+                                      { return engine->SwitchChannel(index, channel, cameraName); })
+                    .value_or(false);
+            if (switched)
             {
                 m_pendingCamera = camera;
                 m_strCameraName = qDizid::ConvertToUnicode(channelName.c_str(), false);

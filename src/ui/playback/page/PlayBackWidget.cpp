@@ -284,28 +284,40 @@ void CPlayBackWidget::InitSearchCondition()
 
 void CPlayBackWidget::OnStopAllPlayback()
 {
-    const std::vector<Dizid::CPlaybackRemote*> playing = TakePlaying();
-    if (playing.empty())
-        return;
-    // Each stop ends its link and its player's threads: the window keeps painting meanwhile.
-    CBusyCall::Run(
-        this, tr("Please wait..."), [&playing](const CBusyToken&) { StopSideBySide(playing); }, false,
-        CBusyCall::PageLock::ModalOnly);
+    StopUnderBusyBox(TakePlaying());
 }
 
 void CPlayBackWidget::StopAllPlaybackNow()
 {
-    StopSideBySide(TakePlaying());
+    StopUnderBusyBox(TakePlaying());
+}
+
+void CPlayBackWidget::StopUnderBusyBox(const std::vector<Dizid::CPlaybackRemote*>& remotes)
+{
+    if (remotes.empty())
+        return;
+    // Each stop ends its link and its player's threads: the window keeps painting meanwhile.
+    CBusyCall::Run(
+        this, tr("Please wait..."), [&remotes](const CBusyToken&) { StopSideBySide(remotes); }, false,
+        CBusyCall::PageLock::ModalOnly);
 }
 
 std::vector<Dizid::CPlaybackRemote*> CPlayBackWidget::TakePlaying()
 {
-    std::vector<Dizid::CPlaybackRemote*> playing;
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
     for (auto it = remotes.begin(); it != remotes.end(); ++it)
-    {
         m_pPrivate->DropQueuedStart(static_cast<int>(it.key()));
-        if (m_pPrivate->IsPlaying(static_cast<int>(it.key())))
+    return PlayingIn(0, CPlayBackWidgetPrivate::kWindowCount);
+}
+
+std::vector<Dizid::CPlaybackRemote*> CPlayBackWidget::PlayingIn(int first, int count) const
+{
+    std::vector<Dizid::CPlaybackRemote*> playing;
+    const QMap<unsigned int, Dizid::CPlaybackRemote*>& remotes = m_pPrivate->m_mapPlaybackRemote;
+    for (auto it = remotes.begin(); it != remotes.end(); ++it)
+    {
+        const int id = static_cast<int>(it.key());
+        if (id >= first && id < first + count && m_pPrivate->IsPlaying(id))
             playing.push_back(it.value());
     }
     return playing;

@@ -106,10 +106,14 @@ private:
     void ConnectPage();
     void ApplyCut(int type, bool syncEnabled, int firstHidden);
     bool AnyPlaying() const;
-    // Stops every window's playback at once, the UI thread waiting (closing, resetting).
+    // Stops every window's playback at once under the busy box (closing, resetting).
     void StopAllPlaybackNow();
     // Drops the queued starts and gives the remotes that play.
     std::vector<Dizid::CPlaybackRemote*> TakePlaying();
+    // The remotes that play in the windows from first on, count of them.
+    std::vector<Dizid::CPlaybackRemote*> PlayingIn(int first, int count) const;
+    // Ends the remotes' playbacks side by side on workers, the window painting meanwhile.
+    void StopUnderBusyBox(const std::vector<Dizid::CPlaybackRemote*>& remotes);
     static void StopSideBySide(const std::vector<Dizid::CPlaybackRemote*>& remotes);
     // The camera rows whose tick is set, group by group in row order.
     QList<QModelIndex> TickedCameraRows() const;

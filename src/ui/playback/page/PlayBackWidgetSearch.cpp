@@ -205,6 +205,9 @@ void CPlayBackWidget::AssignCameras(const QList<QModelIndex>& rows, int first, b
     if (abandon)
         return;
     LoginOfflineDevices(given);
+    // The windows' old remotes stop first, together and off the UI thread; replacing them then
+    // finds them stopped.
+    StopUnderBusyBox(PlayingIn(first, static_cast<int>(given.size())));
     int next = first;
     for (const QModelIndex& row : given)
     {
@@ -496,19 +499,31 @@ void CPlayBackWidget::OnSynchronous(bool on)
     Dizid::CPlaybackRemote* selected = m_pPrivate->GetSelectedPlaybackRemote();
     if (selected == nullptr)
         return;
-    if (!sync->SetSyncPlaybackTime(selected->m_player.GetOSDTime()))
-    {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
-            notices->ShowLastErrorInfo(sync, QString(), tr("Set Synchronizing playback failed!"), this);
-        return;
-    }
-    const int step = selected->m_player.GetSpeedStep();
+    std::vector<Dizid::CPlaybackRemote*> others;
     for (int w = 0; w <= 3; ++w)
     {
         Dizid::CPlaybackRemote* remote = m_pPrivate->Remote(w);
         if (remote != nullptr && remote != selected)
-            remote->m_player.SetSpeedTo(step);
+            others.push_back(remote);
     }
+    // Each member's seek waits for its device's header, each speed change for its device.
+    bool moved = false;
+    CBusyCall::Run(
+        this, tr("Please wait..."),
+        [&](const CBusyToken&)
+        {
+            moved = sync->SetSyncPlaybackTime(selected->m_player.GetOSDTime());
+            if (!moved)
+                return;
+            const int step = selected->m_player.GetSpeedStep();
+            for (Dizid::CPlaybackRemote* remote : others)
+                remote->m_player.SetSpeedTo(step);
+        },
+        false, CBusyCall::PageLock::ModalOnly);
+    if (moved)
+        return;
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowLastErrorInfo(sync, QString(), tr("Set Synchronizing playback failed!"), this);
 }
 
 // ---- card filter, record days, calendar ----------------------------------------------------

@@ -361,11 +361,20 @@ void CPlaybackWnd::StepSmartHit(bool next)
     Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
-    const long t = next ? remote->PlaybackToNextSmartFile() : remote->PlaybackToPrevSmartFile();
+    Dizid::SynPlaybackRemote* set = IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback : nullptr;
+    // The seek waits for the device's header, and so does each member's in step.
+    const long t = CBusyCall::Call<long>(this, tr("Please wait..."),
+                                         [remote, set, next]
+                                         {
+                                             const long hit = next ? remote->PlaybackToNextSmartFile()
+                                                                   : remote->PlaybackToPrevSmartFile();
+                                             if (hit != -1 && set != nullptr)
+                                                 set->SetSyncPlaybackTime(hit);
+                                             return hit;
+                                         })
+                       .value_or(-1);
     if (t == -1)
         ShowError();
-    else if (IsSyncPlayback())
-        m_pWidgetPrivate->m_pSynPlayback->SetSyncPlaybackTime(t);
     // The tick enables it again while a hit lies that way.
     if (QWidget* button = next ? m_pPrivate->NextEventButton() : m_pPrivate->PrevEventButton())
         button->setEnabled(false);

@@ -221,7 +221,10 @@ void CRemotePlayWnd::OnSliderChanged(int position)
     if (!IsPlaying() || !m_spPlaybackFile)
         return;
     const unsigned int offset = static_cast<unsigned int>(m_iDuration) * static_cast<unsigned int>(position);
-    m_streamPlayer.SetPlaybackTime(static_cast<long>(m_spPlaybackFile->m_tBeginTime + offset * 0.01 + 0.5));
+    const long t = static_cast<long>(m_spPlaybackFile->m_tBeginTime + offset * 0.01 + 0.5);
+    // The jump opens a new stream on the device and waits for its header.
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [this, t](const CBusyToken&) { m_streamPlayer.SetPlaybackTime(t); });
 }
 
 void CRemotePlayWnd::WriteLog(Dizid::OpLog::Code type, const QString& text)
