@@ -322,7 +322,9 @@ bool CDevSimProcess::Restart(std::string* error)
 
 std::vector<unsigned long long> CDevSimProcess::AnswerNumbers(const std::string& answer)
 {
-    std::istringstream words(answer);
+    // A listing (cfgwrites, ...) comes before its "ok" line: the numbers are the last line's.
+    const size_t lastLine = answer.rfind('\n');
+    std::istringstream words(lastLine == std::string::npos ? answer : answer.substr(lastLine + 1));
     std::string status;
     words >> status;
     std::vector<unsigned long long> numbers;

@@ -99,7 +99,7 @@ public:
     // Open connections of a device, -1 when it cannot be asked.
     int LinkCount(const std::string& device) const;
 
-    // The numbers of an answer "ok 1 2 3" (none for an error answer).
+    // The numbers of an answer "ok 1 2 3" (none for an error answer); of a listing, its last line's.
     static std::vector<unsigned long long> AnswerNumbers(const std::string& answer);
     // The name=value words of an answer "ok pan=10 tilt=0 ...".
     static std::map<std::string, std::string> AnswerFields(const std::string& answer);
