@@ -7,6 +7,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/NoticeHook.h"
 #include "ui/shell/title/TitleHooks.h"
+#include "ui/widgets/base/PlainToolTips.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 #include "ui/widgets/dialogs/message/SnapshotInfoWnd.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
