@@ -463,8 +463,12 @@ void LocalLogPageTest::backupFailures()
     Search(m_pPage.get());
     const QString path = QString::fromStdString(m_pSite->File("missing/folder/backup.xml"));
     m_pPage->OnBackUp(path);
-    QCOMPARE(m_pSite->m_toasts.last(), QString("Open file failed!"));
-    QCOMPARE(m_pSite->m_rows, QStringList{"Open file failed!"});
+    // The page's own sentence first, then why the file could not be opened.
+    QVERIFY2(m_pSite->m_toasts.last().startsWith("Open file failed! ") &&
+                 m_pSite->m_toasts.last().endsWith("No such file or directory."),
+             qPrintable(m_pSite->m_toasts.last()));
+    QCOMPARE(m_pSite->m_rows.size(), 1);
+    QVERIFY2(m_pSite->m_rows.first().startsWith("Open file failed!"), qPrintable(m_pSite->m_rows.first()));
     QVERIFY(!QFileInfo::exists(path));
 
     // A file that opens but cannot be written (a full disk) is not reported as written.

@@ -159,7 +159,8 @@ void NoticeTest::longSnapshotPathShowsOnOneLine()
     QCOMPARE(box->document()->lineCount(), 1);
     QVERIFY(box->document()->size().width() <= box->viewport()->width());
     const QString shown = box->toPlainText();
-    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 10 && path.startsWith(shown.chopped(1)),
+    // The file name's end, its time, is what stays when the room is short.
+    QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.size() > 10 && path.endsWith(shown.mid(1)),
              qPrintable(shown));
 }
 

@@ -52,6 +52,24 @@ void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePat
     notice->PlaceAndShow(widget);
 }
 
+namespace
+{
+// The folder gives way first: the file name's end (its time) is what tells one snapshot from
+// another, so the name stays whole while it fits, after as much of the folder as the rest of the
+// room holds; a name wider than the room keeps its end.
+QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int room)
+{
+    if (metrics.horizontalAdvance(path) <= room)
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (name.isEmpty() || nameWidth >= room)
+        return metrics.elidedText(path, Qt::ElideLeft, room, Qt::TextShowMnemonic);
+    const QString folder = path.left(path.size() - name.size());
+    return metrics.elidedText(folder, Qt::ElideRight, room - nameWidth, Qt::TextShowMnemonic) + name;
+}
+} // namespace
+
 void CSnapshotInfoWnd::SetFilePath(const QString& path)
 {
     m_strFilePath = path;
@@ -60,8 +78,7 @@ void CSnapshotInfoWnd::SetFilePath(const QString& path)
     if (layout() != nullptr)
         layout()->activate();
     const int room = box->viewport()->width() - 2 * qCeil(box->document()->documentMargin());
-    // Shortened in the middle: the file name at the end is what tells one snapshot from another.
-    const QString shown = box->fontMetrics().elidedText(path, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
+    const QString shown = ShortenedPath(box->fontMetrics(), path, room);
     SetFolderLink(path, shown, QStringLiteral("color: rgb(255, 255, 255);"));
     box->setToolTip(shown == path ? QString() : qDizid::PlainToolTip(path));
     const bool exists = QFileInfo(path).isFile();
