@@ -788,8 +788,9 @@ void CStreamConfigTest::CopyGoesToPermittedCamerasWithTheirOwnLogIn()
     QCOMPARE(
         f.site.notices.back(),
         std::make_pair(
-            QStringLiteral("PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered "
-                           "user has no permission to perform the current operation of the device.) "),
+            QStringLiteral(
+                "PTZ configuration Save failed! Failed Camera:Dock (No privilege. The registered "
+                "user has no permission to perform the current operation of the device.) Copied to: Yard."),
             true));
 
     // The choice served one save; a camera change forgets a pending one.
@@ -1032,7 +1033,8 @@ void CStreamConfigTest::QualityRefusalShowsTheErrorBoxAndHoldsTheCopies()
     QCOMPARE(writes[1].channel, s_nChannel);
     QCOMPARE(writes[2].channel, 1);
     QVERIFY(writes[1].bytes == writes[2].bytes);
-    QCOMPARE(f.site.notices.back(), std::make_pair(QStringLiteral("Save successful."), false));
+    QCOMPARE(f.site.notices.back(),
+             std::make_pair(QStringLiteral("Save successful. Copied to: Yard."), false));
 }
 
 // "Copy to" on Quality sends the audio input record only to a camera whose capability lists it:
@@ -1086,7 +1088,7 @@ void CStreamConfigTest::QualityCopySendsAudioOnlyWhereTheCameraHasIt()
                                                                 {DEZ_SET_AUDIO_INPUT, s_nChannel}}));
     QCOMPARE(f.site.notices.back(),
              std::make_pair(QStringLiteral("Save successful. Audio settings not copied to Yard: the camera "
-                                           "has no such setting."),
+                                           "has no such setting. Copied to: Yard."),
                             false));
 }
 
@@ -1845,7 +1847,8 @@ void CStreamConfigTest::ScheduleCopyLowersTheExpiryAndNamesRefusals()
         std::make_pair(
             QStringLiteral(
                 "Record configuration Save failed! Failed Camera:Dock (No privilege. The registered user has "
-                "no permission to perform the current operation of the device.) Hall (No privilege.) "),
+                "no permission to perform the current operation of the device.) Hall (No privilege.) Copied "
+                "to: Yard."),
             true));
 }
 
