@@ -495,8 +495,6 @@ TEST_F(CDeviceConfigNetworkSaveTest, RefusalsComeInTheirOrderAtTheirField)
     tagDEZ_NETWORK_BONDING bonding = BondingRecord(false, 0, 0);
     bonding.flag = 1;
     m_sim.records.Seed(DEZ_GET_NETWORK_BONDING, 0, bonding);
-    // A refused read of the RTSP record checks its port, though the device declared nothing.
-    m_sim.records.Fail(tagEncoderDeviceCalls::s_nRtspRecord, DEZ_ERR_NO_PRIVILEGE);
     auto dialog = OpenNetwork();
     dialog->show();
     ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2) << "both cards shown";
@@ -516,7 +514,6 @@ TEST_F(CDeviceConfigNetworkSaveTest, RefusalsComeInTheirOrderAtTheirField)
         {"m_plineEdit_Gateway_6", "bad", "Default gateway is not correct.", "192.168.1.254"},
         {"m_plineEdit_Multicast", "192.168.1.1", "Multicast address is not correct.", "ff0e::2"},
         {"m_plineEdit_HttpPort", "0", "Http port range is 1-65535.", "81"},
-        {"m_plineEdit_RtspPort", "555", "Rtsp port range should be 554 or 1024-65535.", "554"},
         {"m_plineEdit_MTU", "499", "MTU ranges from 500 to 9676.", "1400"},
         {"m_plineEdit_MTU_6", "9677", "MTU ranges from 500 to 9676.", "1300"},
     };

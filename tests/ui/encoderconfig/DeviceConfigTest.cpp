@@ -96,7 +96,7 @@ TEST_F(CDeviceConfigTest, ConstructionAsksTheDeviceNothing)
     // The form holds the page list and the dialog's buttons; each page is built at its first
     // showing (PagesAreBuiltAndReadWhenFirstShown).
     EXPECT_EQ(Find<QStackedWidget>(dialog, "m_pStackedWidget")->count(), 0);
-    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 5);
+    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 6); // with Read Again, shown for an unread page
     EXPECT_EQ(dialog.size(), QSize(900, 660));
 }
 

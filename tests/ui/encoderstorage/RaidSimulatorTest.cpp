@@ -526,6 +526,7 @@ TEST_F(RaidSimulatorTest, TheManagementDialogRescans)
     CRaidConfigDlg dialog(m_login, nullptr);
     dialog.SetRaidCapability(&raid, 0);
     dialog.SetDeviceX86NVR(true);
+    dialog.SetDeviceRight([] { return true; }); // the user may configure the device
     dialog.show();
     ASSERT_EQ(dialog.Ui().m_pPhysicalDiskList->GetRowCount(), 8);
     QTest::mouseClick(dialog.Ui().m_pBtnRescan, Qt::LeftButton);
