@@ -166,7 +166,8 @@ TEST_F(CDeviceConfigFormSimTest, EveryServiceDialogFieldRefusedAtItsFieldOrStore
 const char* const s_pNoDeviceService =
     "the page hides its row on every device: its dialog keeps nothing of the device's";
 const std::map<std::string, const char*> s_notYetReached = {
-    {"CDeviceConfig/m_pReadAgainBtn", "shown only for a page whose read failed (ARefusedReadIsShownAndReadAgain)"},
+    {"CDeviceConfig/m_pReadAgainBtn",
+     "shown only for a page whose read failed (ARefusedReadIsShownAndReadAgain)"},
     {"CDeviceConfig/m_pCancelBtn", "the frame's own key, not used by this dialog"},
     {"CDeviceConfig/m_pConfirmBtn", "the frame's own key, not used by this dialog"},
     {"CDeviceConfig/m_pLeftBtn", "the frame's own key, not used by this dialog"},
