@@ -49,6 +49,7 @@
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,7 @@ private slots:
     void eventSearchOverADay();
     void hostileCameraNameShowsAsText();
     void DownloadEvents(CEventSearch& page);
+    void SwitchChannelWhilePlaying(CEventSearch& page);
     // Restarts dvr1: kept last.
     void frozenPreviewIsMarkedInTheWindow();
 
@@ -452,6 +454,9 @@ void AlarmSiteTest::eventSearchOverADay()
     QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
     for (int row = 0; row < page.ResultTable()->GetRowCount(); ++row)
         QCOMPARE(page.ResultTable()->GetText(row, 1), QString("Alarm Input"));
+    SwitchChannelWhilePlaying(page);
+    if (QTest::currentTestFailed())
+        return;
 
     // Full screen needs the page's recorded main window (none here); Escape is swallowed.
     page.OnFullScreenCtrl();
@@ -540,6 +545,54 @@ void AlarmSiteTest::SoundOfTheFocusedWindow(CEventSearch& page)
     QVERIFY(!volume->isEnabled() && !volume->VoiceIsOpened());
     QTest::mouseClick(page.Window(0), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QVERIFY(volume->isEnabled() && volume->VoiceIsOpened());
+}
+
+// An input whose alarms recorded on two channels or more plays them side by side.  A channel
+// picked in a window's channel menu (its handler given the channel of the window showing the
+// earliest event) joins that event: the switch opens the channel's stream and waits for its
+// header, under the busy box (a wait on the UI thread fails the test).
+void AlarmSiteTest::SwitchChannelWhilePlaying(CEventSearch& page)
+{
+    auto* inputs = page.findChild<QComboBox*>("m_pCmbIO");
+    for (int row = 0; row < inputs->count() && page.PlayChannels().size() < 2; ++row)
+    {
+        inputs->setCurrentIndex(row);
+        page.OnSearchEvent();
+    }
+    QVERIFY2(page.PlayChannels().size() >= 2, "no alarm input of the day recorded on two channels");
+    page.ResultTable()->setCurrentIndex(page.ResultTable()->model()->index(0, 0));
+    page.findChild<QToolButton*>("m_pBtnPlay")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
+    const size_t windows = page.PlayChannels().size();
+    // The window showing the event that began first, and that event.
+    size_t shown = windows;
+    long event = -1;
+    const auto earliest = [&]
+    {
+        for (size_t i = 0; i < windows; ++i)
+            if (const auto file = page.Engine().GetStreamPlayer(i)->GetCurPlayFile();
+                file != nullptr && page.Engine().GetStreamPlayer(i)->GetOSDTime() != -1 &&
+                (event == -1 || file->m_tBeginTime < event))
+            {
+                shown = i;
+                event = file->m_tBeginTime;
+            }
+        return event != -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(earliest(), 10000);
+    const size_t moved = shown == 0 ? 1 : 0;
+    const unsigned int channel = page.PlayChannels()[shown];
+    QAction pick(QString("Channel_%1").arg(channel));
+    pick.setData(channel);
+    m_site.ClearNotices();
+    page.Window(moved)->OnSelectAct(&pick);
+    QVERIFY2(m_site.m_toasts.isEmpty(), qPrintable(m_site.m_toasts.join('|')));
+    QCOMPARE(page.Engine().m_vecChannels[moved], channel);
+    const auto joined = page.Engine().GetStreamPlayer(moved)->GetCurPlayFile();
+    QVERIFY(joined != nullptr);
+    QCOMPARE(joined->m_tBeginTime, event);
+    page.findChild<QToolButton*>("m_pBtnStop")->click();
+    QVERIFY(!page.Engine().IsPlaying());
 }
 
 // The stop log row of a saved clip names the clip's catalogue row.

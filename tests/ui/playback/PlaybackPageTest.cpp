@@ -11,9 +11,11 @@
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
+#include "module/Public/Observer.h"
 #include "module/Public/Singleton.h"
 #include "support/DevSimProcess.h"
 #include "support/PinLoadedLibraries.h"
+#include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/models/ModelManager.h"
@@ -44,7 +46,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ui/widgets/base/ProgramFont.h"
@@ -65,6 +70,50 @@ qint64 DayEnd()
 {
     return QDateTime(Yesterday(), QTime(23, 59, 59)).toSecsSinceEpoch();
 }
+
+// Holds a remote's stop notice on the stopping thread until the UI thread lets it go from its
+// event loop.  A UI thread that waits for the stop itself never does: the hold then gives up
+// after a few seconds and tells so.
+class CStopHold : public Dizid::CObserver
+{
+public:
+    explicit CStopHold(Dizid::CPlaybackRemote* remote) : m_pRemote(remote) { RegisterWith(remote); }
+    ~CStopHold() override { UnregisterWithAll(); }
+
+    void Update() override
+    {
+        if (m_pRemote->GetState() != Dizid::PlaybackRemoteNotice::PlaybackStopped)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bHeld = true;
+        m_bLetGo = m_changed.wait_for(lock, std::chrono::seconds(3), [this] { return m_bLetGoAsked; });
+    }
+    // From the UI thread's event loop.
+    void LetGo()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_bLetGoAsked = m_bHeld;
+        m_changed.notify_all();
+    }
+    bool Held() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bHeld;
+    }
+    bool LetGoByTheUiThread() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bLetGo;
+    }
+
+private:
+    Dizid::CPlaybackRemote* m_pRemote;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bHeld = false;
+    bool m_bLetGoAsked = false;
+    bool m_bLetGo = false;
+};
 } // namespace
 
 class PlaybackPageTest : public QObject
@@ -97,6 +146,7 @@ private slots:
     void searchNeedsThePlaybackRight();
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
+    void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
 
@@ -109,6 +159,8 @@ private:
     QList<int> ShownWindows();
     // A time at which windows 0-3 all have two minutes of recording, or -1.
     long CommonRecordedTime();
+    // Plays the window from the start of its camera's first recording of the day.
+    void PlayFromFirstRecording(int id);
     void Save(const QString& name);
 
     DizidTest::CPtzSite& m_site;
@@ -206,6 +258,17 @@ long PlaybackPageTest::CommonRecordedTime()
             return static_cast<long>(t);
     }
     return -1;
+}
+
+void PlaybackPageTest::PlayFromFirstRecording(int id)
+{
+    Dizid::CPlaybackRemote* remote = State().Remote(id);
+    QVERIFY(remote != nullptr);
+    const auto plan = PlanOf(remote->GetStream());
+    QVERIFY(!plan.empty());
+    const long at = static_cast<long>(std::max<int64_t>(plan.front().begin, DayBegin()) + 30);
+    emit Form().m_pMultiTimeSlider->MouseClick(id, at);
+    QTRY_VERIFY_WITH_TIMEOUT(State().IsPlaying(id) && remote->m_player.GetOSDTime() >= at, 20000);
 }
 
 void PlaybackPageTest::Save(const QString& name)
@@ -706,6 +769,40 @@ void PlaybackPageTest::droppedZeroChannelAloneSearchesNothing()
     QCOMPARE(State().m_iSearchCount, 1);
     QVERIFY(State().Remote(5) == before);
     Form().m_pPlayBackTreeView->selectionModel()->clearSelection();
+}
+
+// A new search over a playing window, and closing the tab while a window plays, stop the old
+// playbacks with the window answering (under the busy box), not with the UI thread waiting.
+void PlaybackPageTest::stopsOfPlayingWindowsLeaveTheWindowAnswering()
+{
+    State().SetSelectWnd(0);
+    for (const bool search : {true, false})
+    {
+        PlayFromFirstRecording(0);
+        if (QTest::currentTestFailed())
+            return;
+        Dizid::CPlaybackRemote* playing = State().Remote(0);
+        CStopHold hold(playing);
+        QTimer letGo;
+        connect(&letGo, &QTimer::timeout, this, [&hold] { hold.LetGo(); });
+        letGo.start(10);
+        if (search)
+        {
+            Tick(CameraRows().mid(0, 1));
+            QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+            QVERIFY(State().Remote(0) != playing);
+        }
+        else
+        {
+            const auto yes = DizidTest::AnswerQuestion(true);
+            QVERIFY(m_page->IsClose());
+            QVERIFY(yes.Answered());
+            QVERIFY(State().m_mapPlaybackRemote.isEmpty());
+        }
+        const char* what = search ? "search" : "close";
+        QVERIFY2(hold.Held(), what);
+        QVERIFY2(hold.LetGoByTheUiThread(), what);
+    }
 }
 
 void PlaybackPageTest::closingTheTabWhileIdleResetsThePage()

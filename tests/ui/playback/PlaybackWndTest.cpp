@@ -39,7 +39,9 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -729,12 +731,38 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
     m_window->OnDrawFullScreen();
     ASSERT_TRUE(m_window->IsAllArea());
     m_state.m_iSensitivity = 3;
+    // Over the span the window's recordings were searched in.
+    const long now = static_cast<long>(std::time(nullptr));
+    m_state.m_tmSearchStart = now - 1800;
+    m_state.m_tmSearchStop = now - 300;
     m_window->OnAnalysis();
     EXPECT_TRUE(m_state.m_mapSmartFiles.contains(0));
     EXPECT_EQ(m_state.m_iSearchStartWnd, 0);
     EXPECT_EQ(m_state.m_iSearchCount, 1);
     EXPECT_FALSE(m_window->IsAllArea());
     EXPECT_EQ(MarkedCells(m_window->GetAnalysisScope()), 0);
+
+    // The hit keys seek to the next and the previous hit; each seek opens the device's stream
+    // again and waits for its header, so it runs under the busy box (a wait on the UI thread
+    // fails the test).
+    std::vector<long> hits;
+    for (const Dizid::CPlaybackFile* hit : m_state.m_mapSmartFiles.value(0))
+        hits.push_back(hit->m_tBeginTime);
+    std::sort(hits.begin(), hits.end());
+    ASSERT_GE(hits.size(), 2u);
+    const long shown = m_remote->m_player.GetOSDTime();
+    const auto after = std::find_if(hits.begin(), hits.end(), [shown](long hit) { return hit > shown + 5; });
+    ASSERT_NE(after, hits.end()) << "no hit after the picture's time " << shown;
+    m_toasts.clear();
+    m_window->OnDynamicNext();
+    EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() >= *after; }));
+    if (after != hits.begin())
+    {
+        m_window->OnDynamicPrevious();
+        EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
+        EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() < *after; }));
+    }
 
     Click("m_pDownLoadBtn");
     CPlaybackDownLoad* dialog = m_window->DownLoadDialog();
