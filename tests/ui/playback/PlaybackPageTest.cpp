@@ -73,7 +73,7 @@ qint64 DayEnd()
 
 // Holds a remote's stop notice on the stopping thread until the UI thread lets it go from its
 // event loop.  A UI thread that waits for the stop itself never does: the hold then gives up
-// after a few seconds and tells so.
+// after ten seconds and tells so.
 class CStopHold : public Dizid::CObserver
 {
 public:
@@ -86,7 +86,7 @@ public:
             return;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_bHeld = true;
-        m_bLetGo = m_changed.wait_for(lock, std::chrono::seconds(3), [this] { return m_bLetGoAsked; });
+        m_bLetGo = m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_bLetGoAsked; });
     }
     // From the UI thread's event loop.
     void LetGo()
