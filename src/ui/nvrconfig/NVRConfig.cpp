@@ -560,12 +560,13 @@ void CNVRConfig::ForgetRecords(bool keepEdits)
 void CNVRConfig::RebootDevice()
 {
     SetResultLine(QString());
-    // Edits not saved are read again from the NVR after it restarts: the question says so.
+    // The NVR keeps its settings through a reboot, so the dialog keeps the edits not saved: the
+    // question says so, for they are written only by a Save once the NVR is back.
     SetDeviceInfo();
-    const QString question =
-        m_records.IsDirty()
-            ? tr("The changes not saved will be dropped. Are you sure you want to reboot NVR?")
-            : tr("Are you sure you want to reboot NVR?");
+    const QString question = m_records.IsDirty()
+                                 ? tr("The changes not saved stay here: save them once the NVR is back. "
+                                      "Are you sure you want to reboot NVR?")
+                                 : tr("Are you sure you want to reboot NVR?");
     if (CWarningDlg::AskDestructive(tr("Reboot"), question, this) == 1)
         RebootNow();
 }

@@ -71,7 +71,7 @@ private slots:
     void returnOnEveryQuestionRunsNothing_data();
     void returnOnEveryQuestionRunsNothing();
     void aSaveThatLandedNeverShowsTheRefusalBefore();
-    void rebootWithEditsSaysTheyAreDropped();
+    void rebootWithEditsSaysTheyStay();
     void formatQuestionNamesTheDisks();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();

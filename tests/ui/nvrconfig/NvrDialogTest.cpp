@@ -1127,8 +1127,9 @@ void CNvrDialogTest::aSaveThatLandedNeverShowsTheRefusalBefore()
     QCOMPARE(result->text(), QString("Save successful."));
 }
 
-// A reboot drops the edits not saved: its question says so when there are some.
-void CNvrDialogTest::rebootWithEditsSaysTheyAreDropped()
+// A reboot keeps the edits not saved (the NVR keeps its settings through it): its question says
+// so when there are some, and never that they are dropped.
+void CNvrDialogTest::rebootWithEditsSaysTheyStay()
 {
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 100);
@@ -1150,7 +1151,8 @@ void CNvrDialogTest::rebootWithEditsSaysTheyAreDropped()
     }
     QCOMPARE(asked,
              (QStringList{"Are you sure you want to reboot NVR?",
-                          "The changes not saved will be dropped. Are you sure you want to reboot NVR?"}));
+                          "The changes not saved stay here: save them once the NVR is back. Are you sure "
+                          "you want to reboot NVR?"}));
     QCOMPARE(open.reboots.asked, 0);
 }
 
