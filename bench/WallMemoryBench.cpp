@@ -71,6 +71,7 @@
 #include "ui/video/RendererChoice.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
+#include "ui/widgets/base/ClientPropertyMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -291,6 +292,8 @@ struct tagWall
                 });
         registry = std::make_unique<CModelManager>();
         qDizid::OpenGLWidgetsAvailable(); // the program probes the driver while its log-in dialog waits
+        // and has read its language (translations, calendar names) before the log-in dialog.
+        Dizid::CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
         Build(starved);
         // The notice would open a pop-up per firing; the firings are counted below.
         qDizid::CTitleHooks::ShowNotice = [](const QString&, QWidget*, bool) {};

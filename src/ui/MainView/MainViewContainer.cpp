@@ -53,10 +53,7 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
     if (m_pModel == nullptr)
         m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
     CMainViewMulit* first = MadePage(0);
-    m_pPtz = new CPTZControlWnd(first->GetPlayArea());
-    m_pPtz->resize(CPTZControlWnd::PanelSize());
     m_pStateWnd = new CStreamStateWnd(first);
-    first->SetPTZWnd(m_pPtz);
     first->SetStreamStateWnd(m_pStateWnd);
     CPreviewWndContainer::Install(this);
     m_pBuildTimer = std::make_unique<QTimer>();
@@ -85,7 +82,7 @@ CMainViewContainer::~CMainViewContainer()
 
 bool CMainViewContainer::IsBuilt() const
 {
-    return m_madeWindows == s_windowCount &&
+    return m_pPtz != nullptr && m_madeWindows == s_windowCount &&
            std::all_of(m_pages.begin(), m_pages.end(),
                        [](const CMainViewMulit* page) { return page != nullptr; });
 }
@@ -99,6 +96,11 @@ void CMainViewContainer::BuildStep()
     step.start();
     do
     {
+        if (m_pPtz == nullptr)
+        {
+            MakePtzPanel(); // before the windows, which take it from their page
+            continue;
+        }
         if (m_madeWindows < s_windowCount)
         {
             MakeNextWindow();
@@ -120,6 +122,17 @@ void CMainViewContainer::FinishBuild()
 {
     while (!IsBuilt())
         BuildStep();
+}
+
+void CMainViewContainer::MakePtzPanel()
+{
+    m_pPtz = new CPTZControlWnd(MadePage(0)->GetPlayArea());
+    m_pPtz->resize(CPTZControlWnd::PanelSize());
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (page != nullptr)
+            page->SetPTZWnd(m_pPtz);
+    }
 }
 
 void CMainViewContainer::MakeNextWindow()
@@ -148,7 +161,7 @@ CMainViewMulit* CMainViewContainer::MadePage(int index) const
     page->SetContainer(self);
     page->SetIndex(index);
     page->SetGroupModel(m_pModel);
-    // Page 0 is made first, before its panels exist: the constructor binds them.
+    // Page 0 is made before its panels: they are bound as they are made.
     if (m_pPtz != nullptr)
         page->SetPTZWnd(m_pPtz);
     if (m_pStateWnd != nullptr)

@@ -8,8 +8,8 @@
 // never deletes its pages or windows.  UI thread only.
 //
 // Making 64 windows and four pages takes the UI thread for about a second, so the constructor makes
-// only page 0 and its panels; the windows and the other pages follow from the event loop, a few
-// at a time (IsBuilt).  The first page opened meanwhile takes each window as it is made.  What
+// only page 0 and the state window; the PTZ panel, the windows and the other pages follow from the
+// event loop, a few at a time (IsBuilt).  The first page opened meanwhile takes each window as it is made.  What
 // needs a window or page not made yet (another page opening, a larger layout, a restore, a window
 // by number) has the rest made at once (FinishBuild).
 #pragma once
@@ -161,6 +161,7 @@ private:
 
     // One step of the build: makes windows (then pages) until the step's time is used.
     void BuildStep();
+    void MakePtzPanel();
     void MakeNextWindow();
     // The page, made now if the build has not come to it.
     CMainViewMulit* MadePage(int index) const;
