@@ -36,8 +36,11 @@
 //                     its 64 windows and 4 pages are made and page 0 shows, the event loop running
 //   build_stall_ms    the UI thread's longest pause meanwhile (the log-in's step included; target
 //                     at most 50 on a quiet machine)
+//   build_step_cpu_ms the UI thread's most CPU time between two turns of its event loop meanwhile:
+//                     about the longest pause on a machine that leaves the thread a whole core
 //   stop_all_ms       the UI thread's longest pause from a press of Stop All at the end of the
 //                     20 s until every window's picture is gone (under the case's load)
+//   stop_all_cpu_ms   the UI thread's most CPU time in one turn of its event loop meanwhile
 //   stop_all_end_ms   from that press until every window's stream has ended and its picture is
 //                     gone
 // Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
@@ -50,6 +53,7 @@
 //   done
 #include "BenchCore.h"
 #include "LiveBenchSupport.h"
+#include "ProcessUsage.h"
 #include "WindowsCpu.h"
 #include "platform/Vudove/AllocatorArenas.h"
 #include "support/TestDatabase.h"
@@ -253,6 +257,39 @@ private:
     std::thread m_thread;
 };
 
+// ---- the UI thread's busiest turn --------------------------------------------------------------
+
+// While it lives, on the UI thread: the most CPU time the thread used between two ticks of a 5 ms
+// timer (one turn of its event loop and what ran in it), whatever other programs left it.
+class CBusiestTurn
+{
+public:
+    CBusiestTurn() : m_last(DizidBench::ThreadCpuSeconds())
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start(5);
+    }
+
+    double Ms()
+    {
+        Tick();
+        return m_busiest * 1000.0;
+    }
+
+private:
+    void Tick()
+    {
+        const double now = DizidBench::ThreadCpuSeconds();
+        m_busiest = std::max(m_busiest, now - m_last);
+        m_last = now;
+    }
+
+    double m_last;
+    double m_busiest = 0;
+    QTimer m_timer;
+};
+
 // ---- the live view ------------------------------------------------------------------------------
 
 // The site's recorders logged in; group "Wall64" holds their 64 cameras, "Wall16" the 16 of
@@ -271,8 +308,9 @@ struct tagWall
     std::unique_ptr<StatusWidget> status;
     CMainViewMulit* page = nullptr;
     int watchdogFired = 0;
-    qint64 buildMs = 0;      // from the container's construction until every window and page is made
-    qint64 buildStallMs = 0; // the UI thread's longest pause meanwhile
+    qint64 buildMs = 0;        // from the container's construction until every window and page is made
+    qint64 buildStallMs = 0;   // the UI thread's longest pause meanwhile
+    double buildStepCpuMs = 0; // its most CPU time in one turn meanwhile
 
     explicit tagWall(bool starved)
     {
@@ -318,11 +356,13 @@ struct tagWall
             load.emplace(EnvNumber("DIZID_WALL_CORES", 2), EnvNumber("DIZID_WALL_LOAD", 2));
         QElapsedTimer building;
         building.start();
+        CBusiestTurn busiest;
         const StartupTest::tagLoopResult built = StartupTest::RunLoopUntil(
             [this] { return container && container->IsBuilt(); }, std::chrono::seconds(60),
             [this] { page = DizidBench::ShowLiveViewPage0(*registry, container, shell); });
         buildMs = built.done ? building.elapsed() : -1;
         buildStallMs = built.longestGapMs;
+        buildStepCpuMs = busiest.Ms();
     }
 
     void UseStreams(bool sub)
@@ -601,10 +641,12 @@ void RunWall(benchmark::State& state)
         // the streams end.
         QElapsedTimer sinceStop;
         sinceStop.start();
+        CBusiestTurn stopTurns;
         const StartupTest::tagLoopResult stopped = StartupTest::RunLoopUntil(
             [&wall, windows] { return !wall.AnyEngineWorking(windows) && !wall.AnyPictureShown(windows); },
             kFirstPictures, [&wall] { wall.page->StartButton()->click(); });
         const qint64 stopAllEndMs = stopped.done ? sinceStop.elapsed() : -1;
+        const double stopAllCpuMs = stopTurns.Ms();
         wall.page->StopAllPreview();
         cap.stop();
         const bool capped = resident.Capped();
@@ -629,8 +671,10 @@ void RunWall(benchmark::State& state)
         state.counters["load_avg"] = loadAverage;
         state.counters["build_ms"] = static_cast<double>(wall.buildMs);
         state.counters["build_stall_ms"] = static_cast<double>(wall.buildStallMs);
+        state.counters["build_step_cpu_ms"] = wall.buildStepCpuMs;
         state.counters["stop_all_ms"] = static_cast<double>(stopped.longestGapMs);
         state.counters["stop_all_end_ms"] = static_cast<double>(stopAllEndMs);
+        state.counters["stop_all_cpu_ms"] = stopAllCpuMs;
         if (const std::optional<double> dropped = pictures.DroppedFps())
             state.counters["dropped_fps"] = *dropped;
     }
