@@ -84,7 +84,8 @@ struct tagLiveView
             AddRecorder(i);
         registry = std::make_unique<CModelManager>();
         page = DizidBench::ShowLiveViewPage0(*registry, container, shell);
-        // Shown and idle for a moment, as before anyone can click.
+        // Its windows made, then shown and idle for a moment, as before anyone can click.
+        StartupTest::RunLoopUntil([this] { return container->IsBuilt(); }, std::chrono::seconds(60));
         StartupTest::RunLoopUntil([] { return false; }, std::chrono::seconds(1));
     }
 

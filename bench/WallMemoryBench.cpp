@@ -31,11 +31,18 @@
 //   load_avg          the machine's one-minute load average at the end of the 20 s
 //   dropped_fps       pictures dropped per window and second over the 20 s (decoded, then
 //                     replaced by a newer one before the window drew them)
-//   build_ms          the live view's making (container, 64 windows, page 0 shown) at the program's
-//                     start, quiet, before the first case: the UI thread's part of a log-in
+//   build_ms          the live view's making at the program's start, before the first case
+//                     (under the first case's load): from the container's construction until
+//                     its 64 windows and 4 pages are made and page 0 shows, the event loop running
+//   build_stall_ms    the UI thread's longest pause meanwhile (the log-in's step included; target
+//                     at most 50 on a quiet machine)
+//   build_step_cpu_ms the UI thread's most CPU time between two turns of its event loop meanwhile:
+//                     about the longest pause on a machine that leaves the thread a whole core
 //   stop_all_ms       the UI thread's longest pause from a press of Stop All at the end of the
-//                     20 s until every window's stream has ended (under the case's load)
-//   stop_all_end_ms   from that press until every stream has ended
+//                     20 s until every window's picture is gone (under the case's load)
+//   stop_all_cpu_ms   the UI thread's most CPU time in one turn of its event loop meanwhile
+//   stop_all_end_ms   from that press until every window's stream has ended and its picture is
+//                     gone
 // Targets: 64 windows under 1024 MiB peak quiet and under the watchdog's 1382 MiB at any load.
 //
 // Run under a virtual X server from a release build, one case per process so that one case's
@@ -46,6 +53,7 @@
 //   done
 #include "BenchCore.h"
 #include "LiveBenchSupport.h"
+#include "ProcessUsage.h"
 #include "WindowsCpu.h"
 #include "platform/Vudove/AllocatorArenas.h"
 #include "support/TestDatabase.h"
@@ -67,6 +75,7 @@
 #include "ui/video/RendererChoice.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/InterfaceSplitManager.h"
+#include "ui/widgets/base/ClientPropertyMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -248,6 +257,39 @@ private:
     std::thread m_thread;
 };
 
+// ---- the UI thread's busiest turn --------------------------------------------------------------
+
+// While it lives, on the UI thread: the most CPU time the thread used between two ticks of a 5 ms
+// timer (one turn of its event loop and what ran in it), whatever other programs left it.
+class CBusiestTurn
+{
+public:
+    CBusiestTurn() : m_last(DizidBench::ThreadCpuSeconds())
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start(5);
+    }
+
+    double Ms()
+    {
+        Tick();
+        return m_busiest * 1000.0;
+    }
+
+private:
+    void Tick()
+    {
+        const double now = DizidBench::ThreadCpuSeconds();
+        m_busiest = std::max(m_busiest, now - m_last);
+        m_last = now;
+    }
+
+    double m_last;
+    double m_busiest = 0;
+    QTimer m_timer;
+};
+
 // ---- the live view ------------------------------------------------------------------------------
 
 // The site's recorders logged in; group "Wall64" holds their 64 cameras, "Wall16" the 16 of
@@ -266,9 +308,11 @@ struct tagWall
     std::unique_ptr<StatusWidget> status;
     CMainViewMulit* page = nullptr;
     int watchdogFired = 0;
-    qint64 buildMs = 0; // the container with its 64 windows made, page 0 opened and shown
+    qint64 buildMs = 0;        // from the container's construction until every window and page is made
+    qint64 buildStallMs = 0;   // the UI thread's longest pause meanwhile
+    double buildStepCpuMs = 0; // its most CPU time in one turn meanwhile
 
-    tagWall()
+    explicit tagWall(bool starved)
     {
         DizidBench::StartCoreAsRoot(database);
         LiveBench::LoginAll();
@@ -286,11 +330,9 @@ struct tagWall
                 });
         registry = std::make_unique<CModelManager>();
         qDizid::OpenGLWidgetsAvailable(); // the program probes the driver while its log-in dialog waits
-        QElapsedTimer building;
-        building.start();
-        page = DizidBench::ShowLiveViewPage0(*registry, container, shell);
-        QCoreApplication::processEvents();
-        buildMs = building.elapsed();
+        // and has read its language (translations, calendar names) before the log-in dialog.
+        Dizid::CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+        Build(starved);
         // The notice would open a pop-up per firing; the firings are counted below.
         qDizid::CTitleHooks::ShowNotice = [](const QString&, QWidget*, bool) {};
         status = std::make_unique<StatusWidget>();
@@ -304,6 +346,24 @@ struct tagWall
     }
 
     ~tagWall() { qDizid::CTitleHooks::ShowNotice = nullptr; }
+
+    // The log-in's step (the container, page 0 opened and shown), then the event loop until the
+    // windows and pages the container makes from it are all there.
+    void Build(bool starved)
+    {
+        std::optional<CStarvedMachine> load;
+        if (starved)
+            load.emplace(EnvNumber("DIZID_WALL_CORES", 2), EnvNumber("DIZID_WALL_LOAD", 2));
+        QElapsedTimer building;
+        building.start();
+        CBusiestTurn busiest;
+        const StartupTest::tagLoopResult built = StartupTest::RunLoopUntil(
+            [this] { return container && container->IsBuilt(); }, std::chrono::seconds(60),
+            [this] { page = DizidBench::ShowLiveViewPage0(*registry, container, shell); });
+        buildMs = built.done ? building.elapsed() : -1;
+        buildStallMs = built.longestGapMs;
+        buildStepCpuMs = busiest.Ms();
+    }
 
     void UseStreams(bool sub)
     {
@@ -330,6 +390,17 @@ struct tagWall
         return false;
     }
 
+    // Whether one of the first count windows still holds a picture of its stream (the surface
+    // lets it go once the stream's player stops).
+    bool AnyPictureShown(int count) const
+    {
+        const QVector<CPreviewPlayWnd*>& windows = page->PlayWnds();
+        for (int i = 0; i < std::min(count, static_cast<int>(windows.size())); ++i)
+            if (windows[i]->LiveSurface()->PicturePixels() > 0)
+                return true;
+        return false;
+    }
+
     // New pictures each window of the first count has shown so far.
     std::vector<quint64> Shown(int count) const
     {
@@ -343,10 +414,11 @@ struct tagWall
 
 std::unique_ptr<tagWall> s_wall;
 
-tagWall& Wall()
+// Made by the first case, its live view built under that case's load.
+tagWall& Wall(bool starved)
 {
     if (!s_wall)
-        s_wall = std::make_unique<tagWall>();
+        s_wall = std::make_unique<tagWall>(starved);
     return *s_wall;
 }
 
@@ -523,7 +595,7 @@ void RunWall(benchmark::State& state)
     const int windows = static_cast<int>(state.range(0));
     const bool starved = state.range(1) != 0;
     const bool sub = state.range(2) != 0;
-    tagWall& wall = Wall();
+    tagWall& wall = Wall(starved);
     if (wall.cameras.size() < static_cast<size_t>(LiveBench::kDevices * LiveBench::kChannels + kSmallWall))
     {
         state.SkipWithError("the site did not log in");
@@ -569,10 +641,12 @@ void RunWall(benchmark::State& state)
         // the streams end.
         QElapsedTimer sinceStop;
         sinceStop.start();
+        CBusiestTurn stopTurns;
         const StartupTest::tagLoopResult stopped = StartupTest::RunLoopUntil(
-            [&wall, windows] { return !wall.AnyEngineWorking(windows); }, kFirstPictures,
-            [&wall] { wall.page->StartButton()->click(); });
+            [&wall, windows] { return !wall.AnyEngineWorking(windows) && !wall.AnyPictureShown(windows); },
+            kFirstPictures, [&wall] { wall.page->StartButton()->click(); });
         const qint64 stopAllEndMs = stopped.done ? sinceStop.elapsed() : -1;
+        const double stopAllCpuMs = stopTurns.Ms();
         wall.page->StopAllPreview();
         cap.stop();
         const bool capped = resident.Capped();
@@ -596,8 +670,11 @@ void RunWall(benchmark::State& state)
         state.counters["capped"] = capped ? 1 : 0;
         state.counters["load_avg"] = loadAverage;
         state.counters["build_ms"] = static_cast<double>(wall.buildMs);
+        state.counters["build_stall_ms"] = static_cast<double>(wall.buildStallMs);
+        state.counters["build_step_cpu_ms"] = wall.buildStepCpuMs;
         state.counters["stop_all_ms"] = static_cast<double>(stopped.longestGapMs);
         state.counters["stop_all_end_ms"] = static_cast<double>(stopAllEndMs);
+        state.counters["stop_all_cpu_ms"] = stopAllCpuMs;
         if (const std::optional<double> dropped = pictures.DroppedFps())
             state.counters["dropped_fps"] = *dropped;
     }

@@ -14,7 +14,9 @@
 #include "ui/videowindows/StreamStateWnd.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,40 +52,121 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
 {
     if (m_pModel == nullptr)
         m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
-    for (int i = 0; i < s_pageCount; ++i)
-    {
-        m_pages[i] = new CMainViewMulit(nullptr);
-        m_pages[i]->SetContainer(this);
-        m_pages[i]->SetIndex(i);
-        m_pages[i]->SetGroupModel(m_pModel);
-    }
-    m_pPtz = new CPTZControlWnd(m_pages[0]->GetPlayArea());
-    m_pPtz->resize(CPTZControlWnd::PanelSize());
-    m_pStateWnd = new CStreamStateWnd(m_pages[0]);
-    for (CMainViewMulit* page : m_pages)
-    {
-        page->SetPTZWnd(m_pPtz);
-        page->SetStreamStateWnd(m_pStateWnd);
-    }
-    for (int i = 0; i < s_windowCount; ++i)
-    {
-        m_windows[i] = new CPreviewPlayWnd(i, nullptr);
-        DIZID_LOG_INF("[qb][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
-                      static_cast<int>(reinterpret_cast<quintptr>(m_windows[i]->GetPreviewWindowHandle())));
-    }
+    CMainViewMulit* first = MadePage(0);
+    m_pStateWnd = new CStreamStateWnd(first);
+    first->SetStreamStateWnd(m_pStateWnd);
     CPreviewWndContainer::Install(this);
+    m_pBuildTimer = std::make_unique<QTimer>();
+    m_pBuildTimer->setInterval(0);
+    QObject::connect(m_pBuildTimer.get(), &QTimer::timeout, m_pBuildTimer.get(), [this] { BuildStep(); });
+    m_pBuildTimer->start();
 }
 
 CMainViewContainer::~CMainViewContainer()
 {
+    m_pBuildTimer.reset();
     CPreviewWndContainer::Install(nullptr);
     StopAllWorking();
     for (CMainViewMulit* page : m_pages)
-        page->SetAvaliablePlayWnd({});
+    {
+        if (page != nullptr)
+            page->SetAvaliablePlayWnd({});
+    }
     for (CPreviewPlayWnd* window : m_windows)
         delete window;
     for (CMainViewMulit* page : m_pages)
         delete page;
+}
+
+// ---- making the windows and pages ---------------------------------------------------------------
+
+bool CMainViewContainer::IsBuilt() const
+{
+    return m_pPtz != nullptr && m_madeWindows == s_windowCount &&
+           std::all_of(m_pages.begin(), m_pages.end(),
+                       [](const CMainViewMulit* page) { return page != nullptr; });
+}
+
+void CMainViewContainer::BuildStep()
+{
+    // A window takes about 10 ms on a quiet machine, a page about 40: a step stays well under the
+    // 50 ms after which the operator notices a stall, and makes at least one of them.
+    constexpr qint64 stepMs = 15;
+    QElapsedTimer step;
+    step.start();
+    do
+    {
+        if (m_pPtz == nullptr)
+        {
+            MakePtzPanel(); // before the windows, which take it from their page
+            continue;
+        }
+        if (m_madeWindows < s_windowCount)
+        {
+            MakeNextWindow();
+            continue;
+        }
+        auto unmade = std::find(m_pages.begin(), m_pages.end(), nullptr);
+        if (unmade == m_pages.end())
+            break;
+        MadePage(static_cast<int>(unmade - m_pages.begin()));
+    } while (!IsBuilt() && step.elapsed() < stepMs);
+    if (IsBuilt())
+    {
+        m_pBuildTimer->stop();
+        m_pGrowingPage = nullptr;
+    }
+}
+
+void CMainViewContainer::FinishBuild()
+{
+    while (!IsBuilt())
+        BuildStep();
+}
+
+void CMainViewContainer::MakePtzPanel()
+{
+    m_pPtz = new CPTZControlWnd(MadePage(0)->GetPlayArea());
+    m_pPtz->resize(CPTZControlWnd::PanelSize());
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (page != nullptr)
+            page->SetPTZWnd(m_pPtz);
+    }
+}
+
+void CMainViewContainer::MakeNextWindow()
+{
+    const int i = m_madeWindows;
+    auto* window = new CPreviewPlayWnd(i, nullptr);
+    m_windows[i] = window;
+    ++m_madeWindows;
+    DIZID_LOG_INF("[qb][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
+                  static_cast<int>(reinterpret_cast<quintptr>(window->GetPreviewWindowHandle())));
+    if (m_nScale >= 0)
+        window->SetScaleType(m_nScale);
+    if (m_pGrowingPage != nullptr)
+        m_pGrowingPage->AddPlayWnd(window);
+}
+
+CMainViewMulit* CMainViewContainer::MadePage(int index) const
+{
+    if (index < 0 || index >= s_pageCount)
+        return nullptr;
+    CMainViewMulit*& page = m_pages[index];
+    if (page != nullptr)
+        return page;
+    page = new CMainViewMulit(nullptr);
+    auto* self = const_cast<CMainViewContainer*>(this);
+    page->SetContainer(self);
+    page->SetIndex(index);
+    page->SetGroupModel(m_pModel);
+    // Page 0 is made before its panels: they are bound as they are made.
+    if (m_pPtz != nullptr)
+        page->SetPTZWnd(m_pPtz);
+    if (m_pStateWnd != nullptr)
+        page->SetStreamStateWnd(m_pStateWnd);
+    return page;
 }
 
 // ---- pages -------------------------------------------------------------------------------------
@@ -110,7 +193,7 @@ int CMainViewContainer::GetMaxPlayWndCount(int opened)
 
 CMainViewMulit* CMainViewContainer::Page(int index) const
 {
-    return index >= 0 && index < s_pageCount ? m_pages[index] : nullptr;
+    return MadePage(index);
 }
 
 CBaseFrame* CMainViewContainer::GetMainView(int type)
@@ -121,7 +204,8 @@ CBaseFrame* CMainViewContainer::GetMainView(int type)
 int CMainViewContainer::GetOpenedMainViewCount() const
 {
     return static_cast<int>(std::count_if(m_pages.begin(), m_pages.end(),
-                                          [](const CMainViewMulit* page) { return page->IsOpened(); }));
+                                          [](const CMainViewMulit* page)
+                                          { return page != nullptr && page->IsOpened(); }));
 }
 
 int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
@@ -129,7 +213,7 @@ int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
     int best = -1;
     for (int i = 0; i < s_pageCount; ++i)
     {
-        if (m_pages[i]->IsOpened() &&
+        if (m_pages[i] != nullptr && m_pages[i]->IsOpened() &&
             (best < 0 || m_pages[i]->GetPlayWndCount() > m_pages[best]->GetPlayWndCount()))
             best = i;
     }
@@ -141,7 +225,7 @@ int CMainViewContainer::GetMinPlayWndMainViewIndex() const
     int best = -1;
     for (int i = 0; i < s_pageCount; ++i)
     {
-        if (m_pages[i]->IsOpened() &&
+        if (m_pages[i] != nullptr && m_pages[i]->IsOpened() &&
             (best < 0 || m_pages[i]->GetPlayWndCount() < m_pages[best]->GetPlayWndCount()))
             best = i;
     }
@@ -153,7 +237,7 @@ CBaseFrame* CMainViewContainer::OpenMainView(int type)
     const int index = GetMainViewIndex(type);
     if (index < 0)
         return nullptr;
-    CMainViewMulit* page = m_pages[index];
+    CMainViewMulit* page = MadePage(index);
     qDebug() << "==qb== CMainViewContainer::OpenMainView GetMainViewIndex = " << index
              << " Opened = " << (page->IsOpened() ? "true" : "false");
     if (page->IsOpened())
@@ -163,10 +247,14 @@ CBaseFrame* CMainViewContainer::OpenMainView(int type)
     QVector<CPreviewPlayWnd*> given;
     if (opened == 0)
     {
-        given = QVector<CPreviewPlayWnd*>(m_windows.begin(), m_windows.end());
+        // The windows made so far; the others join the page as they are made.
+        given = QVector<CPreviewPlayWnd*>(m_windows.begin(), m_windows.begin() + m_madeWindows);
+        m_pGrowingPage = IsBuilt() ? nullptr : page;
     }
     else
     {
+        // Shares are counted in whole windows.
+        FinishBuild();
         CMainViewMulit* donor = m_pages[GetMaxPlayWndMainViewIndex()];
         const QVector<CPreviewPlayWnd*> donorWindows = donor->PlayWnds();
         const int keep = static_cast<int>(donorWindows.size()) - share;
@@ -179,9 +267,11 @@ CBaseFrame* CMainViewContainer::OpenMainView(int type)
 
 void CMainViewContainer::CloseMainView(int type)
 {
-    CMainViewMulit* page = Page(GetMainViewIndex(type));
+    const int index = GetMainViewIndex(type);
+    CMainViewMulit* page = index < 0 ? nullptr : m_pages[index];
     if (page == nullptr || !page->IsOpened())
         return;
+    FinishBuild();
     QVector<CPreviewPlayWnd*> freed = page->PlayWnds();
     page->SetAvaliablePlayWnd({});
     page->CloseView();
@@ -189,7 +279,7 @@ void CMainViewContainer::CloseMainView(int type)
     int next = 0;
     for (CMainViewMulit* open : m_pages)
     {
-        if (!open->IsOpened())
+        if (open == nullptr || !open->IsOpened())
             continue;
         const int more = std::min(share - open->GetPlayWndCount(), static_cast<int>(freed.size()) - next);
         if (more <= 0)
@@ -208,9 +298,10 @@ bool CMainViewContainer::CanOpenMainView(int type, bool& cycling)
     const int index = GetMainViewIndex(type);
     if (index < 0)
         return false;
+    const bool opened = m_pages[index] != nullptr && m_pages[index]->IsOpened();
     qDebug() << "==qb== CMainViewContainer::CanOpenMainView GetMainViewIndex = " << index
-             << " Opened = " << (m_pages[index]->IsOpened() ? "true" : "false");
-    if (m_pages[index]->IsOpened())
+             << " Opened = " << (opened ? "true" : "false");
+    if (opened)
         return true;
     if (IsCyclePreview())
     {
@@ -224,7 +315,11 @@ bool CMainViewContainer::CanOpenMainView(int type, bool& cycling)
 
 CPreviewPlayWnd* CMainViewContainer::Window(int poolIndex) const
 {
-    return poolIndex >= 0 && poolIndex < s_windowCount ? m_windows[poolIndex] : nullptr;
+    if (poolIndex < 0 || poolIndex >= s_windowCount)
+        return nullptr;
+    if (poolIndex >= m_madeWindows)
+        const_cast<CMainViewContainer*>(this)->FinishBuild();
+    return m_windows[poolIndex];
 }
 
 int CMainViewContainer::GetPlayWndIndex(const CPreviewPlayWnd* window) const
@@ -240,7 +335,7 @@ CMainViewMulit* CMainViewContainer::PageHolding(int poolIndex) const
         return nullptr;
     for (CMainViewMulit* page : m_pages)
     {
-        if (page->IsContainWindow(window))
+        if (page != nullptr && page->IsContainWindow(window))
             return page;
     }
     return nullptr;
@@ -259,7 +354,7 @@ void CMainViewContainer::ForWindowsShowing(const CHandle<CStream>& camera, Visit
         return;
     for (CPreviewPlayWnd* window : m_windows)
     {
-        if (window->GetPreviewStream() == camera)
+        if (window != nullptr && window->GetPreviewStream() == camera)
             visit(window);
     }
 }
@@ -283,12 +378,13 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& camera) co
 {
     for (CMainViewMulit* page : m_pages)
     {
-        if (page->IsStreamMultiCyclePreview(camera))
+        if (page != nullptr && page->IsStreamMultiCyclePreview(camera))
             return true;
     }
     CHandle<CStream> copy = camera;
     return std::any_of(m_windows.begin(), m_windows.end(),
-                       [&copy](CPreviewPlayWnd* window) { return window->IsStreamSingalCyclePreview(copy); });
+                       [&copy](CPreviewPlayWnd* window)
+                       { return window != nullptr && window->IsStreamSingalCyclePreview(copy); });
 }
 
 bool CMainViewContainer::IsPlayWndInCyclePreview(int poolIndex) const
@@ -308,7 +404,7 @@ bool CMainViewContainer::IsStreamNormalPreview(const CHandle<CStream>& camera) c
 bool CMainViewContainer::IsCyclePreview() const
 {
     return std::any_of(m_pages.begin(), m_pages.end(),
-                       [](CMainViewMulit* page) { return page->IsCyclePreview(); });
+                       [](CMainViewMulit* page) { return page != nullptr && page->IsCyclePreview(); });
 }
 
 void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& camera, bool stopCycles)
@@ -324,13 +420,13 @@ void CMainViewContainer::StopStreamCyclePreview(const CHandle<CStream>& camera)
 {
     for (CMainViewMulit* page : m_pages)
     {
-        if (page->IsStreamMultiCyclePreview(camera))
+        if (page != nullptr && page->IsStreamMultiCyclePreview(camera))
             page->StopMultiCyclePreview();
     }
     CHandle<CStream> copy = camera;
     for (CPreviewPlayWnd* window : m_windows)
     {
-        if (window->IsStreamSingalCyclePreview(copy))
+        if (window != nullptr && window->IsStreamSingalCyclePreview(copy))
             window->StopCyclePreview();
     }
 }
@@ -395,8 +491,9 @@ void CMainViewContainer::SetStreamRecordState(int, unsigned int cameraId)
 
 void CMainViewContainer::SetStreamStopPreviewState(unsigned int)
 {
-    const bool working = std::any_of(m_pages.begin(), m_pages.end(),
-                                     [](CMainViewMulit* page) { return page->IsAnyWindowWorking(); });
+    const bool working =
+        std::any_of(m_pages.begin(), m_pages.end(),
+                    [](CMainViewMulit* page) { return page != nullptr && page->IsAnyWindowWorking(); });
     // Closing resets the panel's tables (a few ms): once, not again for each window a stop of
     // many windows ends.
     if (!working && m_pPtz && (m_pPtz->isVisible() || !m_pPtz->GetStream().Empty()))
@@ -442,19 +539,25 @@ bool CMainViewContainer::StartWindowCycle(CPreviewPlayWnd* window, CHandle<Dizid
 void CMainViewContainer::StopAllCycle()
 {
     for (CMainViewMulit* page : m_pages)
-        page->StopCyclePreview();
+    {
+        if (page != nullptr)
+            page->StopCyclePreview();
+    }
 }
 
 void CMainViewContainer::StopAllWorking()
 {
     for (CMainViewMulit* page : m_pages)
-        page->StopWorking();
+    {
+        if (page != nullptr)
+            page->StopWorking();
+    }
 }
 
 void CMainViewContainer::SetCurrentDate(QDate date)
 {
-    for (CMainViewMulit* page : m_pages)
-        page->SetCalenderDate(date);
+    for (int i = 0; i < s_pageCount; ++i)
+        MadePage(i)->SetCalenderDate(date);
 }
 
 void CMainViewContainer::PlaybackSearchFinish(int poolIndex)
@@ -467,8 +570,12 @@ void CMainViewContainer::PlaybackSearchFinish(int poolIndex)
 
 void CMainViewContainer::SetPlayWndScale(int scale)
 {
+    m_nScale = scale;
     for (CPreviewPlayWnd* window : m_windows)
-        window->SetScaleType(scale);
+    {
+        if (window != nullptr)
+            window->SetScaleType(scale);
+    }
 }
 
 QPoint CMainViewContainer::GetPTZPos(QWidget* page) const

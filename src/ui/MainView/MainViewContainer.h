@@ -6,6 +6,12 @@
 //
 // Created once with the application (InstallLiveView) and kept to the end of the process: it
 // never deletes its pages or windows.  UI thread only.
+//
+// Making 64 windows and four pages takes the UI thread for about a second, so the constructor makes
+// only page 0 and the state window; the PTZ panel, the windows and the other pages follow from the
+// event loop, a few at a time (IsBuilt).  The first page opened meanwhile takes each window as it is made.  What
+// needs a window or page not made yet (another page opening, a larger layout, a restore, a window
+// by number) has the rest made at once (FinishBuild).
 #pragma once
 
 #include "module/PreviewEx/PreviewWorkState.h"
@@ -18,10 +24,12 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QStandardItem;
+class QTimer;
 class CMainViewMulit;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
@@ -47,6 +55,13 @@ public:
     ~CMainViewContainer() override;
     CMainViewContainer(const CMainViewContainer&) = delete;
     CMainViewContainer& operator=(const CMainViewContainer&) = delete;
+
+    // ---- making the windows and pages ----------------------------------------------------------
+    // Every window and page is made.
+    bool IsBuilt() const;
+    // Makes now what the event loop has not made yet.
+    void FinishBuild();
+    int MadeWindows() const { return m_madeWindows; }
 
     // ---- pages -------------------------------------------------------------------------------
     CBaseFrame* OpenMainView(int type) override;
@@ -144,12 +159,20 @@ private:
     void StopAllForMemory();
     void StartPreviews(const tagStoppedPreviews& previews);
 
+    // One step of the build: makes windows (then pages) until the step's time is used.
+    void BuildStep();
+    void MakePtzPanel();
+    void MakeNextWindow();
+    // The page, made now if the build has not come to it.
+    CMainViewMulit* MadePage(int index) const;
+    bool HasSavedLayout() const;
+
     template <typename Visit>
     void ForWindowsShowing(const Dizid::CHandle<Dizid::CStream>& camera, Visit visit) const;
     CMainViewMulit* PageHolding(int poolIndex) const;
 
     CMainviewGroupModel* m_pModel = nullptr;
-    std::array<CMainViewMulit*, s_pageCount> m_pages{};
+    mutable std::array<CMainViewMulit*, s_pageCount> m_pages{}; // made on first use or by the build
     std::array<CPreviewPlayWnd*, s_windowCount> m_windows{};
     CPTZControlWnd* m_pPtz = nullptr;
     CStreamStateWnd* m_pStateWnd = nullptr;
@@ -158,4 +181,9 @@ private:
     bool m_bSaved = false;
     std::array<int, s_windowCount> m_singleCycleInterval{};
     tagStoppedPreviews m_memStopped; // what the memory watchdog stopped, until started again
+    int m_madeWindows = 0;
+    // The page opened first while windows are still being made: it takes each one as it comes.
+    CMainViewMulit* m_pGrowingPage = nullptr;
+    int m_nScale = -1; // the display scale set before every window was made
+    std::unique_ptr<QTimer> m_pBuildTimer;
 };

@@ -76,7 +76,7 @@ int CMainViewContainer::PlayWndIDToPosIndex(int poolIndex) const
     const int page = GetMainViewIndexByPlayWndID(poolIndex);
     if (page < 0)
         return -1;
-    const int display = m_pages[page]->GetPlayWndDisplayIndex(poolIndex);
+    const int display = Page(page)->GetPlayWndDisplayIndex(poolIndex);
     return display < 0 ? -1 : page * 1000 + display;
 }
 
@@ -86,7 +86,7 @@ int CMainViewContainer::PlayWndPosIndexToID(int positionId) const
         return -1;
     const CMainViewMulit* page = m_pages[positionId / 1000];
     const int display = positionId % 1000;
-    if (display >= page->GetPlayWndCount())
+    if (page == nullptr || display >= page->GetPlayWndCount())
         return -1;
     return page->PlayWnds()[display]->GetWndNOInMaiview();
 }
@@ -95,7 +95,8 @@ std::string CMainViewContainer::LayoutString() const
 {
     std::string text;
     for (int i = 0; i < s_pageCount; ++i)
-        text += QStringLiteral("%1-%2_").arg(i).arg(m_pages[i]->GetLayoutType()).toStdString();
+        text +=
+            QStringLiteral("%1-%2_").arg(i).arg(m_pages[i] ? m_pages[i]->GetLayoutType() : 0).toStdString();
     return text;
 }
 
@@ -145,7 +146,7 @@ CMainViewContainer::tagShownPreviews CMainViewContainer::ShownPreviews() const
     for (int p = 0; p < s_pageCount; ++p)
     {
         CMainViewMulit* page = m_pages[p];
-        if (!page->IsOpened() || page->GetPlayWndCount() == 0)
+        if (page == nullptr || !page->IsOpened() || page->GetPlayWndCount() == 0)
             continue;
         if (page->IsMultiCyclePreview())
         {
@@ -184,6 +185,10 @@ void CMainViewContainer::RestoreState()
 {
     // The display scale applies whatever the record holds.
     RestorePlayWndScaleType();
+    // The record names windows by page and place: they must all be there to be found.
+    if (!HasSavedLayout())
+        return;
+    FinishBuild();
     if (!CheckRestoreInfo())
         return;
     RestoreLayoutState();
@@ -199,6 +204,12 @@ void CMainViewContainer::RestorePlayWndScaleType()
     Dizid::tagSystemParamData settings;
     if (Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings))
         SetPlayWndScale(static_cast<int>(settings.DisplayScale));
+}
+
+bool CMainViewContainer::HasSavedLayout() const
+{
+    std::lock_guard<DOD_Mutex> lock(WorkState().m_mutex);
+    return !WorkState().m_strParam.empty();
 }
 
 bool CMainViewContainer::CheckRestoreInfo() const
@@ -220,7 +231,7 @@ bool CMainViewContainer::CheckRestoreInfo() const
             return false;
         const int page = part[0].toInt();
         const int type = part[1].toInt();
-        if (page < 0 || page >= s_pageCount || m_pages[page]->IsOpened() != (type != 0))
+        if (page < 0 || page >= s_pageCount || Page(page)->IsOpened() != (type != 0))
             return false;
     }
     std::array<bool, s_pageCount> pageMarked{};
@@ -264,8 +275,8 @@ void CMainViewContainer::RestoreLayoutState()
         if (part.size() != 2)
             continue;
         const int page = part[0].toInt();
-        if (page >= 0 && page < s_pageCount && m_pages[page]->IsOpened())
-            m_pages[page]->SetLayoutType(part[1].toInt());
+        if (page >= 0 && page < s_pageCount && Page(page)->IsOpened())
+            Page(page)->SetLayoutType(part[1].toInt());
     }
 }
 
@@ -324,7 +335,7 @@ void CMainViewContainer::SetMemNotEnoughStopPlay()
     qint64 largestPixels = -1;
     for (CMainViewMulit* page : m_pages)
     {
-        if (!page->IsOpened() || page->IsMultiCyclePreview())
+        if (page == nullptr || !page->IsOpened() || page->IsMultiCyclePreview())
             continue;
         for (CPreviewPlayWnd* window : page->PlayWnds())
         {
@@ -381,7 +392,10 @@ void CMainViewContainer::StopAllForMemory()
     }
     // The streams end on workers: a device slow to answer never holds the window.
     for (CMainViewMulit* page : m_pages)
-        page->StopAllPreviewForSwitch();
+    {
+        if (page != nullptr)
+            page->StopAllPreviewForSwitch();
+    }
 }
 
 void CMainViewContainer::RestartMemStoppedPreviews()
@@ -398,7 +412,7 @@ void CMainViewContainer::SavePreviewStateToLog() const
     for (int p = 0; p < s_pageCount; ++p)
     {
         CMainViewMulit* page = m_pages[p];
-        if (!page->IsOpened())
+        if (page == nullptr || !page->IsOpened())
             continue;
         if (page->IsMultiCyclePreview())
         {

@@ -377,10 +377,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
     {
         if (!m_playWnds.contains(window))
             ConnectWindow(window, true);
-        window->SetMainviewWnd(this);
-        if (m_pPTZWnd)
-            window->SetPTZWnd(m_pPTZWnd);
-        window->setParent(m_pFramePlayArea);
+        TakeWindow(window);
     }
     m_playWnds = windows;
     m_pendingStarts.clear();
@@ -402,12 +399,52 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
              << m_iShowPlayWndCount;
 }
 
+void CMainViewMulit::TakeWindow(CPreviewPlayWnd* window)
+{
+    window->SetMainviewWnd(this);
+    if (m_pPTZWnd)
+        window->SetPTZWnd(m_pPTZWnd);
+    window->setParent(m_pFramePlayArea);
+}
+
+void CMainViewMulit::AddPlayWnd(CPreviewPlayWnd* window)
+{
+    if (window == nullptr || m_playWnds.contains(window))
+        return;
+    ConnectWindow(window, true);
+    TakeWindow(window); // hidden until the layout places it
+    m_playWnds.append(window);
+    m_pSplitManager->AddWidget(window);
+    m_pSelectCutNum->SetMaxWndNum(GetPlayWndCount());
+    if (m_typeSplite == 0)
+    {
+        m_typeSplite = CInterfaceSplitManager::Split2x2_4;
+        m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(m_typeSplite);
+        m_pSplitManager->ReDisplay(m_typeSplite);
+    }
+    else if (GetPlayWndCount() <= m_iShowPlayWndCount)
+    {
+        // The layout stopped at the first window missing: laid out again with this one.
+        m_pSplitManager->ReDisplay(CInterfaceSplitManager::GetTypeNameBySplitType(m_typeSplite));
+    }
+    if (m_pSelected == nullptr)
+        SetSelectedPlayWnd(window, true);
+}
+
+void CMainViewMulit::EnsureAllWindows()
+{
+    if (m_pContainer != nullptr)
+        m_pContainer->FinishBuild();
+}
+
 // ---- layout and selection ---------------------------------------------------------------------------
 
 void CMainViewMulit::LayoutPlayWnd(int type)
 {
     if (type == 0)
         return;
+    if (CInterfaceSplitManager::GetWndCountByType(type) > GetPlayWndCount())
+        EnsureAllWindows();
     m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(type);
     for (int i = 0; i < m_playWnds.size(); ++i)
         m_playWnds[i]->setVisible(i < m_iShowPlayWndCount);
@@ -693,6 +730,8 @@ void CMainViewMulit::TogglePopup(QWidget* popup, QToolButton* opener, bool centr
 
 void CMainViewMulit::OnCutMoreBtnClicked()
 {
+    // The picker offers the divisions the page's windows fill.
+    EnsureAllWindows();
     TogglePopup(m_pSelectCutNum, m_pBtnCutMore, false);
 }
 

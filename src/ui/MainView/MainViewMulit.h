@@ -78,6 +78,9 @@ public:
     void CloseView();
     bool IsOpened() const { return m_bOpened; }
     void SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& windows);
+    // A window made after the page opened joins it at the end (the container makes its windows
+    // from the event loop).
+    void AddPlayWnd(CPreviewPlayWnd* window);
 
     // ---- queries and commands ------------------------------------------------------------------
     int GetType() override { return m_iType; }
@@ -256,6 +259,9 @@ private:
     QToolButton* AddToolButton(QGridLayout* bar, int column, const char* name, const QString& tip,
                                const QString& icon);
     void ConnectWindow(CPreviewPlayWnd* window, bool on);
+    void TakeWindow(CPreviewPlayWnd* window);
+    // What counts or lays out the page's windows first has the container make those still to come.
+    void EnsureAllWindows();
     void SetBottomToolbarState(int state);
     void UpdateVolumeButton();
     void EnterFullScreen();

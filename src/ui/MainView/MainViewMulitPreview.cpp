@@ -204,6 +204,7 @@ bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool autoLayout
     }
     if (IsGroupPreview(group))
         StopGroupPreview(group);
+    EnsureAllWindows(); // the layout suits the page's windows
     if (autoLayout)
     {
         const int cameras = static_cast<int>(CamerasOf(group).size());
@@ -241,6 +242,7 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)
 bool CMainViewMulit::StartMultiStreamPreview(const std::vector<CHandle<CStream>>& cameras,
                                              unsigned int interval, bool forceCycle)
 {
+    EnsureAllWindows();
     const int shown = std::min(CInterfaceSplitManager::GetWndCountByType(m_typeSplite), GetPlayWndCount());
     if (!forceCycle && shown >= static_cast<int>(cameras.size()))
     {

@@ -8,6 +8,9 @@ CMainviewStartButton::CMainviewStartButton(QWidget* parent) : QToolButton(parent
 
 void CMainviewStartButton::SetState(int state)
 {
+    // Asked again after every window's stop: the icon is read from its file each time it is set.
+    if (state == m_eState)
+        return;
     if (state == StateStart)
     {
         setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));

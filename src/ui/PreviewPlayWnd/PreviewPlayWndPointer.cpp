@@ -291,14 +291,20 @@ void CPreviewPlayWnd::SetZoomOpen(bool on)
     {
         if (m_pPreview)
             m_pPreview->SetDisplayRegion(2, 2, 1, 1);
-        button->setStyleSheet(CPreviewPlayBottom::NormalButtonStyle());
+        const QString normal = CPreviewPlayBottom::NormalButtonStyle();
+        if (button->styleSheet() != normal)
+            button->setStyleSheet(normal);
     }
     SetPTZMouse(-1);
 }
 
 void CPreviewPlayWnd::SetPTZOpen(bool)
 {
-    m_pBottom->GetButton(CPreviewPlayBottom::Ptz)->setStyleSheet(CPreviewPlayBottom::NormalButtonStyle());
+    // Every stop resets the key; a style sheet set again is parsed and applied again.
+    QToolButton* button = m_pBottom->GetButton(CPreviewPlayBottom::Ptz);
+    const QString normal = CPreviewPlayBottom::NormalButtonStyle();
+    if (button->styleSheet() != normal)
+        button->setStyleSheet(normal);
 }
 
 void CPreviewPlayWnd::ShowPTZ()

@@ -77,8 +77,15 @@ protected:
         LetOpPlayBackInstantly(keys);
     }
 
-    // Opens page 0 in a top-level window, as the main window's tab would.
-    CMainViewMulit* ShowPage0()
+    // The container makes its windows and pages from the event loop.
+    bool WaitUntilBuilt() const
+    {
+        return QTest::qWaitFor([this] { return m_container->IsBuilt(); }, 60000);
+    }
+
+    // Opens page 0 in a top-level window, as the main window's tab would; unless told otherwise,
+    // returns once the container has made every window.
+    CMainViewMulit* ShowPage0(bool untilBuilt = true)
     {
         auto* page = static_cast<CMainViewMulit*>(m_container->OpenMainView(2));
         m_shell = std::make_unique<QWidget>();
@@ -88,7 +95,11 @@ protected:
         layout->addWidget(page);
         m_shell->resize(1200, 800);
         m_shell->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_shell.get()));
+        if (untilBuilt)
+        {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_shell.get()));
+            EXPECT_TRUE(WaitUntilBuilt());
+        }
         return page;
     }
 

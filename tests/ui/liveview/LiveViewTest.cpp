@@ -141,6 +141,7 @@ TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
 {
     CMainViewContainer& c = *m_container;
     auto page = [&c](int i) { return c.Page(i); };
+    ASSERT_TRUE(WaitUntilBuilt());
     c.OpenMainView(2);
     EXPECT_EQ(Numbers(page(0)), Range(0, 64));
     c.OpenMainView(16);
@@ -180,6 +181,34 @@ TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
     EXPECT_TRUE(c.CanOpenMainView(2, cycling));
     EXPECT_FALSE(cycling);
     EXPECT_FALSE(c.CanOpenMainView(3, cycling));
+}
+
+// The container makes its windows and pages from the event loop.  Page 0, opened at once, takes
+// each window as it is made and lays out the first in its division; a page opened meanwhile has
+// the rest made first, so that no window is lost or doubled; and the windows play.
+TEST_F(LiveViewOnSimulator, WindowsMadeFromTheEventLoopJoinTheirPages)
+{
+    CMainViewContainer& c = *m_container;
+    EXPECT_EQ(c.MadeWindows(), 0);
+    CMainViewMulit* page = ShowPage0(false);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->GetPlayWndCount() >= 4; }, 60000));
+    EXPECT_EQ(Numbers(page), Range(0, c.MadeWindows()));
+    EXPECT_EQ(page->GetLayoutType(), S::Split2x2_4);
+    EXPECT_EQ(VisibleWindows(page), 4);
+    EXPECT_EQ(page->GetSelectedPlayWnd(), page->PlayWnds().front());
+
+    c.OpenMainView(16); // most likely before the last window is made
+    EXPECT_TRUE(c.IsBuilt());
+    EXPECT_EQ(Numbers(page), Range(0, 32));
+    EXPECT_EQ(Numbers(c.Page(1)), Range(32, 32));
+    c.CloseMainView(16);
+    EXPECT_EQ(Numbers(page), Range(0, 64));
+    EXPECT_EQ(VisibleWindows(page), 4);
+
+    // The group of twenty gets a window each, and plays.
+    page->OnGroupDoubleClicked(m_registry->GetMainviewGroupModel()->GetGroupIndex(m_site));
+    EXPECT_GE(VisibleWindows(page), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 20); }, 30000));
 }
 
 // Every division from the pop-up, then the group of four in "4x4-16" and the group of twenty
