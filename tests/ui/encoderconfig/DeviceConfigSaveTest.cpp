@@ -105,7 +105,7 @@ TEST_F(CDeviceConfigSaveTest, OneChangeOneWriteThenNothing)
 
     Save(*dialog);
     EXPECT_EQ(m_sim.records.Writes().size(), 1u) << "an unchanged save sends nothing";
-    EXPECT_EQ(m_notices, (QStringList{"Save successful.", "Save successful."}));
+    EXPECT_EQ(m_notices, (QStringList{"Save successful.", "Nothing to save: no setting was changed."}));
     EXPECT_EQ(m_sim.operationLogs.size(), 1u) << "only real writes are logged";
 }
 
@@ -114,7 +114,7 @@ TEST_F(CDeviceConfigSaveTest, SaveBeforeAnyPageWritesNothing)
     auto dialog = Open();
     Save(*dialog);
     EXPECT_TRUE(m_sim.records.Writes().empty());
-    EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    EXPECT_EQ(m_notices, QStringList{"Nothing to save: no setting was changed."});
 }
 
 TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
