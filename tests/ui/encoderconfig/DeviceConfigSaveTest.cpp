@@ -578,11 +578,14 @@ TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
     {
         if (edited)
             Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+        // A reflex Return reboots nothing; the question is then cancelled.
         const auto question = DizidTest::OnDialog<CWarningDlg>(
             [&asked](CWarningDlg* box)
             {
                 asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
-                box->reject();
+                QTest::keyClick(box, Qt::Key_Return);
+                if (box->isVisible())
+                    box->reject();
             });
         Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
         EXPECT_TRUE(question.Answered());

@@ -1143,11 +1143,14 @@ void CNvrDialogTest::rebootWithEditsSaysTheyStay()
     {
         if (edited)
             open.Ui().m_plineEdit_DeviceName->setText("hall");
+        // A reflex Return reboots nothing; the question is then cancelled.
         const auto question = DizidTest::OnDialog<CWarningDlg>(
             [&asked](CWarningDlg* box)
             {
                 asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
-                box->reject();
+                QTest::keyClick(box, Qt::Key_Return);
+                if (box->isVisible())
+                    box->reject();
             });
         QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
         QVERIFY(question.Answered());
