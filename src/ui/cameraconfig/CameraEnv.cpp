@@ -313,6 +313,11 @@ tagCameraEnv tagCameraEnv::InfoModel()
     };
     env.deviceLog = DeviceLog;
     env.notice = Notice;
+    env.withdraw = [](const QString& text)
+    {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+            notices->WithdrawInformation(text);
+    };
     return env;
 }
 

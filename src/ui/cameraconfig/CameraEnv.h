@@ -66,6 +66,9 @@ struct tagCameraEnv
     std::function<void(int deviceKey, int code, const QString& text)> deviceLog;
     // UI thread: notices at the screen's corner; withEvent also adds an event-list row.
     std::function<void(const QString& text, QWidget* parent, bool withEvent)> notice;
+    // UI thread: a text notice showed is no longer the latest outcome: the notice and the status
+    // line drop it while they still show it (its event row stays).
+    std::function<void(const QString& text)> withdraw;
 
     // Worker side: the channel's compression ability answer; false when the device refused it.
     std::function<bool(int userId, int channel, tagDEZ_COMPRESSIONCFG_ABILITY& ability)> compressionAbility;

@@ -13,6 +13,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
@@ -356,6 +357,8 @@ void CStreamConfig::ResetRecords()
     m_pHost->MarkAllStale();
     for (QString& failure : m_readFailures)
         failure.clear();
+    for (QString& note : m_unansweredNotes)
+        note.clear();
 }
 
 void CStreamConfig::LoadCamera(int camera)
@@ -401,8 +404,12 @@ void CStreamConfig::WatchLogin()
 void CStreamConfig::OnDeviceBack(int loginId)
 {
     m_nUserId = loginId;
+    // Back, the device is no longer offline: the notice that said so goes.
+    if (m_env.withdraw)
+        m_env.withdraw(CDeviceLogin::AwayNotice());
     if (m_nCurrentPage >= PagePicture && m_nCurrentPage <= PageConnection &&
-        !m_readFailures[size_t(m_nCurrentPage)].isEmpty())
+        (!m_readFailures[size_t(m_nCurrentPage)].isEmpty() ||
+         !m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty()))
         OnBtnReadAgain();
 }
 
@@ -527,6 +534,7 @@ bool CStreamConfig::ReadPage(int page)
     if (m_nCamera < 0 || !m_bEnabled)
         return false;
     m_readFailures[size_t(page)].clear();
+    m_unansweredNotes[size_t(page)].clear();
     switch (page)
     {
     case PagePicture:
@@ -581,16 +589,52 @@ void CStreamConfig::ShowReadFailure(int page)
     if (page < PagePicture || page > PageConnection)
         return;
     const QString& failure = m_readFailures[size_t(page)];
-    m_pUi->m_pReadFailureFrame->setVisible(!failure.isEmpty());
-    m_pUi->m_pReadFailureLabel->setText(failure);
+    const QString& shown = failure.isEmpty() ? m_unansweredNotes[size_t(page)] : failure;
+    m_pUi->m_pReadFailureFrame->setVisible(!shown.isEmpty());
+    m_pUi->m_pReadFailureLabel->setText(shown);
     // Blank values are never offered for editing as if they were the device's.
     StackPage(page)->setEnabled(failure.isEmpty());
 }
 
 void CStreamConfig::OnBtnReadAgain()
 {
+    if (!m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty())
+        return ReadAgainOnceAnswering(m_nCurrentPage);
     m_pHost->MarkStale(m_nCurrentPage);
     ShowPage(m_nCurrentPage);
+}
+
+bool CStreamConfig::DeviceAnswers()
+{
+    if (m_facts.channelType == ChannelLocal)
+        return true;
+    const RecordRead read = Reader();
+    const tagRecordKey key = m_device.Copy().Key();
+    std::vector<unsigned char> probe(m_device.Copy().Size());
+    bool answered = false;
+    m_pRunner->Run(tr("Loading..."),
+                   [&](const tagBatchControl&) { answered = read(key, probe.data(), probe.size()).ok; });
+    return answered;
+}
+
+void CStreamConfig::ReadAgainOnceAnswering(int page)
+{
+    if (DeviceAnswers())
+    {
+        m_unansweredNotes[size_t(page)].clear();
+        m_pHost->MarkStale(page);
+        return ShowPage(page);
+    }
+    KeepShownValues(page);
+}
+
+void CStreamConfig::KeepShownValues(int page)
+{
+    m_unansweredNotes[size_t(page)] =
+        tr("%1 has not answered since the save: the page shows the values sent, not read from the "
+           "device. Read Again reads what it holds.")
+            .arg(m_facts.name);
+    ShowReadFailure(page);
 }
 
 CConfigPage* CStreamConfig::FormPage(int page) const
@@ -826,6 +870,36 @@ void CStreamConfig::Log(int code, const QString& text)
     m_env.operationLog(m_nCamera, code, text);
 }
 
+void CStreamConfig::Notice(const QString& text, bool withEvent)
+{
+    m_strResultShown = text;
+    m_env.notice(text, this, withEvent);
+}
+
+void CStreamConfig::ClearResult()
+{
+    if (m_strResultShown.isEmpty())
+        return;
+    if (m_env.withdraw)
+        m_env.withdraw(m_strResultShown);
+    m_strResultShown.clear();
+}
+
+void CStreamConfig::RefuseAtField(const tagInvalidField& refused)
+{
+    qDizid::ConfigKit::ShowRefusal(refused);
+    Notice(tr("Not saved: %1").arg(refused.reason), false);
+}
+
+bool CStreamConfig::NothingToSave(int page)
+{
+    const auto copies = m_copyTargets.find(page);
+    if (PageChanged(page) || (copies != m_copyTargets.end() && !copies->second.empty()))
+        return false;
+    Notice(tr("Nothing to save: no setting was changed."), false);
+    return true;
+}
+
 QString CStreamConfig::ErrorReason(unsigned int error)
 {
     if (error == 0)
@@ -876,13 +950,18 @@ void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, con
     if (m_bSaveTimedOut)
     {
         m_bSaveTimedOut = false;
-        QString text = prefix + tr("%1 did not answer in time and may have applied the change; the page "
-                                   "is read again.")
+        // What the device holds is unknown now: it is read before anything else is edited, as
+        // soon as the device answers (a page left is read at its next showing).
+        const bool readNow = m_bLeavingPage || DeviceAnswers();
+        QString text = prefix + (readNow ? tr("%1 did not answer in time and may have applied the change; "
+                                              "the page is read again.")
+                                         : tr("%1 did not answer in time and may have applied the change."))
                                     .arg(m_facts.name);
         if (!failed.isEmpty())
             text += QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed;
-        m_env.notice(text, this, true);
-        // What the device holds is unknown now: read it before anything else is edited.
+        Notice(text, true);
+        if (!readNow)
+            return KeepShownValues(m_nCurrentPage);
         m_pHost->MarkStale(m_nCurrentPage);
         if (!m_bLeavingPage)
             ShowPage(m_nCurrentPage);
@@ -893,8 +972,8 @@ void CStreamConfig::ReportSave(const QString& failed, const QString& prefix, con
         m_copiedTo.isEmpty() ? QString() : tr("Copied to: %1.").arg(m_copiedTo.join(QStringLiteral(", ")));
     m_copiedTo.clear();
     if (failed.isEmpty())
-        return m_env.notice(copied.isEmpty() ? success : success + QLatin1Char(' ') + copied, this, false);
-    m_env.notice(prefix + tr("Save failed! Failed Camera:") + failed + copied, this, true);
+        return Notice(copied.isEmpty() ? success : success + QLatin1Char(' ') + copied, false);
+    Notice(prefix + tr("Save failed! Failed Camera:") + failed + copied, true);
 }
 
 // ---- lifecycle --------------------------------------------------------------------------

@@ -34,6 +34,7 @@ class CSlider;
 class CStreamPreviewWnd;
 class ScheduleWidget;
 struct tagField;
+struct tagInvalidField;
 struct tagPictureState;
 class QToolButton;
 namespace DizidUiForMac
@@ -233,6 +234,13 @@ private:
     void NoteReadFailures(int page, const tagLoadReport& report);
     void ShowReadFailure(int page);
     void OnBtnReadAgain();
+    // Whether the device answers a read now (one small record, under the busy dialog).
+    bool DeviceAnswers();
+    // After a save the device did not answer in time: the page is read again once the device
+    // answers; until then it keeps what it shows (the values sent), says so and offers "Read
+    // Again", so a slow device never turns the page into blanks.
+    void ReadAgainOnceAnswering(int page);
+    void KeepShownValues(int page);
     void LoadDisplayPage();
     void LoadPtzPage();
     void LoadConnectionPage();
@@ -304,6 +312,15 @@ private:
     CopyWriter(int page) const;
     void Log(int code, const QString& text);
     int DeviceType() const;
+    // An outcome of the page's actions, as a notice that the status line shows too; it stands
+    // until the page's next action withdraws it, so no earlier result is taken for that one's.
+    void Notice(const QString& text, bool withEvent);
+    void ClearResult();
+    // A field refused before anything was sent: shown at its field and said as the save's result.
+    void RefuseAtField(const tagInvalidField& refused);
+    // A save of a page with nothing changed and nothing to copy sends nothing and says so; true
+    // then.
+    bool NothingToSave(int page);
 
     void InitQualityPage();
     void InitSchedulePage();
@@ -390,8 +407,10 @@ private:
     CPageHost* m_pHost = nullptr;
     qDizid::CameraConfig::tagGate m_gate;   // of the camera shown, for pages built later
     std::array<QString, 10> m_readFailures; // per page, the records not read and why
+    std::array<QString, 10> m_unansweredNotes; // per page, shown values the device did not confirm
     bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
     bool m_bLeavingPage = false;            // a save asked for on leaving the page
+    QString m_strResultShown;               // the last outcome told, until the next action
 
     CRecordSet m_deviceSet;
     CRecordRef<DEZ_DEVICECFG_V40> m_device;

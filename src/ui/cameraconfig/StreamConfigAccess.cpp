@@ -72,7 +72,7 @@ bool CStreamConfig::SaveAccessCameraInfo()
     if (handle < 0)
     {
         m_bAccessWriteEnded.store(true);
-        m_env.notice(tr("Set access camera info failed."), this, false);
+        Notice(tr("Set access camera info failed."), false);
         return false;
     }
     m_accessHandle = handle;
@@ -89,18 +89,17 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
     switch (state)
     {
     case DEZ_LONGCFG_PROCESSING:
-        m_env.notice(tr("Setting access camera info..."), this, false);
+        Notice(tr("Setting access camera info..."), false);
         return;
     case DEZ_LONGCFG_FAILED:
         CloseAccessWrite();
         m_accessSuccessText.clear();
-        m_env.notice(tr("Set access camera info failed."), this, true);
+        Notice(tr("Set access camera info failed."), true);
         return;
     case DEZ_LONGCFG_SUCCEEDED:
         CloseAccessWrite();
-        m_env.notice(m_accessSuccessText.isEmpty() ? tr("Set access camera info succeed.")
-                                                   : m_accessSuccessText,
-                     this, false);
+        Notice(m_accessSuccessText.isEmpty() ? tr("Set access camera info succeed.") : m_accessSuccessText,
+               false);
         m_accessSuccessText.clear();
         if (m_accessCameraKey != m_nCamera)
             return;

@@ -13,6 +13,7 @@ using namespace qDizid::CameraConfig;
 
 void CStreamConfig::OnBtnCCDParamClick()
 {
+    ClearResult();
     if (m_nUserId < 0)
         return;
     tagPictureState& state = *m_pPicture;
@@ -48,24 +49,28 @@ void CStreamConfig::OnBtnCCDParamClick()
             tr("%1 offers no image parameters to adjust for this camera.").arg(m_facts.deviceName);
         m_pUi->m_pBtnCCDParam->setEnabled(false);
         m_pUi->m_pBtnCCDParam->setToolTip(reason);
-        return m_env.notice(reason, this, false);
+        return Notice(reason, false);
     }
     if (!supported)
-        return m_env.notice(tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
-                                .arg(m_facts.deviceName)
-                                .arg(error),
-                            this, true);
+        return Notice(tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
+                          .arg(m_facts.deviceName)
+                          .arg(error),
+                      true);
     if (readResult < 0)
-        return m_env.notice(
-            tr("Network anomalies, %1 fails to obtain capability values.").arg(m_facts.deviceName), this,
-            true);
+        return Notice(tr("Network anomalies, %1 fails to obtain capability values.").arg(m_facts.deviceName),
+                      true);
     state.localOutputNeedsReboot = rebootKnown && localOutput;
     state.lineCodingNeedsReboot = rebootKnown && lineCoding;
 
     tagCCDParamCalls calls;
     calls.write = device.writeCameraParams;
     calls.capability = device.cameraParams;
-    calls.notice = m_env.notice;
+    // The dialog's outcomes are this page's last result, withdrawn by the page's next action.
+    calls.notice = [this](const QString& text, QWidget* parent, bool withEvent)
+    {
+        m_strResultShown = text;
+        m_env.notice(text, parent, withEvent);
+    };
     CCDParam dialog(nullptr, calls);
     dialog.SetParams(user, unsigned(channel), m_facts.deviceName.toLocal8Bit(), capability, record);
     connect(&dialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
@@ -113,7 +118,7 @@ void CStreamConfig::RebootDevice()
     bool rebooted = false;
     m_pRunner->Run(tr("Rebooting..."), [&](const tagBatchControl&) { rebooted = device.reboot(user); });
     if (rebooted)
-        m_env.notice(tr("Reboot successful."), this, false);
+        Notice(tr("Reboot successful."), false);
     else
-        m_env.notice(tr("Reboot failed!"), this, true);
+        Notice(tr("Reboot failed!"), true);
 }

@@ -69,13 +69,14 @@ void CStreamConfig::ClickedCopytoBtn()
                      : button == m_pUi->m_pbtnQalityCopy   ? PageQuality
                      : button == m_pUi->m_pbtnScheduleCopy ? PageSchedule
                                                            : PageConnection;
+    ClearResult();
     if (!CanSave())
         return;
     std::vector<CStreamCfgCopy::tagCandidate> candidates;
     for (int camera : CopyCandidates(page))
         candidates.push_back({camera, m_env.facts(camera, false).name});
     if (candidates.empty())
-        return m_env.notice(tr("No other camera of this group can take these settings."), this, false);
+        return Notice(tr("No other camera of this group can take these settings."), false);
     CStreamCfgCopy dialog(this, candidates, m_copyTargets[page]);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -85,8 +86,7 @@ void CStreamConfig::ClickedCopytoBtn()
     for (int camera : m_copyTargets[page])
         names << m_env.facts(camera, false).name;
     if (!names.isEmpty())
-        m_env.notice(tr("Save copies these settings to %1.").arg(names.join(QStringLiteral(", "))), this,
-                     false);
+        Notice(tr("Save copies these settings to %1.").arg(names.join(QStringLiteral(", "))), false);
 }
 
 std::function<bool(int, const tagCameraFacts&)> CStreamConfig::CopyWriter(int page) const

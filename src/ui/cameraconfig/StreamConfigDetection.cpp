@@ -627,9 +627,10 @@ void CStreamConfig::RevertDetectionPage(int page)
 
 void CStreamConfig::SaveDetectionPage(int page)
 {
+    ClearResult();
     tagDetectionPage* detection = DetectionPage(page);
     if (detection == nullptr || !CanSave() || m_nUserId < 0 ||
-        !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+        !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true) || NothingToSave(page))
         return;
     StoreDetectionPage(page);
     const tagSaveReport report =
@@ -641,12 +642,12 @@ void CStreamConfig::SaveDetectionPage(int page)
         return ReportSave(QString(), text + QStringLiteral(" "), QString());
     }
     if (!report.Succeeded())
-        return m_env.notice(text + QStringLiteral(" ") + tr("Save failed!") + QStringLiteral(" ") +
-                                FailureReasons(report),
-                            this, true);
+        return Notice(text + QStringLiteral(" ") + tr("Save failed!") + QStringLiteral(" ") +
+                          FailureReasons(report),
+                      true);
     if (!report.written.empty())
         Log(detection->Traits().opLogCode, text);
-    m_env.notice(tr("Save successful."), this, false);
+    Notice(tr("Save successful."), false);
 }
 
 // ---- the drawing tool bar ---------------------------------------------------------------

@@ -387,10 +387,13 @@ RecordWrite CStreamConfig::DisplayWriter() const
 
 void CStreamConfig::OnBtnSaveDisplay()
 {
+    ClearResult();
     if (!CanSave())
         return;
     if (const std::optional<tagInvalidField> refused = m_pUi->pageDisplay->Fields().FirstInvalid())
-        return Kit::ShowRefusal(*refused);
+        return RefuseAtField(*refused);
+    if (NothingToSave(PageDisplay))
+        return;
     // A hidden overlay moved, and nothing else, is no change: it is not written.
     if (m_showString.Copy().CanWrite() && !ShowStringDiffers(m_showString.Working(), m_showString.Loaded()))
         m_showString.Copy().Revert();
@@ -469,10 +472,13 @@ void CStreamConfig::LoadPtzPage()
 
 void CStreamConfig::OnBtnSavePTZ()
 {
+    ClearResult();
     if (!CanSave())
         return;
     if (const std::optional<tagInvalidField> refused = m_pUi->pagePTZ->Fields().FirstInvalid())
-        return Kit::ShowRefusal(*refused);
+        return RefuseAtField(*refused);
+    if (NothingToSave(PagePtz))
+        return;
     const tagSaveReport report = SaveRecords(m_ptzSet);
     if (!report.written.empty())
         Log(OpLogPtz, tr("PTZ configuration"));
@@ -573,6 +579,7 @@ void CStreamConfig::LoadConnectionPage()
 
 void CStreamConfig::OnBtnSaveConnection()
 {
+    ClearResult();
     if (!CanSave())
         return;
     m_pUi->pageConnection->Fields().Store();
@@ -583,6 +590,8 @@ void CStreamConfig::OnBtnSaveConnection()
         record.protocol = 0;
     if (record.streamType > 1)
         record.streamType = 0;
+    if (NothingToSave(PageConnection))
+        return;
     const tagSaveReport report = SaveRecords(m_connectionSet);
     if (!report.written.empty())
         Log(OpLogConnection, tr("Network Connection configuration"));

@@ -449,7 +449,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index)
     SetVideoEffectControlVisiable(previousMode);
     if (newEffect)
         PutOnSliders(PictureOfRecord(before), PictureValueCount);
-    m_env.notice(tr("Set camera parameters failed. "), this, true);
+    Notice(tr("Set camera parameters failed. "), true);
 }
 
 bool CStreamConfig::FetchDefaults(int mode)
@@ -597,7 +597,7 @@ void CStreamConfig::ReportPictureWriteFailed(int type, int error)
         error > 0 ? tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
                         Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error))
                   : QString();
-    m_env.notice(tr("Set camera parameters failed. ") + reason, this, true);
+    Notice(tr("Set camera parameters failed. ") + reason, true);
 }
 
 void CStreamConfig::OnSliderChangedReleased(int value)

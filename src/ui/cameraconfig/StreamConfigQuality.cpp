@@ -420,7 +420,9 @@ bool CStreamConfig::QualityChanged() const
 
 void CStreamConfig::OnBtnSaveQuality()
 {
-    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+    ClearResult();
+    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true) ||
+        NothingToSave(PageQuality))
         return;
     StoreQualityPage();
     const DEZ_COMPRESSIONCFG_V30& working = m_compression.Working();

@@ -253,7 +253,7 @@ void CStreamConfig::OnShowRecordTemp()
                         (span.type == ScheduleTimeItem::Continuous || span.type == ScheduleTimeItem::Event);
     }
     if (!supported)
-        return m_env.notice(tr("Unsupported record type."), this, true);
+        return Notice(tr("Unsupported record type."), true);
     ShowTemplateName(m_pUi->m_pcomboBox_RecordSchedule, editor.GetTempText());
     WeekToRecord(week, m_record.Working());
     if (HolidayDevice())
@@ -270,7 +270,7 @@ void CStreamConfig::OnShowSnapshotTemp()
         return;
     const ScheduleWeek week = editor.GetRecordParameters();
     if (HasUnwritableSpan(week))
-        return m_env.notice(tr("Unsupported record type."), this, true);
+        return Notice(tr("Unsupported record type."), true);
     ShowTemplateName(m_pUi->m_pSnapshotScheCmb, editor.GetTempText());
     WeekToCapture(week, m_capture.Working());
 }
@@ -351,7 +351,9 @@ void CStreamConfig::RevertSchedulePage()
 
 void CStreamConfig::OnBtnSaveSchedule()
 {
-    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true))
+    ClearResult();
+    if (!CanSave() || !m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, this, true) ||
+        NothingToSave(PageSchedule))
         return;
     StoreSchedulePage();
     // The device takes these records only with their own size in the first word.

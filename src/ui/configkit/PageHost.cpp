@@ -51,14 +51,18 @@ void CPageHost::ChooseRow(int row)
         ShowPage(m_rows[size_t(row)].id);
 }
 
+// A page to be read again holds no edit of its own any more: its mark goes now, not only once a
+// read succeeds (one that fails would leave marks on values the device no longer holds).
 void CPageHost::MarkStale(int id)
 {
     m_read.erase(id);
+    UpdateMarks();
 }
 
 void CPageHost::MarkAllStale()
 {
     m_read.clear();
+    UpdateMarks();
 }
 
 bool CPageHost::IsStale(int id) const

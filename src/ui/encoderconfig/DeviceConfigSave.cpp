@@ -60,6 +60,9 @@ void CDeviceConfig::ClickSaveBtn()
     if (!CheckValueValid(&refusal))
         return ShowResult(tr("Not saved: %1").arg(refusal));
     SetDeviceInfo();
+    // Nothing differs from what the device holds: nothing is sent, and the result says so.
+    if (!IsDirty() && !m_bWpsConnectPending)
+        return Notice(tr("Nothing to save: no setting was changed."), false);
     if (!MayRestartOnSave())
         return ShowResult(tr("Not saved: the save was cancelled."));
     SaveDeviceInfo();

@@ -292,7 +292,15 @@ bool CNVRConfig::SaveChecked()
     if (!MayConfigure(tr("Save failed! Reason:No privilege.")) || !CheckRemoteRight() || !CheckValueValid())
         return false;
     SetDeviceInfo();
+    // Nothing differs from what the NVR holds and no page is unread: nothing is sent (the camera
+    // links still follow the channels), and the result says so.
+    const bool nothing = !m_records.IsDirty() && !HasUnreadPage();
     SaveDeviceInfo();
+    if (nothing)
+    {
+        Notice(QObject::tr("Nothing to save: no setting was changed."), false);
+        return true;
+    }
     // What failed stays in the dialog, still edited, with the failure said.
     const bool saved = qDizid::NvrRules::FailedItemsText(m_saveFailed).isEmpty();
     CheckSaveState();
@@ -375,17 +383,32 @@ void CNVRConfig::SaveDeviceInfo()
     // A page shown without its own record is not saved, whatever else was.
     for (int row = General; row < PageCount; ++row)
     {
-        const std::vector<CRecordCopy*> records = PageRecords(row);
-        if (records.empty() || records.front()->CanWrite() || ReadFailureText(row).isEmpty())
+        if (!ShownUnread(row))
             continue;
         const qDizid::NvrRules::SaveSlot slot =
-            qDizid::NvrRules::SlotOfRecord(records.front()->Key().getCommand);
+            qDizid::NvrRules::SlotOfRecord(PageRecords(row).front()->Key().getCommand);
         if (slot != qDizid::NvrRules::SaveSlot::Count)
             m_saveFailed[size_t(slot)] = true;
     }
     // The links follow what the NVR holds: only a channel record written or left unchanged is that.
     if (IsPageLoaded(Channels) && m_ipChanCfg.Copy().CanWrite() && !m_ipChanCfg.Copy().IsDirty())
         RebindCameras();
+}
+
+bool CNVRConfig::ShownUnread(int row) const
+{
+    const std::vector<CRecordCopy*> records = PageRecords(row);
+    return !records.empty() && !records.front()->CanWrite() && !ReadFailureText(row).isEmpty();
+}
+
+bool CNVRConfig::HasUnreadPage() const
+{
+    for (int row = General; row < PageCount; ++row)
+    {
+        if (ShownUnread(row))
+            return true;
+    }
+    return false;
 }
 
 void CNVRConfig::RebindCameras()

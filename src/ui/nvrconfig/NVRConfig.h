@@ -259,6 +259,9 @@ private:
     void LoadPage(int row);
     // The records a page shows, its own first; for the Schedule page the channel shown.
     std::vector<CRecordCopy*> PageRecords(int row) const;
+    // A page shown whose own record could not be read: a save names it as not saved.
+    bool ShownUnread(int row) const;
+    bool HasUnreadPage() const;
     // After a page's load: the page names what was not read and shows no values for a record it
     // did not get; it reads again at its next visit.
     void ShowReadFailure(int row);

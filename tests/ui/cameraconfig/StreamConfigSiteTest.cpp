@@ -199,6 +199,8 @@ private slots:
     void PrivacyZonesAndTamperAreaStayWithTheirPages_data();
     void PrivacyZonesAndTamperAreaStayWithTheirPages();
     void OsdNamePastItsBytesIsRefusedAtTheField();
+    void EachSaveReplacesTheResultBeforeIt();
+    void SlowSaveKeepsThePageAndSaysWhatHappened();
     void PictureSlidersShowWhatTheDeviceHolds();
     void QualityEditsReachTheStateFolder_data();
     void QualityEditsReachTheStateFolder();
@@ -268,6 +270,7 @@ private:
     std::map<int, tagConnection> m_connections; // the client's stored connections, by camera
     bool m_panelShown = false;                  // whether the remote-configuration panel comes up
     QStringList m_notices;
+    QStringList m_withdrawn; // notices the page took back
     // When set, the page's device log-in as the device list would give it now.
     std::shared_ptr<std::atomic<int>> m_pLogin;
     // When set (in place of m_pLogin), the device list itself.
@@ -374,6 +377,7 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
     env.remotePanel = [this](int, int, QWidget*) { return m_panelShown; };
     env.deviceLog = [this](int, int code, const QString&) { m_deviceLogs.push_back(code); };
     env.notice = [this](const QString& text, QWidget*, bool) { m_notices << text; };
+    env.withdraw = [this](const QString& text) { m_withdrawn << text; };
     DizidTest::AskTheDevice(env);
     if (m_bHolidays)
         env.holidaysEnabled = tagCameraEnv::InfoModel().holidaysEnabled;
@@ -396,6 +400,7 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
     m_logs.clear();
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     QVERIFY(page->IsConfigurable());
+    m_notices.clear();
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     ui.btnOSD->click();
     ui.m_pbtnDisplaySave->click();
@@ -417,8 +422,13 @@ void CStreamConfigSiteTest::UntouchedPagesSendNoWrite()
         (ui.*detection.second)->click();
     }
     ui.btnConnection->click();
+    ui.m_pbtnConnectionSave->click();
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
     QVERIFY(m_logs.empty());
+    // Each Save says it sent nothing, never that it saved.
+    QVERIFY(!m_notices.isEmpty());
+    for (const QString& notice : m_notices)
+        QCOMPARE(notice, QStringLiteral("Nothing to save: no setting was changed."));
 }
 
 // Every page shown on a camera, another camera chosen and the first again (its pages read
@@ -821,6 +831,77 @@ void CStreamConfigSiteTest::OsdNamePastItsBytesIsRefusedAtTheField()
         reinterpret_cast<const char*>(stored.data() + offsetof(DEZ_PICCFG_V30, channelName));
     QCOMPARE(QByteArray(storedName, int(strnlen(storedName, sizeof(DEZ_PICCFG_V30::channelName)))),
              QByteArray("North gate entrance cam"));
+}
+
+// A save that landed, then one refused at the field: the refusal is the result now, and the
+// success before it is taken back from the status line; so is the refusal by the next save.
+void CStreamConfigSiteTest::EachSaveReplacesTheResultBeforeIt()
+{
+    const tagSiteDevice& device = s_devices[0];
+    QVERIFY(User(device) >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    QLineEdit* name = ui.m_lineEdit_CameraName;
+    const QString saved =
+        name->text() == QStringLiteral("Gate A") ? QStringLiteral("Gate B") : QStringLiteral("Gate A");
+    m_notices.clear();
+    m_withdrawn.clear();
+    name->setText(saved);
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(m_notices, QStringList{QStringLiteral("Save successful.")});
+
+    m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+    name->setText(QStringLiteral("North gate entrance camera number 7")); // past its 32 bytes
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+    QVERIFY2(m_notices.size() == 2 && m_notices.last().startsWith(QStringLiteral("Not saved: ")),
+             qPrintable(m_notices.join('|')));
+    QCOMPARE(m_withdrawn, QStringList{QStringLiteral("Save successful.")});
+
+    name->setText(saved);
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(m_withdrawn.last(), m_notices.at(1));
+    QCOMPARE(m_notices.last(), QStringLiteral("Nothing to save: no setting was changed."));
+}
+
+// A device slower than the time-out (a stall) during a Quality save: the save says it may have
+// landed; the page keeps what it shows (the audio input row too) while the device does not answer,
+// says why, and is never called offline; once the device answers, Read Again shows what it took.
+void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
+{
+    const tagSiteDevice& device = s_devices[1]; // the IP camera: its audio input row
+    QVERIFY(User(device) >= 0);
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
+    const unsigned level = ui.m_pRankBtnSub->GetRank() == 1 ? 2 : 1;
+    ui.m_pRankBtnSub->SetRank(level);
+    const QStringList shown = DizidTest::PageSnapshot(ui.pageQuality);
+    m_notices.clear();
+
+    // Every answer waits past the SDK's time-out (3 s here): the write and the read after it.
+    QVERIFY(m_pSim->Stall(device.name, 8000));
+    ui.m_pbtnQalitySave->click();
+    const QStringList during = DizidTest::PageSnapshot(ui.pageQuality);
+    m_pSim->Stall(device.name, 0);
+    QVERIFY2(!m_notices.isEmpty() && m_notices.last().contains(QStringLiteral("did not answer in time")),
+             qPrintable(m_notices.join('|')));
+    QVERIFY2(!m_notices.contains(CDeviceLogin::AwayNotice()), qPrintable(m_notices.join('|')));
+    const QStringList differences = DizidTest::SnapshotDifference(shown, during);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
+    QVERIFY(ui.pageQuality->isEnabled());
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+    QVERIFY2(!ui.m_pReadFailureLabel->text().startsWith(QStringLiteral("Not read")),
+             qPrintable(ui.m_pReadFailureLabel->text()));
+
+    // The device answers again: the page reads what the device took, the write included.
+    QVERIFY(DizidTest::PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*m_pSim, device.name); }));
+    ui.m_pBtnReadAgain->click();
+    QVERIFY2(ui.m_pReadFailureFrame->isHidden(), qPrintable(ui.m_pReadFailureLabel->text()));
+    QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
+    QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
 }
 
 // On the IP camera of the newer effect record: the sharpness plus key steps its slider and the

@@ -543,3 +543,62 @@ TEST_F(CDeviceConfigInstallerSimTest, ReturnOnEveryQuestionRunsNothing)
     }
     EXPECT_EQ(returned.size(), 5) << returned.join('|').toStdString();
 }
+
+// The device restarts or drops the session with edits on two pages, and the page on show cannot
+// be read when it is back: no page keeps a change mark (the edits were dropped with what was
+// read), and Save says it has nothing to save instead of "saved".
+TEST_F(CDeviceConfigInstallerSimTest, MarksFollowWhatDiffersAfterTheDeviceLoggedInAgain)
+{
+    const std::string device = "dvr194";
+    const std::string deny = "deny " + device + " " + std::to_string(DEZ_GET_NETCFG_V30) + " ";
+    for (const std::string how : {"restart", "drop"})
+    {
+        SCOPED_TRACE(how);
+        auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+        auto owned = OpenOnMovingLogin(current);
+        CDeviceConfig& dialog = *owned;
+        auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+        const auto marked = [list]
+        {
+            QStringList titles;
+            for (int row = 0; row < list->count(); ++row)
+                if (list->item(row)->text().endsWith(" *"))
+                    titles << list->item(row)->text();
+            return titles.join('|').toStdString();
+        };
+        Find<QLineEdit>(dialog, "m_plineEdit_DeviceName")->setText("Marked");
+        list->setCurrentRow(PageNetwork);
+        auto* mtu = Find<QLineEdit>(dialog, "m_plineEdit_MTU");
+        const QString held = mtu->text();
+        mtu->setText(held == "1400" ? "1401" : "1400");
+        ASSERT_EQ(marked(), "General *|Network *");
+
+        int readAgain = 0;
+        QObject::connect(&dialog, &CDeviceConfig::SignalReadAgain, [&readAgain] { ++readAgain; });
+        ASSERT_EQ(Sim().Command(deny + "2"), "ok");
+        if (how == "restart")
+        {
+            ASSERT_EQ(Sim().Command("restart " + device + " 500"), "ok");
+            current->store(-1);
+            current->store(LoggedInAfterRestart(device));
+        }
+        else
+        {
+            ASSERT_EQ(Sim().Command("drop " + device), "ok");
+            current->store(LoggedIn(device));
+        }
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain > 0; })) << "the return went unseen";
+        EXPECT_EQ(marked(), "");
+
+        ASSERT_EQ(Sim().Command(deny + "off"), "ok");
+        Sim().Command("cfgwrites " + device + " reset");
+        m_notices.clear();
+        dialog.ClickSaveBtn();
+        EXPECT_EQ(m_notices, QStringList{"Nothing to save: no setting was changed."});
+        EXPECT_EQ(ConfigWrites(device), 0u);
+        Find<QPushButton>(dialog, "m_pReadAgainBtn")->click();
+        EXPECT_EQ(mtu->text(), held) << "the page shows what the device holds";
+        EXPECT_EQ(marked(), "");
+        dialog.OnClose();
+    }
+}

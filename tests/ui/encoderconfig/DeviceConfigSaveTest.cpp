@@ -105,7 +105,7 @@ TEST_F(CDeviceConfigSaveTest, OneChangeOneWriteThenNothing)
 
     Save(*dialog);
     EXPECT_EQ(m_sim.records.Writes().size(), 1u) << "an unchanged save sends nothing";
-    EXPECT_EQ(m_notices, (QStringList{"Save successful.", "Save successful."}));
+    EXPECT_EQ(m_notices, (QStringList{"Save successful.", "Nothing to save: no setting was changed."}));
     EXPECT_EQ(m_sim.operationLogs.size(), 1u) << "only real writes are logged";
 }
 
@@ -114,7 +114,7 @@ TEST_F(CDeviceConfigSaveTest, SaveBeforeAnyPageWritesNothing)
     auto dialog = Open();
     Save(*dialog);
     EXPECT_TRUE(m_sim.records.Writes().empty());
-    EXPECT_EQ(m_notices, QStringList{"Save successful."});
+    EXPECT_EQ(m_notices, QStringList{"Nothing to save: no setting was changed."});
 }
 
 TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
@@ -578,11 +578,14 @@ TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
     {
         if (edited)
             Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Back door");
+        // A reflex Return reboots nothing; the question is then cancelled.
         const auto question = DizidTest::OnDialog<CWarningDlg>(
             [&asked](CWarningDlg* box)
             {
                 asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
-                box->reject();
+                QTest::keyClick(box, Qt::Key_Return);
+                if (box->isVisible())
+                    box->reject();
             });
         Find<QPushButton>(*dialog, "m_pRebootBtn")->click();
         EXPECT_TRUE(question.Answered());

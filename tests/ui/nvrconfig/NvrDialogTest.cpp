@@ -53,6 +53,7 @@ using NvrTest::tagLobby;
 namespace
 {
 const QString s_strSaved = "Save successful.";
+const QString s_strNothingSaved = "Nothing to save: no setting was changed.";
 
 // The dialog of the fake NVR, opened as the NVR list opens it.
 struct tagOpenDialog
@@ -396,7 +397,7 @@ void CNvrDialogTest::saveWritesOnlyChangedRecords()
     NvrTest::SeedNvr(fake, 100);
     tagOpenDialog open(fake);
     open.dialog.ClickSaveBtn();
-    QCOMPARE(open.Notices(), QStringList{s_strSaved});
+    QCOMPARE(open.Notices(), QStringList{s_strNothingSaved});
     QVERIFY(fake.Writes().empty());
 
     for (const int page :
@@ -418,7 +419,7 @@ void CNvrDialogTest::saveWritesOnlyChangedRecords()
     const size_t before = fake.Writes().size();
     open.dialog.ClickSaveBtn();
     QCOMPARE(fake.Writes().size(), before);
-    QCOMPARE(open.Notices().last(), s_strSaved);
+    QCOMPARE(open.Notices().last(), s_strNothingSaved);
 
     // The reboot question confirmed: the NVR reboots and says so.
     open.Ui().m_plineEdit_DevicePort->setText("8002");
@@ -677,8 +678,10 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder()
     }
     if (message.isEmpty())
     {
-        // Saved (a network change may have asked to reboot instead of saying so).
-        QVERIFY(open.Notices().isEmpty() || open.Notices() == QStringList{s_strSaved});
+        // Saved (a network change may have asked to reboot instead of saying so), or nothing to
+        // save where the values typed are the NVR's.
+        QVERIFY(open.Notices().isEmpty() ||
+                open.Notices() == QStringList{fake.Writes().empty() ? s_strNothingSaved : s_strSaved});
         QCOMPARE(ui.m_pListWidget->currentRow(), int(CNVRConfig::Log));
         const DEZ_DEVICECFG_V40 device = fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1);
         QCOMPARE(device.devNumber, general ? number.trimmed().toUInt() : 1u);
@@ -1007,7 +1010,7 @@ void CNvrDialogTest::aResetAsksBeforeDroppingEdits()
     open.Visit(CNVRConfig::Network);
     QCOMPARE(open.Ui().m_plineEdit_DevicePort->text(), QString("8123"));
     open.dialog.ClickSaveBtn();
-    QCOMPARE(open.Notices().last(), s_strSaved);
+    QCOMPARE(open.Notices().last(), drop ? s_strNothingSaved : s_strSaved);
     QCOMPARE(Commands(fake.Writes()),
              drop ? std::vector<unsigned int>{} : std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
     QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName),
@@ -1140,11 +1143,14 @@ void CNvrDialogTest::rebootWithEditsSaysTheyStay()
     {
         if (edited)
             open.Ui().m_plineEdit_DeviceName->setText("hall");
+        // A reflex Return reboots nothing; the question is then cancelled.
         const auto question = DizidTest::OnDialog<CWarningDlg>(
             [&asked](CWarningDlg* box)
             {
                 asked << box->findChild<QLabel*>("m_pInfoLabel")->text();
-                box->reject();
+                QTest::keyClick(box, Qt::Key_Return);
+                if (box->isVisible())
+                    box->reject();
             });
         QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
         QVERIFY(question.Answered());

@@ -209,7 +209,7 @@ void CNvrSiteTest::pagesLoadAndAnUneditedSaveWritesNothing()
     m_pSim->Command("cfgwrites " + name);
     site.dialog.ClickSaveBtn();
     QCOMPARE(WrittenCommands(name.c_str()), QStringList());
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(site.LastNotice(), QString("Nothing to save: no setting was changed."));
 }
 
 // A search of the last two hours of the first camera lists files; its View cell plays the file
@@ -281,7 +281,7 @@ void CNvrSiteTest::searchesNeedTheirRights()
 void CNvrSiteTest::SaveWritesNothing(tagSiteDialog& site, const char* device) const
 {
     site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(site.LastNotice(), QString("Nothing to save: no setting was changed."));
     QCOMPARE(WrittenCommands(device), QStringList());
 }
 
@@ -655,7 +655,7 @@ void CNvrSiteTest::channelsAndSchedulesReachTheDevice()
     QVERIFY(SameBytes(&untouchedAfter, &untouchedBefore, sizeof(DEZ_RECORD_V30)));
 
     site.dialog.ClickSaveBtn();
-    QCOMPARE(site.LastNotice(), QString("Save successful."));
+    QCOMPARE(site.LastNotice(), QString("Nothing to save: no setting was changed."));
     QCOMPARE(WrittenWrites("nvr202"), QStringList());
 }
 
