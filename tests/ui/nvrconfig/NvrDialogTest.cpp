@@ -1215,8 +1215,8 @@ void CNvrDialogTest::formatRunsDiskByDisk()
         QCOMPARE(open.reboots.started, (std::vector<int>{0, 3}));
         QCOMPARE(open.reboots.closed, (std::vector<int>{0, 3}));
         QCOMPARE(open.reboots.asked, 0);
-        QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 30);
-        // The page itself keeps the failure: its label and the failed disk's state.
+        QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 0);
+        // The page itself keeps the failure: its label and the failed disk's state; no half-full bar.
         QCOMPARE(open.Ui().m_pLabelFormatHDDNo->text(),
                  QStringLiteral("Hard disk 4  HDD formatting failed!"));
         QCOMPARE(open.Ui().m_pHDDTreeView->item(1, 0)->text(), QStringLiteral("4"));
