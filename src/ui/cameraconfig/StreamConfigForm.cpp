@@ -561,6 +561,8 @@ void Ui_CStreamConfigClass::SetupPicture()
                               "btnHueDecrease",    "m_pbtnSharpnessDecrease", "m_pbtnNoiseDecrease"};
     const char* enlarge[] = {"btnBrightEnlarge", "btnContrastEnlarge",     "btnSaturationEnlarge",
                              "btnHueEnlarge",    "m_pbtnSharpnessEnlarge", "m_pbtnNoiseEnlarge"};
+    const char* levels[] = {"m_pBrightnessLevel", "m_pContrastLevel",  "m_pSaturationLevel",
+                            "m_pHueLevel",        "m_pSharpnessLevel", "m_pNoiseLevel"};
     for (int i = 0; i < 6; ++i)
     {
         m_pPictureLabels[i] = FieldLabel(pagePicture, labels[i]);
@@ -571,6 +573,12 @@ void Ui_CStreamConfigClass::SetupPicture()
         grid->addWidget(*members[i], i + 1, 2);
         m_pPictureEnlarge[i] = StepButton(pagePicture, enlarge[i], true);
         grid->addWidget(m_pPictureEnlarge[i], i + 1, 3);
+        m_pPictureLevels[i] = Named(new QLabel(pagePicture), levels[i]);
+        // Room for the widest level, 100, so the number never moves the row.
+        m_pPictureLevels[i]->setMinimumWidth(m_pPictureLevels[i]->fontMetrics().horizontalAdvance(
+                                                 QStringLiteral("100")) +
+                                             4);
+        grid->addWidget(m_pPictureLevels[i], i + 1, 4);
     }
     m_pPictureDecrease[2]->setEnabled(true); // as the form always had it
     Form(pagePicture)->addRow(grid);

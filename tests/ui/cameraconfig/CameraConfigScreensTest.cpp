@@ -344,7 +344,20 @@ void CCameraConfigScreensTest::Pages()
         const QWidget* plus = ui.m_pPictureEnlarge[row];
         QVERIFY2(minus->isVisible() && plus->isVisible(), qPrintable(ui.m_pPictureLabels[row]->text()));
         QVERIFY(minus->geometry().right() < plus->geometry().left());
+        // Its level shows beside the plus key and follows the slider.
+        const QLabel* level = ui.pagePicture->findChild<QLabel*>(
+            QStringList{"m_pBrightnessLevel", "m_pContrastLevel", "m_pSaturationLevel", "m_pHueLevel",
+                        "m_pSharpnessLevel", "m_pNoiseLevel"}[row]);
+        QVERIFY2(level != nullptr && level->isVisible(), qPrintable(ui.m_pPictureLabels[row]->text()));
+        QVERIFY(level->geometry().left() > plus->geometry().right());
+        const CSlider* slider = f.page->findChild<CSlider*>(
+            QStringList{"m_pSlider_Brightness", "m_pSlider_Contrast", "m_pSlider_Saturation", "m_pSlider_Hue",
+                        "m_pSlider_Sharpness", "m_pSlider_Noisa"}[row]);
+        QCOMPARE(level->text(), QString::number(slider->value()));
     }
+    ui.m_pSlider_Hue->setValue(ui.m_pSlider_Hue->value() == 3 ? 4 : 3);
+    QCOMPARE(ui.pagePicture->findChild<QLabel*>("m_pHueLevel")->text(),
+             QString::number(ui.m_pSlider_Hue->value()));
     for (const CSlider* slider : ui.pagePicture->findChildren<CSlider*>())
     {
         QVERIFY2(slider->isVisible() && slider->isEnabled(), qPrintable(slider->objectName()));
