@@ -192,6 +192,34 @@ TEST_F(CDeviceConfigSaveTest, EachSaveOutcomeStandsInTheDialogAndTheStatusLine)
     EXPECT_EQ(statusLine.last(), partial);
 }
 
+// The result line never moves the keys: a click aimed at Save lands on Save whether a result,
+// even a long one, shows or not.
+TEST_F(CDeviceConfigSaveTest, AResultLineLeavesTheKeysWhereTheyAre)
+{
+    auto dialog = Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+    auto* save = Find<QPushButton>(*dialog, "m_pSaveBtn");
+    const auto keyAt = [&]
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return save->mapTo(dialog.get(), QPoint(0, 0));
+    };
+    ASSERT_TRUE(result->isHidden());
+    const QPoint before = keyAt();
+    ShowPage(*dialog, 1);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
+    Save(*dialog);
+    ASSERT_FALSE(result->isHidden());
+    EXPECT_EQ(keyAt(), before) << "a one-line result";
+    m_sim.records.Fail(DEZ_SET_DEVICECFG_V40, DEZ_ERR_TIMEOUT);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("25");
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText(QString(30, QLatin1Char('n')));
+    Save(*dialog);
+    EXPECT_EQ(keyAt(), before) << "a long result: " << result->text();
+}
+
 TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
 {
     struct tagPrivilegeCase

@@ -443,8 +443,17 @@ void CNvrDialogTest::refusedWriteIsNamedAndRetried()
     open.Visit(CNVRConfig::Network);
     open.Ui().m_plineEdit_DeviceName->setText("hall");
     open.Ui().m_plineEdit_IPAddress->setText("192.168.1.65");
+    // The result line takes the pages' room: the keys stay where the pointer aims.
+    const auto keyAt = [&open]
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return open.Ui().m_pSaveBtn->mapTo(&open.dialog, QPoint(0, 0));
+    };
+    const QPoint keyBefore = keyAt();
     open.dialog.ClickSaveBtn();
     QCOMPARE(open.Notices(), QStringList{"nvr202 Save failed! Error item:Network "});
+    QVERIFY(open.dialog.findChild<QLabel*>(QStringLiteral("m_pResultLabel"))->isVisible());
+    QCOMPARE(keyAt(), keyBefore);
     QCOMPARE(Commands(fake.Writes()), (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, DEZ_SET_NETCFG_V30}));
     QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("hall"));
     QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netIpAddress.ipv4),
