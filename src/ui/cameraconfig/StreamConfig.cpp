@@ -304,8 +304,30 @@ void CStreamConfig::SelectCamera(int camera)
         SetStreamConfigEnable(false);
         return;
     }
+    NameCameraInSelector(camera);
     if (m_bActive)
         LoadCamera(camera);
+}
+
+void CStreamConfig::NameCameraInSelector(int camera)
+{
+    CGroupComboBox* selector = m_pUi->m_pGroupStreamCmb;
+    const QModelIndex current = selector->GetCurrentIndex();
+    CGroupModel* groups = GroupModel();
+    if (groups != nullptr && current.isValid())
+    {
+        const Dizid::CHandle<Dizid::CStream> stream = groups->GetHStreamByIndex(current);
+        try
+        {
+            if (!stream.Empty() && int(stream->GetLSH()) == camera)
+                return;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+    // A blank selector over a camera's values reads as no camera chosen.
+    selector->ShowName(m_env.facts(camera, false).name);
 }
 
 void CStreamConfig::ResetRecords()

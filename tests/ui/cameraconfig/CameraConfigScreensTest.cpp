@@ -29,12 +29,14 @@
 #include "ui/configkit/RecordSet.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -321,6 +323,8 @@ void CCameraConfigScreensTest::Pages()
         day.allDay = 1;
     f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nPictureChannel, record);
     f.Open();
+    // The selector names the camera whose values the page shows.
+    QCOMPARE(f.Ui().m_pGroupStreamCmb->currentText(), QStringLiteral("Yard"));
     f.page->resize(1000, 640);
     f.page->OnPreviewStarted();
     Save(*f.page, QStringLiteral("picture"));
@@ -381,6 +385,15 @@ void CCameraConfigScreensTest::Pages()
     CheckFrame(ui, ui.btnOSD);
     CheckCaptions(*ui.pageDisplay, {"Display Camera Name", "Camera Name:", "Display Date", "Date Format:",
                                     "Time Format:", "Display Week", "Enable Privacy Zones", "Copy to ..."});
+    // Each OSD attribute shows whole in its box, not cut at the field's usual width.
+    const int attributeShown = ui.m_pcomboBox_OSDAttrib->currentIndex();
+    for (int choice = 0; choice < ui.m_pcomboBox_OSDAttrib->count(); ++choice)
+    {
+        ui.m_pcomboBox_OSDAttrib->setCurrentIndex(choice);
+        const QStringList cuts = qDizid::CutTexts(ui.pageDisplay);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
+    }
+    ui.m_pcomboBox_OSDAttrib->setCurrentIndex(attributeShown);
     CheckKey(ui.m_pbtnDisplaySave, QSize(90, 24));
 
     f.Ui().btnPTZ->click();

@@ -157,6 +157,12 @@ QModelIndex CGroupComboBox::GetCurrentIndex() const
     return Camera(m_nGroupRow, m_nCameraRow);
 }
 
+void CGroupComboBox::ShowName(const QString& name)
+{
+    if (count() != 1 || currentText() != name)
+        ShowOnly(name);
+}
+
 void CGroupComboBox::OnPressed(const QModelIndex& index)
 {
     if (!index.model() || index.parent().row() == -1)

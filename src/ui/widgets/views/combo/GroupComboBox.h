@@ -24,6 +24,8 @@ public:
     void SetCurrentIndex(const QModelIndex& index);
     void SetCurrentIndex(int groupRow, int cameraRow);
     QModelIndex GetCurrentIndex() const;
+    // Shows a camera's name without choosing a row: a camera shown by its key alone.
+    void ShowName(const QString& name);
     CTreeView* TreeView() const { return m_pTreeView; }
 
 signals:
