@@ -575,9 +575,8 @@ void Ui_CStreamConfigClass::SetupPicture()
         grid->addWidget(m_pPictureEnlarge[i], i + 1, 3);
         m_pPictureLevels[i] = Named(new QLabel(pagePicture), levels[i]);
         // Room for the widest level, 100, so the number never moves the row.
-        m_pPictureLevels[i]->setMinimumWidth(m_pPictureLevels[i]->fontMetrics().horizontalAdvance(
-                                                 QStringLiteral("100")) +
-                                             4);
+        m_pPictureLevels[i]->setMinimumWidth(
+            m_pPictureLevels[i]->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4);
         grid->addWidget(m_pPictureLevels[i], i + 1, 4);
     }
     m_pPictureDecrease[2]->setEnabled(true); // as the form always had it

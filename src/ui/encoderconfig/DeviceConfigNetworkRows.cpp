@@ -156,8 +156,8 @@ bool CDeviceConfig::AddressHasNoRecord() const
 
 bool CDeviceConfig::SecondCardIn(int mode) const
 {
-    return SecondCardApplies(NetworkInput(), m_struNetMulti.Copy().CanWrite(), m_struNetMulti.Working().cardCount,
-                             mode);
+    return SecondCardApplies(NetworkInput(), m_struNetMulti.Copy().CanWrite(),
+                             m_struNetMulti.Working().cardCount, mode);
 }
 
 bool CDeviceConfig::SecondCardShown() const
@@ -513,8 +513,7 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
             return card == 0 || SecondCardIn(view);
         };
         // Stored: the first card always, the second into a record holding two cards.
-        auto storedInto = [this, card]
-        { return card == 0 || SecondCardShown(); };
+        auto storedInto = [this, card] { return card == 0 || SecondCardShown(); };
         fields.Add(NetRow(
             type,
             [=]

@@ -139,13 +139,15 @@ const std::set<QString>& SecondCardWidgets()
 bool WorkModesOffered(const tagNetworkInput& input)
 {
     const int type = input.deviceType;
-    return (NetworkAbility().IsSupportMulitNetworkSettings(type) || (input.hardwarePresent && input.multiCard)) &&
+    return (NetworkAbility().IsSupportMulitNetworkSettings(type) ||
+            (input.hardwarePresent && input.multiCard)) &&
            type != s_nNetTypeHybridEncoder;
 }
 
 bool SecondCardApplies(const tagNetworkInput& input, bool multiCardRecordRead, uint8_t cardCount, int mode)
 {
-    return mode == s_nModeSeparateCards && WorkModesOffered(input) && multiCardRecordRead && cardCount != s_nOneCard;
+    return mode == s_nModeSeparateCards && WorkModesOffered(input) && multiCardRecordRead &&
+           cardCount != s_nOneCard;
 }
 
 tagWorkModeChoice WorkModeChoice(bool bondingOn, uint8_t takeWorkMode, uint8_t workMode)

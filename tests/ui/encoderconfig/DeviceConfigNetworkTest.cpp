@@ -742,8 +742,8 @@ TEST_F(CDeviceConfigNetworkSaveTest, TheSecondCardFollowsTheCardCount)
     for (const tagDevice& device : devices)
         for (int cards = 0; cards <= 3; ++cards)
         {
-            SCOPED_TRACE(testing::Message() << "type " << device.type << " read " << device.recordRead
-                                            << " cards " << cards);
+            SCOPED_TRACE(testing::Message()
+                         << "type " << device.type << " read " << device.recordRead << " cards " << cards);
             m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(device.type));
             m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(cards));
             m_sim.records.Heal(DEZ_GET_NETCFG_MULTI);
@@ -759,7 +759,8 @@ TEST_F(CDeviceConfigNetworkSaveTest, TheSecondCardFollowsTheCardCount)
                 ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
                 EXPECT_TRUE(Box(*dialog, "m_pcomboBox_NICType")->isEnabled()) << "Multiple Settings";
             }
-            for (const char* name : {"label_234", "label_206", "m_plineEdit_IPAddress_6", "m_plineEdit_MTU_6"})
+            for (const char* name :
+                 {"label_234", "label_206", "m_plineEdit_IPAddress_6", "m_plineEdit_MTU_6"})
                 EXPECT_EQ(!Hidden(*dialog, name), twoCards) << name;
             // A second card shown is checked and written; one not shown is neither.
             QLineEdit* address = Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress_6");

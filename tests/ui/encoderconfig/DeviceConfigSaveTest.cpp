@@ -147,11 +147,10 @@ TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
               (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30}));
-    EXPECT_EQ(
-        m_notices,
-        QStringList{"DVR-7 Save failed! Error item: Scaling parameters,device does not support. Saved: "
-                    "Exception Param Configuration. Scale Param Configuration: Device doesn't support "
-                    "this function."});
+    EXPECT_EQ(m_notices,
+              QStringList{"DVR-7 Save failed! Error item: Scaling parameters,device does not support. Saved: "
+                          "Exception Param Configuration. Scale Param Configuration: Device doesn't support "
+                          "this function."});
     EXPECT_EQ(m_sim.records.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, 0).handles[0].excActions, 2u);
 }
 

@@ -356,7 +356,8 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, expander);
         QVERIFY(!tree->isExpanded(yard));
 
-        for (const QPoint name : {QPoint(row.left() + 10, row.center().y()), QPoint(row.right() - 5, row.center().y())})
+        for (const QPoint name :
+             {QPoint(row.left() + 10, row.center().y()), QPoint(row.right() - 5, row.center().y())})
         {
             for (const bool openBefore : {false, true})
             {
@@ -365,9 +366,10 @@ private slots:
                 QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, name);
                 QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, name);
                 QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, name);
-                QTRY_VERIFY2(tree->isExpanded(yard), qPrintable(QStringLiteral("double click at x %1, open before: %2")
-                                                                    .arg(name.x())
-                                                                    .arg(openBefore)));
+                QTRY_VERIFY2(tree->isExpanded(yard),
+                             qPrintable(QStringLiteral("double click at x %1, open before: %2")
+                                            .arg(name.x())
+                                            .arg(openBefore)));
                 QVERIFY(combo.ViewContainer()->isVisible());
             }
         }
