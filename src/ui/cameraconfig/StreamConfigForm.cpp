@@ -224,6 +224,18 @@ Combo* Field(QWidget* parent, const char* name)
     return combo;
 }
 
+// A resolution box: a field wide at least, and as wide as its longest choice ("HD1080p(1920*1080)"
+// shows whole); the key beside it moves right.
+CComboBox* StreamField(QWidget* parent, const char* name)
+{
+    auto* combo = Field<CComboBox>(parent, name);
+    combo->setMinimumWidth(s_nFieldWidth);
+    combo->setMaximumWidth(QWIDGETSIZE_MAX);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Fixed, combo->sizePolicy().verticalPolicy());
+    return combo;
+}
+
 // A schedule box: its drop-down is as wide as the 18-pixel schedule badge it shows, so a long
 // template name ends before the badge instead of running under it; the box is wider than the
 // other fields so that the default templates' names show whole.
@@ -609,7 +621,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_10 = FixedLabel(page, "label_10", s_nQualityLabelWidth);
     m_pRankBtnMain = Rank(page, "m_pRankBtnMain");
     label_9 = FieldLabel(page, "label_9", s_nQualityLabelWidth);
-    m_pcomboBox_Mainstream = Field<CComboBox>(page, "m_pcomboBox_Mainstream");
+    m_pcomboBox_Mainstream = StreamField(page, "m_pcomboBox_Mainstream");
     m_pBtnAdvMainStreamCfg = Button(page, "m_pBtnAdvMainStreamCfg", 140);
     horizontalLayout_8 = Row("horizontalLayout_8", {m_pcomboBox_Mainstream, m_pBtnAdvMainStreamCfg});
     label_14 = FieldLabel(page, "label_14");
@@ -617,7 +629,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_12 = FixedLabel(page, "label_12", s_nQualityLabelWidth);
     m_pRankBtnSub = Rank(page, "m_pRankBtnSub");
     label_8 = FieldLabel(page, "label_8");
-    m_pcomboBox_Substream = Field<CComboBox>(page, "m_pcomboBox_Substream");
+    m_pcomboBox_Substream = StreamField(page, "m_pcomboBox_Substream");
     m_pBtnAdvSubStreamCfg = Button(page, "m_pBtnAdvSubStreamCfg", 140);
     horizontalLayout_10 = Row("horizontalLayout_10", {m_pcomboBox_Substream, m_pBtnAdvSubStreamCfg});
     label_13 = FieldLabel(page, "label_13");
@@ -626,7 +638,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_17 = FixedLabel(page, "label_17", s_nQualityLabelWidth);
     m_pRankBtnEvent = Rank(page, "m_pRankBtnEvent");
     label_2 = FieldLabel(page, "label_2", s_nQualityLabelWidth);
-    m_pcomboBox_Eventstream = Field<CComboBox>(page, "m_pcomboBox_Eventstream");
+    m_pcomboBox_Eventstream = StreamField(page, "m_pcomboBox_Eventstream");
     m_pBtnAdvEventStreamCfg = Button(page, "m_pBtnAdvEventStreamCfg", 140);
     horizontalLayout_11 = Row("horizontalLayout_11", {m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg});
     label_15 = FieldLabel(page, "label_15");

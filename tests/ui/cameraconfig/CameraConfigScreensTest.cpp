@@ -446,6 +446,21 @@ void CCameraConfigScreensTest::Pages()
     CheckCaptions(*ui.pageQuality, {"Video elements:", "Main Image Quality:", "Main Stream(Normal):",
                                     "Sub Image Quality:", "Sub Stream:", "Copy to ..."});
     CheckKey(ui.m_pRankBtnMain, QSize(160, 26));
+    // A long resolution shows whole: its box takes the room beside it.
+    for (QComboBox* stream : {static_cast<QComboBox*>(ui.m_pcomboBox_Mainstream),
+                              static_cast<QComboBox*>(ui.m_pcomboBox_Substream)})
+    {
+        // Only the box is looked at: the page does not hear of the choice.
+        const QSignalBlocker quiet(stream);
+        const int shown = stream->currentIndex();
+        stream->addItem(QStringLiteral("HD1080p(1920*1080)"));
+        stream->setCurrentIndex(stream->count() - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList cuts = qDizid::CutTexts(ui.pageQuality);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
+        stream->removeItem(stream->count() - 1);
+        stream->setCurrentIndex(shown);
+    }
     f.Ui().btnShedule->click();
     Save(*f.page, QStringLiteral("schedule"));
     CheckFrame(ui, ui.btnShedule);
