@@ -30,11 +30,9 @@
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
-#include "ui/widgets/views/view/TreeView.h"
 
 #include <QCheckBox>
 #include <QHideEvent>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -79,30 +77,6 @@ bool OfferAbilityPages(DizidUiForMac::Ui_CStreamConfigClass& ui, int deviceType,
     }
     return currentOffered;
 }
-
-// The camera picker: a click anywhere on a group opens or closes it, as the arrow keys do (the
-// tree itself answers only a click at the row's right end, which is left to it).
-class CGroupClickOpener : public QObject
-{
-public:
-    explicit CGroupClickOpener(CTreeView* tree) : QObject(tree), m_pTree(tree) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return QObject::eventFilter(watched, event);
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex index = m_pTree->indexAt(at);
-        const QRect cell = m_pTree->visualRect(index);
-        if (index.isValid() && !index.parent().isValid() && at.x() < cell.right() - 25)
-            m_pTree->setExpanded(index, !m_pTree->isExpanded(index));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CTreeView* m_pTree;
-};
 
 int ReadLanguage()
 {
@@ -196,8 +170,6 @@ void CStreamConfig::ConnectControls()
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
-    CTreeView* picker = m_pUi->m_pGroupStreamCmb->TreeView();
-    picker->viewport()->installEventFilter(new CGroupClickOpener(picker));
     connect(m_pUi->m_pBtnReadAgain, &QPushButton::clicked, this, &CStreamConfig::OnBtnReadAgain);
     // Emitted on the SDK's thread: delivered queued.
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
@@ -333,8 +305,30 @@ void CStreamConfig::SelectCamera(int camera)
         SetStreamConfigEnable(false);
         return;
     }
+    NameCameraInSelector(camera);
     if (m_bActive)
         LoadCamera(camera);
+}
+
+void CStreamConfig::NameCameraInSelector(int camera)
+{
+    CGroupComboBox* selector = m_pUi->m_pGroupStreamCmb;
+    const QModelIndex current = selector->GetCurrentIndex();
+    CGroupModel* groups = GroupModel();
+    if (groups != nullptr && current.isValid())
+    {
+        const Dizid::CHandle<Dizid::CStream> stream = groups->GetHStreamByIndex(current);
+        try
+        {
+            if (!stream.Empty() && int(stream->GetLSH()) == camera)
+                return;
+        }
+        catch (const Dizid::CHandleException&)
+        {
+        }
+    }
+    // A blank selector over a camera's values reads as no camera chosen.
+    selector->ShowName(m_env.facts(camera, false).name);
 }
 
 void CStreamConfig::ResetRecords()

@@ -191,6 +191,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The selector names the camera shown, also one chosen by its key alone.
+    void NameCameraInSelector(int camera);
     struct tagPageState;
 
     // The access-camera write: started from the Quality page's save, its states on the UI thread.

@@ -224,6 +224,18 @@ Combo* Field(QWidget* parent, const char* name)
     return combo;
 }
 
+// A resolution box: a field wide at least, and as wide as its longest choice ("HD1080p(1920*1080)"
+// shows whole); the key beside it moves right.
+CComboBox* StreamField(QWidget* parent, const char* name)
+{
+    auto* combo = Field<CComboBox>(parent, name);
+    combo->setMinimumWidth(s_nFieldWidth);
+    combo->setMaximumWidth(QWIDGETSIZE_MAX);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Fixed, combo->sizePolicy().verticalPolicy());
+    return combo;
+}
+
 // A schedule box: its drop-down is as wide as the 18-pixel schedule badge it shows, so a long
 // template name ends before the badge instead of running under it; the box is wider than the
 // other fields so that the default templates' names show whole.
@@ -561,6 +573,8 @@ void Ui_CStreamConfigClass::SetupPicture()
                               "btnHueDecrease",    "m_pbtnSharpnessDecrease", "m_pbtnNoiseDecrease"};
     const char* enlarge[] = {"btnBrightEnlarge", "btnContrastEnlarge",     "btnSaturationEnlarge",
                              "btnHueEnlarge",    "m_pbtnSharpnessEnlarge", "m_pbtnNoiseEnlarge"};
+    const char* levels[] = {"m_pBrightnessLevel", "m_pContrastLevel",  "m_pSaturationLevel",
+                            "m_pHueLevel",        "m_pSharpnessLevel", "m_pNoiseLevel"};
     for (int i = 0; i < 6; ++i)
     {
         m_pPictureLabels[i] = FieldLabel(pagePicture, labels[i]);
@@ -571,6 +585,11 @@ void Ui_CStreamConfigClass::SetupPicture()
         grid->addWidget(*members[i], i + 1, 2);
         m_pPictureEnlarge[i] = StepButton(pagePicture, enlarge[i], true);
         grid->addWidget(m_pPictureEnlarge[i], i + 1, 3);
+        m_pPictureLevels[i] = Named(new QLabel(pagePicture), levels[i]);
+        // Room for the widest level, 100, so the number never moves the row.
+        m_pPictureLevels[i]->setMinimumWidth(
+            m_pPictureLevels[i]->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4);
+        grid->addWidget(m_pPictureLevels[i], i + 1, 4);
     }
     m_pPictureDecrease[2]->setEnabled(true); // as the form always had it
     Form(pagePicture)->addRow(grid);
@@ -602,7 +621,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_10 = FixedLabel(page, "label_10", s_nQualityLabelWidth);
     m_pRankBtnMain = Rank(page, "m_pRankBtnMain");
     label_9 = FieldLabel(page, "label_9", s_nQualityLabelWidth);
-    m_pcomboBox_Mainstream = Field<CComboBox>(page, "m_pcomboBox_Mainstream");
+    m_pcomboBox_Mainstream = StreamField(page, "m_pcomboBox_Mainstream");
     m_pBtnAdvMainStreamCfg = Button(page, "m_pBtnAdvMainStreamCfg", 140);
     horizontalLayout_8 = Row("horizontalLayout_8", {m_pcomboBox_Mainstream, m_pBtnAdvMainStreamCfg});
     label_14 = FieldLabel(page, "label_14");
@@ -610,7 +629,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_12 = FixedLabel(page, "label_12", s_nQualityLabelWidth);
     m_pRankBtnSub = Rank(page, "m_pRankBtnSub");
     label_8 = FieldLabel(page, "label_8");
-    m_pcomboBox_Substream = Field<CComboBox>(page, "m_pcomboBox_Substream");
+    m_pcomboBox_Substream = StreamField(page, "m_pcomboBox_Substream");
     m_pBtnAdvSubStreamCfg = Button(page, "m_pBtnAdvSubStreamCfg", 140);
     horizontalLayout_10 = Row("horizontalLayout_10", {m_pcomboBox_Substream, m_pBtnAdvSubStreamCfg});
     label_13 = FieldLabel(page, "label_13");
@@ -619,7 +638,7 @@ void Ui_CStreamConfigClass::SetupQuality()
     label_17 = FixedLabel(page, "label_17", s_nQualityLabelWidth);
     m_pRankBtnEvent = Rank(page, "m_pRankBtnEvent");
     label_2 = FieldLabel(page, "label_2", s_nQualityLabelWidth);
-    m_pcomboBox_Eventstream = Field<CComboBox>(page, "m_pcomboBox_Eventstream");
+    m_pcomboBox_Eventstream = StreamField(page, "m_pcomboBox_Eventstream");
     m_pBtnAdvEventStreamCfg = Button(page, "m_pBtnAdvEventStreamCfg", 140);
     horizontalLayout_11 = Row("horizontalLayout_11", {m_pcomboBox_Eventstream, m_pBtnAdvEventStreamCfg});
     label_15 = FieldLabel(page, "label_15");

@@ -113,6 +113,7 @@ public:
     QLabel* m_pPictureLabels[6] = {};
     QToolButton* m_pPictureDecrease[6] = {};
     QToolButton* m_pPictureEnlarge[6] = {};
+    QLabel* m_pPictureLevels[6] = {}; // each slider's level, beside its plus key
     CPushButton* m_pbtnPictureDefault = nullptr;
     CPushButton* m_pBtnCCDParam = nullptr;
 

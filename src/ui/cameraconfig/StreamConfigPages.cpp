@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -116,6 +117,10 @@ void CStreamConfig::InitDisplayPage()
                                     {tr("not Transparent, not Flash"), 4}});
     for (int i = 0; i < ui.m_pcomboBox_OSDAttrib->count(); ++i)
         ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
+    // Its choices are longer than a field: the box takes the free room beside it to show each whole.
+    QComboBox* attribute = ui.m_pcomboBox_OSDAttrib;
+    attribute->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    attribute->setFixedWidth(std::max(attribute->width(), attribute->sizeHint().width()));
     ui.m_plabelOSDFontSize->hide();
     ui.m_pComboOSDFontSize->hide();
     qDizid::ConfigKit::ShowDescription(ui.m_pDisplayInfoLabel,

@@ -96,7 +96,8 @@ void CStreamConfig::SetPictureRowVisible(int type, bool visible)
     for (QWidget* part : {static_cast<QWidget*>(m_pUi->m_pPictureLabels[type]),
                           static_cast<QWidget*>(m_pUi->m_pPictureDecrease[type]),
                           static_cast<QWidget*>(PictureSliders()[size_t(type)]),
-                          static_cast<QWidget*>(m_pUi->m_pPictureEnlarge[type])})
+                          static_cast<QWidget*>(m_pUi->m_pPictureEnlarge[type]),
+                          static_cast<QWidget*>(m_pUi->m_pPictureLevels[type])})
         part->setVisible(visible);
 }
 
@@ -118,6 +119,13 @@ void CStreamConfig::InitPicturePage()
             &CStreamConfig::OnVideoEffectModeChange);
     SetEffectChangeConnect(true);
     const auto sliders = PictureSliders();
+    // Each slider's level shows beside it, whoever moves it (the user, a load, Default).
+    for (size_t type = 0; type < sliders.size(); ++type)
+    {
+        QLabel* level = m_pUi->m_pPictureLevels[type];
+        level->setNum(sliders[type]->value());
+        connect(sliders[type], &QSlider::valueChanged, level, qOverload<int>(&QLabel::setNum));
+    }
     for (int type = ValueBrightness; type <= ValueHue; ++type)
         connect(sliders[size_t(type)], &CSlider::SignalSliderChangedReleased, this,
                 &CStreamConfig::OnSliderChangedReleased);

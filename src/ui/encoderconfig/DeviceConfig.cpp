@@ -233,7 +233,12 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
-    ui->gridLayout->addWidget(m_pResultLabel, 2, 0, 1, 10);
+    // Between the pages and the key row: a result that appears or wraps takes the pages' room and
+    // never moves the keys under the pointer.
+    ui->gridLayout_19->removeItem(ui->gridLayout);
+    ui->gridLayout->setParent(nullptr);
+    ui->gridLayout_19->addWidget(m_pResultLabel, 1, 0, 1, 2);
+    ui->gridLayout_19->addLayout(ui->gridLayout, 2, 0, 1, 2);
     // The frame has no border a window manager could drag.
     auto* grip = new QSizeGrip(GetSetUpUiWidget());
     grip->setObjectName(QStringLiteral("m_pSizeGrip"));

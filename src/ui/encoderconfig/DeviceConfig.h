@@ -371,9 +371,9 @@ private:
     void AddNetworkCardRows(CFieldTable& fields);
     void SelectLoadedWorkMode();
     void StoreWorkMode();
-    // The multi-card record holds exactly two cards: only then are the second card's fields
-    // shown, loaded, checked and stored.
-    bool HoldsTwoCards() const;
+    // The work mode `mode` has a second card: only then are its fields shown, loaded, checked
+    // and stored.
+    bool SecondCardIn(int mode) const;
     // The work mode chosen shows the second card's column: its fields are checked and stored.
     bool SecondCardShown() const;
     // A device of several cards whose work mode is not offered: its first card's address fields

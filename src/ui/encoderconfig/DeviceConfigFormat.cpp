@@ -68,7 +68,6 @@ void CDeviceConfig::FormatHDD()
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege to format HDD.")), true);
     m_formatRun = CDiskFormatRun(std::move(disks));
-    ui->m_pHDDProgressBar->setFormat(QStringLiteral("%p%"));
     ui->m_pHDDProgressBar->setValue(0);
     ui->m_plabelFormatHDDNum->clear();
     FormatSignalHDD();
@@ -146,12 +145,13 @@ void CDeviceConfig::FormatEnded()
     std::vector<int> numbers;
     for (const tagFormatDisk& disk : m_formatRun.Disks())
         numbers.push_back(disk.number);
-    // The bar and the line beside it keep the outcome until the next format starts.
+    // The line beside the bar keeps the outcome until the next format starts; a failed run
+    // leaves no half-full bar that reads as one still under way.
     if (!m_formatRun.Failures().isEmpty())
     {
         qDebug() << "Format fail";
         const QString failed = m_formatRun.Failures().join(QString()) + tr(" HDD formatting failed!");
-        ui->m_pHDDProgressBar->setFormat(tr("%p% (failed)"));
+        ui->m_pHDDProgressBar->setValue(0);
         ui->m_plabelFormatHDDNum->setText(failed.trimmed());
         UpdateHDDInfoAfterFormat(numbers);
         Notice(WithName(failed), true);

@@ -197,7 +197,7 @@ void CDeviceConfig::ShowSeparateCards()
     ui->m_plabel_MainNic->setVisible(false);
     ui->m_pMainNicComboBox->setVisible(false);
     ui->m_pcomboBox_NICType->setEnabled(true);
-    const bool twoCards = HoldsTwoCards();
+    const bool twoCards = SecondCardIn(s_nModeSeparateCards);
     SetCard2Hide(twoCards);
     if (twoCards)
         for (QLineEdit* address :

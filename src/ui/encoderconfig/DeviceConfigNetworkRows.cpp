@@ -154,14 +154,15 @@ bool CDeviceConfig::AddressHasNoRecord() const
     return IsMultiCardDevice() && NetworkWorkMode() < 0 && !m_bNetIpv6Login;
 }
 
-bool CDeviceConfig::HoldsTwoCards() const
+bool CDeviceConfig::SecondCardIn(int mode) const
 {
-    return m_struNetMulti.Working().cardCount == 2;
+    return SecondCardApplies(NetworkInput(), m_struNetMulti.Copy().CanWrite(),
+                             m_struNetMulti.Working().cardCount, mode);
 }
 
 bool CDeviceConfig::SecondCardShown() const
 {
-    return NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards();
+    return SecondCardIn(NetworkWorkMode());
 }
 
 void CDeviceConfig::AddNetworkRows(CConfigPage* page)
@@ -237,7 +238,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             const int view = m_iNetShownMode;
             if (card == s_nRowSecondCard)
             {
-                if (view == s_nRowSeparate && HoldsTwoCards())
+                if (SecondCardIn(view))
                     edit->setText(
                         NetRowAddress(m_struNetMulti.Working().cards[card].*entry, m_bNetIpv6Login));
                 return;
@@ -257,7 +258,7 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
             const int mode = NetworkWorkMode();
             if (card == s_nRowSecondCard)
             {
-                if (mode == s_nRowSeparate && HoldsTwoCards())
+                if (SecondCardIn(mode))
                     StoreNetRowText(m_struNetMulti, (m_struNetMulti.Working().cards[card].*entry).ipv4, edit);
                 return;
             }
@@ -476,12 +477,12 @@ void CDeviceConfig::AddNetworkServiceRows(CFieldTable& fields)
         mtu2,
         [=]
         {
-            if (m_iNetShownMode == s_nRowSeparate && HoldsTwoCards())
+            if (SecondCardIn(m_iNetShownMode))
                 mtu2->setText(QString::number(m_struNetMulti.Working().cards[1].mtu));
         },
         [=]
         {
-            if (NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards())
+            if (SecondCardShown())
                 StoreNetRowNumber(m_struNetMulti.Working().cards[1].mtu, mtu2);
         },
         [=] { return SecondCardShown() ? MtuRefusal(mtu2->text()) : QString(); }));
@@ -509,11 +510,10 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
         auto shownFrom = [this, card]
         {
             const int view = m_iNetShownMode;
-            return card == 0 || (view == s_nRowSeparate && HoldsTwoCards());
+            return card == 0 || SecondCardIn(view);
         };
         // Stored: the first card always, the second into a record holding two cards.
-        auto storedInto = [this, card]
-        { return card == 0 || (NetworkWorkMode() == s_nRowSeparate && HoldsTwoCards()); };
+        auto storedInto = [this, card] { return card == 0 || SecondCardShown(); };
         fields.Add(NetRow(
             type,
             [=]

@@ -393,7 +393,10 @@ void CDeviceConfig::CheckSaveState()
     }
     else
     {
-        Notice(WithName(tr("Save failed! Error item:") + items) + SaveOutcomeText(), true);
+        Notice(WithName(tr("Save failed! Error item:") + QLatin1Char(' ') + FailedItemsList(m_iSaveStatus) +
+                        QLatin1Char('.')) +
+                   SaveOutcomeText(),
+               true);
         if (m_bNeedReboot)
             question = tr("The parameters will take effect after rebooting device, reboot now?");
     }
@@ -431,10 +434,11 @@ void CDeviceConfig::NoteSaveFailure(const tagSaveRecordRow& row, int error)
 {
     if (error == DEZ_ERR_TIMEOUT)
         m_bSaveUnanswered = true;
-    if (error <= 0)
+    // A time-out is said once, by the sentence that it may have applied all the same.
+    if (error <= 0 || error == DEZ_ERR_TIMEOUT)
         return;
+    // The device's reason by name: a bare error number tells an installer nothing.
     const QString line = QObject::tr(row.logText) + QStringLiteral(": ") +
-                         tr("Error code is %1.").arg(error) + QLatin1Char(' ') +
                          Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error));
     if (!m_failureCodes.contains(line))
         m_failureCodes << line;

@@ -15,6 +15,8 @@ constexpr int s_nNetTypeServer200 = 200;
 constexpr uint8_t s_nDhcpNotOffered = 0xFF;
 constexpr int s_nNetVersionWithMtu = 3;
 constexpr int s_nModeCount = 3; // the items of the "Mode:" box
+constexpr int s_nModeSeparateCards = 2;
+constexpr uint8_t s_nOneCard = 1;
 
 const Dizid::CDeviceAbilityMgr& NetworkAbility()
 {
@@ -103,9 +105,7 @@ tagNetworkRows NetworkRows(const tagNetworkInput& input, const tagNetworkAnswers
         ShowRow(rows, false, {"m_pPoe_label", "m_pPoelineEdit"});
     if (answers.pppoeOn)
         rows.disabled.insert({"m_pcheckBox_ObtainAuto", "m_plineEdit_Gateway"});
-    rows.workModes =
-        (ability.IsSupportMulitNetworkSettings(type) || (input.hardwarePresent && input.multiCard)) &&
-        type != s_nNetTypeHybridEncoder;
+    rows.workModes = WorkModesOffered(input);
     if (rows.workModes)
         rows.disabled.insert("m_plineEdit_MAC_6");
     if (type == s_nNetTypeHybridEncoder)
@@ -136,13 +136,27 @@ const std::set<QString>& SecondCardWidgets()
     return widgets;
 }
 
+bool WorkModesOffered(const tagNetworkInput& input)
+{
+    const int type = input.deviceType;
+    return (NetworkAbility().IsSupportMulitNetworkSettings(type) ||
+            (input.hardwarePresent && input.multiCard)) &&
+           type != s_nNetTypeHybridEncoder;
+}
+
+bool SecondCardApplies(const tagNetworkInput& input, bool multiCardRecordRead, uint8_t cardCount, int mode)
+{
+    return mode == s_nModeSeparateCards && WorkModesOffered(input) && multiCardRecordRead &&
+           cardCount != s_nOneCard;
+}
+
 tagWorkModeChoice WorkModeChoice(bool bondingOn, uint8_t takeWorkMode, uint8_t workMode)
 {
     tagWorkModeChoice choice;
     if (!bondingOn)
     {
         choice.select = true;
-        choice.mode = 2;
+        choice.mode = s_nModeSeparateCards;
         return choice;
     }
     choice.nicTypeDisabled = true;

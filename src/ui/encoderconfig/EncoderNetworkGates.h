@@ -78,6 +78,14 @@ tagNetworkRows NetworkRows(const tagNetworkInput& input, const tagNetworkAnswers
 // The widgets of the second network card's column, its header and the first card's header.
 const std::set<QString>& SecondCardWidgets();
 
+// The "Mode:" row shows: the device keeps one record per network card and offers work modes.
+bool WorkModesOffered(const tagNetworkInput& input);
+
+// Whether the page shows, checks and writes a second network card, in the work mode `mode`:
+// only with the cards apart, on a device offering work modes whose multi-card record was read,
+// and there a card count of 1 is one card and any other count two.
+bool SecondCardApplies(const tagNetworkInput& input, bool multiCardRecordRead, uint8_t cardCount, int mode);
+
 // Which work mode the display selects.
 struct tagWorkModeChoice
 {

@@ -124,7 +124,12 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
-    m_pUi->gridLayout->addWidget(m_pResultLabel, 2, 0, 1, m_pUi->gridLayout->columnCount());
+    // Between the pages and the key row: a result that appears or wraps takes the pages' room and
+    // never moves the keys under the pointer.
+    m_pUi->gridLayout_5->removeItem(m_pUi->gridLayout);
+    m_pUi->gridLayout->setParent(nullptr);
+    m_pUi->gridLayout_5->addWidget(m_pResultLabel, 1, 0, 1, 2);
+    m_pUi->gridLayout_5->addLayout(m_pUi->gridLayout, 2, 0, 1, 2);
     PaintFormBackground();
     setFixedSize(s_nWidth, s_nHeight);
     SetShowCloseBtn(true);

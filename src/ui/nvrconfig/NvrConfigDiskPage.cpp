@@ -222,8 +222,10 @@ void CNVRConfig::FormatEnded()
         MarkFailedFormats();
         const QString failed = m_format.failures.join(QString()) + tr(" HDD formatting failed!");
         Notice(WithName(failed), true);
-        // The page keeps saying it: a passing notice is easily missed.
+        // The page keeps saying it: a passing notice is easily missed.  A half-full bar would read
+        // as a format still under way.
         m_pUi->m_pLabelFormatHDDNo->setText(failed);
+        m_pUi->m_pHDDProgressBar->setValue(0);
         return;
     }
     else

@@ -29,12 +29,14 @@
 #include "ui/configkit/RecordSet.h"
 #include "ui/models/ModelManager.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/ComboBox.h"
+#include "ui/widgets/views/combo/GroupComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -321,6 +323,8 @@ void CCameraConfigScreensTest::Pages()
         day.allDay = 1;
     f.fake.Seed(DEZ_GET_RECORDCFG_V30, s_nPictureChannel, record);
     f.Open();
+    // The selector names the camera whose values the page shows.
+    QCOMPARE(f.Ui().m_pGroupStreamCmb->currentText(), QStringLiteral("Yard"));
     f.page->resize(1000, 640);
     f.page->OnPreviewStarted();
     Save(*f.page, QStringLiteral("picture"));
@@ -344,7 +348,20 @@ void CCameraConfigScreensTest::Pages()
         const QWidget* plus = ui.m_pPictureEnlarge[row];
         QVERIFY2(minus->isVisible() && plus->isVisible(), qPrintable(ui.m_pPictureLabels[row]->text()));
         QVERIFY(minus->geometry().right() < plus->geometry().left());
+        // Its level shows beside the plus key and follows the slider.
+        const QLabel* level = ui.pagePicture->findChild<QLabel*>(
+            QStringList{"m_pBrightnessLevel", "m_pContrastLevel", "m_pSaturationLevel", "m_pHueLevel",
+                        "m_pSharpnessLevel", "m_pNoiseLevel"}[row]);
+        QVERIFY2(level != nullptr && level->isVisible(), qPrintable(ui.m_pPictureLabels[row]->text()));
+        QVERIFY(level->geometry().left() > plus->geometry().right());
+        const CSlider* slider = f.page->findChild<CSlider*>(
+            QStringList{"m_pSlider_Brightness", "m_pSlider_Contrast", "m_pSlider_Saturation", "m_pSlider_Hue",
+                        "m_pSlider_Sharpness", "m_pSlider_Noisa"}[row]);
+        QCOMPARE(level->text(), QString::number(slider->value()));
     }
+    ui.m_pSlider_Hue->setValue(ui.m_pSlider_Hue->value() == 3 ? 4 : 3);
+    QCOMPARE(ui.pagePicture->findChild<QLabel*>("m_pHueLevel")->text(),
+             QString::number(ui.m_pSlider_Hue->value()));
     for (const CSlider* slider : ui.pagePicture->findChildren<CSlider*>())
     {
         QVERIFY2(slider->isVisible() && slider->isEnabled(), qPrintable(slider->objectName()));
@@ -368,6 +385,15 @@ void CCameraConfigScreensTest::Pages()
     CheckFrame(ui, ui.btnOSD);
     CheckCaptions(*ui.pageDisplay, {"Display Camera Name", "Camera Name:", "Display Date", "Date Format:",
                                     "Time Format:", "Display Week", "Enable Privacy Zones", "Copy to ..."});
+    // Each OSD attribute shows whole in its box, not cut at the field's usual width.
+    const int attributeShown = ui.m_pcomboBox_OSDAttrib->currentIndex();
+    for (int choice = 0; choice < ui.m_pcomboBox_OSDAttrib->count(); ++choice)
+    {
+        ui.m_pcomboBox_OSDAttrib->setCurrentIndex(choice);
+        const QStringList cuts = qDizid::CutTexts(ui.pageDisplay);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
+    }
+    ui.m_pcomboBox_OSDAttrib->setCurrentIndex(attributeShown);
     CheckKey(ui.m_pbtnDisplaySave, QSize(90, 24));
 
     f.Ui().btnPTZ->click();
@@ -420,6 +446,21 @@ void CCameraConfigScreensTest::Pages()
     CheckCaptions(*ui.pageQuality, {"Video elements:", "Main Image Quality:", "Main Stream(Normal):",
                                     "Sub Image Quality:", "Sub Stream:", "Copy to ..."});
     CheckKey(ui.m_pRankBtnMain, QSize(160, 26));
+    // A long resolution shows whole: its box takes the room beside it.
+    for (QComboBox* stream : {static_cast<QComboBox*>(ui.m_pcomboBox_Mainstream),
+                              static_cast<QComboBox*>(ui.m_pcomboBox_Substream)})
+    {
+        // Only the box is looked at: the page does not hear of the choice.
+        const QSignalBlocker quiet(stream);
+        const int shown = stream->currentIndex();
+        stream->addItem(QStringLiteral("HD1080p(1920*1080)"));
+        stream->setCurrentIndex(stream->count() - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList cuts = qDizid::CutTexts(ui.pageQuality);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
+        stream->removeItem(stream->count() - 1);
+        stream->setCurrentIndex(shown);
+    }
     f.Ui().btnShedule->click();
     Save(*f.page, QStringLiteral("schedule"));
     CheckFrame(ui, ui.btnShedule);

@@ -301,8 +301,8 @@ TEST_F(CDeviceConfigAlarmTest, OutputsAreSavedAsOneGroup)
     const std::vector<std::pair<unsigned int, int>> both = {{DEZ_SET_ALARMOUTCFG_V30, 0},
                                                             {DEZ_SET_ALARMOUTCFG_V30, 1}};
     EXPECT_EQ(Writes(m_sim.records), both);
-    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item:Alarm Out  Alarm Out Param Configuration: "
-                                   "Error code is 29. Device operation failed."});
+    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item: Alarm Out. Alarm Out Param Configuration: "
+                                   "Device operation failed."});
     EXPECT_TRUE(m_sim.operationLogs.empty()) << "a group with a failure is not logged";
 
     m_sim.records.Heal(DEZ_SET_ALARMOUTCFG_V30);

@@ -570,7 +570,7 @@ TEST_F(CDeviceConfigChannelsSimTest, HolidaysAreWrittenOnceWhenChangedAndARefuse
     ASSERT_EQ(Sim().Command("deny dvr194 " + setHoliday + " 29"), "ok");
     EditHoliday(*dialog, 2, "Spring", 10, 12, &stayed);
     dialog->ClickSaveBtn();
-    EXPECT_TRUE(m_notices.last().contains("Save failed! Error item:Holiday"))
+    EXPECT_TRUE(m_notices.last().contains("Save failed! Error item: Holiday."))
         << m_notices.last().toStdString();
     Written("dvr194");
     ASSERT_EQ(Sim().Command("deny dvr194 " + setHoliday + " off"), "ok");

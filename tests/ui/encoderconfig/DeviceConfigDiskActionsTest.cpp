@@ -232,11 +232,10 @@ TEST_F(CDeviceConfigDiskActionsTest, FormatRunsEachCheckedDiskAndNamesTheFailed)
     EXPECT_TRUE(DizidTest::PumpUntil([&] { return m_sim.FormatCloses() == std::vector<int>{1, 3}; }));
     EXPECT_EQ(m_sim.endsOnUiThread.load(), 0) << "a format's end waited for the device";
     EXPECT_EQ(m_notices, QStringList{"DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!"});
-    // The page keeps the outcome: the failed disks beside the bar, and the bar says it failed.
+    // The page keeps the outcome beside the bar, and no half-full bar reads as a format under way.
     EXPECT_EQ(Find<QLabel>(*dialog, "m_plabelFormatHDDNum")->text(),
               "Hard disk 2 Hard disk 3  HDD formatting failed!");
-    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->value(), 30);
-    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->text(), "30% (failed)");
+    EXPECT_EQ(Find<QProgressBar>(*dialog, "m_pHDDProgressBar")->value(), 0);
     EXPECT_EQ(Find<QLabel>(*dialog, "m_pResultLabel")->text(),
               "DVR-7 Hard disk 2 Hard disk 3  HDD formatting failed!");
     EXPECT_EQ(Disks(*dialog)->item(2, 0)->text(), "1");

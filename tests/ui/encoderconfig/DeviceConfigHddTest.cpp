@@ -266,8 +266,8 @@ TEST_F(CDeviceConfigHddTest, StorageModeWritesTheDeviceRecordAndAsksARestart)
         dialog->ClickSaveBtn();
         EXPECT_FALSE(question.Answered()) << "not written: no restart";
     }
-    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item:General Storage Mode  General Param "
-                                   "Configuration: Error code is 29. Device operation failed."});
+    EXPECT_EQ(notices, QStringList{"DVR-7 Save failed! Error item: General, Storage Mode. General Param "
+                                   "Configuration: Device operation failed."});
 
     m_sim.records.Heal(DEZ_SET_DEVICECFG_V40);
     const auto question = DizidTest::AnswerQuestion(false);

@@ -246,20 +246,6 @@ TEST_F(CDeviceConfigNetworkTest, OneCardAndUnknownCardType)
     EXPECT_EQ(Box(*dialog, "m_pcomboBox_NICType")->currentIndex(), -1);
 }
 
-// The second card's column shows, like it is stored, only for a record of exactly two cards: a
-// count the device sent otherwise would show fields no Save writes.
-TEST_F(CDeviceConfigNetworkTest, TheSecondCardShowsOnlyForTwoCards)
-{
-    for (const int cards : {0, 1, 2, 3})
-    {
-        m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(cards));
-        auto dialog = OpenNetwork();
-        ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2) << cards;
-        for (const char* name : {"label_234", "m_plineEdit_IPAddress_6", "m_plineEdit_Gateway_6"})
-            EXPECT_EQ(Hidden(*dialog, name), cards != 2) << name << " " << cards;
-    }
-}
-
 TEST_F(CDeviceConfigNetworkTest, BondedCardsFollowTheTakeByte)
 {
     struct tagCase
@@ -733,4 +719,60 @@ TEST_F(CDeviceConfigNetworkSaveTest, AnAddressWithNoRecordToHoldItIsRefused)
     const auto stored = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
     EXPECT_EQ(stored.netPort, 8002);
     EXPECT_STREQ(stored.netIpAddress.ipv4, "10.0.0.7");
+}
+
+// One rule shows, checks and writes the second card: a card count of 1 is one card, any other
+// count two, on a device offering work modes whose multi-card record was read.  A one-card
+// device (an ATM recorder) and a refused record show no second column and write none.
+TEST_F(CDeviceConfigNetworkSaveTest, TheSecondCardFollowsTheCardCount)
+{
+    constexpr int s_nAtmRecorder = 87;
+    constexpr int s_nOneCardEncoder = 11;
+    struct tagDevice
+    {
+        int type;
+        bool recordRead;
+        bool workModes;
+    } const devices[] = {
+        {194, true, true},
+        {194, false, true},
+        {s_nAtmRecorder, true, false},
+        {s_nOneCardEncoder, true, false},
+    };
+    for (const tagDevice& device : devices)
+        for (int cards = 0; cards <= 3; ++cards)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "type " << device.type << " read " << device.recordRead << " cards " << cards);
+            m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(device.type));
+            m_sim.records.Seed(DEZ_GET_NETCFG_MULTI, 0, MultiRecord(cards));
+            m_sim.records.Heal(DEZ_GET_NETCFG_MULTI);
+            if (!device.recordRead)
+                m_sim.records.Fail(DEZ_GET_NETCFG_MULTI, DEZ_ERR_UNSUPPORTED);
+            const size_t writesBefore = m_sim.records.Writes().size();
+            auto dialog = OpenNetwork();
+            dialog->show();
+            const bool twoCards = device.workModes && device.recordRead && cards != 1;
+            EXPECT_EQ(!Hidden(*dialog, "m_pNetWorkModeComboBox"), device.workModes);
+            if (device.workModes)
+            {
+                ASSERT_EQ(Box(*dialog, "m_pNetWorkModeComboBox")->currentIndex(), 2);
+                EXPECT_TRUE(Box(*dialog, "m_pcomboBox_NICType")->isEnabled()) << "Multiple Settings";
+            }
+            for (const char* name :
+                 {"label_234", "label_206", "m_plineEdit_IPAddress_6", "m_plineEdit_MTU_6"})
+                EXPECT_EQ(!Hidden(*dialog, name), twoCards) << name;
+            // A second card shown is checked and written; one not shown is neither.
+            QLineEdit* address = Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress_6");
+            address->setText("192.168.1.400");
+            if (twoCards)
+            {
+                dialog->ClickSaveBtn();
+                EXPECT_EQ(m_sim.records.Writes().size(), writesBefore) << "a wrong address is refused";
+            }
+            address->setText("192.168.1.40");
+            SaveAskingReboot(*dialog);
+            const DEZ_NETCFG_MULTI multi = m_sim.records.Stored<DEZ_NETCFG_MULTI>(DEZ_GET_NETCFG_MULTI, 0);
+            EXPECT_STREQ(multi.cards[1].address.ipv4, twoCards ? "192.168.1.40" : "192.168.1.12");
+        }
 }

@@ -134,10 +134,10 @@ TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
                                          DEZ_SET_EXCEPTIONCFG_V30}));
     EXPECT_EQ(
         m_notices,
-        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not supportException  "
-                    "Saved: General Param Configuration. Scale Param Configuration: Error code is 23. "
-                    "Device doesn't support this function. Exception Param Configuration: Error code "
-                    "is 7. Failed to connect to the device."});
+        QStringList{"DVR-7 Save failed! Error item: Scaling parameters,device does not support, Exception. "
+                    "Saved: General Param Configuration. Scale Param Configuration: Device doesn't "
+                    "support this function. Exception Param Configuration: Failed to connect to the "
+                    "device."});
 
     m_sim.records.Heal(DEZ_SET_EXCEPTIONCFG_V30);
     m_notices.clear();
@@ -147,11 +147,10 @@ TEST_F(CDeviceConfigSaveTest, FailedWriteIsNamedAndRetried)
               (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30, tagEncoderDeviceCalls::s_nScaleRecord,
                                          DEZ_SET_EXCEPTIONCFG_V30}));
-    EXPECT_EQ(
-        m_notices,
-        QStringList{"DVR-7 Save failed! Error item:Scaling parameters,device does not support Saved: "
-                    "Exception Param Configuration. Scale Param Configuration: Error code is 23. Device "
-                    "doesn't support this function."});
+    EXPECT_EQ(m_notices,
+              QStringList{"DVR-7 Save failed! Error item: Scaling parameters,device does not support. Saved: "
+                          "Exception Param Configuration. Scale Param Configuration: Device doesn't support "
+                          "this function."});
     EXPECT_EQ(m_sim.records.Stored<DEZ_EXCEPTION_V30>(DEZ_GET_EXCEPTIONCFG_V30, 0).handles[0].excActions, 2u);
 }
 
@@ -184,10 +183,40 @@ TEST_F(CDeviceConfigSaveTest, EachSaveOutcomeStandsInTheDialogAndTheStatusLine)
     Save(*dialog);
     const QString partial = result->text();
     EXPECT_TRUE(partial.contains("Saved: General Param Configuration.")) << partial.toStdString();
-    EXPECT_TRUE(partial.contains("Exception Param Configuration: Error code is 10."))
-        << partial.toStdString();
-    EXPECT_TRUE(partial.contains("it may have applied these settings")) << partial.toStdString();
+    // The time-out is named once, by what it means, with no raw error number.
+    EXPECT_TRUE(partial.contains("Error item: Exception.")) << partial.toStdString();
+    EXPECT_FALSE(partial.contains("Error code")) << partial.toStdString();
+    EXPECT_FALSE(partial.contains("  ")) << partial.toStdString();
+    EXPECT_EQ(partial.count("it may have applied these settings"), 1) << partial.toStdString();
     EXPECT_EQ(statusLine.last(), partial);
+}
+
+// The result line never moves the keys: a click aimed at Save lands on Save whether a result,
+// even a long one, shows or not.
+TEST_F(CDeviceConfigSaveTest, AResultLineLeavesTheKeysWhereTheyAre)
+{
+    auto dialog = Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
+    auto* save = Find<QPushButton>(*dialog, "m_pSaveBtn");
+    const auto keyAt = [&]
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return save->mapTo(dialog.get(), QPoint(0, 0));
+    };
+    ASSERT_TRUE(result->isHidden());
+    const QPoint before = keyAt();
+    ShowPage(*dialog, 1);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
+    Save(*dialog);
+    ASSERT_FALSE(result->isHidden());
+    EXPECT_EQ(keyAt(), before) << "a one-line result";
+    m_sim.records.Fail(DEZ_SET_DEVICECFG_V40, DEZ_ERR_TIMEOUT);
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("25");
+    Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText(QString(30, QLatin1Char('n')));
+    Save(*dialog);
+    EXPECT_EQ(keyAt(), before) << "a long result: " << result->text();
 }
 
 TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)

@@ -213,8 +213,8 @@ TEST_F(CDeviceConfigSimTest, SavedChangesWriteOnceAndADeniedRecordIsNamedAndRetr
         list->setCurrentRow(1);
         Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName")->setText("Denied at first");
         dialog->ClickSaveBtn();
-        EXPECT_TRUE(notices.last().endsWith("Save failed! Error item:General  General Param Configuration: "
-                                            "Error code is 29. Device operation failed."))
+        EXPECT_TRUE(notices.last().endsWith("Save failed! Error item: General. General Param Configuration: "
+                                            "Device operation failed."))
             << notices.last();
         WrittenSince(Sim(), "dvr194");
         ASSERT_EQ(Sim().Command("deny dvr194 " + setDevice + " off"), "ok");
@@ -243,8 +243,7 @@ TEST_F(CDeviceConfigSimTest, ASerialWorkModeChangeAsksForARestart)
     } rows[] = {
         {"line speed", "m_pcomboBox_bps", "19200", false, false, "Save successful."},
         {"work mode refused", "m_pcomboBox_Model", "Control Panel", true, false,
-         "Save failed! Error item:Other  Other Param Configuration: Error code is 29. Device operation "
-         "failed."},
+         "Save failed! Error item: Other. Other Param Configuration: Device operation failed."},
         {"work mode", "m_pcomboBox_Model", "Control Panel", false, true, ""},
     };
     const std::string setPorts = std::to_string(DEZ_SET_RS232CFG_V30);

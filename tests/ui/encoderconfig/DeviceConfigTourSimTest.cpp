@@ -270,9 +270,9 @@ TEST_F(CDeviceConfigTourSimTest, FailedSaveReportScreenshot)
     dialog.ClickSaveBtn();
     for (const std::string& command : refused)
         EXPECT_EQ(Sim().Command("deny dvr194 " + command + " off"), "ok");
-    ASSERT_EQ(shown, QStringList{"Warehouse DVR Save failed! Error item:General Exception  General Param "
-                                 "Configuration: Error code is 29. Device operation failed. Exception Param "
-                                 "Configuration: Error code is 29. Device operation failed."});
+    ASSERT_EQ(shown, QStringList{"Warehouse DVR Save failed! Error item: General, Exception. General Param "
+                                 "Configuration: Device operation failed. Exception Param "
+                                 "Configuration: Device operation failed."});
     CInformationDlg* report = CInformationDlg::SharedInstance();
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(DizidTest::PumpUntil([report] { return report->isVisible(); }));

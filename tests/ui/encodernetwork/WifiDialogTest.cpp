@@ -138,7 +138,9 @@ void CWifiDialogTest::opensAWepRecordWithItsKeyInUse()
 
     // To WPA2-PSK: key 1 becomes the pre-shared key; one longer than the capability's 63 is
     // refused whole, never cut to a key the user did not type.
+    QCOMPARE(ui.radioButton_Key_1->text(), QStringLiteral("Key 1"));
     ui.radioButton_WPA2PSK->click();
+    QCOMPARE(ui.radioButton_Key_1->text(), QStringLiteral("Passphrase"));
     QVERIFY(ui.lineEdit_KEY_1->isEnabled() && !ui.lineEdit_KEY_3->isEnabled());
     QVERIFY(ui.m_pradioButton_AES->isEnabled() && !ui.m_pradioButton_TKIP->isEnabled());
     QVERIFY(!ui.radioButton_128bit->isEnabled());
@@ -148,6 +150,8 @@ void CWifiDialogTest::opensAWepRecordWithItsKeyInUse()
     opened.Confirm();
     QCOMPARE(CToolTip::text(), QStringLiteral("Key length ranges from 8 to 63."));
     QCOMPARE(opened.dialog->result(), 0);
+    ui.radioButton_WEP->click();
+    QCOMPARE(ui.radioButton_Key_1->text(), QStringLiteral("Key 1"));
 }
 
 // A device that offers only EAP-TLS gets EAP-TLS when the enterprise panel is entered, with its rows.

@@ -444,8 +444,17 @@ void CNvrDialogTest::refusedWriteIsNamedAndRetried()
     open.Visit(CNVRConfig::Network);
     open.Ui().m_plineEdit_DeviceName->setText("hall");
     open.Ui().m_plineEdit_IPAddress->setText("192.168.1.65");
+    // The result line takes the pages' room: the keys stay where the pointer aims.
+    const auto keyAt = [&open]
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return open.Ui().m_pSaveBtn->mapTo(&open.dialog, QPoint(0, 0));
+    };
+    const QPoint keyBefore = keyAt();
     open.dialog.ClickSaveBtn();
     QCOMPARE(open.Notices(), QStringList{"nvr202 Save failed! Error item:Network "});
+    QVERIFY(open.dialog.findChild<QLabel*>(QStringLiteral("m_pResultLabel"))->isVisible());
+    QCOMPARE(keyAt(), keyBefore);
     QCOMPARE(Commands(fake.Writes()), (std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40, DEZ_SET_NETCFG_V30}));
     QCOMPARE(QString(fake.Stored<DEZ_DEVICECFG_V40>(DEZ_GET_DEVICECFG_V40, -1).devName), QString("hall"));
     QCOMPARE(QString(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netIpAddress.ipv4),
@@ -1223,8 +1232,8 @@ void CNvrDialogTest::formatRunsDiskByDisk()
         QCOMPARE(open.reboots.started, (std::vector<int>{0, 3}));
         QCOMPARE(open.reboots.closed, (std::vector<int>{0, 3}));
         QCOMPARE(open.reboots.asked, 0);
-        QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 30);
-        // The page itself keeps the failure: its label and the failed disk's state.
+        QCOMPARE(open.Ui().m_pHDDProgressBar->value(), 0);
+        // The page itself keeps the failure: its label and the failed disk's state; no half-full bar.
         QCOMPARE(open.Ui().m_pLabelFormatHDDNo->text(),
                  QStringLiteral("Hard disk 4  HDD formatting failed!"));
         QCOMPARE(open.Ui().m_pHDDTreeView->item(1, 0)->text(), QStringLiteral("4"));

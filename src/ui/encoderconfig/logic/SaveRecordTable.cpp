@@ -225,6 +225,20 @@ QString FailedItemsText(const SaveSlots& results)
     return text;
 }
 
+QString FailedItemsList(const SaveSlots& results)
+{
+    QStringList names;
+    for (const tagReportItem& item : ReportItems())
+    {
+        bool failed = false;
+        for (int slot : item.slotIndexes)
+            failed = failed || results[slot] != 0;
+        if (failed)
+            names << ItemText(item, results).trimmed();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size)
 {
     if (size < s_nAnalogFlagsEnd)

@@ -100,6 +100,8 @@ int CommitGroup(unsigned int setCommand);
 // The failed items in report order, each text as the report shows it; empty when nothing
 // failed.  Every non-zero slot is named.
 QString FailedItemsText(const SaveSlots& results);
+// The same items as a list to read: each name without the blanks the report runs them together with.
+QString FailedItemsList(const SaveSlots& results);
 
 // Whether bytes 20-51 of two IP-channel records differ (the enable flags of analog channels 1-32).
 bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size);

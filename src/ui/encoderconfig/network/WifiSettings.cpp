@@ -345,6 +345,9 @@ void CWifiSettings::SetRationControlsState(int mode)
         ui.radioButton_Open,  ui.radioButton_Shared, ui.radioButton_64bit, ui.radioButton_128bit,
         ui.radioButton_Hex,   ui.radioButton_ASCII,  ui.radioButton_Key_1, ui.radioButton_Key_2,
         ui.radioButton_Key_3, ui.radioButton_Key_4};
+    // The personal WPA modes take one passphrase in the first key's field: named so, not "Key 1".
+    const bool personal = mode == 2 || mode == 4;
+    ui.radioButton_Key_1->setText(personal ? tr("Passphrase") : tr("Key 1"));
     if (mode == 3 || mode == 5)
         return EnterEnterprise(mode);
     if (mode < 0 || mode > 5)

@@ -37,6 +37,7 @@ private slots:
     void linkOpensOnlyTheFolderItMade();
     void snapshotWithoutFileShowsThePlaceholder();
     void longSnapshotPathShowsOnOneLine();
+    void longReportHasRoomToRead();
 
 private:
     QTextBrowser* Text(QWidget* notice)
@@ -162,6 +163,26 @@ void NoticeTest::longSnapshotPathShowsOnOneLine()
     // The file name's end, its time, is what stays when the room is short.
     QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.size() > 10 && path.endsWith(shown.mid(1)),
              qPrintable(shown));
+}
+
+// A long sentence of short words (a save's failure report) is given width to read in a few lines,
+// not packed into the narrow notice as a column of words.
+void NoticeTest::longReportHasRoomToRead()
+{
+    const QString report = QStringLiteral(
+        "Warehouse DVR Save failed! Error item: General, Exception. General Param Configuration: Device "
+        "operation failed. Exception Param Configuration: Device operation failed. The device did not "
+        "answer in time: it may have applied these settings all the same.");
+    CInformationDlg::ShowInformationAtScreenRightBottom(report, nullptr, false);
+    CInformationDlg* notice = CInformationDlg::SharedInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    QTextBrowser* box = Text(notice);
+    QVERIFY2(box->document()->lineCount() <= 6, qPrintable(QString::number(box->document()->lineCount())));
+    QVERIFY(notice->width() > 200);
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    // A short notice keeps its small size.
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Save successful."), nullptr, false);
+    QCOMPARE(notice->size(), QSize(200, 150));
 }
 
 DIZID_KIT_TEST(NoticeTest)

@@ -23,6 +23,7 @@
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 #include "ui/widgets/views/model/TreeViewModel.h"
 #include "ui/widgets/views/view/ListView.h"
+#include "ui/widgets/views/view/TreeView.h"
 
 namespace
 {
@@ -330,6 +331,53 @@ private slots:
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(combo.currentText(), QString("Desk"));
+    }
+
+    // A mouse user opens another device's group: its expander shows and takes a click, and a
+    // double click (press, release, double click, release, as a mouse sends it) leaves it open.
+    void GroupComboGroupsOpenByMouse()
+    {
+        GroupModel groups({{"Lobby", {"Door"}}, {"Yard", {"Shed", "Gate"}}});
+        CGroupComboBox combo;
+        combo.SetGroupModel(&groups.model);
+        combo.resize(200, 24);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        combo.showPopup();
+        QTRY_VERIFY(combo.ViewContainer()->isVisible());
+        CTreeView* tree = combo.TreeView();
+        tree->collapseAll();
+        const QModelIndex yard = groups.model.index(1, 0);
+        const QRect row = tree->visualRect(yard);
+        QVERIFY2(row.left() >= tree->indentation(), "no room for the group's expander");
+        const QPoint expander(row.left() - tree->indentation() / 2, row.center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, expander);
+        QVERIFY(tree->isExpanded(yard));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, expander);
+        QVERIFY(!tree->isExpanded(yard));
+
+        for (const QPoint name :
+             {QPoint(row.left() + 10, row.center().y()), QPoint(row.right() - 5, row.center().y())})
+        {
+            for (const bool openBefore : {false, true})
+            {
+                tree->setExpanded(yard, openBefore);
+                QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, name);
+                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, name);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, name);
+                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, name);
+                QTRY_VERIFY2(tree->isExpanded(yard),
+                             qPrintable(QStringLiteral("double click at x %1, open before: %2")
+                                            .arg(name.x())
+                                            .arg(openBefore)));
+                QVERIFY(combo.ViewContainer()->isVisible());
+            }
+        }
+        // Its cameras are reached: a click on one chooses it.
+        const QRect gate = tree->visualRect(groups.Camera(1, 1));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, gate.center());
+        QTRY_VERIFY(!combo.ViewContainer()->isVisible());
+        QCOMPARE(combo.currentText(), QString("Gate"));
     }
 
     void PathComboSaveAndFolderModes()

@@ -113,16 +113,17 @@ int CInformationDlg::DisplayMilliseconds(const QString& text)
     return static_cast<int>(std::min<qsizetype>(kLongest, kBase + extra * kPerCharacter));
 }
 
-// The box's width is that of its longest word (a path is one), within the notice's narrowest and
-// widest; its height that of the text wrapped at that width.
+// The box's width is that of its longest word (a path is one), and wide enough that a long text
+// takes a few lines rather than a narrow column, within the notice's narrowest and widest; its
+// height that of the text wrapped at that width.
 void CInformationDlg::FitToText()
 {
-    constexpr int kNarrowest = 160, kWidest = 640, kSideRoom = 40, kLowest = 150;
+    constexpr int kNarrowest = 160, kWidest = 640, kSideRoom = 40, kLowest = 150, kLinesAimed = 4;
     QTextBrowser* box = m_pForm->m_pLabelPath;
     const QFontMetrics metrics(box->font());
     QTextDocument* document = box->document();
     const int margins = 2 * static_cast<int>(document->documentMargin()) + 4;
-    int width = kNarrowest;
+    int width = std::max(kNarrowest, metrics.horizontalAdvance(box->toPlainText()) / kLinesAimed + margins);
     for (const QString& word :
          box->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         width = std::max(width, metrics.horizontalAdvance(word) + margins);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "ui/widgets/views/combo/ComboBoxTreeView.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
@@ -14,6 +16,9 @@ QIcon Tick(bool on)
     return QIcon(on ? QStringLiteral(":/images/public/CheckBox/checkbox.png")
                     : QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
 }
+
+// The right end of a row, where the tree itself opens or closes the current row.
+constexpr int s_nTreeToggleStrip = 25;
 } // namespace
 
 CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent, false)
@@ -21,6 +26,9 @@ CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent, fals
     setEditable(false);
     m_pTreeView = new CComboBoxTreeView(nullptr);
     m_pTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Groups show their expanders: a mouse user sees what opens and reaches every device's cameras.
+    m_pTreeView->setRootIsDecorated(true);
+    m_pTreeView->viewport()->installEventFilter(this);
     SetViewContainer(new CFilterViewContainer(m_pTreeView, true, this, Qt::Popup));
     SetViewSize(-1, 500);
     m_pExpandAll = new QAction(tr("All Expand"), this);
@@ -38,6 +46,54 @@ CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent, fals
             });
     connect(m_pTreeView, &QTreeView::expanded, this, &CGroupComboBox::OnExpandStateChanged);
     connect(m_pTreeView, &QTreeView::collapsed, this, &CGroupComboBox::OnExpandStateChanged);
+}
+
+QModelIndex CGroupComboBox::GroupAt(const QPoint& at) const
+{
+    const QModelIndex index = m_pTreeView->indexAt(at);
+    return index.isValid() && !index.parent().isValid() ? index : QModelIndex();
+}
+
+bool CGroupComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != m_pTreeView->viewport() ||
+        (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+        return CLocationComboBox::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex group = GroupAt(at);
+    if (mouse->button() != Qt::LeftButton)
+        return CLocationComboBox::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonDblClick)
+    {
+        if (group.isValid())
+        {
+            m_pTreeView->setExpanded(group, true);
+            m_openedByDoubleClick = group;
+        }
+        return CLocationComboBox::eventFilter(watched, event);
+    }
+    if (m_openedByDoubleClick.isValid())
+    {
+        // The release ending a double click toggles nothing here; the tree's own toggle at the
+        // row's end runs after this, so the group is opened again once it has.
+        const QPersistentModelIndex opened = m_openedByDoubleClick;
+        m_openedByDoubleClick = QPersistentModelIndex();
+        QTimer::singleShot(0, m_pTreeView,
+                           [tree = m_pTreeView, opened]
+                           {
+                               if (opened.isValid())
+                                   tree->setExpanded(opened, true);
+                           });
+        return CLocationComboBox::eventFilter(watched, event);
+    }
+    // A click on the group's name opens or closes it; the expander and the row's end are the
+    // tree's own.
+    const QRect cell = m_pTreeView->visualRect(group);
+    if (group.isValid() && at.x() >= cell.left() && at.x() < cell.right() - s_nTreeToggleStrip)
+        m_pTreeView->setExpanded(group, !m_pTreeView->isExpanded(group));
+    return CLocationComboBox::eventFilter(watched, event);
 }
 
 void CGroupComboBox::SetGroupModel(QAbstractItemModel* groups)
@@ -99,6 +155,12 @@ void CGroupComboBox::SetCurrentIndex(int groupRow, int cameraRow)
 QModelIndex CGroupComboBox::GetCurrentIndex() const
 {
     return Camera(m_nGroupRow, m_nCameraRow);
+}
+
+void CGroupComboBox::ShowName(const QString& name)
+{
+    if (count() != 1 || currentText() != name)
+        ShowOnly(name);
 }
 
 void CGroupComboBox::OnPressed(const QModelIndex& index)
