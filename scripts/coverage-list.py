@@ -6,12 +6,16 @@ Usage: coverage-list.py <source root> <coverage build folder>   (scripts/coverag
 Reach: gcc's call graphs (the .ci files -fcallgraph-info writes beside each object), merged over
 the build, walked back from the SDK stand-in's device exchanges: its exchange check
 (Dudizavu::CheckCallerThread, which every exchange over a device link and LAN discovery passes)
-and every stand-in function that connects or exchanges on the wire itself without that check
-(the alarm channels).  The graphs hold direct calls only: a call through
+every stand-in function that connects or exchanges on the wire itself without that check (the
+alarm channels), and, through the layers' tables of SDK calls, the SDK function a table field holds (SDK_FIELD):
+a function with an indirect call whose text calls ".field(" is joined to that SDK function.  The graphs hold direct calls only: a call through
 a virtual function, a function pointer, std::function (a busy call's work, a worker's job) or a Qt
 signal is no edge, so work handed to a worker does not count as reached from the function that
-hands it over (that is what moving it off the UI thread means), and a device call made only
-through a virtual function is missed.  Ran: the execution counts gcov reads from the .gcda files
+hands it over (that is what moving it off the UI thread means).  Calls through virtual functions
+(the playback layer reaches its device streams through interfaces) are joined by name: a
+function whose graph holds an indirect call and whose text calls "->Name(" or ".Name(" is taken
+to reach every virtual function Name that reaches a device exchange (more than it may, never
+less, for calls written that way), except the names UNJOINED lists.  Ran: the execution counts gcov reads from the .gcda files
 of the last run, summed over the objects that hold the function; a function is known by where it
 is defined (file and line), so two file-local functions of one name in two files stay apart.
 A test program killed (a time-out, a crash) writes no counts: its functions count as not run.
@@ -27,6 +31,9 @@ EXCHANGE_CHECK = "_ZN8Dudizavu17CheckCallerThreadEv"
 # Wire calls that wait on a device; a stand-in function making one is a device exchange.
 WIRE_CALL = re.compile(r"\bDevWire::(Exchange|ConnectTcp)\(")
 STAND_IN = os.path.join("src", "platform", "Dudizavu") + os.sep
+# The tables of SDK calls the playback, configuration, capability and search layers call through
+# (so that tests can put others in): each field is declared as the SDK function it holds.
+SDK_FIELD = re.compile(r"decltype\(&((?:DEZ|PDISC)_\w+)\)\s+(\w+);")
 # Constructors and destructors are defined as the base object's variant (C2, D2) and called as
 # the complete object's (C1, D1; D0 deletes): one function for the graph.
 STRUCTOR = re.compile(r"(?<=[0-9A-Za-z_])(C[123]|D[012])(?=[EI])")
@@ -88,6 +95,86 @@ def Sinks(defined, names, callers, root):
     return sinks
 
 
+VIRTUAL = re.compile(r"^virtual .*?([A-Za-z_][A-Za-z0-9_]*)\(")
+# Names not joined: Qt's meta calls and event handlers, the test framework's, and the observers'
+# Update, which a notification calls on whoever registered (a name says nothing of which).
+UNJOINED = re.compile(r"^(qt_metacall|qt_static_metacall|TestBody|SetUp|TearDown|Update|event|eventFilter|\w*Event)$")
+
+
+def FunctionTexts(defined):
+    """Each function's text, from its first line to the next function's in the same file."""
+    starts = collections.defaultdict(set)
+    for readable, path, line in defined.values():
+        starts[path].add(line)
+    texts = {}
+    lines_of = {}
+    for key, (readable, path, line) in defined.items():
+        if path not in lines_of:
+            try:
+                with open(path, errors="replace") as source:
+                    lines_of[path] = source.read().split("\n")
+            except OSError:
+                lines_of[path] = []
+        following = [start for start in starts[path] if start > line]
+        end = min(following) - 1 if following else len(lines_of[path])
+        texts[key] = "\n".join(lines_of[path][line - 1:end])
+    return texts
+
+
+def SdkFields(root):
+    """Field name -> the SDK functions a table field of that name holds."""
+    fields = collections.defaultdict(set)
+    for folder, _, files in os.walk(os.path.join(root, "src")):
+        for name in files:
+            if name.endswith(".h"):
+                with open(os.path.join(folder, name), errors="replace") as header:
+                    for function, field in SDK_FIELD.findall(header.read()):
+                        fields[field].add(function)
+    return fields
+
+
+def JoinTableCalls(defined, callers, root):
+    """Adds an edge from each function with an indirect call to the SDK functions of the table
+    fields its text calls."""
+    fields = SdkFields(root)
+    if not fields:
+        return
+    indirect = callers.get("__indirect_call", set())
+    texts = {key: text for key, text in FunctionTexts(defined).items() if key in indirect}
+    call = re.compile(r"(?:->|\.)\s*(%s)\s*\(" % "|".join(sorted(fields)))
+    for caller, text in texts.items():
+        for field in set(call.findall(text)):
+            for function in fields[field]:
+                callers[function].add(caller)
+
+
+def JoinVirtualCalls(defined, callers, sinks):
+    """Adds an edge from each function with an indirect call to the virtual functions of the names
+    its text calls through a pointer or an object, when they reach a sink; until nothing changes."""
+    indirect = callers.get("__indirect_call", set())
+    texts = None
+    joined = set()
+    while True:
+        next_step = Reaching(callers, sinks)
+        virtuals = collections.defaultdict(set)
+        for key in next_step:
+            match = VIRTUAL.match(defined[key][0]) if key in defined else None
+            if match and not UNJOINED.match(match.group(1)):
+                virtuals[match.group(1)].add(key)
+        pending = set(virtuals) - joined
+        if not pending:
+            return next_step
+        if texts is None:
+            texts = {key: text for key, text in FunctionTexts(defined).items() if key in indirect}
+        call = re.compile(r"(?:->|\.)\s*(%s)\s*\(" % "|".join(sorted(pending)))
+        for caller, text in texts.items():
+            for name in set(call.findall(text)):
+                for target in virtuals[name]:
+                    if target != caller:
+                        callers[target].add(caller)
+        joined |= pending
+
+
 def Reaching(callers, sinks):
     """Every function from which a chain of direct calls leads to a sink, with the next step."""
     next_step = {sink: None for sink in sinks}
@@ -130,7 +217,8 @@ def Main(root, build):
     ui = os.path.realpath(os.path.join(root, "src", "ui")) + os.sep
     platform = os.path.realpath(os.path.join(root, "src", "platform")) + os.sep
     defined, names, callers = ReadGraphs(build)
-    next_step = Reaching(callers, Sinks(defined, names, callers, root))
+    JoinTableCalls(defined, callers, root)
+    next_step = JoinVirtualCalls(defined, callers, Sinks(defined, names, callers, root))
     counts, _ = ExecutionCounts(build)
 
     def Runs(key):
