@@ -214,6 +214,8 @@ def ExecutionCounts(build):
 
 
 def Main(root, build):
+    # gcov runs in the build folder: the paths handed to it must not depend on where this runs.
+    root, build = os.path.realpath(root), os.path.realpath(build)
     ui = os.path.realpath(os.path.join(root, "src", "ui")) + os.sep
     platform = os.path.realpath(os.path.join(root, "src", "platform")) + os.sep
     defined, names, callers = ReadGraphs(build)
