@@ -225,6 +225,7 @@ void CStreamDownloader::ResetCounters(uint64_t total)
     m_nTotal = total;
     m_bDone = false;
     m_bJobFailed = false;
+    m_nFailedIndex = -1;
     m_bAnnounced = false;
 }
 
@@ -635,6 +636,8 @@ bool CStreamDownloader::FinishCurrentFile()
     const bool saved = StopDownloadFile();
     if (!saved)
     {
+        if (!m_bJobFailed)
+            m_nFailedIndex = m_nCurIndex.load();
         m_bJobFailed = true;
         return false;
     }
@@ -692,7 +695,11 @@ bool CStreamDownloader::EndJobInThread(const char* failureLogLine)
 {
     EndJob();
     if (m_bJobFailed)
+    {
+        // The exception is the unsaved file's, not the last one saved after it.
+        m_nLastIndex = m_nFailedIndex;
         return FailInThread(failureLogLine);
+    }
     m_nReceived = m_nTotal.load();
     m_bDone = true;
     NotifyUnlocked(StateAllDone);

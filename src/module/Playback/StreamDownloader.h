@@ -278,6 +278,7 @@ private:
     long m_tRangeEnd = -1;
     bool m_bPreferNVR = false;
     bool m_bJobFailed = false;             // a file of the job could not be saved
+    int m_nFailedIndex = -1;               // the first such file, which the job's end names
     std::atomic<bool> m_bDone{false};      // the job ended with every file saved
     std::atomic<bool> m_bAnnounced{false}; // the start was notified: the worker may go on
     std::atomic<unsigned int> m_nSpeed{0};

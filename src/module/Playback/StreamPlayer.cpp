@@ -294,7 +294,9 @@ void CStreamPlayer::ForwardPace()
         const CPlayerLock lock(*this, m_mutex);
         if (!m_player.IsPlaying())
             return;
-        paused = m_player.IsPaused() || m_player.IsOneByOne();
+        // Single frames go on drawing from the stream: only a pause holds the device's sending
+        // (while stepping, the full port holds the feed back instead).
+        paused = m_player.IsPaused();
         step = m_player.GetSpeed();
     }
     if (step != m_iStreamStep)

@@ -114,6 +114,16 @@ bool CDownloadRunModel::SetState(int position, RowState state)
     return true;
 }
 
+std::vector<int> CDownloadRunModel::PositionsIn(RowState state) const
+{
+    std::vector<int> positions;
+    for (int position = 0; position < Size(); ++position)
+        if (const QStandardItem* status = StatusAt(position);
+            status != nullptr && status->text() == StateText(state))
+            positions.push_back(position);
+    return positions;
+}
+
 bool CDownloadRunModel::CompleteFile(int position)
 {
     if (!SetState(position, RowCompleted))

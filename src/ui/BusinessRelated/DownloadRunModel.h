@@ -54,6 +54,8 @@ public:
     QStandardItem* StatusAt(int position) const;
     // Shows the state on the position's row; false outside the run.
     bool SetState(int position, RowState state);
+    // The positions whose rows show the state.
+    std::vector<int> PositionsIn(RowState state) const;
     // The downloader completed the position's file: "Download Completed" and the row unticked.
     bool CompleteFile(int position);
     // Forgets the run (its list was replaced).

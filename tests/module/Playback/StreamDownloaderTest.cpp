@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -445,11 +446,14 @@ TEST_F(StreamDownloaderTest, ProgressStaysBelow100UntilDoneAndStopKeepsWhatCame)
     EXPECT_FALSE(downloader->IsDownloading());
 }
 
-// The writer whose closing fails from the given call on, as a file that cannot be finished.
+// The writer whose closing fails from the given call on (up to another), as a file that cannot be
+// finished.
 class CFailingCloseWriter : public CDownloadWriter
 {
 public:
-    explicit CFailingCloseWriter(int failFrom) : m_failFrom(failFrom) {}
+    explicit CFailingCloseWriter(int failFrom, int failTo = INT_MAX) : m_failFrom(failFrom), m_failTo(failTo)
+    {
+    }
     bool StartStorage(const std::string& path) override { return m_writer->StartStorage(path); }
     unsigned InputData(const unsigned char* data, unsigned length) override
     {
@@ -458,7 +462,8 @@ public:
     void StopStorage() override
     {
         m_writer->StopStorage();
-        if (++m_closes >= m_failFrom)
+        ++m_closes;
+        if (m_closes >= m_failFrom && m_closes <= m_failTo)
             throw CStorageException();
     }
     uint64_t GetWritten() const override { return m_writer->GetWritten(); }
@@ -467,6 +472,7 @@ public:
 private:
     std::unique_ptr<CDownloadWriter> m_writer = CDownloadWriter::CreateStorage();
     int m_failFrom;
+    int m_failTo;
     int m_closes = 0;
 };
 
@@ -486,6 +492,19 @@ TEST_F(StreamDownloaderTest, StopWhoseSaveFailedNamesNoRow)
     downloader->StopDownload(false);
     EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 6, 5, 2}));
     EXPECT_EQ(notices.Last().value, kNone);
+    EXPECT_EQ(Rows().size(), 1u);
+}
+
+// A file of the list that could not be saved gets no "done"; the job goes on with the next file
+// and ends with an exception naming the unsaved file, not the one saved after it.
+TEST_F(StreamDownloaderTest, UnsavedFileIsTheOneTheJobsExceptionNames)
+{
+    auto downloader = Make(std::make_unique<CFailingCloseWriter>(1, 1));
+    CNoticeRecorder notices(*downloader);
+    ASSERT_TRUE(downloader->Download({&m_first, &m_second}, {}, {}));
+    ASSERT_TRUE(WaitFor([&] { return notices.Ended(); }));
+    EXPECT_EQ(notices.States(), (std::vector<int>{5, 1, 5, 6, 4}));
+    EXPECT_EQ(notices.Last().lastIndex, 0);
     EXPECT_EQ(Rows().size(), 1u);
 }
 

@@ -241,6 +241,47 @@ TEST_F(DownloadDialog, StatesMarkRowsAndKeepResumeIds)
     EXPECT_EQ(Status(1), "Wait");
 }
 
+// Once a run has ended (Stop greyed, DownLoad offered again), no row still reads "Downloading":
+// a file whose save failed gets no "done" of its own, and the run goes on with the next file.
+TEST_F(DownloadDialog, EndedRunLeavesNoRowDownloading)
+{
+    const struct
+    {
+        State end;
+        unsigned int diskError;
+        const char* left;
+    } ends[] = {
+        {State::DownloadException, 0, "Download Exception"},
+        {State::DownloadStopped, 0, "Manual Stop"},
+        {State::DownloadStopped, 1, "Disk Full"},
+        {State::DownloadDiskLimit, 0, "Disk Full"},
+    };
+    auto* run = m_dialog->findChild<CDownloadRunModel*>();
+    ASSERT_NE(run, nullptr);
+    QWidget* stop = m_dialog->Button("m_pStopBtn");
+    QWidget* download = m_dialog->Button("m_pDownloadBtn");
+    for (const auto& end : ends)
+    {
+        SCOPED_TRACE(int(end.end));
+        Tick(0);
+        Tick(2);
+        m_dialog->OnDownLoad(); // no device: the start fails, the run's rows are kept
+        CEventMaker events;
+        m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadNextFile, 0, 0, -1, ""));
+        m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadStarted, 0, 0, -1, ""));
+        EXPECT_TRUE(stop->isEnabled());
+        m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadNextFile, 0, 1, -1, ""));
+        EXPECT_EQ(Status(2), "Downloading");
+        run->SetDiskError(end.diskError);
+        m_dialog->OnPlaybackRemoteEvent(events.Make(end.end, 55, -1, 1, "/v/c.mp4"));
+        EXPECT_FALSE(stop->isEnabled());
+        EXPECT_TRUE(download->isEnabled());
+        EXPECT_EQ(Status(2), end.left);
+        EXPECT_EQ(Status(0), end.left);
+        EXPECT_EQ(Resume(0).toUInt(), CPlaybackDownLoad::kNoResume); // nothing of it was kept
+    }
+}
+
 TEST_F(DownloadDialog, ResetReloadsAndClearsPeriods)
 {
     SetPeriod(2, m_ten, m_ten.addSecs(60));

@@ -9,6 +9,7 @@
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/PreviewEx/WorkStateMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/Vudove/Vudove.h"
 #include "support/Pump.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
@@ -534,6 +535,64 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_FALSE(m_remote->m_player.IsPlayback());
     EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_FALSE(inUse());
+}
+
+// A paused window offers Play and greys the keys that would do nothing (single frame, fast, slow,
+// snapshot), also after a seek, which keeps the pause; after a single frame each press brings the
+// next picture.
+TEST_F(PlaybackWndOnSimulator, IntegrationPausedKeysFollowThePicture)
+{
+    const auto pausedLook = [this]
+    {
+        std::string wrong;
+        for (const char* key : {"m_pFrameBtn", "m_pFastBtn", "m_pSlowBtn", "m_pCaptureBtn"})
+            if (m_window->Button(key)->isEnabled())
+                wrong += std::string(key) + " enabled; ";
+        for (const char* action : {"m_pFrameAction", "m_pFastAction", "m_pSlowAction", "m_pPauseAction"})
+            if (m_window->Action(action)->isEnabled())
+                wrong += std::string(action) + " enabled; ";
+        if (m_window->Button("m_pPlayBtn")->isHidden() || !m_window->Button("m_pPlayBtn")->isEnabled())
+            wrong += "no Play; ";
+        return wrong;
+    };
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    Click("m_pPauseBtn");
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pPlayBtn")->isHidden(); }));
+    EXPECT_EQ(pausedLook(), "");
+
+    // A seek, as the page's time bar makes it off the UI thread.
+    bool moved = false;
+    QObject::connect(m_window.get(), &CPlaybackWnd::SignalPlaybackRemoteEvent, m_window.get(),
+                     [&](const qDizid::CPlaybackRemoteEvent& notice)
+                     { moved = moved || notice.GetState() == State::PlaybackNextFile; });
+    const long to = m_state.m_mapRecordFiles[0].front()->m_tBeginTime + 5;
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return m_remote->SetPlaybackTime(to); }));
+    ASSERT_TRUE(PumpUntil([&] { return moved; }));
+    ASSERT_TRUE(m_remote->m_player.Port().IsPaused());
+    EXPECT_EQ(pausedLook(), "");
+
+    // Play leaves the pause; then single frames, each a new picture, for longer than the
+    // player holds in its buffers.
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pFrameBtn")->isEnabled(); }));
+    Click("m_pFrameBtn");
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
+    EXPECT_TRUE(m_window->Button("m_pFrameBtn")->isEnabled());
+    const auto shown = [this]
+    {
+        RDX_PICTURE_STATS stats{};
+        RDX_GetPictureStats(m_remote->m_player.Port().GetPort(), &stats);
+        return stats.shown;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shown() > 0; }));
+    for (int press = 0; press < 100; ++press)
+    {
+        const unsigned long long before = shown();
+        Click("m_pFrameBtn");
+        ASSERT_TRUE(PumpUntil([&] { return shown() > before; }, std::chrono::seconds(5)))
+            << "no picture for single frame " << press;
+    }
 }
 
 // The pointer over a window with a camera opens its bar (play, then pause and the speed keys)

@@ -344,9 +344,16 @@ void CPlaybackDownLoad::ShowRunEnd(const qDizid::CPlaybackRemoteEvent& event,
                                    CDownloadRunModel::RowState state, unsigned int resume)
 {
     if (m_iDownloadMode == ModeTime)
+    {
         CheckTimeDownLoadProgress(static_cast<unsigned int>(event.GetTotalDownloadPos()));
-    else
-        SetStatus(event.GetLastDownloadIndex(), state, resume);
+        return;
+    }
+    SetStatus(event.GetLastDownloadIndex(), state, resume);
+    // An ended run downloads nothing: a row still "Downloading" (a file that could not be saved,
+    // after which the run went on) ends with the run, with nothing kept to resume.
+    const Run::RowState left = state == Run::RowCompleted ? Run::RowException : state;
+    for (const int position : m_pRun->PositionsIn(Run::RowDownloading))
+        SetStatus(position, left, kNoResume);
 }
 
 void CPlaybackDownLoad::OnStopped(const qDizid::CPlaybackRemoteEvent& event)

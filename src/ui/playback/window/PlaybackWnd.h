@@ -225,6 +225,10 @@ private:
     void HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event);
     void OnPlaybackStarted();
     void OnPaused();
+    void ShowPausedKeys();
+    // A new file or position: the playing state, with the look of the pause or the single steps the
+    // seek kept.
+    void OnNewPosition();
     void OnResumed();
     void OnFrameShown();
     void OnNormalSpeed();

@@ -265,7 +265,7 @@ void CPlaybackWnd::OnPlaybackStarted()
     remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
 }
 
-void CPlaybackWnd::OnPaused()
+void CPlaybackWnd::ShowPausedKeys()
 {
     CPlaybackWndPrivate& d = *m_pPrivate;
     ShowPlayButton(true);
@@ -273,6 +273,12 @@ void CPlaybackWnd::OnPaused()
     EnablePair(d.m_pFastBtn, m_pFastAction, false);
     EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
     SetCaptureEnabled(false);
+}
+
+void CPlaybackWnd::OnPaused()
+{
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    ShowPausedKeys();
     // Paused by the synchronous controller to wait for the others, not by the user.
     const bool held = IsSyncPlayback() && !m_bUserPause;
     if (held)
@@ -282,6 +288,23 @@ void CPlaybackWnd::OnPaused()
     }
     EnablePair(d.m_pPlayBtn, m_pPlayAction, !held);
     m_bUserPause = false;
+}
+
+void CPlaybackWnd::OnNewPosition()
+{
+    SetPlayState();
+    Dizid::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+        return;
+    if (remote->m_player.Port().IsPaused())
+    {
+        ShowPausedKeys();
+        EnablePair(m_pPrivate->m_pPlayBtn, m_pPlayAction, true);
+    }
+    else if (remote->m_player.Port().IsOneByOne())
+    {
+        OnFrameShown();
+    }
 }
 
 void CPlaybackWnd::OnResumed()
@@ -338,7 +361,7 @@ void CPlaybackWnd::HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event)
         OnPlaybackStarted();
         break;
     case State::PlaybackNextFile:
-        SetPlayState();
+        OnNewPosition();
         break;
     case State::PlaybackStopped:
         SetStopState();
