@@ -118,6 +118,15 @@ void CMainViewContainer::BuildStep()
     }
 }
 
+void CMainViewContainer::ForgetPage(int index)
+{
+    if (m_pGrowingPage == m_pages[index])
+        m_pGrowingPage = nullptr;
+    m_pages[index] = nullptr;
+    if (m_pBuildTimer)
+        m_pBuildTimer->stop();
+}
+
 void CMainViewContainer::FinishBuild()
 {
     while (!IsBuilt())
@@ -161,6 +170,9 @@ CMainViewMulit* CMainViewContainer::MadePage(int index) const
     page->SetContainer(self);
     page->SetIndex(index);
     page->SetGroupModel(m_pModel);
+    // A page can go with the frame that shows it (at exit, before the container): the container
+    // forgets it and makes nothing more for it.
+    QObject::connect(page, &QObject::destroyed, [self, index] { self->ForgetPage(index); });
     // Page 0 is made before its panels: they are bound as they are made.
     if (m_pPtz != nullptr)
         page->SetPTZWnd(m_pPtz);

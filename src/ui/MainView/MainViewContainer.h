@@ -163,6 +163,7 @@ private:
     void BuildStep();
     void MakePtzPanel();
     void MakeNextWindow();
+    void ForgetPage(int index);
     // The page, made now if the build has not come to it.
     CMainViewMulit* MadePage(int index) const;
     bool HasSavedLayout() const;

@@ -438,7 +438,10 @@ void CDeviceConfig::NoteSaveFailure(const tagSaveRecordRow& row, int error)
     if (error <= 0 || error == DEZ_ERR_TIMEOUT)
         return;
     // The device's reason by name: a bare error number tells an installer nothing.
-    const QString line = QObject::tr(row.logText) + QStringLiteral(": ") +
+    // A record without a log text (FTP, SNMP ...) is named by its report item.
+    const QString name = row.logText != nullptr ? QObject::tr(row.logText)
+                                                : qDizid::EncoderSave::SlotItemName(row.slot);
+    const QString line = name + QStringLiteral(": ") +
                          Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error));
     if (!m_failureCodes.contains(line))
         m_failureCodes << line;

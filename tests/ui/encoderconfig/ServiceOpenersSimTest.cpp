@@ -638,7 +638,7 @@ TEST_F(CServiceOpenersSimTest, ARefusedSaveNamesEachRecord)
     const QString report = notices.last().at(0).toString();
     EXPECT_TRUE(report.contains("Save failed! Error item:")) << report;
     EXPECT_TRUE(report.contains("Email ")) << report;
-    EXPECT_TRUE(report.contains("FTP ")) << report;
+    EXPECT_TRUE(report.contains("FTP: ")) << report; // each refusal under its item's name
     for (const QList<QVariant>& notice : notices)
         EXPECT_NE(notice.at(0).toString(), "Save successful.");
 

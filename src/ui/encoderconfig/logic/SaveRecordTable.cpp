@@ -239,6 +239,13 @@ QString FailedItemsList(const SaveSlots& results)
     return names.join(QStringLiteral(", "));
 }
 
+QString SlotItemName(int slot)
+{
+    SaveSlots only{};
+    only[size_t(slot)] = 1;
+    return FailedItemsList(only);
+}
+
 bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size)
 {
     if (size < s_nAnalogFlagsEnd)

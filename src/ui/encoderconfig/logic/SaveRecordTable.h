@@ -102,6 +102,8 @@ int CommitGroup(unsigned int setCommand);
 QString FailedItemsText(const SaveSlots& results);
 // The same items as a list to read: each name without the blanks the report runs them together with.
 QString FailedItemsList(const SaveSlots& results);
+// The report item a slot belongs to, by name.
+QString SlotItemName(int slot);
 
 // Whether bytes 20-51 of two IP-channel records differ (the enable flags of analog channels 1-32).
 bool IsAnalogChannelChange(const void* working, const void* loaded, size_t size);
