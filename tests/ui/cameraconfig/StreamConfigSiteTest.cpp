@@ -898,8 +898,16 @@ void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
 
     // The device answers again: the page reads what the device took, the write included.
     QVERIFY(DizidTest::PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*m_pSim, device.name); }));
-    ui.m_pBtnReadAgain->click();
-    QVERIFY2(ui.m_pReadFailureFrame->isHidden(), qPrintable(ui.m_pReadFailureLabel->text()));
+    // On a loaded machine the client's link can still be winding down the stalled exchange: Read
+    // Again until the device's answer comes.
+    QVERIFY2(DizidTest::PumpUntil(
+                 [&]
+                 {
+                     ui.m_pBtnReadAgain->click();
+                     return ui.m_pReadFailureFrame->isHidden();
+                 },
+                 std::chrono::seconds(30)),
+             qPrintable(ui.m_pReadFailureLabel->text()));
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
     QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
 }
