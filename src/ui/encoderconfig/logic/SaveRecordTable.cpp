@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -211,31 +212,30 @@ int CommitGroup(unsigned int setCommand)
     return 0;
 }
 
-QString FailedItemsText(const SaveSlots& results)
+// The texts of the report items with a failed slot, in report order.
+static QStringList FailedItemTexts(const SaveSlots& results)
 {
-    QString text;
+    QStringList texts;
     for (const tagReportItem& item : ReportItems())
     {
-        bool failed = false;
-        for (int slot : item.slotIndexes)
-            failed = failed || results[slot] != 0;
+        const bool failed = std::any_of(item.slotIndexes.begin(), item.slotIndexes.end(),
+                                        [&results](int slot) { return results[slot] != 0; });
         if (failed)
-            text += ItemText(item, results);
+            texts << ItemText(item, results);
     }
-    return text;
+    return texts;
+}
+
+QString FailedItemsText(const SaveSlots& results)
+{
+    return FailedItemTexts(results).join(QString());
 }
 
 QString FailedItemsList(const SaveSlots& results)
 {
-    QStringList names;
-    for (const tagReportItem& item : ReportItems())
-    {
-        bool failed = false;
-        for (int slot : item.slotIndexes)
-            failed = failed || results[slot] != 0;
-        if (failed)
-            names << ItemText(item, results).trimmed();
-    }
+    QStringList names = FailedItemTexts(results);
+    for (QString& name : names)
+        name = name.trimmed();
     return names.join(QStringLiteral(", "));
 }
 
