@@ -100,7 +100,8 @@ public:
     void StopPlayback();
     // Moves every window to t (starts playback when not playing); always true.
     bool SetPlaybackTime(long t);
-    // Earliest time on screen among the windows, -1 when none shows a time.
+    // Earliest time on screen among the windows, -1 when none shows a time.  Never waits: while a
+    // switch, start or seek holds the event lock for a device's answer, the last time read.
     long GetOSDTime() const;
     // Earliest begin of the events the windows play, kNoEventBegin when none plays.
     long GetCurFileBegTime() const;
@@ -125,6 +126,7 @@ public:
     bool Snapshot(unsigned long window);
     bool StartClips(unsigned long window);
     void StopClips(unsigned long window);
+    // Never waits for the event lock.
     bool IsClips(unsigned long window) const;
     std::string GetLastSnapshotPath(unsigned long window) const;
     std::string GetLastClipsPath(unsigned long window) const;
@@ -158,11 +160,12 @@ protected:
     bool InitInstance() override;
     void ExitInstance() override;
 
-    CHandle<CDevice> m_Device;            // device of the last search, observed
-    std::atomic<bool> m_bPlaying{false};  // the synchronisation thread runs
-    std::atomic<bool> m_bPause{false};    // paused by the user
-    std::atomic<bool> m_bOneByOne{false}; // stepped by the user
-    mutable DOD_Mutex m_Mutex;            // the event lock
+    CHandle<CDevice> m_Device;                   // device of the last search, observed
+    std::atomic<bool> m_bPlaying{false};         // the synchronisation thread runs
+    std::atomic<bool> m_bPause{false};           // paused by the user
+    std::atomic<bool> m_bOneByOne{false};        // stepped by the user
+    mutable DOD_Mutex m_Mutex;                   // the event lock
+    mutable std::atomic<long> m_lastOSDTime{-1}; // what GetOSDTime last read under the lock
 
 private:
     // Observes device instead of the previous one.

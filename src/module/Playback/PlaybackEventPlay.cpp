@@ -7,6 +7,7 @@
 #include "module/Public/HandleException.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace Dizid
 {
@@ -309,7 +310,10 @@ bool CPlaybackEvent::RefusedWhileIdle()
 
 long CPlaybackEvent::GetOSDTime() const
 {
-    DOD_MutexGuard guard(m_Mutex);
+    // The page's clock asks on the UI thread; the lock can be held across a device's answer.
+    std::unique_lock<DOD_Mutex> guard(m_Mutex, std::try_to_lock);
+    if (!guard.owns_lock())
+        return m_lastOSDTime;
     long earliest = -1;
     for (size_t i = 0; i < PlayChannelCount(); ++i)
     {
@@ -317,6 +321,7 @@ long CPlaybackEvent::GetOSDTime() const
         if (shown != -1 && (earliest == -1 || shown < earliest))
             earliest = shown;
     }
+    m_lastOSDTime = earliest;
     return earliest;
 }
 
@@ -426,7 +431,8 @@ void CPlaybackEvent::StopClips(unsigned long window)
 
 bool CPlaybackEvent::IsClips(unsigned long window) const
 {
-    DOD_MutexGuard guard(m_Mutex);
+    // No lock: the players never move and the mark is atomic, so the page's clock never waits
+    // for a switch or seek that holds the event lock.
     return window < kMaxPlayChannels && m_arrPlayers[window].IsClipping();
 }
 

@@ -29,6 +29,7 @@
 #include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ResidentWatch.h"
+#include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/DiskSpace.h"
 #include "ui/alarms/panel/AlarmEvent.h"
@@ -65,6 +66,7 @@
 #include <QTemporaryDir>
 
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -180,6 +182,7 @@ private slots:
     void hostileCameraNameShowsAsText();
     void DownloadEvents(CEventSearch& page);
     void SwitchChannelWhilePlaying(CEventSearch& page);
+    void SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel);
     // Restarts dvr1: kept last.
     void frozenPreviewIsMarkedInTheWindow();
 
@@ -591,8 +594,42 @@ void AlarmSiteTest::SwitchChannelWhilePlaying(CEventSearch& page)
     const auto joined = page.Engine().GetStreamPlayer(moved)->GetCurPlayFile();
     QVERIFY(joined != nullptr);
     QCOMPARE(joined->m_tBeginTime, event);
+    SwitchBackOnAStalledDevice(page, moved, page.PlayChannels()[moved]);
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
+}
+
+// While a switch waits for the device, the page's clock keeps running: the event lock the switch
+// holds is not what the clock's reading waits for.  The device holds the switch's request for
+// two of the clock's ticks after it reached it, then answers.
+void AlarmSiteTest::SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel)
+{
+    QVERIFY(m_site.Sim().Stall("dvr1", 8000));
+    QElapsedTimer sinceTick;
+    QElapsedTimer held;
+    qint64 longestGapMs = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&]
+                     {
+                         longestGapMs = std::max(longestGapMs, sinceTick.restart());
+                         if (!held.isValid() && DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"))
+                             held.start();
+                         if (held.isValid() && held.elapsed() > 1200)
+                             m_site.Sim().Stall("dvr1", 0);
+                     });
+    sinceTick.start();
+    tick.start();
+    QAction pick(QString("Channel_%1").arg(channel));
+    pick.setData(channel);
+    page.Window(window)->OnSelectAct(&pick);
+    tick.stop();
+    QVERIFY(m_site.Sim().Stall("dvr1", 0));
+    QVERIFY2(held.isValid(), "the switch never reached the device");
+    QVERIFY2(longestGapMs < 500, qPrintable(QString("the UI thread waited %1 ms").arg(longestGapMs)));
+    QCOMPARE(page.Engine().m_vecChannels[window], channel);
 }
 
 // The stop log row of a saved clip names the clip's catalogue row.
