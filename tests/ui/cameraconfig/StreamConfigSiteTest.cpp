@@ -255,6 +255,8 @@ private:
     }
     // The device logged in once per account; -1 when it refuses.
     int User(const tagSiteDevice& device, const char* account = "admin");
+    // Logs out and forgets the cached log-ins of the device: the next User() logs in afresh.
+    void ForgetLogIns(const std::string& device);
     std::unique_ptr<CStreamConfig> MakePage(const tagSiteDevice& device)
     {
         return MakePage({{s_nCamera, {device, "admin", "Gate"}}});
@@ -312,6 +314,20 @@ int CStreamConfigSiteTest::User(const tagSiteDevice& device, const char* account
     const int user = OwnLogin(endpoint.address.c_str(), endpoint.port, account, password.c_str(), nullptr);
     m_users[key] = user;
     return user;
+}
+
+void CStreamConfigSiteTest::ForgetLogIns(const std::string& device)
+{
+    for (auto user = m_users.begin(); user != m_users.end();)
+    {
+        if (user->first.rfind(device + "/", 0) != 0)
+        {
+            ++user;
+            continue;
+        }
+        OwnLogout(user->second);
+        user = m_users.erase(user);
+    }
 }
 
 std::vector<uint8_t> CStreamConfigSiteTest::StateFile(const tagSiteDevice& device, unsigned int command) const
@@ -872,7 +888,26 @@ void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
 {
     const tagSiteDevice& device = s_devices[1]; // the IP camera: its audio input row
     QVERIFY(User(device) >= 0);
+    // A log-in of its own, given as the device list gives one: on a loaded machine the stalled
+    // exchange can end the link, and the list then logs the device in again. Later tests keep
+    // the shared log-in whatever happens here.
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    const auto logIn = [&]
+    { return OwnLogin(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr); };
+    const std::shared_ptr<std::atomic<int>> login = std::make_shared<std::atomic<int>>(logIn());
+    QVERIFY(login->load() >= 0);
+    // The stall holds the answers to every link's keep-alive as well, so the shared log-ins of the
+    // device may have ended: later tests log in afresh.
+    const std::shared_ptr<void> loggedOut(nullptr,
+                                          [this, login, name = std::string(device.name)](void*)
+                                          {
+                                              OwnLogout(login->load());
+                                              ForgetLogIns(name);
+                                          });
+    m_pLogin = login;
     std::unique_ptr<CStreamConfig> page = MakePage(device);
+    m_pLogin.reset();
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     ui.btnQuality->click();
     QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
@@ -898,13 +933,24 @@ void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
 
     // The device answers again: the page reads what the device took, the write included.
     QVERIFY(DizidTest::PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*m_pSim, device.name); }));
-    // On a loaded machine the client's link can still be winding down the stalled exchange: Read
-    // Again until the device's answer comes.
+    // On a loaded machine the client's link can still be winding down the stalled exchange, or
+    // have ended: Read Again until the device's answer comes, logged in again as the device list
+    // does once the link is gone.
     QVERIFY2(DizidTest::PumpUntil(
                  [&]
                  {
                      ui.m_pBtnReadAgain->click();
-                     return ui.m_pReadFailureFrame->isHidden();
+                     if (ui.m_pReadFailureFrame->isHidden())
+                         return true;
+                     DEZ_COMPRESSIONCFG_V30 probe;
+                     unsigned int returned = 0;
+                     if (!OwnGetConfig(login->load(), DEZ_GET_COMPRESSCFG_V30, device.channel, &probe,
+                                       sizeof(probe), &returned))
+                     {
+                         OwnLogout(login->load());
+                         login->store(logIn());
+                     }
+                     return false;
                  },
                  std::chrono::seconds(30)),
              qPrintable(ui.m_pReadFailureLabel->text()));
@@ -1458,7 +1504,8 @@ void CStreamConfigSiteTest::SaveAfterTheSessionDroppedTakesTheNewLogin()
     m_notices.clear();
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Kept"));
     ui.m_pbtnDisplaySave->click();
-    QVERIFY2(list->savesAsked >= 2, qPrintable(QStringLiteral("asked %1: ").arg(list->savesAsked.load()) + m_notices.join('|')));
+    QVERIFY2(list->savesAsked >= 2,
+             qPrintable(QStringLiteral("asked %1: ").arg(list->savesAsked.load()) + m_notices.join('|')));
     QVERIFY2(!m_notices.join('|').contains(QStringLiteral("Save failed")), qPrintable(m_notices.join('|')));
     const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(stored.size(), sizeof(DEZ_PICCFG_V30));
