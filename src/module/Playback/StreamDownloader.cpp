@@ -16,6 +16,7 @@
 #include "platform/HostKit/HostKit.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -139,8 +140,15 @@ void CStreamDownloader::Disable()
 
 bool CStreamDownloader::SetDownloadSpeed(unsigned int speed)
 {
-    DOD_MutexGuard lock(m_workMutex);
     m_nSpeed = speed;
+    // The flow control comes from the UI thread; the worker holds the job lock across the next
+    // file's start, which waits for the device.  Marked before the try, so a holder that already
+    // gave the device the speed before leaves the mark for its next poll.
+    m_bSpeedPending = true;
+    std::unique_lock<DOD_Mutex> lock(m_workMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return true;
+    m_bSpeedPending = false;
     if (m_nCurIndex == -1 || m_pSource->SetStreamSpeed(speed))
         return true;
     SetLastErrorCode(m_pSource->GetLastErrorCode());
@@ -360,6 +368,7 @@ bool CStreamDownloader::StartDownloadFile()
     }
     // The device sends at the pace of playback unless given a transfer speed: a download goes as
     // fast as the link allows unless a limit was set.
+    m_bSpeedPending = false;
     if (!m_pSource->SetStreamSpeed(m_nSpeed))
         DIZID_LOG_ERR("[qa][CStreamDownloader::StartDownloadFile]the transfer speed %u was not taken",
                       m_nSpeed.load());
@@ -561,6 +570,8 @@ bool CStreamDownloader::Run()
     if (m_bAnnounced)
     {
         DOD_MutexGuard lock(m_workMutex);
+        if (m_bSpeedPending.exchange(false) && m_nCurIndex != -1 && !m_pSource->SetStreamSpeed(m_nSpeed))
+            DIZID_LOG_ERR("[qa][CStreamDownloader::Run]the transfer speed %u was not taken", m_nSpeed.load());
         const StateType passed = PassedLimit();
         if (passed == StateOverLimit)
             return EndBroken("more data than the file asked for", passed);

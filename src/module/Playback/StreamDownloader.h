@@ -176,7 +176,9 @@ public:
     void StopDownload(bool bException);
     // StopDownload(true), then the parameters are no longer set.
     void Disable();
-    // kbit/s, 0 (the default) as fast as the link allows; kept for every later file.
+    // kbit/s, 0 (the default) as fast as the link allows; kept for every later file.  Never waits
+    // for the worker: while it holds the job for a device's answer (the next file's start), the
+    // speed is taken by that start or by the worker's next poll.
     bool SetDownloadSpeed(unsigned int speed);
     // Job progress in percent: 99 at most until the job is done.
     int GetTotalDownloadPos() const;
@@ -282,6 +284,7 @@ private:
     std::atomic<bool> m_bDone{false};      // the job ended with every file saved
     std::atomic<bool> m_bAnnounced{false}; // the start was notified: the worker may go on
     std::atomic<unsigned int> m_nSpeed{0};
+    std::atomic<bool> m_bSpeedPending{false}; // set while the worker held the job: it applies m_nSpeed
     std::atomic<unsigned int> m_nStallMs{s_nDefaultStallMs};
     // Set by the data callback when a write failed: the file ends there.
     std::atomic<bool> m_bWriteFailed{false};

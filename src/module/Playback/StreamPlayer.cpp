@@ -288,6 +288,21 @@ void CStreamPlayer::ClearPlayIndices()
 void CStreamPlayer::ForwardPace()
 {
     const CPlayerLock streamLock(*this, m_streamMutex);
+    SendPace();
+}
+
+void CStreamPlayer::OfferPace()
+{
+    // Marked before the try: a holder that already read the port's pace leaves the mark set.
+    m_bPacePending = true;
+    const CPlayerLock streamLock(*this, m_streamMutex, std::try_to_lock);
+    if (streamLock.OwnsLock())
+        SendPace();
+}
+
+void CStreamPlayer::SendPace()
+{
+    m_bPacePending = false;
     bool paused = false;
     int step = 0;
     {
@@ -334,7 +349,7 @@ bool CStreamPlayer::Pause(bool pause)
             return FailWith(m_player.GetLastErrorCode());
         now = m_player.IsPaused();
     }
-    ForwardPace();
+    OfferPace();
     if (now != was)
         Notify(now ? Paused : Resumed);
     return true;
@@ -354,7 +369,7 @@ bool CStreamPlayer::Fast()
             return FailWith(m_player.GetLastErrorCode());
         m_iSpeed = m_player.GetSpeed();
     }
-    ForwardPace();
+    OfferPace();
     Notify(Faster);
     return true;
 }
@@ -367,7 +382,7 @@ bool CStreamPlayer::Slow()
             return FailWith(m_player.GetLastErrorCode());
         m_iSpeed = m_player.GetSpeed();
     }
-    ForwardPace();
+    OfferPace();
     Notify(Slower);
     return true;
 }
@@ -383,7 +398,7 @@ int CStreamPlayer::SetSpeedTo(int step)
         // A step the port refused half-way leaves it where it stopped: keep what it reached.
         m_iSpeed = m_player.GetSpeed();
     }
-    ForwardPace();
+    OfferPace();
     Notify(result > 0 ? Faster : Slower);
     return result;
 }
@@ -395,7 +410,7 @@ bool CStreamPlayer::Frame()
         if (!m_player.Frame())
             return FailWith(m_player.GetLastErrorCode());
     }
-    ForwardPace();
+    OfferPace();
     Notify(FrameStepped);
     return true;
 }
@@ -410,7 +425,7 @@ bool CStreamPlayer::Normal()
         if (!ok)
             FailWith(m_player.GetLastErrorCode());
     }
-    ForwardPace();
+    OfferPace();
     if (ok)
         Notify(NormalSpeed);
     return ok;

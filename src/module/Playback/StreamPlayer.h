@@ -201,6 +201,10 @@ protected:
     {
     public:
         CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex) : CHeldLock(player.m_notices, mutex) {}
+        CPlayerLock(const CStreamPlayer& player, DOD_Mutex& mutex, std::try_to_lock_t)
+            : CHeldLock(player.m_notices, mutex, std::try_to_lock)
+        {
+        }
     };
     // Notifies now, or once this thread released its player locks.
     void Notify(StateType state);
@@ -278,6 +282,12 @@ protected:
     bool OpenPort(const unsigned char* buffer, unsigned int length);
     // Gives the device the port's pace: its speed step, and pause while paused or stepping.
     void ForwardPace();
+    // The controls' way (they come from the UI thread): forwards the pace when the stream is
+    // free.  A start, seek or stop holds it while the device answers; the pace is then left to
+    // that one's end or to the worker's next step, and the control returns at once.
+    void OfferPace();
+    // Under m_streamMutex.
+    void SendPace();
     // Before a start: the step kept, which the source applies when it starts (under m_streamMutex).
     void ApplyPaceToNewStream();
 
@@ -314,6 +324,8 @@ protected:
     // What the device was last told (under m_streamMutex).
     bool m_bStreamPaused = false;
     int m_iStreamStep = 0;
+    // A control changed the pace while the stream was held: the worker forwards it.
+    std::atomic<bool> m_bPacePending{false};
     // Player locks held per thread, and the notifications that wait for their release.
     mutable CDeferredNotices m_notices;
     std::atomic<bool> m_bQuitWorker{false};

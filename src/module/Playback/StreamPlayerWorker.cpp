@@ -45,6 +45,8 @@ bool CStreamPlayer::Run()
 {
     if (m_bQuitWorker)
         return false;
+    if (m_bPacePending)
+        ForwardPace();
     uint64_t generation = 0;
     bool settled = false;
     int position = 0;

@@ -10,8 +10,17 @@ CDeferredNotices::CHeldLock::CHeldLock(CDeferredNotices& notices, DOD_Mutex& mut
     m_notices.Acquired();
 }
 
+CDeferredNotices::CHeldLock::CHeldLock(CDeferredNotices& notices, DOD_Mutex& mutex, std::try_to_lock_t)
+    : m_notices(notices), m_mutex(mutex), m_owns(mutex.TryLock())
+{
+    if (m_owns)
+        m_notices.Acquired();
+}
+
 CDeferredNotices::CHeldLock::~CHeldLock()
 {
+    if (!m_owns)
+        return;
     const bool last = m_notices.Released();
     m_mutex.Unlock();
     if (last)

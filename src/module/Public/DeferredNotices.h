@@ -27,13 +27,17 @@ public:
     {
     public:
         CHeldLock(CDeferredNotices& notices, DOD_Mutex& mutex);
+        // Takes mutex only when it is free; OwnsLock tells.
+        CHeldLock(CDeferredNotices& notices, DOD_Mutex& mutex, std::try_to_lock_t);
         ~CHeldLock();
         CHeldLock(const CHeldLock&) = delete;
         CHeldLock& operator=(const CHeldLock&) = delete;
+        bool OwnsLock() const { return m_owns; }
 
     private:
         CDeferredNotices& m_notices;
         DOD_Mutex& m_mutex;
+        bool m_owns = true;
     };
 
     // Runs notice now, or keeps it until this thread released its held locks.

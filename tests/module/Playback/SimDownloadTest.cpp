@@ -2,6 +2,7 @@
 // through the SDK at full speed into a catalogued file that plays and lasts an hour.
 #include "module/InfoMgr/FileMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
+#include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/RemoteFindFile.h"
 #include "module/Playback/StreamDownloader.h"
 #include "module/Public/Observer.h"
@@ -11,6 +12,7 @@
 #include "support/DevSimProcess.h"
 #include "support/LockedList.h"
 #include "support/MediaProbe.h"
+#include "support/StallProbe.h"
 #include "support/TestDatabase.h"
 #include "support/WaitFor.h"
 
@@ -18,7 +20,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <thread>
 
 using namespace Dizid;
 
@@ -115,6 +119,53 @@ TEST_F(IntegrationDownload, AnHourAtFullSpeedIsSavedAndPlaysForAnHour)
     EXPECT_EQ(DizidTest::DecodeErrors(path), "");
     RecordProperty("download_seconds", std::to_string(seconds));
     RecordProperty("download_bytes", std::to_string(row.FileSize));
+}
+
+// A flow limit set while the worker's start of the next file waits for the device's answer is
+// taken at once, and the job goes on.  The device holds the start's request for 1.5 s after it
+// reached it.
+TEST_F(IntegrationDownload, AFlowLimitNeverWaitsForTheNextFilesStart)
+{
+    const long hour = (static_cast<long>(std::time(nullptr)) / 3600 - 3) * 3600;
+    CDVRContinuousFile first("first", 0, hour, hour + 2, 0, false);
+    CDVRContinuousFile second("second", 0, hour + 30, hour + 32, 0, false);
+    CStreamDownloader downloader;
+    CStateRecorder states(downloader);
+    ASSERT_TRUE(downloader.SetParams(new CStreamDownloaderParam({{CPlaybackFile::DVRContinuous, m_userID}},
+                                                                {{CPlaybackFile::DVRContinuous, 1}}, 9, 7,
+                                                                "Lobby", "Cam 1")));
+    struct tagUnstall
+    {
+        ~tagUnstall() { s_sim->Stall("dvr1", 0); }
+    } unstall;
+    ASSERT_TRUE(s_sim->Stall("dvr1", 20000));
+    // The first file's start waits out the stall too: released once it reached the device.
+    auto started = std::async(std::launch::async,
+                              [&] {
+                                  return downloader.Download({&first, &second}, {}, {});
+                              });
+    ASSERT_TRUE(DizidTest::WaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }));
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    ASSERT_TRUE(started.get()) << downloader.GetLastErrorCode();
+    ASSERT_TRUE(s_sim->Stall("dvr1", 20000));
+    ASSERT_TRUE(DizidTest::WaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }))
+        << "the next file's start never reached the device";
+    auto release = std::async(std::launch::async,
+                              []
+                              {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                                  return s_sim->Stall("dvr1", 0);
+                              });
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(downloader.SetDownloadSpeed(4096));
+    const auto limitMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+            .count();
+    EXPECT_LT(limitMs, 500) << "the flow limit waited for the device";
+    ASSERT_TRUE(release.get());
+    EXPECT_TRUE(
+        DizidTest::WaitFor([&] { return downloader.GetTotalDownloadPos() == 100; }, std::chrono::seconds(30)))
+        << "the job did not go on";
 }
 
 } // namespace

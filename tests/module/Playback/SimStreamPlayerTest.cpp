@@ -12,12 +12,14 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Vudove/Vudove.h"
 #include "support/DevSimTestSuite.h"
+#include "support/StallProbe.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -191,6 +193,44 @@ TEST_F(IntegrationStreamPlayer, GoesOnWithTheNextFileAndEndsTheList)
               (std::vector<int>{StreamPlayerNotice::PlaybackStarted, StreamPlayerNotice::FileChanged,
                                 StreamPlayerNotice::ListEnded}));
     EXPECT_FALSE(player.IsPlayback());
+    EXPECT_TRUE(LinksBecome(0));
+}
+
+// A pause asked while the worker's start of the next file waits for the device's answer comes
+// back at once, and the next file, once started, plays paused.  The device holds the start's
+// request for 1.5 s after it reached it.
+TEST_F(IntegrationStreamPlayer, APauseNeverWaitsForTheNextFilesStart)
+{
+    const long ten = TenOClock();
+    CStreamPlayer& player = Player({{ten, ten + 2}, {ten + 30, ten + 60}});
+    ASSERT_TRUE(player.StartPlayback(ten)) << player.GetLastErrorCode();
+    ASSERT_NE(WaitForPicture(player, ten), -1);
+    ASSERT_TRUE(Sim().Stall("dvr1", 20000));
+    struct tagUnstall
+    {
+        ~tagUnstall() { Sim().Stall("dvr1", 0); }
+    } unstall;
+    ASSERT_TRUE(DizidTest::WaitFor([] { return DizidTest::HoldsStalledAnswer(Sim(), "dvr1"); }, 15s))
+        << "the next file's start never reached the device";
+    auto release = std::async(std::launch::async,
+                              []
+                              {
+                                  std::this_thread::sleep_for(1500ms);
+                                  return Sim().Stall("dvr1", 0);
+                              });
+    const auto before = std::chrono::steady_clock::now();
+    player.Pause(true);
+    const auto pausedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+            .count();
+    EXPECT_LT(pausedMs, 500) << "the pause waited for the device";
+    ASSERT_TRUE(release.get());
+    ASSERT_TRUE(Recorder().WaitFor(StreamPlayerNotice::FileChanged, 10s));
+    EXPECT_TRUE(player.IsPaused());
+    const uint64_t checks = Sim().PlaybackTally("dvr1").pausedChecks;
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return Sim().PlaybackTally("dvr1").pausedChecks > checks; }))
+        << "the device was never told to hold the next file";
+    player.StopPlayback(false);
     EXPECT_TRUE(LinksBecome(0));
 }
 

@@ -4,7 +4,11 @@
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
 
 namespace DizidTest
 {
@@ -49,6 +53,23 @@ std::vector<std::pair<uint32_t, std::string>> AlarmInsOf(const CHandle<CDevice>&
     for (const auto& input : inputs)
         views.emplace_back(input->GetNumber(), input->GetName());
     return views;
+}
+
+// The longest a read took while work ran on a worker, the reads following each other on this
+// thread as the window's paint does.
+std::chrono::milliseconds LongestReadWhile(const std::function<bool()>& work,
+                                           const std::function<void()>& read, bool& worked)
+{
+    auto running = std::async(std::launch::async, work);
+    std::chrono::steady_clock::duration longest{};
+    while (running.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+    {
+        const auto before = std::chrono::steady_clock::now();
+        read();
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+    }
+    worked = running.get();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(longest);
 }
 
 } // namespace
@@ -256,6 +277,50 @@ TEST_F(CDeviceLoginTest, WorkStateClockAndZeroZoom)
     EXPECT_FALSE(analog->GetZeroState(x, y, fullScreen));
     EXPECT_TRUE(analog->RefreshChannelName());
     EXPECT_EQ(analog->GetName(), "Camera 01"); // the device's own name for it
+}
+
+// While a log-in or a zero-channel zoom waits for a slow device's answers, the device's and the
+// channel's names and channel list stay readable at once: no lock they need is held across an
+// answer.  Every answer of the device comes 600 ms late.
+TEST_F(CDeviceLoginTest, ReadersNeverWaitForASlowAnswer)
+{
+    constexpr unsigned kLateMs = 600;
+    struct tagUnstall
+    {
+        ~tagUnstall() { Sim().Stall("dvrB", 0); }
+    } unstall;
+    CHandle<CDevice> device = AddDevice("dvrB");
+    CHandle<CChannel> zero;
+    const auto readDevice = [&]
+    {
+        std::vector<CHandle<CChannel>> channels;
+        device->GetAllChannels(channels);
+        EXPECT_FALSE(device->GetName().empty());
+    };
+    const auto readZero = [&] { EXPECT_FALSE(zero->GetName().empty()); };
+
+    ASSERT_TRUE(Sim().Stall("dvrB", kLateMs));
+    bool worked = false;
+    const auto loginRead = LongestReadWhile([&] { return device->Login(); }, readDevice, worked);
+    EXPECT_TRUE(worked);
+    EXPECT_LT(loginRead.count(), kLateMs / 2) << "a read waited for the log-in's answer";
+
+    zero = device->GetChannel(2);
+    ASSERT_FALSE(zero.Empty());
+    ASSERT_EQ(zero->GetChannelType(), 2);
+    const auto zoomRead =
+        LongestReadWhile([&] { return zero->SetZeroState(0.5f, 0.5f, true); }, readZero, worked);
+    EXPECT_TRUE(worked);
+    EXPECT_LT(zoomRead.count(), kLateMs / 2) << "a read waited for the zoom's answers";
+    ASSERT_TRUE(Sim().Stall("dvrB", 0));
+    float x = 0;
+    float y = 0;
+    bool fullScreen = false;
+    ASSERT_TRUE(zero->GetZeroState(x, y, fullScreen));
+    EXPECT_TRUE(fullScreen);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    ASSERT_TRUE(zero->SetZeroState(0, 0, false));
+    device->Logout();
 }
 
 // Names a device chooses come in as the text they are: markup stays literal for the views to show

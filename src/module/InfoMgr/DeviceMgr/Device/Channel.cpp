@@ -412,11 +412,11 @@ bool CChannel::SetZeroState(float x, float y, bool fullScreen)
 {
     if (!IsEnabled() || GetChannelType() != 2)
         return false;
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    const std::lock_guard<std::mutex> zoomLock(m_zeroMutex);
     DEZ_ZERO_ZOOMCFG zoom;
     std::memset(&zoom, 0, sizeof zoom);
     const int userID = GetHostDeviceUserID();
-    const int channelNo = static_cast<int>(m_data.ChannelNo);
+    const int channelNo = static_cast<int>(GetChannelNo());
     if (!DEZ_GetDVRConfig(userID, DEZ_GET_ZERO_ZOOM, channelNo, &zoom, sizeof zoom, nullptr))
         return false;
     zoom.x = x;
@@ -429,10 +429,9 @@ bool CChannel::GetZeroState(float& x, float& y, bool& fullScreen)
 {
     if (!IsEnabled() || GetChannelType() != 2)
         return false;
-    std::shared_lock<std::shared_mutex> lock(m_lock);
     DEZ_ZERO_ZOOMCFG zoom;
     std::memset(&zoom, 0, sizeof zoom);
-    if (!DEZ_GetDVRConfig(GetHostDeviceUserID(), DEZ_GET_ZERO_ZOOM, static_cast<int>(m_data.ChannelNo), &zoom,
+    if (!DEZ_GetDVRConfig(GetHostDeviceUserID(), DEZ_GET_ZERO_ZOOM, static_cast<int>(GetChannelNo()), &zoom,
                           sizeof zoom, nullptr))
         return false;
     x = zoom.x;

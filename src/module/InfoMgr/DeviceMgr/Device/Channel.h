@@ -122,7 +122,8 @@ public:
     void GetPresetName(std::vector<std::string>& names) const;
 
     // Zoom point and full-screen flag of an enabled zero channel; false otherwise or when the
-    // device refuses.
+    // device refuses.  The device is asked without the channel's lock: its readers (names and
+    // numbers on the UI thread) never wait for the answer.
     bool SetZeroState(float x, float y, bool fullScreen);
     bool GetZeroState(float& x, float& y, bool& fullScreen);
 
@@ -145,6 +146,8 @@ private:
     mutable std::shared_mutex m_lock;
     mutable DOD_Mutex m_nvrMutex;
     mutable DOD_Mutex m_presetMutex;
+    // Serialises the zoom's read and write on the device; no reader of the channel takes it.
+    std::mutex m_zeroMutex;
 };
 
 } // namespace Dizid

@@ -92,7 +92,7 @@ bool CDevice::Login()
     m_refusedIdentity = tagAnsweredIdentity();
     StoreLoginResult(lock, info, resolvedAddress, resolvedPort);
     const int userID = m_userID.load();
-    GetDiskInfoFormSDK(userID);
+    GetDiskInfoFormSDK(userID, lock);
     OnlineChannels(userID, info.analogChannelCount, info.ipChannelCount, info.firstChannelNo, lock);
     m_online = true;
     const std::string name = GetText(m_data.Name);
@@ -290,12 +290,17 @@ void CDevice::StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& in
         CDeviceDataProcess::Update(m_data);
 }
 
-void CDevice::GetDiskInfoFormSDK(int userID)
+void CDevice::GetDiskInfoFormSDK(int userID, ExclusiveLock& lock)
 {
-    m_netDisks.clear();
     auto disks = std::make_unique<tagDEZ_NET_DISKCFG>();
     std::memset(disks.get(), 0, sizeof *disks);
-    if (!DEZ_GetDVRConfig(userID, DEZ_GET_NET_DISKCFG, 0, disks.get(), sizeof *disks, nullptr))
+    // The log-in lock keeps other log-ins and log-outs away meanwhile.
+    lock.unlock();
+    const bool read =
+        DEZ_GetDVRConfig(userID, DEZ_GET_NET_DISKCFG, 0, disks.get(), sizeof *disks, nullptr) != 0;
+    lock.lock();
+    m_netDisks.clear();
+    if (!read)
         return;
     for (unsigned int i = 0; i < DEZ_MAX_NET_DISKS; ++i)
     {

@@ -183,7 +183,8 @@ private:
     bool IsOtherIdentity(const std::string& serial, int32_t type) const;
     void StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& info,
                           const std::string& resolvedAddress, unsigned int resolvedPort);
-    void GetDiskInfoFormSDK(int userID);
+    // Reads the network disks with the lock released while the device answers.
+    void GetDiskInfoFormSDK(int userID, ExclusiveLock& lock);
     bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
                                const std::string& userName, const std::string& password,
                                const std::string& multicastAddr, LoginType::Type loginType);
