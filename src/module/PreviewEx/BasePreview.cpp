@@ -10,9 +10,11 @@
 #include "module/Public/Singleton.h"
 #include "platform/Vudove/Vudove.h"
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Dizid
@@ -37,7 +39,23 @@ bool ReadSettings(tagSystemParamData& settings)
 {
     return CSingleton<CSystemCfgMgr>::Instance()->GetSystemParam(settings);
 }
+
+std::atomic<std::string (*)(const std::string&)> s_snapshotTargetHook{nullptr};
+
+// Removes the reserved name of a picture that was not taken, but only while it is still a regular
+// file: a link, a FIFO or a device put in its place is not ours to remove.
+void RemoveUntakenPicture(const std::string& path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(path.c_str());
+}
 } // namespace
+
+void CBasePreview::SetSnapshotTargetHook(std::string (*hook)(const std::string& reserved))
+{
+    s_snapshotTargetHook = hook;
+}
 
 CBasePreview::CBasePreview() : m_mutex(DOD_Mutex::Recursive), m_recording(m_record, *this)
 {
@@ -299,6 +317,7 @@ bool CBasePreview::RefreshPlay() const
 // folder and is created exclusively before the device or the port writes it.
 bool CBasePreview::Snapshot()
 {
+    m_strRefusedSnapshot.clear();
     if (!m_bPreviewing)
         return false;
     PreviewSnapshotParam param;
@@ -310,12 +329,19 @@ bool CBasePreview::Snapshot()
     const time_t now = ::time(nullptr);
     tagSystemParamData settings;
     const std::string folder = ReadSettings(settings) ? GetText(settings.CaptureFile) : std::string();
-    const std::string path =
+    std::string path =
         CMediaFileName::ReservePicturePath(folder, param.strGroupName, param.strCameraName, now);
     if (path.empty())
     {
         Fail(CErrorMgr::SubOwn, ErrNotReady);
         return false;
+    }
+    if (const auto hook = s_snapshotTargetHook.load())
+    {
+        const std::string instead = hook(path);
+        if (instead != path)
+            ::unlink(path.c_str());
+        path = instead;
     }
     int deviceError = 0;
     const DEZ_JPEGPARA jpeg = {2, 0};
@@ -330,8 +356,11 @@ bool CBasePreview::Snapshot()
         portParam.strCameraName = param.strCameraName;
         if (!m_playStream.Snapshot(portParam, path))
         {
-            ::unlink(path.c_str());
-            Fail(CErrorMgr::SubPlayer, NumberOf(m_playStream.GetLastErrorCode()));
+            const uint32_t number = NumberOf(m_playStream.GetLastErrorCode());
+            if (number == RDX_ERR_NOT_REGULAR_FILE)
+                m_strRefusedSnapshot = path;
+            RemoveUntakenPicture(path);
+            Fail(CErrorMgr::SubPlayer, number);
             return false;
         }
     }

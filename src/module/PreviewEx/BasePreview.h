@@ -123,6 +123,9 @@ public:
     CPlayStream m_playStream;
     CRecord m_record;
     tagSnapshotFileData m_lastSnapshot;
+    // The last failed snapshot's file when a link, a FIFO, a device or a folder stood at its name
+    // (the player's RDX_ERR_NOT_REGULAR_FILE; left as it is); empty otherwise.
+    std::string m_strRefusedSnapshot;
     tagClipFileData m_lastClip;
 
     // Whether an error code says the stream's pictures are larger than any device sends (the
@@ -131,6 +134,9 @@ public:
     // Applies the two performance settings' levels (2, 1, 0; others change nothing).
     static unsigned ThrowBFramesFor(int level, unsigned current);
     static unsigned DisplayBuffersFor(int level, unsigned current);
+    // Tests only: the file a snapshot writes instead of the name it reserved, which is removed
+    // (null: none).  Runs on the thread that takes the snapshot.
+    static void SetSnapshotTargetHook(std::string (*hook)(const std::string& reserved));
 
 protected:
     virtual bool BeforPreview() { return true; }

@@ -13,6 +13,7 @@ extern "C"
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -93,7 +94,7 @@ bool CPictureWriter::PlanesFromBuffer(const char* buffer, int size, int width, i
     return true;
 }
 
-bool CPictureWriter::WriteJpeg(const tagPlanes& picture, const std::string& path, int quality)
+unsigned CPictureWriter::WriteJpeg(const tagPlanes& picture, const std::string& path, int quality)
 {
     // JPEG stores full-range samples: video-range pictures are widened first.
     tagImage widened;
@@ -102,7 +103,7 @@ bool CPictureWriter::WriteJpeg(const tagPlanes& picture, const std::string& path
     if (!picture.fullRange)
     {
         if (!Convert(picture, AV_PIX_FMT_YUVJ420P, widened))
-            return false;
+            return RDX_ERR_WRITE_FILE;
         for (int i = 0; i < 3; ++i)
         {
             planes[i] = widened.planes[i];
@@ -111,23 +112,23 @@ bool CPictureWriter::WriteJpeg(const tagPlanes& picture, const std::string& path
     }
     tjhandle compressor = tjInitCompress();
     if (!compressor)
-        return false;
+        return RDX_ERR_WRITE_FILE;
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
     const bool compressed =
         tjCompressFromYUVPlanes(compressor, planes, picture.width, strides, picture.height, TJSAMP_420, &jpeg,
                                 &jpegSize, quality, TJFLAG_ACCURATEDCT) == 0;
-    const bool written = compressed && WriteFile(path, jpeg, jpegSize);
+    const unsigned error = compressed ? WriteFile(path, jpeg, jpegSize) : RDX_ERR_WRITE_FILE;
     tjFree(jpeg);
     tjDestroy(compressor);
-    return written;
+    return error;
 }
 
-bool CPictureWriter::WriteBmp(const tagPlanes& picture, const std::string& path)
+unsigned CPictureWriter::WriteBmp(const tagPlanes& picture, const std::string& path)
 {
     tagImage bgr;
     if (!Convert(picture, AV_PIX_FMT_BGR24, bgr))
-        return false;
+        return RDX_ERR_WRITE_FILE;
     const std::uint32_t rowSize = (static_cast<std::uint32_t>(picture.width) * 3 + 3) & ~3u;
     const std::uint32_t pixelBytes = rowSize * static_cast<std::uint32_t>(picture.height);
     std::vector<std::uint8_t> file;
@@ -157,14 +158,20 @@ bool CPictureWriter::WriteBmp(const tagPlanes& picture, const std::string& path)
     return WriteFile(path, file.data(), file.size());
 }
 
-bool CPictureWriter::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+unsigned CPictureWriter::WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
     // Only as a regular file: a link planted at the name is not followed and a FIFO or device is
     // refused at once instead of holding the capture.
     const DOD_FILE file =
         DOD_OpenRegularFile(path.c_str(), DOD_FILE_WRITE | DOD_FILE_CREATE | DOD_FILE_TRUNCATE, 0600);
     if (file < 0)
-        return false;
+    {
+        // The reasons the open gives for what is not a regular file (a link, a FIFO or device, a
+        // folder), told apart so that the refusal can be named.
+        const int reason = DOD_GetLastError();
+        return reason == ELOOP || reason == ENXIO || reason == EISDIR ? RDX_ERR_NOT_REGULAR_FILE
+                                                                      : RDX_ERR_WRITE_FILE;
+    }
     bool written = true;
     for (std::size_t done = 0; written && done < size;)
     {
@@ -174,9 +181,9 @@ bool CPictureWriter::WriteFile(const std::string& path, const std::uint8_t* data
         done += put;
     }
     if (DOD_CloseFile(file) == 0 && written)
-        return true;
+        return RDX_NOERROR;
     DOD_DeleteFile(path.c_str()); // no half-written picture stays behind
-    return false;
+    return RDX_ERR_WRITE_FILE;
 }
 
 } // namespace Vudove

@@ -26,11 +26,13 @@ public:
     static bool PlanesFromBuffer(const char* buffer, int size, int width, int height, int type,
                                  tagPlanes& out);
 
-    static bool WriteJpeg(const tagPlanes& picture, const std::string& path, int quality = 90);
-    static bool WriteBmp(const tagPlanes& picture, const std::string& path);
+    // RDX_NOERROR; RDX_ERR_NOT_REGULAR_FILE when a link, a FIFO, a device or a folder stands at
+    // path (left as it is); RDX_ERR_WRITE_FILE for any other failure.
+    static unsigned WriteJpeg(const tagPlanes& picture, const std::string& path, int quality = 90);
+    static unsigned WriteBmp(const tagPlanes& picture, const std::string& path);
 
 private:
-    static bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+    static unsigned WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 };
 
 } // namespace Vudove

@@ -77,6 +77,9 @@ extern "C"
 #define RDX_ERR_PICTURE_TOO_LARGE 14
 // The most pixels of a stream's picture: the largest size a supported device sends (2448*2048).
 #define RDX_MAX_PICTURE_PIXELS (2448 * 2048)
+// The picture file's name holds a link, a FIFO, a device or a folder: it was left as it is and
+// nothing was written.
+#define RDX_ERR_NOT_REGULAR_FILE 15
 
     typedef struct tagRDX_RECT
     {

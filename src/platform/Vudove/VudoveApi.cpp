@@ -45,11 +45,11 @@ int ConvertPicture(char* buffer, int size, int width, int height, int type, char
         CPortTable::Instance().SetError(-1, RDX_ERR_PARAMETER);
         return 0;
     }
-    const bool written =
+    const unsigned error =
         jpeg ? CPictureWriter::WriteJpeg(planes, path) : CPictureWriter::WriteBmp(planes, path);
-    if (!written)
-        CPortTable::Instance().SetError(-1, RDX_ERR_WRITE_FILE);
-    return written ? 1 : 0;
+    if (error != RDX_NOERROR)
+        CPortTable::Instance().SetError(-1, error);
+    return error == RDX_NOERROR ? 1 : 0;
 }
 } // namespace
 
@@ -101,6 +101,7 @@ extern "C"
             "no picture shown yet",
             "thread could not be started",
             "pictures larger than any device sends",
+            "picture file name is not a regular file",
         };
         return error < sizeof(kTexts) / sizeof(kTexts[0]) ? kTexts[error] : "unknown error";
     }

@@ -20,6 +20,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/RegularFile.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QCoreApplication>
@@ -192,8 +193,19 @@ bool MainView_Snapshot(Dizid::CPreviewStream* preview, QString& path, QWidget* p
         // A camera that gives its own picture is asked for it: a wait on the device, off the UI thread.
         if (!DeviceCall(parent, [preview] { return preview->Snapshot(); }))
         {
-            CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(preview, NameOf(camera->GetName()),
-                                                                 Text("Snapshot failed."), parent);
+            CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+            if (preview->m_strRefusedSnapshot.empty())
+            {
+                notices->ShowLastErrorInfo(preview, NameOf(camera->GetName()), Text("Snapshot failed."),
+                                           parent);
+                return false;
+            }
+            // Something other than a regular file stood at the picture's name: said as such, as
+            // the other writers of the user's files say it, not as a number.
+            notices->ShowInfoAtRightBottomANDAddEvent(
+                NameOf(camera->GetName()) + QLatin1Char(' ') + Text("Snapshot failed.") + QLatin1Char(' ') +
+                    qDizid::NotRegularFileRefusal(NameOf(preview->m_strRefusedSnapshot)),
+                parent);
             return false;
         }
         const Dizid::tagSnapshotFileData row = preview->m_lastSnapshot;

@@ -574,22 +574,33 @@ void CDeviceConfig::AddNetworkCardRows(CFieldTable& fields)
                 const int mode = NetworkWorkMode();
                 if (!storedInto())
                     return;
+                // A box left as it showed its record keeps the record's code (one other than 0 and
+                // 1 shows off, as does 1 while PPPoE dials); one the user changed, or one showing
+                // another record (another work mode), stores 1 or 0.
+                const int view = m_iNetShownMode;
+                const bool untouched = obtainAuto->isChecked() == *checkedShown;
+                auto choose = [obtainAuto](bool keep, uint8_t loaded)
+                { return keep ? loaded : NetRowCheck(obtainAuto); };
                 if (mode == s_nRowSeparate)
-                    m_struNetMulti.Working().cards[card].dhcp = NetRowCheck(obtainAuto);
+                {
+                    uint8_t& dhcp = m_struNetMulti.Working().cards[card].dhcp;
+                    dhcp =
+                        choose(untouched && view == s_nRowSeparate, Kit::LoadedValueOf(m_struNetMulti, dhcp));
+                }
                 else if (NetRowBonded(mode))
                 {
                     // A bonded mode the device did not name shows the network record's choice.
                     uint8_t& dhcp = m_struNetBonding.Working().bond.dhcp;
-                    const bool mine =
-                        NetRowBonded(m_iNetShownMode) || obtainAuto->isChecked() != *checkedShown;
-                    dhcp =
-                        mine ? NetRowCheck(obtainAuto)
-                             : *reinterpret_cast<const uint8_t*>(Kit::LoadedBytesOf(m_struNetBonding, dhcp));
+                    dhcp = choose(untouched, Kit::LoadedValueOf(m_struNetBonding, dhcp));
                 }
                 // A box the page disabled (PPPoE dials the address) shows no choice of the user's.
                 else if (!IsMultiCardDevice() && m_struNetCfg.Working().netDhcp != s_nRowDhcpNotOffered &&
                          obtainAuto->isEnabled())
-                    m_struNetCfg.Working().netDhcp = NetRowCheck(obtainAuto);
+                {
+                    uint8_t& dhcp = m_struNetCfg.Working().netDhcp;
+                    dhcp = choose(untouched && view != s_nRowSeparate && !NetRowBonded(view),
+                                  Kit::LoadedValueOf(m_struNetCfg, dhcp));
+                }
             }));
         fields.Add(NetRow(mac,
                           [=]

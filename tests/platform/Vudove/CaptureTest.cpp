@@ -90,7 +90,7 @@ TEST(VudoveCapture, RefusesInconsistentBuffersAndUnwritablePaths)
 }
 
 // A snapshot is written only as a regular file: a FIFO, a device or a link at its name is refused
-// at once, both formats.
+// at once, both formats, with the error that names such a refusal.
 TEST(VudoveCapture, WritesOnlyRegularFiles)
 {
     std::vector<char> i420(160 * 120 * 3 / 2, 64);
@@ -104,11 +104,12 @@ TEST(VudoveCapture, WritesOnlyRegularFiles)
                                         &path[0]),
                   0)
             << target.kind;
-        EXPECT_EQ(RDX_GetLastError(-1), static_cast<unsigned>(RDX_ERR_WRITE_FILE)) << target.kind;
+        EXPECT_EQ(RDX_GetLastError(-1), static_cast<unsigned>(RDX_ERR_NOT_REGULAR_FILE)) << target.kind;
         EXPECT_EQ(RDX_ConvertToBmpFile(i420.data(), static_cast<int>(i420.size()), 160, 120, RDX_PIC_I420,
                                        &path[0]),
                   0)
             << target.kind;
+        EXPECT_EQ(RDX_GetLastError(-1), static_cast<unsigned>(RDX_ERR_NOT_REGULAR_FILE)) << target.kind;
     }
     EXPECT_TRUE(targets.Untouched());
 }

@@ -2,6 +2,7 @@
 // the device offers shown; the sanitizer build turns any memory fault into a failure.
 #include "Fuzz/EncoderFieldsFuzzInput.h"
 #include "Fuzz/EncoderPagesFuzzInput.h"
+#include "support/FuzzSeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,5 +27,18 @@ TEST(EncoderPagesFuzzReplay, FieldsFuzzSeedsKeepTheFormRules)
         EXPECT_EQ(DizidTest::RunEncoderFieldsFuzzInput(reinterpret_cast<const std::uint8_t*>(seed.data()),
                                                        seed.size()),
                   "");
+    DizidTest::DropEncoderFieldsFuzz();
+}
+
+// Inputs on which the form-logic fuzz target once failed keep the same rules.
+TEST(EncoderPagesFuzzReplay, FormerFieldsFailuresStayFixed)
+{
+    const auto inputs = DizidTest::ReadFuzzRegressions(DIZID_FIXTURES "/encoderconfig/fuzz-regressions");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, input] : inputs)
+        EXPECT_EQ(DizidTest::RunEncoderFieldsFuzzInput(reinterpret_cast<const std::uint8_t*>(input.data()),
+                                                       input.size()),
+                  "")
+            << name;
     DizidTest::DropEncoderFieldsFuzz();
 }

@@ -7,9 +7,11 @@
 
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/PreviewEx/BasePreview.h"
 #include "module/PreviewEx/PreviewStream.h"
 #include "module/Public/ClientCodes.h"
 #include "support/DialogDriver.h"
+#include "support/HostileTargets.h"
 #include "support/ScreenshotCheck.h"
 #include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
@@ -216,6 +218,51 @@ TEST_F(VideoWindow, IntegrationSnapshotFromTheBarAndRecordingFromTheMenuLandInTh
     for (const auto& row : OperationRows())
         codes.push_back(row.Code);
     EXPECT_EQ(codes, (std::vector<int>{200, 204, 205, 206}));
+}
+
+namespace
+{
+std::string s_snapshotTarget; // where the next snapshot is written instead of its own name
+std::string SnapshotTarget(const std::string&)
+{
+    return s_snapshotTarget;
+}
+} // namespace
+
+// A FIFO, a device or a link where the picture is written is left as it is, and the window names
+// that refusal instead of giving the general snapshot error.
+TEST_F(VideoWindow, IntegrationASnapshotRefusedByWhatStandsAtItsNameNamesTheRefusal)
+{
+    DizidTest::CTempDir folder;
+    const DizidTest::CHostileTargets targets(folder.Path());
+    ASSERT_TRUE(targets.Ready());
+    StartLive(m_camera);
+    m_window->ShowToolBar();
+    const std::size_t pictures = FilesIn(Media().Path(), ".jpg").size();
+    Dizid::CBasePreview::SetSnapshotTargetHook(&SnapshotTarget);
+    struct tagUnhook
+    {
+        ~tagUnhook() { Dizid::CBasePreview::SetSnapshotTargetHook(nullptr); }
+    } unhook;
+    for (const DizidTest::tagHostileTarget& target : targets.All())
+    {
+        SCOPED_TRACE(target.kind);
+        s_snapshotTarget = target.path;
+        m_rows.clear();
+        QTest::mouseClick(Button(B::Snapshot), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_rows.isEmpty(); }, 10000));
+        const QString row = m_rows.join("\n");
+        EXPECT_TRUE(row.contains(QString::fromStdString(target.path) + " is a " + target.kind))
+            << row.toStdString();
+        EXPECT_FALSE(row.contains("Error code is")) << row.toStdString();
+        EXPECT_TRUE(std::filesystem::symlink_status(target.path).type() !=
+                    std::filesystem::file_type::not_found);
+    }
+    EXPECT_TRUE(targets.Untouched());
+    EXPECT_EQ(FilesIn(Media().Path(), ".jpg").size(), pictures)
+        << "the names reserved for the pictures are gone";
+    for (const auto& logged : OperationRows())
+        EXPECT_NE(logged.Code, static_cast<int>(Dizid::OpLog::PreviewSnapshot));
 }
 
 TEST_F(VideoWindow, IntegrationSoundFromTheBarAndTalkFromTheWindow)

@@ -48,6 +48,12 @@ QString RegularFileRefusal(const QString& path, int error)
     return Tr("%1 cannot be opened for writing: %2.").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString NotRegularFileRefusal(const QString& path)
+{
+    const QString kind = KindRefusal(path);
+    return kind.isEmpty() ? Tr("%1 is not a regular file: nothing was written.").arg(path) : kind;
+}
+
 bool OpenRegularFileForWrite(QFile& file, const QString& path, QIODevice::OpenMode mode, QString& refusal)
 {
     const int flags = DOD_FILE_WRITE | DOD_FILE_CREATE |

@@ -15,4 +15,8 @@ bool OpenRegularFileForWrite(QFile& file, const QString& path, QIODevice::OpenMo
 // Why path could not be opened as a regular file, from the reason DOD_OpenRegularFile gave:
 // names a link, a FIFO, a device, a socket or a folder as such.
 QString RegularFileRefusal(const QString& path, int error);
+
+// Why a writer that opens only regular files refused path: names what stands there now (a link, a
+// FIFO, a device, a socket, a folder), or says it is not a regular file.
+QString NotRegularFileRefusal(const QString& path);
 } // namespace qDizid
