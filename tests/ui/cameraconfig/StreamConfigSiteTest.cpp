@@ -1458,7 +1458,8 @@ void CStreamConfigSiteTest::SaveAfterTheSessionDroppedTakesTheNewLogin()
     m_notices.clear();
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Kept"));
     ui.m_pbtnDisplaySave->click();
-    QVERIFY2(list->savesAsked >= 2, qPrintable(QStringLiteral("asked %1: ").arg(list->savesAsked.load()) + m_notices.join('|')));
+    QVERIFY2(list->savesAsked >= 2,
+             qPrintable(QStringLiteral("asked %1: ").arg(list->savesAsked.load()) + m_notices.join('|')));
     QVERIFY2(!m_notices.join('|').contains(QStringLiteral("Save failed")), qPrintable(m_notices.join('|')));
     const std::vector<uint8_t> stored = StateFile(device, DEZ_GET_PICCFG_V30);
     QCOMPARE(stored.size(), sizeof(DEZ_PICCFG_V30));
@@ -1562,6 +1563,8 @@ void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce(
         Writes(device);
         QVERIFY(LeaveConfirming(ui.btnShedule));
         QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_COMPRESSCFG_V30, device));
+        // The recording switch names the device that records: the camera itself on an IP camera.
+        QCOMPARE(ui.m_pcheckBox_DVR->text(), QString(row == 1 ? "Use Camera" : "Use DVR"));
 
         recording = !ui.m_pcheckBox_DVR->isChecked();
         ui.m_pcheckBox_DVR->setChecked(recording);
