@@ -1,4 +1,5 @@
 #include "ui/cameraconfig/CameraEnv.h"
+#include "ui/BusinessRelated/Notices.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
@@ -247,13 +248,7 @@ void DeviceLog(int deviceKey, int code, const QString& text)
 
 void Notice(const QString& text, QWidget* parent, bool withEvent)
 {
-    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
-    if (notices == nullptr)
-        return;
-    if (withEvent)
-        notices->ShowInfoAtRightBottomANDAddEvent(text, parent);
-    else
-        notices->ShowInformationAtScreenRightBottom(text, parent, false);
+    qDizid::NoticeConfigResult(text, withEvent, parent);
 }
 
 } // namespace

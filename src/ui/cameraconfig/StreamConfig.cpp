@@ -1,4 +1,5 @@
 #include "ui/cameraconfig/StreamConfig.h"
+#include "ui/BusinessRelated/Notices.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
@@ -872,6 +873,8 @@ void CStreamConfig::Notice(const QString& text, bool withEvent)
 
 void CStreamConfig::ClearResult()
 {
+    // Another device's dialog may have said the last result: it is not this action's either.
+    qDizid::WithdrawConfigResult();
     if (m_strResultShown.isEmpty())
         return;
     if (m_env.withdraw)

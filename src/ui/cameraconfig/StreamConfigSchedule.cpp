@@ -156,6 +156,8 @@ void CStreamConfig::ShowSchedulePage()
         ui.m_pChkBoxSnapshot->setChecked(!ScheduleAbilities().IsSupportEnableSnapshotCfg(type) &&
                                          IsSupportSnapshotSched() && IsSupportSnapshotConfig());
     }
+    // Recording on the device itself: on an IP camera that device is the camera, not a DVR.
+    ui.m_pcheckBox_DVR->setText(ScheduleAbilities().IsIPDevice(type) ? tr("Use Camera") : tr("Use DVR"));
     ui.pageSchedule->Fields().Load();
     const bool holidays = HolidayDevice() && HolidaysEnabled();
     ScheduleWidget recordEditor(ScheduleWidget::RecordKind | ScheduleWidget::Apply, holidays, this);

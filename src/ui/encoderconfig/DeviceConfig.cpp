@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/BusinessRelated/Notices.h"
 #include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/configkit/DeviceLoginWatch.h"
@@ -233,6 +234,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
+    // A dialog set to work: the last configuration result, this device's or another's, is old news.
+    qDizid::WithdrawConfigResult();
     // Between the pages and the key row: a result that appears or wraps takes the pages' room and
     // never moves the keys under the pointer.
     ui->gridLayout_19->removeItem(ui->gridLayout);
@@ -643,6 +646,7 @@ void CDeviceConfig::OfferReadAgain(int page)
 
 void CDeviceConfig::ReadShownPageAgain()
 {
+    SetResultLine(QString());
     const int shown = m_pHost->CurrentId();
     if (shown >= 0)
         m_pHost->ShowPage(shown);

@@ -482,6 +482,9 @@ private:
     bool IsPageLoaded(int page) const;
     void ShowDaylightSavingRefusal(const QString& reason);
     bool HasRemoteParameterRight() const;
+    // The device account may reboot and reset the device (its own right, apart from parameters).
+    bool HasRemoteRebootRight() const;
+    bool HasRemoteRight(int right) const;
     // Why the user may look but not change (empty when they may): said as soon as a page shows,
     // whose fields then take no edit, instead of only after a save.
     QString ReadOnlyReason() const;

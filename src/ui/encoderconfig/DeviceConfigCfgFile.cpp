@@ -55,6 +55,7 @@ QString CDeviceConfig::ChooseConfigFile(bool save, const QString& title, const Q
 
 void CDeviceConfig::ImportRemoteCfgFile()
 {
+    SetResultLine(QString());
     // The file rewrites every record of the device: the right to configure it is needed too.
     if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig() || !MayConfigureDevice())
         return Notice(QObject::tr("No Import Configuration File privilege."), false);
@@ -88,6 +89,7 @@ void CDeviceConfig::ImportRemoteCfgFile()
 
 void CDeviceConfig::ExportRemoteCfgFile()
 {
+    SetResultLine(QString());
     if (!m_calls.mayTransferConfig || !m_calls.mayTransferConfig())
         return Notice(QObject::tr("No Export Configuration File privilege."), false);
     QString chosen = ChooseConfigFile(true, tr("Export Remote Config File"),
@@ -109,6 +111,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
 
 void CDeviceConfig::OnRemoteControlSet()
 {
+    SetResultLine(QString());
     Dizid::tagRemoteControlSdk sdk;
     const std::function<bool(int, unsigned int, const void*, unsigned int)> send = m_calls.remoteControl;
     sdk.send = [send](int user, unsigned int command, const std::vector<uint8_t>& record)

@@ -39,6 +39,7 @@ struct tagFormatPoll
 
 void CDeviceConfig::FormatHDD()
 {
+    SetResultLine(QString());
     std::vector<tagDiskRow> rows;
     for (int row = 0; row < m_pHDDModel->rowCount(); ++row)
     {

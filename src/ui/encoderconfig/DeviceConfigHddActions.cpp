@@ -202,6 +202,7 @@ void CDeviceConfig::OnESATAminiSASConfig()
 
 void CDeviceConfig::OnRaidConfigBtnClick()
 {
+    SetResultLine(QString());
     // The dialog changes arrays and disks at once: nothing in it is for a user without the right.
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No privilege.")), true);
@@ -247,6 +248,7 @@ void CDeviceConfig::RestoreRaidBox(bool checked)
 
 void CDeviceConfig::OnRaidEnabled(int state)
 {
+    SetResultLine(QString());
     const bool checked = state != Qt::Unchecked;
     if (CWarningDlg::AskDestructive(
             tr("Raid Switch"),
@@ -283,6 +285,7 @@ void CDeviceConfig::OnRaidEnabled(int state)
 
 void CDeviceConfig::OnDeleteHDD()
 {
+    SetResultLine(QString());
     const tagDEZ_INVALID_DISK_PARAM record = AllInvalidDisks();
     bool ok = false;
     const int user = UserId();

@@ -40,6 +40,8 @@ constexpr int s_nSeparateCardsMode = 2;
 
 // "Remote Parameter Settings" among a device account's remote rights.
 constexpr int s_nSaveRemoteParameterRight = 3;
+// "Remote Shutdown/Reboot", which resetting takes too.
+constexpr int s_nRebootRemoteRight = 13;
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -90,12 +92,22 @@ bool CDeviceConfig::MayRestartOnSave()
 
 bool CDeviceConfig::HasRemoteParameterRight() const
 {
+    return HasRemoteRight(s_nSaveRemoteParameterRight);
+}
+
+bool CDeviceConfig::HasRemoteRebootRight() const
+{
+    return HasRemoteRight(s_nRebootRemoteRight);
+}
+
+bool CDeviceConfig::HasRemoteRight(int right) const
+{
     // An account the device does not list (its user table was not read) is left to the device.
     for (const DEZ_USER_INFO_V30& user : m_struUserCfg.Working().users)
     {
         const std::string name(user.name, strnlen(user.name, sizeof(user.name)));
         if (name == m_loginName)
-            return user.remoteRights[s_nSaveRemoteParameterRight] == 1;
+            return user.remoteRights[right] == 1;
     }
     return true;
 }
@@ -122,14 +134,23 @@ void CDeviceConfig::ShowPageReadOnly(int page)
     m_pResultLabel->setText(reason);
     m_pResultLabel->setVisible(true);
     // What the account may not do is not offered at all, the reason as the key's tip: saving and
-    // importing take the parameter right, rebooting and resetting the client's right.
-    std::vector<QPushButton*> refused = {ui->m_pSaveBtn, ui->m_pImportCfgBtn};
-    if (!MayConfigureDevice())
-        refused.insert(refused.end(), {ui->m_pRebootBtn, ui->m_pDefaultBtn});
-    for (QPushButton* key : refused)
+    // importing take the parameter right, rebooting and resetting the client's right and the
+    // device account's reboot right.
+    for (QPushButton* key : {ui->m_pSaveBtn, ui->m_pImportCfgBtn})
     {
         key->setEnabled(false);
         key->setToolTip(reason);
+    }
+    if (MayConfigureDevice() && HasRemoteRebootRight())
+        return;
+    const QString rebootReason =
+        MayConfigureDevice() ? WithName(tr("The device account %1 may not reboot or reset the device.")
+                                            .arg(QString::fromStdString(m_loginName)))
+                             : reason;
+    for (QPushButton* key : {ui->m_pRebootBtn, ui->m_pDefaultBtn})
+    {
+        key->setEnabled(false);
+        key->setToolTip(rebootReason);
     }
 }
 
@@ -439,8 +460,8 @@ void CDeviceConfig::NoteSaveFailure(const tagSaveRecordRow& row, int error)
         return;
     // The device's reason by name: a bare error number tells an installer nothing.
     // A record without a log text (FTP, SNMP ...) is named by its report item.
-    const QString name = row.logText != nullptr ? QObject::tr(row.logText)
-                                                : qDizid::EncoderSave::SlotItemName(row.slot);
+    const QString name =
+        row.logText != nullptr ? QObject::tr(row.logText) : qDizid::EncoderSave::SlotItemName(row.slot);
     const QString line = name + QStringLiteral(": ") +
                          Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(unsigned(error));
     if (!m_failureCodes.contains(line))
@@ -465,11 +486,15 @@ void CDeviceConfig::ShowResult(const QString& text)
 {
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
-    qDizid::NoticeToast(text, this);
+    qDizid::NoticeConfigResult(text, false, this);
 }
 
 void CDeviceConfig::SetResultLine(const QString& text)
 {
+    // A line cleared for a new action takes the last result back from the status line too,
+    // whichever device's it was.
+    if (text.isEmpty())
+        qDizid::WithdrawConfigResult();
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
 }
@@ -479,10 +504,7 @@ void CDeviceConfig::Notice(const QString& text, bool withEvent)
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
-    if (withEvent)
-        qDizid::NoticeWithEvent(text, this);
-    else
-        qDizid::NoticeToast(text, this);
+    qDizid::NoticeConfigResult(text, withEvent, this);
 }
 
 QString CDeviceConfig::GetDevName() const

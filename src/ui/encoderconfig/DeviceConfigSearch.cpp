@@ -460,6 +460,7 @@ void CDeviceConfig::OnWriteOver(int result, const QString& reason)
 
 void CDeviceConfig::DeviceLogBackup()
 {
+    SetResultLine(QString());
     std::vector<int> disks;
     for (int row = 0; m_pHDDModel != nullptr && row < m_pHDDModel->rowCount(); ++row)
     {

@@ -58,6 +58,7 @@ void CDeviceConfig::LockForUpgrade(bool locked)
 
 void CDeviceConfig::UpgradeDevice()
 {
+    SetResultLine(QString());
     QComboBox* pathBox = ui->m_pcomboBox_Updatefile;
     const QString path = pathBox->currentText().trimmed();
     if (path.isEmpty())

@@ -96,6 +96,7 @@ void CDeviceConfig::AddUserRecords(CConfigPage* page)
 
 void CDeviceConfig::AddRemoteUser()
 {
+    SetResultLine(QString());
     if (!m_bShowAllUsers || !m_struUserCfg.Copy().CanWrite())
         return;
     DEZ_USER_V30& users = m_struUserCfg.Working();
@@ -120,6 +121,7 @@ void CDeviceConfig::AddRemoteUser()
 
 void CDeviceConfig::ModifyRemoteUser()
 {
+    SetResultLine(QString());
     const QModelIndex cell = CurrentUserNameCell();
     if (!cell.isValid() || !m_struUserCfg.Copy().CanWrite())
         return;
@@ -147,6 +149,7 @@ void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
 
 void CDeviceConfig::DeleteRemoteUser()
 {
+    SetResultLine(QString());
     const QModelIndex cell = CurrentUserNameCell();
     if (!cell.isValid() || !m_bShowAllUsers || !m_struUserCfg.Copy().CanWrite())
         return;

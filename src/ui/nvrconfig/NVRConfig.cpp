@@ -124,6 +124,8 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
+    // A dialog set to work: the last configuration result, this device's or another's, is old news.
+    qDizid::WithdrawConfigResult();
     // Between the pages and the key row: a result that appears or wraps takes the pages' room and
     // never moves the keys under the pointer.
     m_pUi->gridLayout_5->removeItem(m_pUi->gridLayout);
@@ -612,7 +614,8 @@ void CNVRConfig::ResetDevice()
         return Notice(WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to resume factory settings!")
                                                             : tr("Resume factory default failed!")),
                       true);
-    // The NVR holds its factory settings now: edits are dropped only when the user agrees (Return keeps them).
+    // The NVR holds its factory settings now: edits are dropped only when the user agrees (Return keeps
+    // them).
     const bool keepEdits =
         m_pHost->IsDirty() &&
         CWarningDlg::AskDestructive(tr("Information"),
@@ -672,11 +675,15 @@ void CNVRConfig::ShowResult(const QString& text)
 {
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
-    qDizid::NoticeToast(text, this);
+    qDizid::NoticeConfigResult(text, false, this);
 }
 
 void CNVRConfig::SetResultLine(const QString& text)
 {
+    // A line cleared for a new action takes the last result back from the status line too,
+    // whichever device's it was.
+    if (text.isEmpty())
+        qDizid::WithdrawConfigResult();
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
 }
@@ -686,10 +693,7 @@ void CNVRConfig::Notice(const QString& text, bool withEvent)
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
-    if (withEvent)
-        qDizid::NoticeWithEvent(text, this);
-    else
-        qDizid::NoticeToast(text, this);
+    qDizid::NoticeConfigResult(text, withEvent, this);
 }
 
 QString CNVRConfig::WithName(const QString& text) const

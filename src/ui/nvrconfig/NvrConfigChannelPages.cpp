@@ -97,6 +97,7 @@ void CNVRConfig::SlotDigitalSelectionChanged()
 
 void CNVRConfig::AddIPC()
 {
+    SetResultLine(QString());
     if (!m_ipChanCfg.Copy().CanWrite())
         return;
     // Only free entries take a channel, so the limit is the free ones, not 64 less those in use.
@@ -205,6 +206,7 @@ void CNVRConfig::ShowIPCInfo()
 
 void CNVRConfig::DeleteIPC()
 {
+    SetResultLine(QString());
     QListWidget* view = m_pUi->m_pDigitalView;
     const QList<QListWidgetItem*> selected = view->selectedItems();
     if (selected.isEmpty() || !m_ipChanCfg.Copy().CanWrite())
@@ -331,6 +333,7 @@ void CNVRConfig::OnShowRecordTempNVR()
 
 void CNVRConfig::ClickedCopytoBtn()
 {
+    SetResultLine(QString());
     // Copying changes schedules as editing does: the same right.
     const Dizid::CUserMgr* users = Dizid::CSingleton<Dizid::CUserMgr>::Instance();
     if (!users->VerifyCurUserPermis(Dizid::Right::RecordSchedule, Dizid::CUser::s_uNoneParam))

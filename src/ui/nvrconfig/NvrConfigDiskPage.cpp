@@ -82,6 +82,7 @@ void CNVRConfig::ShowDeviceInfo_HDD()
 
 void CNVRConfig::FormatHDD()
 {
+    SetResultLine(QString());
     m_format = tagFormatRun();
     QTableWidget* table = m_pUi->m_pHDDTreeView;
     for (int row = 0; row < table->rowCount(); ++row)

@@ -102,6 +102,7 @@ void CNVRConfig::ShowDeviceInfo_File()
 
 void CNVRConfig::QueryRemoteFile()
 {
+    SetResultLine(QString());
     // One search at a time: no handle is opened while the worker runs.
     if (m_pFileThread->isRunning() || m_pUi->m_pcomboBoxChannel->currentIndex() < 0)
         return;
@@ -251,6 +252,7 @@ void CNVRConfig::QueryModeChange()
 
 void CNVRConfig::QueryRemoteLog()
 {
+    SetResultLine(QString());
     // One search at a time: no handle is opened while the worker runs.
     if (m_pLogThread->isRunning())
         return Notice(tr("A log search is still running."), false);
@@ -314,6 +316,10 @@ void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total
         AppendRow(table, row);
         if (!row.isEmpty()) // the description, often longer than its column
             table->item(table->rowCount() - 1, row.size() - 1)->setToolTip(row.last());
+        // The table scrolls sideways: the type, operator, address and channel columns widen to
+        // their texts instead of cutting them ("Informat..."); only the description may run on.
+        for (int column = 2; column + 1 < int(row.size()); ++column)
+            qDizid::FitColumnToText(table->horizontalHeader(), column, row.at(column));
     }
     ScrollToLastRow(table);
     m_pLogThread->StartNow();

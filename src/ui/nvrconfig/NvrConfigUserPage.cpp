@@ -132,6 +132,7 @@ void CNVRConfig::PrepareUserDialog(CRemoteUser& dialog, int mode, int entry) con
 
 void CNVRConfig::AddRemoteUser()
 {
+    SetResultLine(QString());
     if (!m_bManageUsers || !m_userCfg.Copy().CanWrite())
         return;
     DEZ_USER_V30& users = m_userCfg.Working();
@@ -154,6 +155,7 @@ void CNVRConfig::AddRemoteUser()
 
 void CNVRConfig::ModifyRemoteUser()
 {
+    SetResultLine(QString());
     const int row = m_pUi->m_pUserTreeView->currentRow();
     const int entry = m_bManageUsers ? CurrentUserEntry() : m_iOwnUser;
     if (row < 0 || entry < 0 || entry >= DEZ_MAX_USERS || !m_userCfg.Copy().CanWrite())
@@ -177,6 +179,7 @@ void CNVRConfig::OnDoubleClicked()
 
 void CNVRConfig::DeleteRemoteUser()
 {
+    SetResultLine(QString());
     const int entry = CurrentUserEntry();
     if (entry < 0 || !m_bManageUsers)
         return;

@@ -1609,6 +1609,8 @@ void CStreamConfigSiteTest::QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce(
         Writes(device);
         QVERIFY(LeaveConfirming(ui.btnShedule));
         QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_COMPRESSCFG_V30, device));
+        // The recording switch names the device that records: the camera itself on an IP camera.
+        QCOMPARE(ui.m_pcheckBox_DVR->text(), QString(row == 1 ? "Use Camera" : "Use DVR"));
 
         recording = !ui.m_pcheckBox_DVR->isChecked();
         ui.m_pcheckBox_DVR->setChecked(recording);

@@ -50,12 +50,13 @@ protected:
         m_sim.records.Link(DEZ_GET_EXCEPTIONCFG_V30, DEZ_SET_EXCEPTIONCFG_V30);
     }
     // The logged-in account "admin" with its remote parameter right.
-    void SeedUsers(uint8_t parameterRight, const char* name = "admin")
+    void SeedUsers(uint8_t parameterRight, const char* name = "admin", uint8_t rebootRight = 1)
     {
         DEZ_USER_V30 users;
         std::memset(&users, 0, sizeof(users));
         SetText(users.users[0].name, sizeof(users.users[0].name), name);
         users.users[0].remoteRights[3] = parameterRight;
+        users.users[0].remoteRights[13] = rebootRight;
         users.users[0].level = 2;
         m_sim.records.Seed(DEZ_GET_USERCFG_V30, 0, users);
     }
@@ -269,20 +270,25 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
     {
         const char* what;
         uint8_t right;
+        uint8_t rebootRight;
         bool clientMay;
-        const char* reason; // nullptr: editable
+        const char* reason;       // nullptr: editable
+        const char* rebootReason; // nullptr: Reboot and Default offered
     };
+    const char* const noClientRight = "DVR-7 Read only: this user has no right to configure the device.";
     const tagReadOnlyCase cases[] = {
-        {"both rights", 1, true, nullptr},
-        {"client user without the device right", 1, false,
-         "DVR-7 Read only: this user has no right to configure the device."},
-        {"device account without the parameter right", 0, true,
-         "DVR-7 Read only: the device account admin may not change parameters."},
+        {"both rights", 1, 1, true, nullptr, nullptr},
+        {"client user without the device right", 1, 1, false, noClientRight, noClientRight},
+        {"device account without the parameter right", 0, 1, true,
+         "DVR-7 Read only: the device account admin may not change parameters.", nullptr},
+        {"an operator: neither the parameter nor the reboot right", 0, 0, true,
+         "DVR-7 Read only: the device account admin may not change parameters.",
+         "DVR-7 The device account admin may not reboot or reset the device."},
     };
     for (const tagReadOnlyCase& c : cases)
     {
         SetUp();
-        SeedUsers(c.right);
+        SeedUsers(c.right, "admin", c.rebootRight);
         m_sim.mayConfigure = c.clientMay;
         auto dialog = Open();
         auto* result = Find<QLabel>(*dialog, "m_pResultLabel");
@@ -296,15 +302,16 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
                 << c.what;
         }
         // What the account may not do is not offered, the reason as the key's tip: saving and
-        // importing take the parameter right, rebooting and resetting the client's right.
+        // importing take the parameter right, rebooting and resetting the client's right and the
+        // device account's reboot right.
         for (const char* key : {"m_pSaveBtn", "m_pImportCfgBtn", "m_pRebootBtn", "m_pDefaultBtn"})
         {
             const bool parameterKey = QByteArray(key) == "m_pSaveBtn" || QByteArray(key) == "m_pImportCfgBtn";
-            const bool refused = c.reason != nullptr && (parameterKey || !c.clientMay);
+            const char* why = parameterKey ? c.reason : c.rebootReason;
             auto* button = Find<QPushButton>(*dialog, key);
-            EXPECT_EQ(button->isEnabled(), !refused) << c.what << " " << key;
-            if (refused)
-                EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.reason)) << c.what << " " << key;
+            EXPECT_EQ(button->isEnabled(), why == nullptr) << c.what << " " << key;
+            if (why != nullptr)
+                EXPECT_EQ(button->toolTip(), QString::fromUtf8(why)) << c.what << " " << key;
         }
     }
 }

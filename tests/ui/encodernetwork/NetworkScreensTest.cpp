@@ -26,8 +26,10 @@
 
 #include "ui_WifiSettings.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -136,6 +138,10 @@ void CNetworkScreensTest::wifiPages()
     picker.SetLoginId(3);
     picker.ShowWifiInfo();
     Save(picker, "wifi-access-points");
+    // Every column in sight: the window took the row's width instead of hiding columns to scroll to.
+    const auto* table = picker.findChild<QAbstractItemView*>();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
 }
 
 void CNetworkScreensTest::serviceDialogs()

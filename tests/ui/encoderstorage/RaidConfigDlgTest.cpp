@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -289,6 +290,10 @@ TEST_F(RaidConfigDlgTest, DeletingAnArrayAsksFirst)
     ASSERT_FALSE(m_notices.rows.isEmpty());
     EXPECT_TRUE(m_notices.rows.back().startsWith("Failed to delete array! Error code is 23."))
         << m_notices.rows.back();
+    // The dialog says each result itself too, not only the status line behind it.
+    const auto* result = dialog->findChild<QLabel*>(QStringLiteral("m_pResultLabel"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), m_notices.rows.back());
     EXPECT_EQ(ui.m_pArrayList->GetRowCount(), 1);
     m_raid->changeError = 0;
     m_raid->arrays.count = 0;
@@ -297,6 +302,8 @@ TEST_F(RaidConfigDlgTest, DeletingAnArrayAsksFirst)
         QTest::mouseClick(ui.m_pDeleteArrayBtn, Qt::LeftButton);
     }
     EXPECT_TRUE(m_notices.toasts.contains("Delete array succeed."));
+    EXPECT_EQ(result->text(), QString("Delete array succeed."));
+    EXPECT_TRUE(result->isVisibleTo(dialog.get()));
     EXPECT_EQ(ui.m_pArrayList->GetRowCount(), 0);
     for (QPushButton* button : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
                                 ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})

@@ -49,6 +49,7 @@ private slots:
     void saveWritesOnlyChangedRecords();
     void refusedWriteIsNamedAndRetried();
     void eachSaveOutcomeStandsInTheResultLine();
+    void anEarlierResultLeavesTheStatusLineWhenWorkStarts();
     void invalidFieldBlocksSaveAndClose();
     void windowManagersCloseAsksAsTheCloseKeyDoes();
     void fieldsCheckedInTheirOrder_data();
@@ -120,6 +121,7 @@ private slots:
     void cleanupTestCase();
     void logPageInputs();
     void logPageSearches();
+    void logColumnsShowTheirTexts();
 
 private:
     std::unique_ptr<DizidTest::CTestDatabase> m_pDb;

@@ -515,6 +515,39 @@ void CNvrDialogTest::eachSaveOutcomeStandsInTheResultLine()
     QVERIFY(fake.Writes().size() >= 2);
 }
 
+// The status line shows the last result said: one dialog's result leaves it as soon as another
+// dialog opens (another device's, say), and each action of a dialog takes its own last result
+// back before it runs, so no result stands beside work it does not belong to.
+void CNvrDialogTest::anEarlierResultLeavesTheStatusLineWhenWorkStarts()
+{
+    CBusinessInterfaceMgr notices;
+    QStringList withdrawn;
+    QObject::connect(&notices, &CBusinessInterfaceMgr::SignalWithdrawInformation,
+                     [&withdrawn](const QString& text) { withdrawn << text; });
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    {
+        tagOpenDialog first(fake);
+        first.Visit(CNVRConfig::General);
+        first.Ui().m_plineEdit_DeviceName->setText("hall");
+        first.dialog.ClickSaveBtn();
+        QCOMPARE(first.Notices().last(), s_strSaved);
+        withdrawn.clear(); // what earlier tests' dialogs said
+    }
+    QVERIFY(withdrawn.isEmpty());
+    tagOpenDialog second(fake);
+    QCOMPARE(withdrawn, QStringList{s_strSaved});
+    second.Visit(CNVRConfig::General);
+    second.Ui().m_plineEdit_DeviceName->setText("lobby");
+    second.dialog.ClickSaveBtn();
+    withdrawn.clear();
+    second.Visit(CNVRConfig::Log);
+    second.reboots.logRefusal = 23; // the search fails at once, without its progress dialog
+    QTest::mouseClick(second.Ui().m_pLogSearchBtn, Qt::LeftButton);
+    QCOMPARE(withdrawn, QStringList{s_strSaved});
+    QCOMPARE(second.Notices().last(), QString("nvr202 Search failed! Error:23"));
+}
+
 // A bad field stops Save with its page in front, nothing written; Return runs the same checks;
 // the closing question's save refuses it too and the dialog stays open.
 void CNvrDialogTest::invalidFieldBlocksSaveAndClose()

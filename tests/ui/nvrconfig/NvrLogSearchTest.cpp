@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -10,10 +12,10 @@
 #include "NvrFixture.h"
 #include "support/DialogDriver.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 #include "ui/widgets/controls/Progress.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
-#include "ui/nvrconfig/NvrConfigForms.h"
 
 using DizidTest::CFakeConfigSdk;
 using NvrTest::LogEntry;
@@ -158,6 +160,34 @@ void CNvrLogSearchTest::logPageSearches()
     QCOMPARE(open.notices.last().at(0).toString(),
              QString("The start time should be earlier than end time."));
     QVERIFY(open.reboots.logsOpened.empty());
+}
+
+// The log table scrolls sideways, so its type columns widen to their texts as rows come in
+// instead of cutting them ("Informat...", "Motion ...").
+void CNvrLogSearchTest::logColumnsShowTheirTexts()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagLogDialog open(fake);
+    DizidUiForMac::tagNvrConfigForms& ui = open.Ui();
+    open.script.entries[s_nNormal] = {LogEntry(9, 0, 0, 1, 3), LogEntry(7, 0, 0, 4, 162)};
+    // In a larger face than the test platform's narrow one, as on a desktop, the texts outgrow the
+    // columns' first widths.
+    QFont larger = ui.m_pLogTreeView->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    ui.m_pLogTreeView->setFont(larger);
+    QTest::mouseClick(ui.m_pLogSearchBtn, Qt::LeftButton);
+    QCOMPARE(ui.m_pLogTreeView->rowCount(), 2);
+    QCOMPARE(ui.m_pLogTreeView->item(1, 3)->text(), QString("Motion Detection Starts"));
+    const QFontMetrics metrics(larger);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 2; column <= 3; ++column)
+        {
+            const QString text = ui.m_pLogTreeView->item(row, column)->text();
+            QVERIFY2(ui.m_pLogTreeView->columnWidth(column) > metrics.horizontalAdvance(text),
+                     qPrintable(text));
+        }
+    QVERIFY(open.WorkerDone());
 }
 
 void CNvrLogSearchTest::initTestCase()

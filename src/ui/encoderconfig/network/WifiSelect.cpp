@@ -30,12 +30,19 @@ void CWifiSelect::InitControls()
     CTableView* table = m_pUi->tableWidget;
     table->SetHeaderLabels({tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"), tr("Channel"),
                             tr("Signal intensity"), tr("Rate(Mbps)")});
-    // Captions and network names whole: a row wider than the list scrolls rather than shorten one.
+    // Captions and network names whole; the number column no wider than its caption.
+    table->header()->resizeSection(0, table->header()->sectionSizeHint(0));
     qDizid::FitColumns(table->header(), -1);
     table->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     connect(table, &CTableView::currentItemChanged, this, &CWifiSelect::OnCurrentRowChanged);
     // Nothing to take until a row is current.
     SetOkBtnEnable(false);
+}
+
+void CWifiSelect::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    qDizid::WidenWindowToRow(m_pUi->tableWidget, m_pUi->tableWidget->header()->length());
 }
 
 void CWifiSelect::ShowWifiInfo()

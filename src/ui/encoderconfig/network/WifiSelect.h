@@ -36,6 +36,10 @@ public:
 public slots:
     void SlotSettings();
 
+protected:
+    // The window widens to the table's row, so that every column shows without scrolling sideways.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitControls();
     void OnCurrentRowChanged();

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QStyle>
@@ -104,6 +105,13 @@ CRaidConfigDlg::CRaidConfigDlg(int userID, QWidget* parent, tagRaidSdk sdk)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
+    // Under the tabs: what the last action did, whichever tab it came from.
+    m_pResultLabel = new QLabel(GetSetUpUiWidget());
+    m_pResultLabel->setObjectName(QStringLiteral("m_pResultLabel"));
+    m_pResultLabel->setTextFormat(Qt::PlainText); // device texts and reasons, never markup
+    m_pResultLabel->setWordWrap(true);
+    m_pResultLabel->hide();
+    m_pUi->mainLayout->addWidget(m_pResultLabel);
     setFixedSize(650, 535);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
@@ -202,8 +210,7 @@ void CRaidConfigDlg::SetDeviceX86NVR(bool x86)
     m_pUi->m_pInterfaceTypeLabel->setVisible(!x86);
     if (RaidDlgCapabilityPresent(m_pRaidAbility))
         return SetRaidAbility();
-    qDizid::NoticeToast(
-        tr("Failure to obtain raid capability set! Error code:") + QString::number(m_uAbilityError), this);
+    Say(tr("Failure to obtain raid capability set! Error code:") + QString::number(m_uAbilityError), false);
 }
 
 void CRaidConfigDlg::SetRaidAbility()
@@ -308,7 +315,7 @@ bool CRaidConfigDlg::Fetch(const std::function<bool()>& call, const QString& mes
     if (Call(call, &error))
         return true;
     if (!error.isNull())
-        qDizid::NoticeWithEvent(message + " " + error, this);
+        Say(message + " " + error, true);
     return false;
 }
 
@@ -366,17 +373,31 @@ bool CRaidConfigDlg::MayConfigure()
 {
     if (m_mayConfigure && m_mayConfigure())
         return true;
-    qDizid::NoticeWithEvent(tr("No remote config privilege."), this);
+    Say(tr("No remote config privilege."), true);
     return false;
+}
+
+void CRaidConfigDlg::Say(const QString& text, bool withEvent)
+{
+    m_pResultLabel->setText(text);
+    m_pResultLabel->setVisible(!text.isEmpty());
+    qDizid::NoticeConfigResult(text, withEvent, this);
+}
+
+void CRaidConfigDlg::BeginAction()
+{
+    m_pResultLabel->clear();
+    m_pResultLabel->hide();
+    qDizid::WithdrawConfigResult();
 }
 
 void CRaidConfigDlg::ReportChange(bool ok, const QString& error, const QString& success,
                                   const QString& failure)
 {
     if (ok)
-        qDizid::NoticeToast(success, this);
+        Say(success, false);
     else if (!error.isNull())
-        qDizid::NoticeWithEvent(failure + " " + error, this);
+        Say(failure + " " + error, true);
 }
 
 void CRaidConfigDlg::SetCurrentPageEnabled(bool enabled)
@@ -445,6 +466,7 @@ void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
 
 void CRaidConfigDlg::OnQuickConfigClick()
 {
+    BeginAction();
     if (!MayConfigure())
         return;
     {
@@ -457,6 +479,7 @@ void CRaidConfigDlg::OnQuickConfigClick()
 
 void CRaidConfigDlg::OnCreateArrayClick()
 {
+    BeginAction();
     if (!MayConfigure())
         return;
     {
@@ -469,6 +492,7 @@ void CRaidConfigDlg::OnCreateArrayClick()
 
 void CRaidConfigDlg::OnSetSpareClick()
 {
+    BeginAction();
     const int row = GetPhysicalDiskSelectIndex();
     if (row < 0)
         return;
@@ -485,7 +509,7 @@ void CRaidConfigDlg::OnSetSpareClick()
         if (Call([&] { return m_sdk.setSpareDisk(m_iUserID, request); }, &error))
             return ShowPhysicalDiskTab();
         if (!error.isNull())
-            qDizid::NoticeWithEvent(tr("Failed to set the disk as Non-spare disk!") + " " + error, this);
+            Say(tr("Failed to set the disk as Non-spare disk!") + " " + error, true);
         return;
     }
     // A failed fetch has told its error already (taken on the worker); a cancelled one tells nothing.
@@ -531,6 +555,7 @@ void CRaidConfigDlg::UnplugSavelyCallback(int, unsigned int state, void* user)
 
 void CRaidConfigDlg::OnRescan()
 {
+    BeginAction();
     if (!MayConfigure())
         return;
     const int handle = m_pRunner->Handle();
@@ -541,6 +566,7 @@ void CRaidConfigDlg::OnRescan()
 
 void CRaidConfigDlg::OnUnplugSavely()
 {
+    BeginAction();
     const int row = GetArraySelectIndex();
     if (row < 0 || !MayConfigure())
         return;
@@ -624,6 +650,7 @@ void CRaidConfigDlg::UpdateArraySelectInfo()
 
 void CRaidConfigDlg::OnDeleteArray()
 {
+    BeginAction();
     const int row = GetArraySelectIndex();
     if (row < 0)
         return;
@@ -644,6 +671,7 @@ void CRaidConfigDlg::OnDeleteArray()
 
 void CRaidConfigDlg::OnRebuildArray()
 {
+    BeginAction();
     const int row = GetArraySelectIndex();
     if (row < 0 || !MayConfigure() || !GetPhysicalDiskInfo(m_phyDiskList))
         return;
@@ -659,6 +687,7 @@ void CRaidConfigDlg::OnRebuildArray()
 
 void CRaidConfigDlg::OnMigrateArray()
 {
+    BeginAction();
     const int row = GetArraySelectIndex();
     if (row < 0 || !MayConfigure() || !GetPhysicalDiskInfo(m_phyDiskList))
         return;
@@ -677,6 +706,7 @@ void CRaidConfigDlg::OnMigrateArray()
 
 void CRaidConfigDlg::OnCreateVirtualDisk()
 {
+    BeginAction();
     const int row = GetArraySelectIndex();
     if (row < 0 || !MayConfigure() || !GetVirtualDiskInfo(m_vdList))
         return;
@@ -798,6 +828,7 @@ void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
 
 void CRaidConfigDlg::OnFixVirtualDisk()
 {
+    BeginAction();
     const int row = GetVirtualDiskSelectIndex();
     if (row < 0 || !MayConfigure())
         return;
@@ -811,6 +842,7 @@ void CRaidConfigDlg::OnFixVirtualDisk()
 
 void CRaidConfigDlg::OnDeleteVirtualDisk()
 {
+    BeginAction();
     const int row = GetVirtualDiskSelectIndex();
     if (row < 0)
         return;
@@ -862,6 +894,7 @@ void CRaidConfigDlg::UpdateAdapterInfo()
 
 void CRaidConfigDlg::OnAutoRebuildStateChanged()
 {
+    BeginAction();
     QCheckBox* box = m_pUi->m_pAutoRebuildCheckBtn;
     const uint8_t wanted = box->isChecked() ? 1 : 0;
     if (wanted == m_adapterInfo.autoRebuild)
@@ -877,12 +910,12 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     const tagDEZ_RAID_ADAPTER_INFO record = m_adapterInfo;
     QString error;
     if (Call([&] { return m_sdk.setAdapter(m_iUserID, record); }, &error))
-        return qDizid::NoticeToast(tr("Save RAID adapter information succeed."), this);
+        return Say(tr("Save RAID adapter information succeed."), false);
     const QSignalBlocker blocker(box);
     box->setChecked(previous == 1);
     m_adapterInfo.autoRebuild = previous;
     if (!error.isNull())
-        qDizid::NoticeWithEvent(tr("Failed to save RAID adapter information!") + " " + error, this);
+        Say(tr("Failed to save RAID adapter information!") + " " + error, true);
 }
 
 void CRaidConfigDlg::SetUpgradeRunning(bool running)
@@ -896,6 +929,7 @@ void CRaidConfigDlg::SetUpgradeRunning(bool running)
 
 void CRaidConfigDlg::OnUpgradeClick()
 {
+    BeginAction();
     if (!MayConfigure())
         return;
     const std::optional<std::string> path = RaidLogic::UpgradePath(m_pUi->m_pUpgradeFileCmb->currentText());
@@ -925,7 +959,7 @@ void CRaidConfigDlg::OnUpgradeClick()
         return;
     }
     if (handle < 0)
-        return qDizid::NoticeWithEvent(tr("Upgrade failed!") + " " + GetDudizavuErrorInfo(error), this);
+        return Say(tr("Upgrade failed!") + " " + GetDudizavuErrorInfo(error), true);
     m_lUpgradeHandle = handle;
     m_pUi->m_pUpgradeProgressBar->setValue(0);
     SetUpgradeRunning(true);
@@ -955,7 +989,7 @@ void CRaidConfigDlg::OnUpgradeTimer()
             if (outcome.progress >= 0)
                 m_pUi->m_pUpgradeProgressBar->setValue(outcome.progress);
             if (outcome.notice)
-                qDizid::NoticeWithEvent(outcome.text, this);
+                Say(outcome.text, true);
             if (outcome.succeeded)
                 OfferReboot();
         });
@@ -978,7 +1012,7 @@ void CRaidConfigDlg::OfferReboot()
         return;
     QString error;
     if (Call([&] { return m_sdk.reboot(m_iUserID); }, &error))
-        qDizid::NoticeToast(tr("Reboot successful."), this);
+        Say(tr("Reboot successful."), false);
     else
-        qDizid::NoticeWithEvent(tr("Reboot failed!"), this);
+        Say(tr("Reboot failed!"), true);
 }

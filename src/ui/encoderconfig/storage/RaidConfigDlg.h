@@ -16,6 +16,7 @@
 #include <vector>
 
 class CCallRunner;
+class QLabel;
 class QTimer;
 
 namespace Dizid
@@ -103,6 +104,10 @@ private:
     bool GetArrayAllocInfo(int arrayNumber, tagDEZ_ARRAY_SPACE_ALLOC_INFO& info);
     bool GetAdapterInfo(tagDEZ_RAID_ADAPTER_INFO& adapter);
     void ReportChange(bool ok, const QString& error, const QString& success, const QString& failure);
+    // An outcome, said in the dialog's result line and as a notice the status line shows.
+    void Say(const QString& text, bool withEvent);
+    // An action starts: the last result, in the line and in the status line, is not its own.
+    void BeginAction();
     // True with the right to configure the device; else says so.
     bool MayConfigure();
 
@@ -143,6 +148,7 @@ private:
     bool m_bX86NVR = false;
     int m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer;
+    QLabel* m_pResultLabel = nullptr;
     QTimer* m_pTaskTimer;
     bool m_bTaskFetching = false;
     int m_nWidestTable = 0;

@@ -105,6 +105,8 @@ private slots:
     void centredTitleShortensInOrder();
     void checkAndShowMessageResults_data();
     void checkAndShowMessageResults();
+    void markedKeyIsTheOneReturnPresses_data();
+    void markedKeyIsTheOneReturnPresses();
     void longLineWidensTheBox();
     void lineWiderThanTheScreenWrapsInsideIt();
     void mutiroleFrameMovesIntoOneReusedDialog();
@@ -336,6 +338,41 @@ void DialogFrameTest::checkAndShowMessageResults()
                          QWidget*) = {&CWarningDlg::CheckMessageInfo, &CWarningDlg::ShowMessageInfo,
                                       &CWarningDlg::AskDestructive, &CloseQuestion};
     QCOMPARE(RunBox(boxes[box], Action(action)), result);
+}
+
+void DialogFrameTest::markedKeyIsTheOneReturnPresses_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("question: Confirm") << int(Box::Question) << QStringLiteral("m_pConfirmBtn");
+    QTest::newRow("destructive: Cancel") << int(Box::Destructive) << QStringLiteral("m_pCancelBtn");
+    QTest::newRow("close question: Save") << int(Box::CloseQuestion) << QStringLiteral("m_pConfirmBtn");
+}
+
+// The key drawn as the default one (the default, or an auto-default key with the focus) is the
+// one Return presses, so a box never shows Confirm as the answer while Return cancels.
+void DialogFrameTest::markedKeyIsTheOneReturnPresses()
+{
+    QFETCH(int, box);
+    QFETCH(QString, marked);
+    int (*const boxes[])(const QString&, const QString&,
+                         QWidget*) = {&CWarningDlg::CheckMessageInfo, &CWarningDlg::ShowMessageInfo,
+                                      &CWarningDlg::AskDestructive, &CloseQuestion};
+    QStringList drawnDefault;
+    QTimer::singleShot(0,
+                       [&drawnDefault]
+                       {
+                           auto* dialog = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+                           QVERIFY(dialog != nullptr);
+                           QVERIFY(QTest::qWaitForWindowActive(dialog));
+                           for (QPushButton* key : dialog->findChildren<QPushButton*>())
+                               if (key->isVisible() &&
+                                   (key->isDefault() || (key->autoDefault() && key->hasFocus())))
+                                   drawnDefault << key->objectName();
+                           dialog->done(7);
+                       });
+    boxes[box](QStringLiteral("Dizid"), QStringLiteral("Delete the device?"), nullptr);
+    QCOMPARE(drawnDefault, QStringList{marked});
 }
 
 void DialogFrameTest::longLineWidensTheBox()

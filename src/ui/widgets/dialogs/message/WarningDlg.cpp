@@ -122,6 +122,14 @@ int CWarningDlg::AskDestructive(const QString& title, const QString& text, QWidg
     box.installEventFilter(filter);
     for (QWidget* child : box.findChildren<QWidget*>())
         child->installEventFilter(filter);
+    // The key marked as the one Return presses is the one it does press: Cancel.
+    for (QPushButton* key : box.findChildren<QPushButton*>())
+        key->setAutoDefault(false);
+    if (auto* cancel = box.findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")))
+    {
+        cancel->setDefault(true);
+        cancel->setFocus();
+    }
     return box.exec() == QDialog::Accepted ? 1 : 0;
 }
 
