@@ -1,5 +1,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 
+#include "platform/Vudove/Vudove.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -468,6 +470,7 @@ enum : uint32_t
     kSubDeviceFile = 2,
     kSubStreamClient = 3,
     kSubDatabase = 4,
+    kSubPlayer = 5,
     kSubRecordStore = 8,
 };
 
@@ -525,8 +528,11 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned int module, unsigned int number) co
     case kSubRecordStore:
         detail = GetRecStore(number);
         break;
+    case kSubPlayer:
+        detail = GetPlayerErrorInfo(number);
+        break;
     default:
-        break; // the player library and unknown sources: the number alone
+        break; // unknown sources: the number alone
     }
     const QString head = QObject::tr("Error code is %1.").arg(static_cast<qulonglong>(number));
     return detail.isEmpty() ? head : head + QLatin1Char(' ') + detail;
@@ -586,4 +592,21 @@ QString CErrorInfoMgr::GetSMSErrorInfo(unsigned int number) const
 QString CErrorInfoMgr::GetRecStore(unsigned int number) const
 {
     return Text(ETable::RecordStore, number);
+}
+
+QString CErrorInfoMgr::GetPlayerErrorInfo(unsigned int number) const
+{
+    switch (number)
+    {
+    case RDX_ERR_PICTURE_TOO_LARGE:
+        return QLatin1Char('(') + QObject::tr("The picture is larger than any supported device sends.") +
+               QLatin1Char(')');
+    case RDX_ERR_NOT_REGULAR_FILE:
+        return QLatin1Char('(') +
+               QObject::tr(
+                   "Something other than a regular file stands at the file's name: nothing was written.") +
+               QLatin1Char(')');
+    default:
+        return QString();
+    }
 }

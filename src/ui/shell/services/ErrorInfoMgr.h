@@ -33,4 +33,8 @@ public:
     QString GetVdfsErrorInfo(unsigned int number) const;
     QString GetSMSErrorInfo(unsigned int number) const;
     QString GetRecStore(unsigned int number) const;
+    // The player library's numbers are its caller's to explain, but for the refusals it makes on
+    // the program's behalf (a picture too large, a file name taken by no regular file), wrapped in
+    // parentheses like the other libraries' texts.
+    QString GetPlayerErrorInfo(unsigned int number) const;
 };

@@ -110,6 +110,11 @@ void CErrorCatalogueTest::Sentence_data()
     QTest::newRow("record store -19 gap") << 9u << 8u << Unsigned(-19) << "";
     QTest::newRow("record store 0") << 9u << 8u << 0u << "";
     QTest::newRow("player library: head only") << 4u << 5u << 8u << "";
+    QTest::newRow("player library: not a regular file")
+        << 4u << 5u << 15u
+        << "(Something other than a regular file stands at the file's name: nothing was written.)";
+    QTest::newRow("player library: picture too large")
+        << 4u << 5u << 14u << "(The picture is larger than any supported device sends.)";
     for (unsigned int sub : {6u, 7u, 9u, 0xFFFFu})
     {
         QTest::addRow("sub module %u: head only", sub) << 3u << sub << 7u << "";
