@@ -871,6 +871,52 @@ TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
         << m_told[0].toStdString();
 }
 
+// Config on an NVR that is not logged in logs it in first, with the page answering (under the busy
+// box), and opens the configuration with that log-in; a refused log-in says why and opens nothing.
+TEST_F(DevicesSimTest, NvrPageConfigLogsAnOfflineNvrInFirst)
+{
+    const CHandle<Dizid::CNVR> nvr = AddNVR("nvr1");
+    ASSERT_FALSE(nvr.Empty());
+    Registry().Clear();
+    Registry().Init();
+    std::vector<int> opened;
+    const auto hook = std::exchange(CNVRManage::RunNVRConfig,
+                                    [&opened](int login, QWidget*)
+                                    {
+                                        opened.push_back(login);
+                                        return true;
+                                    });
+    CNVRManage page;
+    SelectRow(page, 0);
+    ASSERT_TRUE(page.Form().m_pConfigBtn->isEnabled());
+    for (const bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused ? "refused" : "logged in");
+        m_told.clear();
+        opened.clear();
+        DizidTest::OffUiThread([&] { nvr->Logout(); });
+        ASSERT_LT(nvr->GetUserID(), 0);
+        ASSERT_TRUE(Sim().RefuseLogins("nvr1", refused ? 1 : 0));
+        page.Form().m_pConfigBtn->click();
+        if (refused)
+        {
+            EXPECT_TRUE(opened.empty());
+            ASSERT_EQ(m_told.size(), 1) << m_notices.join("|").toStdString();
+            EXPECT_TRUE(m_told[0].startsWith(QString::fromStdString(nvr->GetName()) +
+                                             " cannot be configured: login failed."))
+                << m_told[0].toStdString();
+        }
+        else
+        {
+            EXPECT_GE(nvr->GetUserID(), 0);
+            EXPECT_EQ(opened, std::vector<int>{nvr->GetUserID()});
+            EXPECT_TRUE(m_told.isEmpty()) << m_told.join("|").toStdString();
+        }
+    }
+    Sim().RefuseLogins("nvr1", 0);
+    CNVRManage::RunNVRConfig = hook;
+}
+
 // An operator who may not manage devices or NVRs sees their names, not where they are.
 TEST_F(DevicesSimTest, ListPagesShowAddressesOnlyToThoseWhoManage)
 {
