@@ -445,6 +445,30 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_EQ(StoredNVRs(), 1u);
 }
 
+// The NVR batch form, as the NVR page opens it for NVRs picked in the discovery: one user name and
+// password for all; the NVR that answers is added logged in, the one that does not is added and
+// named in the one notice as not connected.
+TEST_F(DevicesSimTest, NVRBatchFormAddsThePickedNVRs)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    dialog.SetBatchMode();
+    dialog.SetBatchDevData({Record(Endpoint("nvr1"), Endpoint("nvr1").serial),
+                            Record({"gone", "127.0.0.250", 8000, "", 0, 0}, "GONE")});
+    dialog.Form().m_pUserNameLEdit->setText("admin");
+    dialog.Form().m_pPasswordLEdit->setText("nvr1-admin");
+    m_notices.clear();
+    Confirm(dialog); // returns once the batch's busy box closed
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredNVRs(), 2u);
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 2; }));
+    const CHandle<Dizid::CNVR> nvr1 = DizidTest::NVRs().FindNVR(Endpoint("nvr1").address);
+    ASSERT_FALSE(nvr1.Empty());
+    EXPECT_TRUE(nvr1->IsOnline());
+    ASSERT_EQ(m_notices.size(), 1) << m_notices.join("|").toStdString();
+    EXPECT_TRUE(m_notices.first().startsWith("Added, but could not log in to the device(s):\n127.0.0.250: "))
+        << m_notices.first().toStdString();
+}
+
 // Through the IP server by serial number, then renamed: the NVR stays logged in.
 TEST_F(DevicesSimTest, NVRDialogAddsThroughIPServerAndModifies)
 {
