@@ -481,6 +481,16 @@ def Main(root, build):
     print("## Files with the most functions not run")
     for path, count in by_file.most_common(20):
         print("%4d  %s" % (count, path))
+    # The joins read the sources as they are now, the graphs' places are those of the build.
+    built = max((os.path.getmtime(os.path.join(folder, name)) for folder, _, files in os.walk(build)
+                 for name in files if name.endswith(".ci")), default=0)
+    changed = sorted({os.path.relpath(path, root) for _, path, _ in defined.values()
+                      if path.startswith(ui) and os.path.exists(path) and os.path.getmtime(path) > built})
+    if changed:
+        print()
+        print("## Sources under src/ui changed since the build (their lines may not match): %d" % len(changed))
+        for path in changed:
+            print(path)
     print()
     print("functions reaching a device exchange: %d; run: %d; run by no test: %d"
           % (len(reaching), len(reaching) - len(untested), len(untested)))
