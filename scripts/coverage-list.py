@@ -122,6 +122,11 @@ WHOLE_TEXTS = {}  # with the lambdas written in them
 TOKEN = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:[^\"\\\n]|\\.)*\"|'(?:[^'\\\n]|\\.)*'|[{};]|[^{};/\"']+|/", re.S)
 
 
+# The members gcc makes for a lambda's closure (its copies, its end, its conversion to a function
+# pointer) stand at the lambda's place: they are not functions written inside it.
+CLOSURE_MEMBER = re.compile(r"::<lambda\(.*\)>(?: mutable)?::(?:~?<lambda>|_FUN|operator )")
+
+
 def Extent(source, start, constructor):
     """The end of the function text that begins at start: the brace that closes its body (a
     constructor's initializers' braces come first), or a semicolon before any body."""
@@ -169,6 +174,9 @@ def FunctionTexts(defined):
         name = readable.split(" [with ")[0].split("(")[0].split()[-1] if readable.split("(")[0].split() else ""
         parts = name.split("::")
         constructor = len(parts) >= 2 and re.sub(r"<.*", "", parts[-2]) == re.sub(r"<.*", "", parts[-1])
+        if CLOSURE_MEMBER.search(readable):
+            TEXTS[key] = ""  # a lambda's copy, move or end: no text of its own
+            continue
         spans[path].append((start, Extent(text, start, constructor), key))
     # A lambda's calls are its own: they are cut out of the function it is written in, which
     # hands the lambda over (to a worker, a busy call, a signal) rather than calling it.
