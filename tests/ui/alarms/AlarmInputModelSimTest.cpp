@@ -180,6 +180,24 @@ TEST_F(AlarmInputModelSimTest, InputsFollowLogInLogOutAndRenames)
     EXPECT_EQ(NameOfRow(model, second, *secondInputs.begin()), otherDevice);
 }
 
+// A device offline when the list loads its group is logged in away from the UI thread, and its
+// inputs are listed once the log-in comes.
+TEST_F(AlarmInputModelSimTest, AnOfflineDeviceIsLoggedInAndItsInputsListed)
+{
+    const CHandle<CDevice> device = LoggedIn("dvrA");
+    ASSERT_FALSE(device.Empty());
+    const std::set<unsigned> inputs = Numbers(InputsOf(device));
+    ASSERT_FALSE(inputs.empty());
+    OnWorker([&] { device->Logout(); });
+    ASSERT_FALSE(device->IsOnline());
+    GroupOf("site", {device});
+    CGroupModel groups;
+    CAlarmInputModel model;
+    ASSERT_TRUE(model.LoadAlarmInfo(&groups, 0));
+    ASSERT_TRUE(PumpUntil([&] { return ListedInputs(model, device) == inputs; }));
+    EXPECT_TRUE(device->IsOnline());
+}
+
 // A group removed above the shown one: the list goes on following the shown group (a camera added
 // there lists its device).  The shown group removed: the list empties, says so, and a later log-in
 // of its device does not bring the removed group's inputs back.

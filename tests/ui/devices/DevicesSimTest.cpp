@@ -445,6 +445,30 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_EQ(StoredNVRs(), 1u);
 }
 
+// The NVR batch form, as the NVR page opens it for NVRs picked in the discovery: one user name and
+// password for all; the NVR that answers is added logged in, the one that does not is added and
+// named in the one notice as not connected.
+TEST_F(DevicesSimTest, NVRBatchFormAddsThePickedNVRs)
+{
+    CAddNvrDialog dialog(CHandle<Dizid::CNVR>(), nullptr);
+    dialog.SetBatchMode();
+    dialog.SetBatchDevData({Record(Endpoint("nvr1"), Endpoint("nvr1").serial),
+                            Record({"gone", "127.0.0.250", 8000, "", 0, 0}, "GONE")});
+    dialog.Form().m_pUserNameLEdit->setText("admin");
+    dialog.Form().m_pPasswordLEdit->setText("nvr1-admin");
+    m_notices.clear();
+    Confirm(dialog); // returns once the batch's busy box closed
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredNVRs(), 2u);
+    ASSERT_TRUE(PumpUntil([] { return NVRList().rowCount() == 2; }));
+    const CHandle<Dizid::CNVR> nvr1 = DizidTest::NVRs().FindNVR(Endpoint("nvr1").address);
+    ASSERT_FALSE(nvr1.Empty());
+    EXPECT_TRUE(nvr1->IsOnline());
+    ASSERT_EQ(m_notices.size(), 1) << m_notices.join("|").toStdString();
+    EXPECT_TRUE(m_notices.first().startsWith("Added, but could not log in to the device(s):\n127.0.0.250: "))
+        << m_notices.first().toStdString();
+}
+
 // Through the IP server by serial number, then renamed: the NVR stays logged in.
 TEST_F(DevicesSimTest, NVRDialogAddsThroughIPServerAndModifies)
 {
@@ -869,6 +893,52 @@ TEST_F(DevicesSimTest, DevicePageConfigShowsThePanelsRefusal)
     EXPECT_TRUE(m_told[0].startsWith(QString::fromStdString(device->GetName()) +
                                      " cannot be configured: login failed."))
         << m_told[0].toStdString();
+}
+
+// Config on an NVR that is not logged in logs it in first, with the page answering (under the busy
+// box), and opens the configuration with that log-in; a refused log-in says why and opens nothing.
+TEST_F(DevicesSimTest, NvrPageConfigLogsAnOfflineNvrInFirst)
+{
+    const CHandle<Dizid::CNVR> nvr = AddNVR("nvr1");
+    ASSERT_FALSE(nvr.Empty());
+    Registry().Clear();
+    Registry().Init();
+    std::vector<int> opened;
+    const auto hook = std::exchange(CNVRManage::RunNVRConfig,
+                                    [&opened](int login, QWidget*)
+                                    {
+                                        opened.push_back(login);
+                                        return true;
+                                    });
+    CNVRManage page;
+    SelectRow(page, 0);
+    ASSERT_TRUE(page.Form().m_pConfigBtn->isEnabled());
+    for (const bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused ? "refused" : "logged in");
+        m_told.clear();
+        opened.clear();
+        DizidTest::OffUiThread([&] { nvr->Logout(); });
+        ASSERT_LT(nvr->GetUserID(), 0);
+        ASSERT_TRUE(Sim().RefuseLogins("nvr1", refused ? 1 : 0));
+        page.Form().m_pConfigBtn->click();
+        if (refused)
+        {
+            EXPECT_TRUE(opened.empty());
+            ASSERT_EQ(m_told.size(), 1) << m_notices.join("|").toStdString();
+            EXPECT_TRUE(m_told[0].startsWith(QString::fromStdString(nvr->GetName()) +
+                                             " cannot be configured: login failed."))
+                << m_told[0].toStdString();
+        }
+        else
+        {
+            EXPECT_GE(nvr->GetUserID(), 0);
+            EXPECT_EQ(opened, std::vector<int>{nvr->GetUserID()});
+            EXPECT_TRUE(m_told.isEmpty()) << m_told.join("|").toStdString();
+        }
+    }
+    Sim().RefuseLogins("nvr1", 0);
+    CNVRManage::RunNVRConfig = hook;
 }
 
 // An operator who may not manage devices or NVRs sees their names, not where they are.

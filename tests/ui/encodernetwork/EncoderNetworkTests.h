@@ -27,6 +27,7 @@ private slots:
     void pickerWithoutARowTakesNothing();
     void wpsActionsRecheckTheRightAndSendTheirRequest();
     void certificateUploadsEndByStateAndReleaseEveryHandle();
+    void aDialogDestroyedWithAnUploadRunningClosesItOffTheUiThread();
     void certificateUploadsNeedTheRightToConfigure();
 };
 

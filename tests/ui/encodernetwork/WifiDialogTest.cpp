@@ -432,6 +432,23 @@ void CWifiDialogTest::certificateUploadsNeedTheRightToConfigure()
 // Each upload slot starts with the trimmed path and its kind, polls until a state other than
 // uploading ends it (with its notice), and releases every handle: after an end by state, after
 // a stop, and when the dialog closes with uploads running.  Confirm waits while one runs.
+// A dialog destroyed while an upload runs (its parent went, it never ended) still closes the
+// upload, on a worker: the device's answer to the close never holds the window.
+void CWifiDialogTest::aDialogDestroyedWithAnUploadRunningClosesItOffTheUiThread()
+{
+    tagUploadNotices notices;
+    tagOpenedWifi opened(EnterpriseRecord(5, 2));
+    WifiTest::CFakeUploads& uploads = opened.uploads;
+    opened.dialog->show();
+    opened.ui().m_pCAPath->addItem(QStringLiteral("/certs/ca.pem"));
+    opened.ui().m_pBtnCAUpload->click();
+    QCOMPARE(int(uploads.started.size()), 1);
+    QCOMPARE(opened.ui().m_pBtnCAUpload->text(), QStringLiteral("Stop"));
+    opened.dialog.reset();
+    QTRY_COMPARE(uploads.Closed(), std::vector<int>{std::get<0>(uploads.started[0])});
+    QCOMPARE(uploads.ClosedOnTheUiThread(), 0);
+}
+
 void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
 {
     tagUploadNotices notices;

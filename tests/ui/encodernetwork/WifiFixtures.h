@@ -5,6 +5,9 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/encoderconfig/network/CertUploadCalls.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -135,6 +138,8 @@ public:
             if (!closeWorks)
                 return false;
             m_closed.push_back(handle);
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++m_closedOnTheUiThread;
             return true;
         };
         return calls;
@@ -144,6 +149,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_closed;
+    }
+    // Closes made on the UI thread, where a device's answer would hold the window.
+    int ClosedOnTheUiThread()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closedOnTheUiThread;
     }
 
     // Set before a start (the UI thread only, while no upload call runs).
@@ -156,6 +167,7 @@ private:
     std::mutex m_mutex;
     std::map<int, std::vector<int>> m_script;
     std::vector<int> m_closed;
+    int m_closedOnTheUiThread = 0;
     int m_next = 20;
 };
 } // namespace WifiTest

@@ -131,6 +131,7 @@ private slots:
     void flowTestShowsTheRatesAndStopsOnLeave();
     void bondedDeviceRunsOneTestOnTheBond();
     void stalledDeviceLeavesTheWindowFree();
+    void refreshAsksTheDeviceForItsChannels();
 };
 
 // ---- import into groups -----------------------------------------------------------------------
@@ -925,6 +926,31 @@ void ImportTests::stalledDeviceLeavesTheWindowFree()
     QVERIFY(Sim().Stall("front-dvr", 0));
     QVERIFY(!info.IsFlowTestRunning());
     QVERIFY2(stopMs < 500, qPrintable(QString::number(stopMs)));
+}
+
+// Refresh on a device's title bar asks the device for its channels again, with the page answering
+// (under the busy box): a camera the list holds as off while the device has it on shows again.
+void ImportTests::refreshAsksTheDeviceForItsChannels()
+{
+    CImportWorld world(true);
+    const DeviceHandle device = world.AddSimDevice("front-dvr");
+    QVERIFY(DizidTest::OffUiThread([&] { return device->Login(); }));
+    Devicelist().AddDevice(device);
+    const int enabled = int(CImportWorld::Channels(device).size());
+    QVERIFY(enabled >= 2);
+    CImportWorld::Channels(device).front()->Disable();
+    QCOMPARE(int(CImportWorld::Channels(device).size()), enabled - 1);
+    CImportStream page(nullptr);
+    page.resize(1062, 749);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    CPictureGroup& pictures = *page.DeviceTree()->PictureGroup();
+    CTitleBar* bar =
+        pictures.TitleBar(page.DeviceTree()->GroupIdOfRow(Devicelist().GetDeviceRowIndex(device)));
+    QVERIFY(bar != nullptr);
+    QTest::mouseClick(bar->Button(CImportDevTree::BtnRefresh), Qt::LeftButton);
+    QCOMPARE(int(CImportWorld::Channels(device).size()), enabled);
+    page.OnClose();
 }
 
 int main(int argc, char** argv)

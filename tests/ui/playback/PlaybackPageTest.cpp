@@ -7,6 +7,8 @@
 #include "ProfileLoader.h"
 #include "RecordingPlan.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/Playback/PlaybackRemote.h"
@@ -17,6 +19,7 @@
 #include "support/PinLoadedLibraries.h"
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
+#include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/PlaybackGroupModel.h"
@@ -146,6 +149,7 @@ private slots:
     void searchNeedsThePlaybackRight();
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
+    void searchLogsAnOfflineDeviceInFirst();
     void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
@@ -769,6 +773,33 @@ void PlaybackPageTest::droppedZeroChannelAloneSearchesNothing()
     QCOMPARE(State().m_iSearchCount, 1);
     QVERIFY(State().Remote(5) == before);
     Form().m_pPlayBackTreeView->selectionModel()->clearSelection();
+}
+
+// A search over a camera whose device is offline logs the device in first, with the window
+// answering (under the busy box), and then finds the camera's recordings.
+void PlaybackPageTest::searchLogsAnOfflineDeviceInFirst()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    const StreamHandle camera = m_pModel->GetHStreamByIndex(rows.at(0));
+    const Dizid::CHandle<Dizid::CDevice> device =
+        Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(camera->GetChannel());
+    QVERIFY(!device.Empty());
+    DizidTest::OffUiThread([&device] { device->Logout(); });
+    QVERIFY(!device->IsOnline());
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(0);
+    Tick(rows.mid(0, 1));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton); // returns once the busy box closed
+
+    QVERIFY(device->IsOnline());
+    Dizid::CPlaybackRemote* remote = State().Remote(0);
+    QVERIFY(remote != nullptr);
+    QVERIFY(remote->GetStream().GetLink() == camera.GetLink());
+    const auto plan = PlanOf(camera);
+    QVERIFY(!plan.empty());
+    QCOMPARE(State().m_mapRecordSegments.value(0u).size(), static_cast<int>(plan.size()));
 }
 
 // A new search over a playing window, and closing the tab while a window plays, stop the old

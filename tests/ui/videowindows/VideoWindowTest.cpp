@@ -3,6 +3,7 @@
 // 3D positioning by a drawn rectangle; PTZ by pointer, wheel and keys; a dropped stream that
 // comes back by itself; and the screenshot of a window with its bar.
 #include "FakePtzPanel.h"
+#include "PlainPage.h"
 #include "VideoWindowFixture.h"
 
 #include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
@@ -873,6 +874,34 @@ TEST_F(VideoWindow, IntegrationDoubleClickEnlargesTheZeroChannelPictureUnderTheP
     SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(doubled.size(), 1);
     EXPECT_TRUE(DizidTest::OffUiThread([this] { return ZeroZoom(m_zero, 0, 0, false); }));
+}
+
+namespace
+{
+// The page of a window it shows alone in its play area, as the live view does with a maximised one.
+class CMaximisingPage : public CPlainPage
+{
+public:
+    bool IsFullPlayArea(const CPreviewPlayWnd*) const override { return true; }
+};
+} // namespace
+
+// In a window the page shows alone, a double click on the enlarged zero-channel picture brings the
+// device's mosaic back (asked with the window answering) and lets the page give back its grid.
+TEST_F(VideoWindow, IntegrationDoubleClickOnTheEnlargedZeroChannelOfAMaximisedWindowShowsTheMosaic)
+{
+    ASSERT_FALSE(m_zero.Empty());
+    CMaximisingPage page;
+    m_window->SetMainviewWnd(&page);
+    StartLive(m_zero);
+    QSignalSpy doubled(m_window.get(), &CPreviewPlayWnd::DoubleClickedSignal);
+    ASSERT_TRUE(DizidTest::OffUiThread([this] { return ZeroZoom(m_zero, 0.25f, 0.25f, true); }));
+    ASSERT_TRUE(DizidTest::OffUiThread([this] { return ZeroIsFullScreen(m_zero); }));
+    QWidget* live = m_window->LiveSurface();
+    SendMouse(live, QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(DizidTest::OffUiThread([this] { return ZeroIsFullScreen(m_zero); }));
+    EXPECT_EQ(doubled.size(), 1);
+    m_window->SetMainviewWnd(nullptr);
 }
 
 TEST_F(VideoWindow, IntegrationStartingAnotherCameraEndsTheRecordingAndSoundFirst)

@@ -171,15 +171,6 @@ bool CHolidayTempModel::Save(CCallRunner& runner, const QString& title)
     return finished && saved;
 }
 
-bool CHolidayTempModel::GetHolidayParmCfg(tagDEZ_HOLIDAY_PARAM_CFG* out)
-{
-    auto table = std::make_unique<tagDEZ_HOLIDAY_PARAM_CFG>();
-    if (!ReadTable(m_sdk, m_loginId, *table))
-        return false;
-    *out = *table;
-    return true;
-}
-
 QString CHolidayTempModel::GetMonthDayName(QLocale locale, int month, int day) const
 {
     // An entry never set holds zeros: it has no date to show.

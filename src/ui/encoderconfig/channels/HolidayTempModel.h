@@ -2,7 +2,7 @@
 // a kit record copy of the table, whose working copy the holiday editor changes one holiday at a
 // time and whose loaded copy is the table as last read from or written to the device.  The device is read
 // once, in the background, and written on save only when the working copy differs.  A table never read opens
-// no editor and is never written.  UI thread, except SetHolidayParmCfg and GetHolidayParmCfg, which a call
+// no editor and is never written.  UI thread, except SetHolidayParmCfg and the reading, which a call
 // runner's batch runs on its worker while the dialog waits.
 #pragma once
 
@@ -42,8 +42,6 @@ public:
     bool SetHolidayParmCfg();
     // Runs SetHolidayParmCfg as a batch of the runner (the window stays responsive).
     bool Save(CCallRunner& runner, const QString& title);
-    // A fresh read into `out`; neither copy changes.
-    bool GetHolidayParmCfg(tagDEZ_HOLIDAY_PARAM_CFG* out);
 
     QString GetMonthDayName(QLocale locale, int month, int day) const;
     QString GetIndexOfWeek(int week) const;

@@ -11,6 +11,7 @@
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui_WifiSettings.h"
@@ -18,9 +19,11 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QProgressBar>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -152,12 +155,23 @@ void CWifiSettings::BindFields()
 
 CWifiSettings::~CWifiSettings()
 {
-    // A dialog destroyed without ending (never shown modally) still leaves no upload behind.
-    for (int* handle : {&m_lCAUploadHandle, &m_lUserUploadHandle, &m_lPrivateKeyUploadHandle})
+    // A dialog destroyed without ending (never shown modally) still leaves no upload behind; the
+    // closes wait on the device, so a worker makes them.
+    std::vector<int> running;
+    for (const int handle : {m_lCAUploadHandle, m_lUserUploadHandle, m_lPrivateKeyUploadHandle})
     {
-        if (*handle != -1)
-            m_uploads.close(*handle);
+        if (handle != -1)
+            running.push_back(handle);
     }
+    if (running.empty())
+        return;
+    const tagCertUploadCalls uploads = m_uploads;
+    CHandOver::Start(*QThreadPool::globalInstance(),
+                     [uploads, running]
+                     {
+                         for (const int handle : running)
+                             uploads.close(handle);
+                     });
 }
 
 void CWifiSettings::InitControls()

@@ -5,6 +5,7 @@
 // the search object's finish reports (a burst, a re-search, a failure that leaves it usable), the
 // relay's text limit, the controls for each notification code, download refusals and stops, a
 // disk shortage during a download and a clip, and the screenshots of instant playback with tags.
+#include "../PlainPage.h"
 #include "../VideoWindowFixture.h"
 
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -15,7 +16,6 @@
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/PreviewPlayWnd/PreviewWndPage.h"
 #include "ui/PreviewPlayWnd/RemoteSearchDownLoad.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/timewidgets/chart/LineEditDialog.h"
@@ -51,7 +51,7 @@ namespace
 {
 // The page's share of instant playback as the live-view page does it: a switch searches the
 // calendar's day, the window's finish starts the playback, and the time bar follows.
-class CInstantPage : public CPreviewWndPage
+class CInstantPage : public CPlainPage
 {
 public:
     explicit CInstantPage(CPreviewPlayWnd* window) : m_window(window)
@@ -67,25 +67,12 @@ public:
                                  m_window->InstantPlayback()->OnSearchFinished();
                          });
     }
-    QWidget* PageWidget() override { return &m_widget; }
-    void StopPlayWndPreview(CPreviewPlayWnd*) override {}
-    void SetSelectedPlayWnd(CPreviewPlayWnd*, bool) override {}
     CPreviewPlayWnd* GetSelectedPlayWnd() const override { return m_window; }
     void UpdateBottomState() override { ++m_bottomUpdates; }
-    void ShowStreamState(const CHandle<CStream>&) override {}
     void ShowSnapshotWnd(const QString& path) override { m_snapshots << path; }
-    void FullScreenCtrl() override {}
-    bool IsFullScreen() const override { return false; }
-    bool IsFullPlayArea(const CPreviewPlayWnd*) const override { return false; }
-    bool IsMultiCyclePreview() const override { return false; }
-    bool IsMainViewAndStreamConfigInSameFrame() const override { return false; }
-    bool UiStartStreamPreview(CHandle<CStream>&, CPreviewPlayWnd*) override { return false; }
-    CHandle<Dizid::CGroup> GetGroup(int) const override { return {}; }
-    CHandle<CStream> GetStream(int, int) const override { return {}; }
     void SetTimeSlider(long time) override { m_sliderTimes.push_back(time); }
 
     CPreviewPlayWnd* m_window;
-    QWidget m_widget;
     QDate m_day = QDate::currentDate();
     int m_finishes = 0;
     int m_bottomUpdates = 0;
