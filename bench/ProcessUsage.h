@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace DizidBench
@@ -20,13 +21,13 @@ inline double OwnCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Seconds of CPU (user + system) the calling thread has used.
+// Seconds of CPU (user + system) the calling thread has used: the scheduler's own count, not the
+// thread's usage figures, which move in whole clock ticks (4 ms here) and so cannot time one turn.
 inline double ThreadCpuSeconds()
 {
-    rusage usage{};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 // Seconds of CPU (user + system) another process has used (/proc/<pid>/stat), -1 when unknown.

@@ -81,6 +81,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTimer>
 
 // Last: it brings the Qt keywords, which the live benchmarks' support must not see.
@@ -332,6 +333,8 @@ struct tagWall
         qDizid::OpenGLWidgetsAvailable(); // the program probes the driver while its log-in dialog waits
         // and has read its language (translations, calendar names) before the log-in dialog.
         Dizid::CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+        // The log-in dialog has drawn text by then: the fonts are known before the live view.
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Login"));
         Build(starved);
         // The notice would open a pop-up per firing; the firings are counted below.
         qDizid::CTitleHooks::ShowNotice = [](const QString&, QWidget*, bool) {};

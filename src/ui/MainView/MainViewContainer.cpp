@@ -15,10 +15,12 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFrame>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -30,6 +32,24 @@ const int s_viewTypes[CMainViewContainer::s_pageCount] = {
     qDizid::struFrameTypeData::MainView3, qDizid::struFrameTypeData::MainView4};
 const int s_minShare[5] = {0, 64, 32, 16, 16};
 const int s_maxShare[5] = {0, 64, 32, 32, 16};
+
+// Tells the container when a page is shown and when it first paints.
+class CPaintWatch : public QObject
+{
+public:
+    explicit CPaintWatch(std::function<void(QEvent::Type)> seen) : m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Paint)
+            m_seen(event->type());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent::Type)> m_seen;
+};
 
 // Keyboard directions to the split manager's.
 CInterfaceSplitManager::Direction ToSplitDirection(int direction)
@@ -52,6 +72,7 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
 {
     if (m_pModel == nullptr)
         m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
+    m_pPaintWatch = std::make_unique<CPaintWatch>([this](QEvent::Type type) { PageShownOrPainted(type); });
     CMainViewMulit* first = MadePage(0);
     m_pStateWnd = new CStreamStateWnd(first);
     first->SetStreamStateWnd(m_pStateWnd);
@@ -87,8 +108,38 @@ bool CMainViewContainer::IsBuilt() const
                        [](const CMainViewMulit* page) { return page != nullptr; });
 }
 
+void CMainViewContainer::PageShownOrPainted(int eventType)
+{
+    if (m_bPagePainted || !m_pBuildTimer)
+        return;
+    if (eventType == QEvent::Show)
+    {
+        // The page's first picture comes before anything more is made; a page shown but not
+        // drawn (a minimised window) holds the build for a second at most.
+        m_pBuildTimer->stop();
+        QTimer::singleShot(1000, m_pBuildTimer.get(), [this] { PageShownOrPainted(QEvent::Paint); });
+        return;
+    }
+    m_bPagePainted = true;
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (page != nullptr)
+            page->removeEventFilter(m_pPaintWatch.get());
+    }
+    // Started from the paint: the first step comes in a later turn of the event loop.
+    if (!IsBuilt())
+        m_pBuildTimer->start();
+}
+
 void CMainViewContainer::BuildStep()
 {
+    if (!m_bPagePainted &&
+        std::any_of(m_pages.begin(), m_pages.end(),
+                    [](const CMainViewMulit* page) { return page != nullptr && page->isVisible(); }))
+    {
+        m_pBuildTimer->stop(); // the first paint starts it again
+        return;
+    }
     // A window takes about 10 ms on a quiet machine, a page about 40: a step stays well under the
     // 50 ms after which the operator notices a stall, and makes at least one of them.
     constexpr qint64 stepMs = 15;
@@ -129,6 +180,7 @@ void CMainViewContainer::ForgetPage(int index)
 
 void CMainViewContainer::FinishBuild()
 {
+    m_bPagePainted = true; // what needs the windows now does not wait for a picture
     while (!IsBuilt())
         BuildStep();
 }
@@ -173,6 +225,8 @@ CMainViewMulit* CMainViewContainer::MadePage(int index) const
     // A page can go with the frame that shows it (at exit, before the container): the container
     // forgets it and makes nothing more for it.
     QObject::connect(page, &QObject::destroyed, [self, index] { self->ForgetPage(index); });
+    if (!m_bPagePainted)
+        page->installEventFilter(m_pPaintWatch.get());
     // Page 0 is made before its panels: they are bound as they are made.
     if (m_pPtz != nullptr)
         page->SetPTZWnd(m_pPtz);

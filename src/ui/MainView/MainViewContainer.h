@@ -9,9 +9,10 @@
 //
 // Making 64 windows and four pages takes the UI thread for about a second, so the constructor makes
 // only page 0 and the state window; the PTZ panel, the windows and the other pages follow from the
-// event loop, a few at a time (IsBuilt).  The first page opened meanwhile takes each window as it is made.  What
-// needs a window or page not made yet (another page opening, a larger layout, a restore, a window
-// by number) has the rest made at once (FinishBuild).
+// event loop, a few at a time (IsBuilt), once a page shown has painted its first picture.  The first
+// page opened meanwhile takes each window as it is made.  What needs a window or page not made yet
+// (another page opening, a larger layout, a restore, a window by number) has the rest made at once
+// (FinishBuild).
 #pragma once
 
 #include "module/PreviewEx/PreviewWorkState.h"
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QStandardItem;
 class QTimer;
 class CMainViewMulit;
@@ -161,6 +163,9 @@ private:
 
     // One step of the build: makes windows (then pages) until the step's time is used.
     void BuildStep();
+    // Holds the build while a page shown has not painted yet, so that its first picture is not
+    // kept waiting by windows made before it.
+    void PageShownOrPainted(int eventType);
     void MakePtzPanel();
     void MakeNextWindow();
     void ForgetPage(int index);
@@ -187,4 +192,6 @@ private:
     CMainViewMulit* m_pGrowingPage = nullptr;
     int m_nScale = -1; // the display scale set before every window was made
     std::unique_ptr<QTimer> m_pBuildTimer;
+    std::unique_ptr<QObject> m_pPaintWatch;
+    bool m_bPagePainted = false;
 };

@@ -732,6 +732,8 @@ void CMainViewMulit::OnCutMoreBtnClicked()
 {
     // The picker offers the divisions the page's windows fill.
     EnsureAllWindows();
+    if (!m_pSelectCutNum->isVisible())
+        m_pSelectCutNum->FitToWindows(); // placed by its size
     TogglePopup(m_pSelectCutNum, m_pBtnCutMore, false);
 }
 

@@ -46,8 +46,15 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent)
 
 void CSelectCutNum::SetMaxWndNum(int wndNum)
 {
+    m_maxWndNum = wndNum;
+    if (isVisible())
+        FitToWindows();
+}
+
+void CSelectCutNum::FitToWindows()
+{
     for (auto it = m_mapBtnWndNum.cbegin(); it != m_mapBtnWndNum.cend(); ++it)
-        it.key()->setVisible(it.value() <= wndNum);
+        it.key()->setVisible(it.value() <= m_maxWndNum);
     adjustSize();
 }
 

@@ -15,8 +15,12 @@ class CSelectCutNum : public QFrame
 public:
     explicit CSelectCutNum(QWidget* parent);
 
-    // Shows exactly the buttons whose window count is at most wndNum.
+    // Shows exactly the buttons whose window count is at most wndNum: at once while the picker is
+    // open, else when it is fitted before it opens (FitToWindows), so that a closed picker is not
+    // laid out again for each window a page takes.
     void SetMaxWndNum(int wndNum);
+    // Shows the buttons of the last window count given, and takes their size.
+    void FitToWindows();
     // The grid size and window count of the first split type holding at least count windows
     // (8 and 64 when none does).
     static void GetSuitableLayout(int count, int& gridSize, int& wndCount);
@@ -37,4 +41,5 @@ private:
     QToolButton* m_buttons[17] = {};
     QGridLayout* m_pLayout = nullptr;
     QMap<QToolButton*, int> m_mapBtnWndNum;
+    int m_maxWndNum = 64;
 };

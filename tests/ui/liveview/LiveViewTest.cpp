@@ -30,6 +30,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 using Dizid::CHandle;
@@ -181,6 +182,47 @@ TEST_F(LiveViewOnSimulator, PagesShareTheSixtyFourWindows)
     EXPECT_TRUE(c.CanOpenMainView(2, cycling));
     EXPECT_FALSE(cycling);
     EXPECT_FALSE(c.CanOpenMainView(3, cycling));
+}
+
+namespace
+{
+// What the container had made when a page painted first.
+class CFirstPaintLook : public QObject
+{
+public:
+    explicit CFirstPaintLook(const CMainViewContainer& container) : m_container(container) {}
+    std::optional<int> windows;
+    bool ptzPanel = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !windows)
+        {
+            windows = m_container.MadeWindows();
+            ptzPanel = m_container.PtzPanel() != nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const CMainViewContainer& m_container;
+};
+} // namespace
+
+// Page 0, shown at log-in, paints before the container makes anything more, so that its first
+// picture does not wait for windows; then the build goes on to its end.
+TEST_F(LiveViewOnSimulator, PageZeroPaintsBeforeTheBuildGoesOn)
+{
+    CMainViewContainer& c = *m_container;
+    CFirstPaintLook look(c);
+    c.Page(0)->installEventFilter(&look);
+    ShowPage0(false);
+    ASSERT_TRUE(QTest::qWaitFor([&look] { return look.windows.has_value(); }, 30000));
+    EXPECT_EQ(*look.windows, 0);
+    EXPECT_FALSE(look.ptzPanel);
+    EXPECT_TRUE(WaitUntilBuilt());
+    EXPECT_EQ(c.Page(0)->GetPlayWndCount(), 64);
 }
 
 // The container makes its windows and pages from the event loop.  Page 0, opened at once, takes

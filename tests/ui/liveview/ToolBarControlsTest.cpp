@@ -48,6 +48,10 @@ void ToolBarControlsTest::DivisionButtonsFitTheWindowCount()
     QWidget opener;
     CSelectCutNum picker(&opener);
     picker.SetMaxWndNum(windows);
+    // Closed, the picker is not laid out for a count: a page taking its windows one by one would
+    // pay for it each time.
+    QVERIFY(!picker.testAttribute(Qt::WA_WState_Polished));
+    picker.FitToWindows(); // as it opens
     QList<int> counts;
     for (int type = 1; type <= 17; ++type)
     {

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
@@ -782,6 +784,33 @@ void ScheduleTest::templateRowsShowTheirWholeNames()
     const auto* shortened = Row(editor, 4)->findChild<QRadioButton*>();
     QVERIFY(shortened->text().endsWith(QChar(0x2026)));
     QVERIFY(shortened->width() < shortened->fontMetrics().horizontalAdvance(tooLong));
+
+    // Renaming: each name field holds its whole name where the column has room for it, and one
+    // longer than its field shows its beginning, not only its end.
+    QMetaObject::invokeMethod(&editor, "OnEditTemplate");
+    QCoreApplication::processEvents();
+    int fields = 0;
+    for (CRadioEditComb* row : editor.TemplateRows())
+    {
+        const auto* field = row->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        if (!field->isVisible())
+            continue;
+        ++fields;
+        QCOMPARE(field->text(), row->GetText());
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        // The room the field draws its text in (its frame and the two-pixel margins aside).
+        const int room =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+        if (row->GetText() == tooLong)
+            QCOMPARE(field->cursorPosition(), 0);
+        else
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= room,
+                     qPrintable(field->text() + " in " + QString::number(room)));
+    }
+    QCOMPARE(fields, 8);
 }
 
 // A template editor: Edit, draw on Tuesday, Save.  Only Tuesday is written; Monday's six periods

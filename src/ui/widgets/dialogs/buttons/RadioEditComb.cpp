@@ -41,7 +41,10 @@ void CRadioEditComb::Build()
     m_pRadio->setSizePolicy(QSizePolicy::Expanding, m_pRadio->sizePolicy().verticalPolicy());
     m_pLayout->addWidget(m_pRadio);
     m_pEdit = new CValidateLineEdit(this);
-    m_pEdit->setFixedWidth(120);
+    // The name field takes the choice's room while it is shown in its place, so a name the
+    // choice shows whole is not cut when it is renamed.
+    m_pEdit->setMinimumWidth(120);
+    m_pEdit->setSizePolicy(QSizePolicy::Expanding, m_pEdit->sizePolicy().verticalPolicy());
     m_pLayout->addWidget(m_pEdit);
     m_pLabel = new QLabel(this);
     m_pLabel->setFixedWidth(120);
@@ -95,7 +98,11 @@ void CRadioEditComb::SetShowOption(ShowOption option)
 void CRadioEditComb::SetText(const QString& text)
 {
     m_strText = text;
-    m_pEdit->setText(text);
+    if (m_pEdit->text() != text)
+    {
+        m_pEdit->setText(text);
+        m_pEdit->setCursorPosition(0); // a name longer than its field shows its beginning
+    }
     m_pLabel->setText(text);
     // Laid out with the whole text first, the button has the width the frame can give it; the
     // text is then elided to the room beside the indicator, and again whenever that room changes.
