@@ -255,7 +255,9 @@ long CPlaybackRemote::PlaybackToPrevSmartFile()
 
 bool CPlaybackRemote::HasNextHit(const std::vector<tagSpan>& hits, long t)
 {
-    return t != -1 && !hits.empty() && t + kHitLookAside < hits.back().end;
+    // The same lookup as the jump: inside the last hit there is nothing further to go to.
+    uint64_t error = 0;
+    return t != -1 && NextSmartTarget(hits, t, error) != -1;
 }
 
 bool CPlaybackRemote::HasPrevHit(const std::vector<tagSpan>& hits, long t)

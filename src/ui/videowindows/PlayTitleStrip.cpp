@@ -1,5 +1,6 @@
 #include "ui/videowindows/PlayTitleStrip.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -27,10 +28,18 @@ bool ShowStripClock(QLabel* clock, const QString& text)
     return relayout;
 }
 
-void ShowStripTitle(QLabel* title, const QString& text)
+void ShowStripTitle(QLabel* title, const QString& text, const QString& keep)
 {
     const int room = std::max(0, title->contentsRect().width() - 4);
-    const QString shown = title->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    const QFontMetrics metrics = title->fontMetrics();
+    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    if (shown != text && !keep.isEmpty() && text.endsWith(keep))
+    {
+        const QString head = metrics.elidedText(text.chopped(keep.size()), Qt::ElideRight,
+                                                std::max(0, room - metrics.horizontalAdvance(keep)));
+        if (!head.isEmpty() && metrics.horizontalAdvance(head + keep) <= room)
+            shown = head + keep;
+    }
     title->setText(shown);
     title->setToolTip(shown == text ? QString() : text);
 }

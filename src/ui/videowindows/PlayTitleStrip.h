@@ -15,6 +15,7 @@ void PlaceTitleStrip(QLabel* title, QLabel* clock, int width, int border, int to
 // Shows a time on the clock, or no clock for an empty text; true when the strip must be laid
 // out again (the clock came or went).
 bool ShowStripClock(QLabel* clock, const QString& text);
-// Shows text on the title as far as it holds it.
-void ShowStripTitle(QLabel* title, const QString& text);
+// Shows text on the title as far as it holds it.  A tail given in `keep` (which text ends with)
+// stays whole while the text before it is shortened, where the strip holds the tail at all.
+void ShowStripTitle(QLabel* title, const QString& text, const QString& keep = QString());
 } // namespace qDizid

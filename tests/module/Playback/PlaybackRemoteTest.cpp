@@ -204,13 +204,19 @@ TEST(CPlaybackRemoteSmartTest, JumpsBetweenHits)
         EXPECT_EQ(c.target, target) << c.next << " " << c.onScreen;
         EXPECT_EQ(c.error ? PlaybackError::Own(PlaybackError::SmartLookupFailed) : 0u, error)
             << c.next << " " << c.onScreen;
+        // A key is offered exactly when its jump has somewhere to go.
+        EXPECT_EQ(c.target != -1, c.next ? CPlaybackRemote::HasNextHit(hits, c.onScreen)
+                                         : CPlaybackRemote::HasPrevHit(hits, c.onScreen))
+            << c.next << " " << c.onScreen;
     }
     uint64_t error = 0;
     EXPECT_EQ(-1, CPlaybackRemote::PrevSmartTarget({}, 100, error));
     EXPECT_EQ(PlaybackError::Own(PlaybackError::SmartLookupFailed), error);
 
-    EXPECT_TRUE(CPlaybackRemote::HasNextHit(hits, 214));
-    EXPECT_FALSE(CPlaybackRemote::HasNextHit(hits, 215));
+    // Inside the last hit there is no next one to jump to.
+    EXPECT_TRUE(CPlaybackRemote::HasNextHit(hits, 194));
+    EXPECT_FALSE(CPlaybackRemote::HasNextHit(hits, 195));
+    EXPECT_FALSE(CPlaybackRemote::HasNextHit({{200, 260}}, 200)); // a single hit, shown
     EXPECT_TRUE(CPlaybackRemote::HasPrevHit(hits, 126));
     EXPECT_FALSE(CPlaybackRemote::HasPrevHit(hits, 125));
     EXPECT_FALSE(CPlaybackRemote::HasNextHit(hits, -1));

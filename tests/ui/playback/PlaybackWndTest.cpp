@@ -19,12 +19,14 @@
 #include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlayWndBottom.h"
+#include "ui/widgets/controls/SmartMenu.h"
 #include "ui/widgets/controls/VolumeButton.h"
 #include "ui/widgets/dialogs/events/PlaybackRemoteEvent.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -283,6 +285,21 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_FALSE(Enabled("m_pPlayBtn"));
     Tell(State::PlaybackPaused);
     EXPECT_EQ(m_window->Title().toStdString(), " Window04:Hall Door(Synchronizing)");
+    {
+        // A strip too narrow for the whole title shortens the camera name and keeps the state.
+        auto* titleLabel = m_window->findChild<QLabel*>("m_pTitlelabel");
+        ASSERT_NE(titleLabel, nullptr);
+        m_window->resize(titleLabel->fontMetrics().horizontalAdvance(" Window04:Hal(Synchronizing)") + 20,
+                         140);
+        m_window->show();
+        QCoreApplication::processEvents();
+        const QString shown = titleLabel->text();
+        ASSERT_NE(shown, m_window->Title()) << "the strip has room for the whole title";
+        EXPECT_TRUE(shown.startsWith(" Window04:H")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("(Synchronizing)")) << shown.toStdString();
+        EXPECT_LE(titleLabel->fontMetrics().horizontalAdvance(shown), titleLabel->contentsRect().width());
+        EXPECT_EQ(titleLabel->toolTip(), m_window->Title());
+    }
     EXPECT_FALSE(Enabled("m_pPlayBtn"));
     EXPECT_FALSE(m_window->Action("m_pPlayAction")->isEnabled());
     Tell(State::PlaybackNormal);
@@ -818,10 +835,49 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
     ASSERT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() >= *after; }));
     if (after != hits.begin())
     {
+        const long at = m_remote->m_player.GetOSDTime();
         m_window->OnDynamicPrevious();
         EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
-        EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() < *after; }));
+        EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() < *after; }))
+            << "from " << at << " over hits from " << ::testing::PrintToString(hits);
     }
+
+    // From the start of the last hit there is no next one: the tick greys the page's Next key
+    // and the menu's Next entry, and a Next asked anyway reaches no device and shows no fault.
+    QWidget previousKey;
+    QWidget nextKey;
+    m_window->SetPageControls({nullptr, nullptr, &previousKey, &nextKey, nullptr, nullptr});
+    m_state.SetSelectWnd(0);
+    auto* menu = m_window->findChild<CSmartMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* nextEntry = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "Next Event")
+            nextEntry = action;
+    ASSERT_NE(nextEntry, nullptr);
+    const auto ticked = [&]
+    { return QDateTime::fromString(m_window->TimeText(), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch(); };
+    if (hits[1] - hits[0] > 20)
+    {
+        // Before the second hit the tick offers Next.
+        nextKey.setEnabled(false);
+        ASSERT_TRUE(DizidTest::OffUiThread([&] { return m_remote->SetPlaybackTime(hits[0]); }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const long at = ticked();
+                return at >= hits[0] && at + 6 < hits[1] && nextKey.isEnabled();
+            }));
+        EXPECT_TRUE(nextEntry->isEnabled());
+    }
+    const long last = hits.back();
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return m_remote->SetPlaybackTime(last); }));
+    ASSERT_TRUE(PumpUntil([&] { return ticked() >= last; }));
+    EXPECT_FALSE(nextKey.isEnabled()) << "shown " << ticked() << ", last hit from " << last;
+    EXPECT_FALSE(nextEntry->isEnabled());
+    m_toasts.clear();
+    m_window->OnDynamicNext();
+    EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
 
     Click("m_pDownLoadBtn");
     CPlaybackDownLoad* dialog = m_window->DownLoadDialog();

@@ -74,6 +74,7 @@ void CPlayBackWidget::CreateSideTools()
     {
         button->SetClickIntervalEnable(true);
         button->SetClickInterval(kEventDebounceMs);
+        button->setEnabled(false); // no hit yet; the selected window's tick offers them
     }
     state.m_pCloseAnalysisBtn = MakeToolButton<QToolButton>(
         frame, QStringLiteral(":/images/Playback/CloseDynamicAnalysis.png"), tr("Close Analysis"));

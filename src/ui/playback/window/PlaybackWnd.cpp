@@ -171,6 +171,7 @@ void CPlaybackWnd::CreateButtons()
     m_pSmartMenu = new CSmartMenu(this);
     m_pSmartMenu->setIcon(QIcon(":/images/Playback/SwitchDynamicAnalysis.png"));
     m_pSmartMenu->setEnabled(false);
+    m_pSmartMenu->SetEventEntries(false, false); // no hit yet; the tick offers them
     connect(m_pSmartMenu, &CSmartMenu::SignalDrawArea, this, &CPlaybackWnd::OnDrawArea);
     connect(m_pSmartMenu, &CSmartMenu::SignalDrawAllArea, this, &CPlaybackWnd::OnDrawFullScreen);
     connect(m_pSmartMenu, &CSmartMenu::SignalClearArea, this, &CPlaybackWnd::OnClearScreen);
@@ -278,7 +279,9 @@ void CPlaybackWnd::UpdateTitleName()
 void CPlaybackWnd::ShowTitle(const QString& text)
 {
     m_strTitle = text;
-    qDizid::ShowStripTitle(m_pTitlelabel, text);
+    // A state in brackets ("Synchronizing") is what tells why the window waits: the names give way.
+    const QString state = m_strStateText.isEmpty() ? QString() : "(" + m_strStateText + ")";
+    qDizid::ShowStripTitle(m_pTitlelabel, text, state);
 }
 
 void CPlaybackWnd::PlaceTitleStrip()

@@ -427,12 +427,15 @@ void CPlaybackWnd::OnUpdateOSDTime()
             remote->m_player.StopClips();
     }
     const long shown = remote->m_player.GetOSDTime();
+    const bool hitBefore = remote->HasPrevSmartFile(shown);
+    const bool hitAfter = remote->HasNextSmartFile(shown);
+    m_pSmartMenu->SetEventEntries(hitBefore, hitAfter);
     if (IsSelectedWindow())
     {
         if (QWidget* previous = m_pPrivate->PrevEventButton())
-            previous->setEnabled(remote->HasPrevSmartFile(shown));
+            previous->setEnabled(hitBefore);
         if (QWidget* next = m_pPrivate->NextEventButton())
-            next->setEnabled(remote->HasNextSmartFile(shown));
+            next->setEnabled(hitAfter);
     }
     if (shown < 0)
         return;

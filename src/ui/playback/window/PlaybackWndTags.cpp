@@ -361,6 +361,14 @@ void CPlaybackWnd::StepSmartHit(bool next)
     Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
+    // The keys are greyed while there is no hit that way; a click that beat the tick stops here.
+    const long shown = remote->m_player.GetOSDTime();
+    if (shown != -1 && !(next ? remote->HasNextSmartFile(shown) : remote->HasPrevSmartFile(shown)))
+    {
+        if (QWidget* button = next ? m_pPrivate->NextEventButton() : m_pPrivate->PrevEventButton())
+            button->setEnabled(false);
+        return;
+    }
     Dizid::SynPlaybackRemote* set = IsSyncPlayback() ? m_pWidgetPrivate->m_pSynPlayback : nullptr;
     // The seek waits for the device's header, and so does each member's in step.
     const long t = CBusyCall::Call<long>(this, tr("Please wait..."),

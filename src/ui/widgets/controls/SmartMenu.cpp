@@ -17,10 +17,16 @@ CSmartMenu::CSmartMenu(QWidget* parent) : QMenu(parent), m_pSensitivity(new QAct
     addSeparator();
     addAction(QIcon(":/images/Playback/DynamicAnalysis.png"), tr("Start"), this,
               &CSmartMenu::SignalStartSearch);
-    addAction(QIcon(":/images/Playback/DynamicPre.png"), tr("Previous Event"), this,
-              &CSmartMenu::SignalPreEvent);
-    addAction(QIcon(":/images/Playback/DynamicNext.png"), tr("Next Event"), this,
-              &CSmartMenu::SignalNextEvent);
+    m_pPreviousEvent = addAction(QIcon(":/images/Playback/DynamicPre.png"), tr("Previous Event"), this,
+                                 &CSmartMenu::SignalPreEvent);
+    m_pNextEvent = addAction(QIcon(":/images/Playback/DynamicNext.png"), tr("Next Event"), this,
+                             &CSmartMenu::SignalNextEvent);
+}
+
+void CSmartMenu::SetEventEntries(bool previous, bool next)
+{
+    m_pPreviousEvent->setEnabled(previous);
+    m_pNextEvent->setEnabled(next);
 }
 
 void CSmartMenu::AddSensitivityEntries()

@@ -17,6 +17,8 @@ public:
 
     // The checked sensitivity (0..2).
     int Sensitivity() const;
+    // Offers "Previous Event" and "Next Event" only where there is a hit that way.
+    void SetEventEntries(bool previous, bool next);
 
 public slots:
     // Marks the entry of iLevel without a signal; an unknown level changes nothing.
@@ -38,4 +40,6 @@ private:
     void AddSensitivityEntries();
 
     QActionGroup* m_pSensitivity;
+    QAction* m_pPreviousEvent = nullptr;
+    QAction* m_pNextEvent = nullptr;
 };
