@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <dirent.h>
 #include <mutex>
@@ -100,6 +101,20 @@ int CountThreads()
         while (struct dirent* entry = ::readdir(dir))
             count += entry->d_name[0] != '.' ? 1 : 0;
         ::closedir(dir);
+    }
+    return count;
+}
+
+// The thread count once it is `expected`, or what it is after five seconds: a joined thread's
+// task leaves /proc a moment after the join returns, later still on a loaded machine.
+int ThreadsOnceThey(int expected)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int count = CountThreads();
+    while (count != expected && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::yield();
+        count = CountThreads();
     }
     return count;
 }
@@ -341,7 +356,7 @@ TEST_F(LogServiceTest, OneWriterThreadWritesEveryLineOfManyProducers)
 
     ASSERT_EQ(DisableTarget(LOG_TARGET_FILE), 0);
     EXPECT_FALSE(GetLogService().IsStarted());
-    EXPECT_EQ(CountThreads(), threadsBefore);
+    EXPECT_EQ(ThreadsOnceThey(threadsBefore), threadsBefore);
 
     // Each producer's lines arrive complete and in its own order.
     std::vector<int> nextOf(kProducers, 0);

@@ -233,9 +233,10 @@ void CMainWindow::OnCloseAlarmFromTab()
 
 void CMainWindow::OnOpenGuide()
 {
-    // The wizard is modal: it waits for the main loop, so that start-up (still processing events
-    // outside it) has finished and an exit asked meanwhile ends the program.
-    if (QThread::currentThread()->loopLevel() == 0)
+    // The wizard is modal: it waits for the main loop itself, so that start-up (still processing
+    // events outside it) has finished, and never opens inside another dialog's loop: an exit
+    // question asked meanwhile would wait under the wizard and the program would not end.
+    if (QThread::currentThread()->loopLevel() != 1 || QApplication::activeModalWidget() != nullptr)
     {
         QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
         return;

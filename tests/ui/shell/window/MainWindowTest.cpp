@@ -1,6 +1,7 @@
 // The main window's exit: the close permission checked through the core's user manager,
 // the question, then live views saved, the layout written, every page told, the loop ended.
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QTest>
@@ -246,6 +247,18 @@ void CAlarmDockTest::GuideOpensWhenNoGroupHoldsACamera()
 
     // The guide waits for a running event loop (start-up processes events outside one).
     QTest::qWait(300);
+    QVERIFY(!Log().contains(QStringLiteral("guide")));
+    // Nor does it open inside another dialog's loop, such as an exit question asked before it came.
+    QEventLoop mainLoop;
+    QDialog question(window);
+    QTimer::singleShot(0, &mainLoop,
+                       [&]
+                       {
+                           QTimer::singleShot(400, &question, &QDialog::reject);
+                           question.exec();
+                           mainLoop.quit();
+                       });
+    mainLoop.exec();
     QVERIFY(!Log().contains(QStringLiteral("guide")));
     QEventLoop loop;
     QTimer poll;
