@@ -875,6 +875,22 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
     ASSERT_TRUE(PumpUntil([&] { return ticked() >= last; }));
     EXPECT_FALSE(nextKey.isEnabled()) << "shown " << ticked() << ", last hit from " << last;
     EXPECT_FALSE(nextEntry->isEnabled());
+
+    // The page's keys follow the selection at once, not at the chosen window's next tick: a
+    // window that does not play offers no hit, and this window's own come back with it.
+    ASSERT_TRUE(previousKey.isEnabled());
+    CPlaybackWnd idle(&m_state);
+    idle.setObjectName("pPlaybackWnd1");
+    idle.SetId(1);
+    idle.SetPageControls({nullptr, nullptr, &previousKey, &nextKey, nullptr, nullptr});
+    m_state.m_vecPlaybackWnd.append(&idle);
+    const auto dropIdle = qScopeGuard([&] { m_state.m_vecPlaybackWnd.removeAll(&idle); });
+    idle.OnSelectedThis();
+    EXPECT_FALSE(previousKey.isEnabled());
+    EXPECT_FALSE(nextKey.isEnabled());
+    m_window->OnSelectedThis();
+    EXPECT_TRUE(previousKey.isEnabled());
+    EXPECT_FALSE(nextKey.isEnabled());
     m_toasts.clear();
     m_window->OnDynamicNext();
     EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();

@@ -46,6 +46,9 @@ void CPlayBackWidgetPrivate::SetSelectWnd(int id)
         m_pVolumeButton->setEnabled(playing);
     if (!playing)
         SetVoiceState(static_cast<unsigned int>(id), false);
+    // The keys that stand for one window follow the selection now, not at that window's next tick
+    // (a window that does not play has none).
+    window->ShowStateOnPageKeys();
 }
 
 void CPlayBackWidgetPrivate::Clear()

@@ -492,9 +492,19 @@ void CPlaybackWnd::OnSelectedThis()
 {
     if (m_pWidgetPrivate == nullptr || IsSelectedWindow())
         return;
+    // The page state turns its keys to this window (ShowStateOnPageKeys).
     m_pWidgetPrivate->SetSelectWnd(int(m_uWndId));
     emit SignalSelected(int(m_uWndId));
+}
+
+void CPlaybackWnd::ShowStateOnPageKeys()
+{
+    if (m_pWidgetPrivate == nullptr || !IsSelectedWindow())
+        return;
     SetDrawAreaButtonStyle(m_bDrawArea);
+    Dizid::CPlaybackRemote* remote = Remote();
+    // The picture's time of a playing window, as its tick reads it.
+    ShowSmartHitKeys(remote != nullptr && IsPlaying() ? remote->m_player.GetOSDTime() : -1);
     UpdateTagToolBar();
 }
 

@@ -114,6 +114,11 @@ public:
     // the window lost its camera or plays already.
     void StartPlaybackNow();
 
+    // The page's keys that stand for one window (Draw Area's look, Previous and Next Event, the
+    // sound button, Add Tag) show this window's state; nothing unless it is the selected window.
+    // The page state calls it whenever the selection moves here.
+    void ShowStateOnPageKeys();
+
 public slots:
     void OnSelectedThis();
     // Play: back to normal speed when playing, else a start (synchronous windows 0-3 at once,
@@ -250,6 +255,9 @@ private:
     void TransRectAreaToAnalysisScope();
     void SyncOverlay();
     void StepSmartHit(bool next);
+    // The smart-hit keys of the menu and, when selected, of the page: on while a hit lies that way
+    // from the picture's time (shown) and the window plays.
+    void ShowSmartHitKeys(long shown);
     void ShowSpansOnBar(int level, QList<CDateTimePair>& spans);
     bool FilterVideoAreaEvent(QEvent* event);
     // The window the draw function reaches by key (null: none any more); any thread.

@@ -218,10 +218,10 @@ void CPlaybackWnd::ApplyStoppedControls()
     EnablePair(d.m_pFrameBtn, m_pFrameAction, false);
     EnablePair(d.m_pFastBtn, m_pFastAction, false);
     EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
-    SetDrawAreaButtonStyle(false);
     if (m_bDigitalZoom)
         RestoreDigitalZoom();
     m_bDrawArea = false;
+    SetDrawAreaButtonStyle(false);
     SetCaptureEnabled(false);
     EnablePair(m_pRecordBtn, m_pRecordAction, false);
     EnablePair(m_pSoundBtn, m_pSoundAction, false);
@@ -230,8 +230,10 @@ void CPlaybackWnd::ApplyStoppedControls()
     EnablePair(d.m_pZoomBtn, m_pZoomAction, false);
     d.m_pSmartBtn->setEnabled(false);
     m_pSmartMenu->setEnabled(false);
-    if (m_pWidgetPrivate->m_pDynamicFrame != nullptr)
+    // The page's side frame and keys serve the selected window: another window's stop leaves them.
+    if (m_pWidgetPrivate->m_pDynamicFrame != nullptr && IsSelectedWindow())
         m_pWidgetPrivate->m_pDynamicFrame->hide();
+    ShowSmartHitKeys(-1);
     VideoArea()->update();
     ReleaseCameraUse();
     ClearArea();
@@ -427,16 +429,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
             remote->m_player.StopClips();
     }
     const long shown = remote->m_player.GetOSDTime();
-    const bool hitBefore = remote->HasPrevSmartFile(shown);
-    const bool hitAfter = remote->HasNextSmartFile(shown);
-    m_pSmartMenu->SetEventEntries(hitBefore, hitAfter);
-    if (IsSelectedWindow())
-    {
-        if (QWidget* previous = m_pPrivate->PrevEventButton())
-            previous->setEnabled(hitBefore);
-        if (QWidget* next = m_pPrivate->NextEventButton())
-            next->setEnabled(hitAfter);
-    }
+    ShowSmartHitKeys(shown);
     if (shown < 0)
         return;
     ShowClock(QDateTime::fromSecsSinceEpoch(shown).toString("yyyy-MM-dd hh:mm:ss"));

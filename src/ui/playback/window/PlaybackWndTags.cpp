@@ -258,6 +258,9 @@ void CPlaybackWnd::SyncOverlay()
 
 void CPlaybackWnd::SetDrawAreaButtonStyle(bool highlighted)
 {
+    // The page's key shows the selected window's mode only.
+    if (m_pWidgetPrivate != nullptr && !IsSelectedWindow())
+        return;
     if (QToolButton* button = m_pPrivate->DrawAreaButton())
         button->setStyleSheet(highlighted ? kToolInUseStyle : kBarButtonStyle);
 }
@@ -386,6 +389,21 @@ void CPlaybackWnd::StepSmartHit(bool next)
     // The tick enables it again while a hit lies that way.
     if (QWidget* button = next ? m_pPrivate->NextEventButton() : m_pPrivate->PrevEventButton())
         button->setEnabled(false);
+}
+
+void CPlaybackWnd::ShowSmartHitKeys(long shown)
+{
+    const Dizid::CPlaybackRemote* remote = Remote();
+    const bool playing = remote != nullptr && IsPlaying();
+    const bool hitBefore = playing && remote->HasPrevSmartFile(shown);
+    const bool hitAfter = playing && remote->HasNextSmartFile(shown);
+    m_pSmartMenu->SetEventEntries(hitBefore, hitAfter);
+    if (!IsSelectedWindow())
+        return;
+    if (QWidget* previous = m_pPrivate->PrevEventButton())
+        previous->setEnabled(hitBefore);
+    if (QWidget* next = m_pPrivate->NextEventButton())
+        next->setEnabled(hitAfter);
 }
 
 // ---- digital zoom ------------------------------------------------------------------------------
