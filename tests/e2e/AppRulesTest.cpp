@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "ui/DizidApplication/SingleInstanceGuard.h"
 #include "ui/DizidApplication/StartupRules.h"
 #include "ui/DizidApplication/TestAgent.h"
+#include "ui/video/VideoSurface.h"
 
 #include <memory>
 
@@ -226,6 +228,34 @@ TEST(TestAgent, DeletesNoFileAndReadsNoPassword)
     EXPECT_FALSE(answer.contains("hunter2")) << answer.toStdString();
     agent.reset();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fresh))) << "the agent's own socket stays";
+}
+
+// A press the agent puts on a video window's picture reaches the picture (players steer PTZ from
+// presses there), though the picture's widget has no name of its own.
+TEST(TestAgent, PointsAtAVideoSurface)
+{
+    struct CPressed : qDizid::CVideoSurface
+    {
+        using CVideoSurface::CVideoSurface;
+        QList<QPoint> presses;
+        void mousePressEvent(QMouseEvent* event) override { presses << event->position().toPoint(); }
+    };
+    DizidTest::CTempDir folder;
+    qputenv("DIZID_TEST_AGENT", QByteArray::fromStdString(folder / "agent"));
+    std::unique_ptr<CTestAgent> agent(CTestAgent::StartFromEnvironment(nullptr));
+    qunsetenv("DIZID_TEST_AGENT");
+    ASSERT_NE(agent, nullptr);
+    QWidget window;
+    window.setObjectName("player");
+    window.resize(200, 150);
+    auto* picture = new CPressed(&window, qDizid::CVideoSurface::ERenderer::Painter);
+    picture->setGeometry(0, 0, 200, 150);
+    window.show();
+    EXPECT_EQ(agent->Execute("pointer player/CVideoSurface 30 40").toStdString(), "ok");
+    // The gesture is queued behind the answer.
+    for (int turn = 0; turn < 100 && picture->presses.isEmpty(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(picture->presses, (QList<QPoint>{QPoint(30, 40)}));
 }
 } // namespace
 

@@ -34,8 +34,8 @@
 #include <QFile>
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 #include <link.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -173,6 +173,15 @@ QModelIndex RowIndex(const QAbstractItemModel& model, const QString& row, int co
     return model.index(row.section('.', 1, 1).toInt(), column, top);
 }
 
+// A widget answers to its object name and its class name; a video surface, which has neither of
+// its own, to "CVideoSurface".
+bool IsNamed(const QWidget& widget, const QString& name)
+{
+    if (widget.objectName() == name || QLatin1String(widget.metaObject()->className()) == name)
+        return true;
+    return name == QLatin1String("CVideoSurface") && dynamic_cast<const qDizid::CVideoSurface*>(&widget);
+}
+
 // A widget inside "outer" by a path of object or class names, each inside the one before.
 QWidget* FindChildWidget(QWidget& outer, const QString& path, bool visibleOnly)
 {
@@ -182,9 +191,7 @@ QWidget* FindChildWidget(QWidget& outer, const QString& path, bool visibleOnly)
         QWidget* next = nullptr;
         for (QWidget* widget : current->findChildren<QWidget*>())
         {
-            const bool named =
-                widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
-            if (named && (!visibleOnly || widget->isVisibleTo(&outer)))
+            if (IsNamed(*widget, name) && (!visibleOnly || widget->isVisibleTo(&outer)))
             {
                 next = widget;
                 break;
@@ -295,9 +302,7 @@ QWidget* CTestAgent::FindWidget(const QString& path, bool visibleOnly)
         const QList<QWidget*> children = window->findChildren<QWidget*>();
         for (QWidget* widget : children)
         {
-            const bool named =
-                widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name;
-            if (named && (!visibleOnly || widget->isVisibleTo(window)))
+            if (IsNamed(*widget, name) && (!visibleOnly || widget->isVisibleTo(window)))
                 return widget;
         }
     }

@@ -3,8 +3,9 @@
 // names a free socket path, it listens there and answers each command line with one line
 // ("ok ..." or "error ...").  It never removes what is at the path: a path taken leaves it off,
 // and only its own socket goes when it ends.
-// Commands (objects are found by object or class name among the visible top-level windows;
-// "<window>/<object>" limits the search to windows of that class or object name):
+// Commands (objects are found by object or class name among the visible top-level windows, a
+// video surface as "CVideoSurface"; "<window>/<object>" limits the search to windows of that
+// class or object name):
 //   windows                 visible top-level windows "<class>|<object>|<title>" joined by " ; "
 //   exists <object>         "ok visible=0|1" also for a hidden widget of a shown window
 //   text <object>           the text of a label, button, line edit, combo box or menu bar; a
