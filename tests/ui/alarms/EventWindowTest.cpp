@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -161,9 +162,21 @@ void EventWindowTest::groupSelectsAndOffersChannels()
     QCOMPARE(clicked.size(), 3);
     QCOMPARE(clicked.last().first().toInt(), 1);
 
+    // With no other channel linked the switch key's menu says so in a greyed entry.
+    const auto entries = [&windows]
+    {
+        QMenu menu;
+        windows[0].FillChannelMenu(&menu);
+        QStringList shown;
+        for (const QAction* action : menu.actions())
+            shown << action->text() + (action->isEnabled() ? "" : " (greyed)");
+        return shown;
+    };
     QVERIFY(windows[0].OfferedChannels().empty());
+    QCOMPARE(entries(), QStringList{"No other linked channel (greyed)"});
     group.SetAllPerIndex({3, 5}, {});
     QCOMPARE(windows[0].OfferedChannels(), (std::vector<unsigned int>{3, 5}));
+    QCOMPARE(entries(), (QStringList{"Channel_3", "Channel_5"}));
 }
 
 // Log 803 of a saved clip carries the catalogue key that came with the notice; its path is shown.

@@ -474,12 +474,16 @@ std::vector<unsigned int> CEventPlaybackPlayWnd::OfferedChannels() const
 void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu) const
 {
     menu->clear();
-    for (unsigned int channel : OfferedChannels())
+    const std::vector<unsigned int> offered = OfferedChannels();
+    for (unsigned int channel : offered)
     {
         QAction* action = menu->addAction(QIcon(":/images/public/TreeView/camera.png"),
                                           tr("Channel_") + QString::number(channel));
         action->setData(channel);
     }
+    // An empty menu opens as nothing at all: the key would seem dead.
+    if (offered.empty())
+        menu->addAction(tr("No other linked channel"))->setEnabled(false);
 }
 
 void CEventPlaybackPlayWnd::OnSelectChannel()

@@ -70,6 +70,9 @@ public:
     const Dizid::CHandle<Dizid::CStream>& Camera() const { return m_camera; }
     // Linked channels (the window group's) not shown in any window.
     std::vector<unsigned int> OfferedChannels() const;
+    // The channel menu of the key and of the context menu: the offered channels, or one greyed
+    // entry saying that there is none.
+    void FillChannelMenu(QMenu* menu) const;
 
 public slots:
     void OnDownLoad();
@@ -117,7 +120,6 @@ private:
     void SetSoundEnabled(bool enabled);
     // Asks the window group to select this window.
     void Select();
-    void FillChannelMenu(QMenu* menu) const;
     bool InChannelList() const;
     void DeleteDownloadDialog();
     Dizid::CStreamPlayer* Player() const;
