@@ -19,6 +19,7 @@
 #include "support/PinLoadedLibraries.h"
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/models/ModelManager.h"
@@ -37,6 +38,7 @@
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_PlayBackWidget.h"
@@ -150,6 +152,7 @@ private slots:
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
     void searchLogsAnOfflineDeviceInFirst();
+    void aCancelledSearchLeavesTheWindowAnswering();
     void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
@@ -800,6 +803,50 @@ void PlaybackPageTest::searchLogsAnOfflineDeviceInFirst()
     const auto plan = PlanOf(camera);
     QVERIFY(!plan.empty());
     QCOMPARE(State().m_mapRecordSegments.value(0u).size(), static_cast<int>(plan.size()));
+}
+
+// Search's Cancel while the device has not answered yet: the window answers until the device's
+// answer comes.  The device holds the search's request until the page's event loop lets it go
+// after the cancel; a UI thread that waits for the search thread never does, and the search then
+// ends at the link's time-out.
+void PlaybackPageTest::aCancelledSearchLeavesTheWindowAnswering()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(0);
+    Tick(rows.mid(0, 1));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    struct tagUnstall
+    {
+        DizidTest::CPtzSite& site;
+        ~tagUnstall() { site.Sim().Stall("dvr1", 0); }
+    } unstall{m_site};
+    QVERIFY(m_site.Sim().Stall("dvr1", 60000));
+    bool cancelled = false;
+    bool letGo = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this,
+            [&]
+            {
+                auto* busy = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                if (!cancelled && busy != nullptr && DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"))
+                {
+                    busy->reject();
+                    cancelled = true;
+                }
+                else if (cancelled && !letGo)
+                {
+                    letGo = m_site.Sim().Stall("dvr1", 0);
+                }
+            });
+    poll.start(10);
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton); // returns once the search ended
+    poll.stop();
+    QVERIFY2(cancelled, "the search never reached the device");
+    QVERIFY2(letGo, "the window waited for the device after the cancel");
+    QCOMPARE(rows.at(0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // a cancel keeps the ticks
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
 }
 
 // A new search over a playing window, and closing the tab while a window plays, stop the old
