@@ -11,11 +11,13 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Observer.h"
 #include "module/Public/Singleton.h"
 #include "support/DevSimProcess.h"
+#include "support/NextStartStall.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
@@ -47,6 +49,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -153,6 +156,7 @@ private slots:
     void droppedZeroChannelAloneSearchesNothing();
     void searchLogsAnOfflineDeviceInFirst();
     void aCancelledSearchLeavesTheWindowAnswering();
+    void updateStopsDownloadsWithTheWindowAnswering();
     void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
@@ -847,6 +851,49 @@ void PlaybackPageTest::aCancelledSearchLeavesTheWindowAnswering()
     QVERIFY2(letGo, "the window waited for the device after the cancel");
     QCOMPARE(rows.at(0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // a cancel keeps the ticks
     m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+}
+
+// The page's update for a new user stops a window's download with the window answering, also
+// while the next file's start waits for the device.  The device holds that start until the page's
+// event loop lets it go after the update began; an update that waits for the download's worker on
+// the UI thread lets it go only after the stop ended (the start given up at the link's time-out).
+void PlaybackPageTest::updateStopsDownloadsWithTheWindowAnswering()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(0);
+    Tick(rows.mid(0, 1));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    Dizid::CPlaybackRemote* remote = State().Remote(0);
+    QVERIFY(remote != nullptr);
+    std::vector<Dizid::CPlaybackFile*> files = State().m_mapRecordFiles.value(0u);
+    QVERIFY(files.size() >= 2);
+    files.resize(2);
+    QTemporaryDir video;
+    Dizid::CSystemCfg* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(video.path().toStdString() + "/"));
+    DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", remote->m_downloader);
+    QVERIFY(DizidTest::OffUiThread([&] { return remote->StartDownload(files, {}, {}); }));
+    QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 30000);
+    bool letGo = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this,
+            [&]
+            {
+                if (letGo)
+                    return;
+                letGoWhileStopping = remote->m_downloader.IsDownloading();
+                next.LetGo();
+                letGo = true;
+            });
+    poll.start(10);
+    m_page->OnUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(letGo && !remote->m_downloader.IsDownloading(), 30000);
+    poll.stop();
+    QVERIFY2(letGoWhileStopping, "the window waited for the next file's start");
 }
 
 // A new search over a playing window, and closing the tab while a window plays, stop the old

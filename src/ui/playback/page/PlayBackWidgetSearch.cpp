@@ -616,7 +616,16 @@ void CPlayBackWidget::OnVolumeChanged(int iValue)
 void CPlayBackWidget::StopAllDownLoad()
 {
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
-    for (Dizid::CPlaybackRemote* remote : remotes)
-        if (remote->m_downloader.GetCurIndex() != -1)
-            remote->StopDownload();
+    if (std::none_of(remotes.begin(), remotes.end(),
+                     [](const Dizid::CPlaybackRemote* remote)
+                     { return remote->m_downloader.IsDownloading(); }))
+        return;
+    // Each stop joins its download's worker, which may be waiting on the device for the next file's start.
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [&remotes](const CBusyToken&)
+                   {
+                       for (Dizid::CPlaybackRemote* remote : remotes)
+                           if (remote->m_downloader.IsDownloading())
+                               remote->StopDownload();
+                   });
 }
