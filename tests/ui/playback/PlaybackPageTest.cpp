@@ -166,6 +166,8 @@ private:
     DizidUiForMac::Ui_CPlaybackWidgetClass& Form() { return *m_page->Form(); }
     QList<QModelIndex> CameraRows();
     void Tick(const QList<QModelIndex>& rows);
+    // One window shown, window 0 selected, the first camera ticked and yesterday picked.
+    void TickFirstCameraForWindow0();
     std::vector<DevSim::tagPlanSegment> PlanOf(const StreamHandle& camera) const;
     QList<int> ShownWindows();
     // A time at which windows 0-3 all have two minutes of recording, or -1.
@@ -229,6 +231,16 @@ void PlaybackPageTest::Tick(const QList<QModelIndex>& rows)
 {
     for (const QModelIndex& row : rows)
         QVERIFY(m_pModel->setData(row, Qt::Checked, Qt::CheckStateRole));
+}
+
+void PlaybackPageTest::TickFirstCameraForWindow0()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(0);
+    Tick(rows.mid(0, 1));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
 }
 
 std::vector<DevSim::tagPlanSegment> PlaybackPageTest::PlanOf(const StreamHandle& camera) const
@@ -817,10 +829,7 @@ void PlaybackPageTest::aCancelledSearchLeavesTheWindowAnswering()
 {
     const QList<QModelIndex> rows = CameraRows();
     QVERIFY(!rows.isEmpty());
-    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
-    State().SetSelectWnd(0);
-    Tick(rows.mid(0, 1));
-    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    TickFirstCameraForWindow0();
     struct tagUnstall
     {
         DizidTest::CPtzSite& site;
@@ -859,12 +868,7 @@ void PlaybackPageTest::aCancelledSearchLeavesTheWindowAnswering()
 // the UI thread lets it go only after the stop ended (the start given up at the link's time-out).
 void PlaybackPageTest::updateStopsDownloadsWithTheWindowAnswering()
 {
-    const QList<QModelIndex> rows = CameraRows();
-    QVERIFY(!rows.isEmpty());
-    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
-    State().SetSelectWnd(0);
-    Tick(rows.mid(0, 1));
-    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
+    TickFirstCameraForWindow0();
     QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
     Dizid::CPlaybackRemote* remote = State().Remote(0);
     QVERIFY(remote != nullptr);
