@@ -125,8 +125,8 @@ public:
     // Per window (play channel index).
     bool Snapshot(unsigned long window);
     bool StartClips(unsigned long window);
+    // Neither waits for the event lock.
     void StopClips(unsigned long window);
-    // Never waits for the event lock.
     bool IsClips(unsigned long window) const;
     std::string GetLastSnapshotPath(unsigned long window) const;
     std::string GetLastClipsPath(unsigned long window) const;

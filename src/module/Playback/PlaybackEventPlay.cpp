@@ -424,7 +424,8 @@ bool CPlaybackEvent::StartClips(unsigned long window)
 
 void CPlaybackEvent::StopClips(unsigned long window)
 {
-    DOD_MutexGuard guard(m_Mutex);
+    // No lock, as IsClips: the page's clock stops clips when the disk runs short, and must not
+    // wait for a switch or seek that holds the event lock; the player has its own.
     if (window < kMaxPlayChannels)
         m_arrPlayers[window].StopClips();
 }

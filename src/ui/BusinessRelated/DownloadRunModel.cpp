@@ -1,6 +1,7 @@
 #include "ui/BusinessRelated/DownloadRunModel.h"
 
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,13 @@ void CDownloadRunModel::StartChecks()
 void CDownloadRunModel::StopChecks()
 {
     m_pCheckTimer->stop();
+}
+
+void CDownloadRunModel::StopRun(QWidget* page, const std::function<void()>& stop)
+{
+    // First: the busy call's event loop would run the next check meanwhile.
+    StopChecks();
+    CBusyCall::Run(page, tr("Please wait..."), [&stop](const CBusyToken&) { stop(); });
 }
 
 unsigned int CDownloadRunModel::CheckSpace()

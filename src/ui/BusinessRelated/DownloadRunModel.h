@@ -18,6 +18,7 @@
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
+class QWidget;
 
 class CDownloadRunModel : public QObject
 {
@@ -70,6 +71,10 @@ public:
     QTimer* CheckTimer() const { return m_pCheckTimer; }
     void StartChecks();
     void StopChecks();
+    // Ends the run: the checks stop, then stop (the downloader's stop) runs on a worker under the
+    // busy box over page, the window answering.  A stop joins the download's worker, which may be
+    // waiting on the device for the next file's start.
+    void StopRun(QWidget* page, const std::function<void()>& stop);
     // Checks the space now and keeps the result as the disk error.
     unsigned int CheckSpace();
     unsigned int DiskError() const { return m_uDiskError; }

@@ -262,19 +262,19 @@ void CRemoteSearchDownLoad::OnDownLoad()
 
 void CRemoteSearchDownLoad::OnStop()
 {
-    if (m_pEngine)
-        m_pEngine->StopDownload();
-    m_pRun->StopChecks();
+    Dizid::CPlaybackRemote* engine = m_pEngine;
+    m_pRun->StopRun(this,
+                    [engine]
+                    {
+                        if (engine != nullptr)
+                            engine->StopDownload();
+                    });
 }
 
 void CRemoteSearchDownLoad::OnDownLoadCheck()
 {
     if (m_pRun->CheckSpace() != 0)
-    {
-        if (m_pEngine)
-            m_pEngine->StopDownload();
-        m_pRun->StopChecks();
-    }
+        OnStop();
 }
 
 void CRemoteSearchDownLoad::OnClickedCloseBtn()

@@ -26,6 +26,7 @@
 #include "platform/MailOut/MailOut.h"
 #include "platform/MailOut/SmtpTestServer.h"
 #include "support/DevSimProcess.h"
+#include "support/NextStartStall.h"
 #include "support/PageShot.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/ResidentWatch.h"
@@ -183,6 +184,8 @@ private slots:
     void DownloadEvents(CEventSearch& page);
     void SwitchChannelWhilePlaying(CEventSearch& page);
     void SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel);
+    void StopForAUserSwitch(CEventSearch& page, CEventSearchDownLoad& dialog,
+                            Dizid::CStreamDownloader& downloader);
     // Restarts dvr1: kept last.
     void frozenPreviewIsMarkedInTheWindow();
 
@@ -599,11 +602,56 @@ void AlarmSiteTest::SwitchChannelWhilePlaying(CEventSearch& page)
     QVERIFY(!page.Engine().IsPlaying());
 }
 
+// The page's update for a new user stops its downloads with the window answering, also while
+// the next file's start waits for the device.  The device holds that start until the page's event
+// loop lets it go after the update began.  An update that waits for the download's worker on the
+// UI thread lets it go only after the stop ended (the start given up at the link's time-out).
+void AlarmSiteTest::StopForAUserSwitch(CEventSearch& page, CEventSearchDownLoad& dialog,
+                                       Dizid::CStreamDownloader& downloader)
+{
+    downloader.SetDownloadSpeed(0);
+    for (int row : {0, 1})
+        dialog.Model()->item(row, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", downloader);
+    bool updating = false;
+    bool letGo = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (updating && !letGo)
+                         {
+                             letGoWhileStopping = downloader.IsDownloading();
+                             next.LetGo();
+                             letGo = true;
+                         }
+                     });
+    poll.start(10);
+    qobject_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 20000);
+    updating = true;
+    page.OnUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(letGo && !downloader.IsDownloading(), 30000);
+    poll.stop();
+    QVERIFY2(letGoWhileStopping, "the window waited for the next file's start");
+    QCOMPARE(dialog.Model()->item(0, CEventSearchDownLoad::ColumnStatus)->text(),
+             QString("Download Completed"));
+    QTRY_COMPARE(dialog.Model()->item(1, CEventSearchDownLoad::ColumnStatus)->text(), QString("Manual Stop"));
+}
+
 // While a switch waits for the device, the page's clock keeps running: the event lock the switch
-// holds is not what the clock's reading waits for.  The device holds the switch's request for
-// two of the clock's ticks after it reached it, then answers.
+// holds is not what the clock's reading waits for, nor its stop of another window's clip when the
+// video folder can no longer be read.  The device holds the switch's request for two of the
+// clock's ticks after it reached it, then answers.
 void AlarmSiteTest::SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel)
 {
+    const size_t clipping = window == 0 ? 1 : 0;
+    QTemporaryDir clips;
+    auto* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
+    page.Window(clipping)->OnRecord();
+    QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsClips(clipping), 5000);
     QVERIFY(m_site.Sim().Stall("dvr1", 8000));
     QElapsedTimer sinceTick;
     QElapsedTimer held;
@@ -616,7 +664,10 @@ void AlarmSiteTest::SwitchBackOnAStalledDevice(CEventSearch& page, size_t window
                      {
                          longestGapMs = std::max(longestGapMs, sinceTick.restart());
                          if (!held.isValid() && DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"))
+                         {
                              held.start();
+                             config->SetVideoFile("relative-video/");
+                         }
                          if (held.isValid() && held.elapsed() > 1200)
                              m_site.Sim().Stall("dvr1", 0);
                      });
@@ -626,10 +677,12 @@ void AlarmSiteTest::SwitchBackOnAStalledDevice(CEventSearch& page, size_t window
     pick.setData(channel);
     page.Window(window)->OnSelectAct(&pick);
     tick.stop();
+    QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     QVERIFY(m_site.Sim().Stall("dvr1", 0));
     QVERIFY2(held.isValid(), "the switch never reached the device");
     QVERIFY2(longestGapMs < 500, qPrintable(QString("the UI thread waited %1 ms").arg(longestGapMs)));
     QCOMPARE(page.Engine().m_vecChannels[window], channel);
+    QVERIFY(!page.Engine().IsClips(clipping));
 }
 
 // The stop log row of a saved clip names the clip's catalogue row.
@@ -744,10 +797,13 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QCOMPARE(model->item(3, CEventSearchDownLoad::ColumnStatus)->text(), QString("Disk Full"));
     QVERIFY(!stop->isEnabled() && dialog.View()->isEnabled());
     downloader->SetFreeSpaceLimit(Dizid::CStreamDownloader::s_nDefaultFreeSpaceLimit);
+    StopForAUserSwitch(page, dialog, *downloader);
+    downloader->SetDownloadSpeed(8);
 
     // Resetting the window (as a new search does) during a download stops it with the dialog.
+    m_site.ClearNotices();
     download->click();
-    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(stop->isEnabled(), qPrintable(m_site.m_toasts.join('|')), 10000);
     QVERIFY(!window->Button("m_pBtnSwitch")->isEnabled());
     window->Reset();
     QVERIFY(window->DownloadDialog() == nullptr);

@@ -13,10 +13,13 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimProcess.h"
 #include "support/MediaProbe.h"
+#include "support/NextStartStall.h"
 #include "support/TempDir.h"
 #include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
+#include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/playback/download/PlaybackDownLoad.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -372,18 +376,33 @@ protected:
     DizidTest::CTempDir m_video;
 };
 
+namespace
+{
+// Window 0's dialog "Site Cam" over its searched files, told the controller's states as the
+// window tells them.
+struct tagWindow0Dialog
+{
+    tagWindow0Dialog(CPlayBackWidgetPrivate& state, Dizid::CPlaybackRemote* remote)
+        : dialog(&state, 0), relay(state, 0, dialog)
+    {
+        relay.RegisterWith(remote);
+        dialog.SetDownLoadTitle("Site Cam");
+        dialog.InitDownloadFiles();
+    }
+    CPlaybackDownLoad dialog;
+    DizidTest::CDownloadRelay relay;
+};
+} // namespace
+
 TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
 {
     Dizid::CPlaybackRemote* remote = nullptr;
     const std::vector<CPlaybackFile*> files = SearchWindow0(30, remote);
     ASSERT_GE(files.size(), 2u);
 
-    CPlaybackDownLoad dialog(&m_state, 0);
-    DizidTest::CDownloadRelay relay(m_state, 0, dialog);
-    relay.RegisterWith(remote);
-
-    dialog.SetDownLoadTitle("Site Cam");
-    dialog.InitDownloadFiles();
+    tagWindow0Dialog window(m_state, remote);
+    CPlaybackDownLoad& dialog = window.dialog;
+    DizidTest::CDownloadRelay& relay = window.relay;
     ASSERT_EQ(dialog.FileModel()->rowCount(), static_cast<int>(files.size()));
     dialog.FileModel()->item(0, 0)->setCheckState(Qt::Checked);
     dialog.FileModel()->item(1, 0)->setCheckState(Qt::Checked);
@@ -484,11 +503,9 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
             whole = i;
     ASSERT_LT(whole, files.size()) << "a recording of most of a minute";
 
-    CPlaybackDownLoad dialog(&m_state, 0);
-    DizidTest::CDownloadRelay relay(m_state, 0, dialog);
-    relay.RegisterWith(remote);
-    dialog.SetDownLoadTitle("Site Cam");
-    dialog.InitDownloadFiles();
+    tagWindow0Dialog window(m_state, remote);
+    CPlaybackDownLoad& dialog = window.dialog;
+    DizidTest::CDownloadRelay& relay = window.relay;
     dialog.FileModel()->item(int(whole), 0)->setCheckState(Qt::Checked);
     auto pressAndWaitFor = [&](const QString& toast)
     {
@@ -521,4 +538,67 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
         EXPECT_NEAR(DizidTest::ProbeDuration(videos.front()),
                     double(files[whole]->m_tEndTime - files[whole]->m_tBeginTime), 3.0);
     }
+}
+
+// The disk check that ends a download while the next file's start waits for the device leaves the
+// window answering.  The device holds that start until the dialog's event loop lets it go, once
+// the check found the disk short.  A check that waits for the download's worker on the UI thread
+// lets it go only after the stop ended (the start given up at the link's time-out).
+TEST_F(DownloadOnSimulator, IntegrationADiskCheckNeverWaitsForTheNextFilesStart)
+{
+    Dizid::CPlaybackRemote* remote = nullptr;
+    const std::vector<CPlaybackFile*> files = SearchWindow0(30, remote);
+    ASSERT_GE(files.size(), 2u);
+    tagWindow0Dialog window(m_state, remote);
+    CPlaybackDownLoad& dialog = window.dialog;
+    dialog.FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog.FileModel()->item(1, 0)->setCheckState(Qt::Checked);
+    auto* run = dialog.findChild<CDownloadRunModel*>();
+    ASSERT_NE(run, nullptr);
+    bool diskShort = false;
+    bool checked = false;
+    run->SetSpaceCheck(
+        [&]
+        {
+            checked = checked || diskShort;
+            return diskShort ? int(qDizid::SpaceNotEnough) : int(qDizid::SpaceEnough);
+        });
+    DizidTest::CNextStartStall next(*s_sim, "dvr1", remote->m_downloader);
+    bool letGo = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!diskShort)
+                             diskShort = next.Held();
+                         else if (checked && !letGo)
+                         {
+                             letGoWhileStopping = remote->m_downloader.IsDownloading();
+                             next.LetGo();
+                             letGo = true;
+                         }
+                     });
+    poll.start(10);
+    static_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+    ASSERT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return letGo && !remote->m_downloader.IsDownloading();
+        },
+        std::chrono::seconds(60)))
+        << "disk short " << diskShort << ", checked " << checked;
+    poll.stop();
+    EXPECT_TRUE(letGoWhileStopping) << "the window waited for the next file's start";
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return dialog.FileModel()->index(1, 4).data().toString() == "Disk Full";
+        },
+        std::chrono::seconds(10)))
+        << dialog.FileModel()->index(1, 4).data().toString().toStdString();
+    window.relay.UnregisterWithAll();
+    EXPECT_EQ(dialog.FileModel()->index(0, 4).data().toString(), "Download Completed");
 }

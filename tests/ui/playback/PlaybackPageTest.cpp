@@ -11,14 +11,17 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Observer.h"
 #include "module/Public/Singleton.h"
 #include "support/DevSimProcess.h"
+#include "support/NextStartStall.h"
 #include "support/PinLoadedLibraries.h"
 #include "support/QuestionDriver.h"
 #include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/models/ModelManager.h"
@@ -37,6 +40,7 @@
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
+#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui_PlayBackWidget.h"
@@ -45,6 +49,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -150,6 +155,8 @@ private slots:
     void droppedCamerasNeedThePlaybackRight();
     void droppedZeroChannelAloneSearchesNothing();
     void searchLogsAnOfflineDeviceInFirst();
+    void aCancelledSearchLeavesTheWindowAnswering();
+    void updateStopsDownloadsWithTheWindowAnswering();
     void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
@@ -159,6 +166,8 @@ private:
     DizidUiForMac::Ui_CPlaybackWidgetClass& Form() { return *m_page->Form(); }
     QList<QModelIndex> CameraRows();
     void Tick(const QList<QModelIndex>& rows);
+    // One window shown, window 0 selected, the first camera ticked and yesterday picked.
+    void TickFirstCameraForWindow0();
     std::vector<DevSim::tagPlanSegment> PlanOf(const StreamHandle& camera) const;
     QList<int> ShownWindows();
     // A time at which windows 0-3 all have two minutes of recording, or -1.
@@ -222,6 +231,16 @@ void PlaybackPageTest::Tick(const QList<QModelIndex>& rows)
 {
     for (const QModelIndex& row : rows)
         QVERIFY(m_pModel->setData(row, Qt::Checked, Qt::CheckStateRole));
+}
+
+void PlaybackPageTest::TickFirstCameraForWindow0()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    QTest::mouseClick(Form().m_pOneCutBtn, Qt::LeftButton);
+    State().SetSelectWnd(0);
+    Tick(rows.mid(0, 1));
+    Form().m_pCalendarWidget->SetSelectedDate(Yesterday(), Yesterday());
 }
 
 std::vector<DevSim::tagPlanSegment> PlaybackPageTest::PlanOf(const StreamHandle& camera) const
@@ -800,6 +819,85 @@ void PlaybackPageTest::searchLogsAnOfflineDeviceInFirst()
     const auto plan = PlanOf(camera);
     QVERIFY(!plan.empty());
     QCOMPARE(State().m_mapRecordSegments.value(0u).size(), static_cast<int>(plan.size()));
+}
+
+// Search's Cancel while the device has not answered yet: the window answers until the device's
+// answer comes.  The device holds the search's request until the page's event loop lets it go
+// after the cancel; a UI thread that waits for the search thread never does, and the search then
+// ends at the link's time-out.
+void PlaybackPageTest::aCancelledSearchLeavesTheWindowAnswering()
+{
+    const QList<QModelIndex> rows = CameraRows();
+    QVERIFY(!rows.isEmpty());
+    TickFirstCameraForWindow0();
+    struct tagUnstall
+    {
+        DizidTest::CPtzSite& site;
+        ~tagUnstall() { site.Sim().Stall("dvr1", 0); }
+    } unstall{m_site};
+    QVERIFY(m_site.Sim().Stall("dvr1", 60000));
+    bool cancelled = false;
+    bool letGo = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this,
+            [&]
+            {
+                auto* busy = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                if (!cancelled && busy != nullptr && DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"))
+                {
+                    busy->reject();
+                    cancelled = true;
+                }
+                else if (cancelled && !letGo)
+                {
+                    letGo = m_site.Sim().Stall("dvr1", 0);
+                }
+            });
+    poll.start(10);
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton); // returns once the search ended
+    poll.stop();
+    QVERIFY2(cancelled, "the search never reached the device");
+    QVERIFY2(letGo, "the window waited for the device after the cancel");
+    QCOMPARE(rows.at(0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // a cancel keeps the ticks
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+}
+
+// The page's update for a new user stops a window's download with the window answering, also
+// while the next file's start waits for the device.  The device holds that start until the page's
+// event loop lets it go after the update began; an update that waits for the download's worker on
+// the UI thread lets it go only after the stop ended (the start given up at the link's time-out).
+void PlaybackPageTest::updateStopsDownloadsWithTheWindowAnswering()
+{
+    TickFirstCameraForWindow0();
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    Dizid::CPlaybackRemote* remote = State().Remote(0);
+    QVERIFY(remote != nullptr);
+    std::vector<Dizid::CPlaybackFile*> files = State().m_mapRecordFiles.value(0u);
+    QVERIFY(files.size() >= 2);
+    files.resize(2);
+    QTemporaryDir video;
+    Dizid::CSystemCfg* config = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    QVERIFY(config->SetVideoFile(video.path().toStdString() + "/"));
+    DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", remote->m_downloader);
+    QVERIFY(DizidTest::OffUiThread([&] { return remote->StartDownload(files, {}, {}); }));
+    QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 30000);
+    bool letGo = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this,
+            [&]
+            {
+                if (letGo)
+                    return;
+                letGoWhileStopping = remote->m_downloader.IsDownloading();
+                next.LetGo();
+                letGo = true;
+            });
+    poll.start(10);
+    m_page->OnUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(letGo && !remote->m_downloader.IsDownloading(), 30000);
+    poll.stop();
+    QVERIFY2(letGoWhileStopping, "the window waited for the next file's start");
 }
 
 // A new search over a playing window, and closing the tab while a window plays, stop the old

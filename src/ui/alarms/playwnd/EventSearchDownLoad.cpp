@@ -170,8 +170,7 @@ bool CEventSearchDownLoad::IsEnableDownLoad()
     // The stop notification marks the interrupted file and names the reason; without a
     // running download the reason is told here.
     const bool running = downloader->IsDownloading();
-    downloader->StopDownload(false);
-    m_pRun->StopChecks();
+    m_pRun->StopRun(this, [downloader] { downloader->StopDownload(false); });
     if (!running)
         ShowNoticeAndEvent(
             Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_pRun->TakeDiskError()));
@@ -213,9 +212,13 @@ void CEventSearchDownLoad::OnDownLoad()
 
 void CEventSearchDownLoad::OnStop()
 {
-    if (Dizid::CStreamDownloader* downloader = m_pDownloader.load())
-        downloader->StopDownload(false);
-    m_pRun->StopChecks();
+    Dizid::CStreamDownloader* downloader = m_pDownloader.load();
+    m_pRun->StopRun(this,
+                    [downloader]
+                    {
+                        if (downloader != nullptr)
+                            downloader->StopDownload(false);
+                    });
 }
 
 void CEventSearchDownLoad::OnDownLoadCheck()

@@ -27,6 +27,7 @@
 #include "ui/videowindows/BasePlayFrame.h"
 #include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
@@ -561,22 +562,32 @@ bool CEventSearch::IsEnableSwitch()
 
 void CEventSearch::OnUpdate()
 {
-    for (unsigned long window = 0; window < m_windows.size(); ++window)
-    {
-        if (Dizid::CStreamDownloader* downloader = m_engine.GetStreamDownloader(window))
-            downloader->StopDownload(false);
-    }
+    StopDownloads();
     ReParseChannelPermisson();
 }
 
 void CEventSearch::StopWorking()
 {
-    for (unsigned long window = 0; window < m_windows.size(); ++window)
-    {
-        if (Dizid::CStreamDownloader* downloader = m_engine.GetStreamDownloader(window))
-            downloader->StopDownload(false);
-    }
+    StopDownloads();
     StopPlayback();
+}
+
+void CEventSearch::StopDownloads()
+{
+    // On a worker: the downloaders are found under the event lock, which a switch or seek holds
+    // while the device answers, and each stop joins its download's worker, which may be waiting
+    // on the device for the next file's start.
+    Dizid::CPlaybackEvent& engine = m_engine;
+    const unsigned long windows = static_cast<unsigned long>(m_windows.size());
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [&engine, windows](const CBusyToken&)
+                   {
+                       for (unsigned long window = 0; window < windows; ++window)
+                       {
+                           if (Dizid::CStreamDownloader* downloader = engine.GetStreamDownloader(window))
+                               downloader->StopDownload(false);
+                       }
+                   });
 }
 
 void CEventSearch::OnClose()

@@ -155,6 +155,8 @@ private:
     void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
     void SetStopState();
     int StopPlayback();
+    // Stops every window's download with the window answering.
+    void StopDownloads();
     void ShowErrorCode();
     void WritePlaybackLog(bool start);
 

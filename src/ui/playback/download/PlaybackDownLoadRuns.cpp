@@ -234,8 +234,7 @@ void CPlaybackDownLoad::OnStopDonload()
     Dizid::CPlaybackRemote* remote = Remote();
     if (remote == nullptr)
         return;
-    remote->StopDownload();
-    m_pRun->StopChecks();
+    m_pRun->StopRun(this, [remote] { remote->StopDownload(); });
 }
 
 void CPlaybackDownLoad::OnDownLoadCheck()

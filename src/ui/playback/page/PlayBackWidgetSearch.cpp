@@ -26,7 +26,6 @@
 #include "ui/videowindows/InterfaceSplitManager.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
-#include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui_PlayBackWidget.h"
 
 #include <QDebug>
@@ -374,18 +373,9 @@ void CPlayBackWidget::FillTimeLevels()
 bool CPlayBackWidget::RunSearch()
 {
     CPlaybackSearchThread thread(m_pPrivate.get(), CPlaybackSearchThread::SearchAll);
-    // Queued after the thread's own hand-over of the results, so the bars draw what was found.
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this, &CPlayBackWidget::OnSearchFinished,
-            Qt::QueuedConnection);
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
-    connect(&busy, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
-    thread.StartThread();
-    const bool finished = busy.exec() == QDialog::Accepted;
-    thread.wait();
-    // A cancel can close the box before the end is delivered; the bars still show what was found.
-    QCoreApplication::sendPostedEvents(&thread, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const bool finished = thread.ExecWithBusyBox(this);
+    // Also after a cancel: the bars show what was found.
+    OnSearchFinished();
     return finished;
 }
 
@@ -626,7 +616,16 @@ void CPlayBackWidget::OnVolumeChanged(int iValue)
 void CPlayBackWidget::StopAllDownLoad()
 {
     const QMap<unsigned int, Dizid::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
-    for (Dizid::CPlaybackRemote* remote : remotes)
-        if (remote->m_downloader.GetCurIndex() != -1)
-            remote->StopDownload();
+    if (std::none_of(remotes.begin(), remotes.end(),
+                     [](const Dizid::CPlaybackRemote* remote)
+                     { return remote->m_downloader.IsDownloading(); }))
+        return;
+    // Each stop joins its download's worker, which may be waiting on the device for the next file's start.
+    CBusyCall::Run(this, tr("Please wait..."),
+                   [&remotes](const CBusyToken&)
+                   {
+                       for (Dizid::CPlaybackRemote* remote : remotes)
+                           if (remote->m_downloader.IsDownloading())
+                               remote->StopDownload();
+                   });
 }

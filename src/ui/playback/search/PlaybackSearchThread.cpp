@@ -9,6 +9,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 
 #include <QBrush>
@@ -153,7 +154,8 @@ bool CPlaybackSearchThread::ExecWithBusyBox(QWidget* parent)
     connect(&busy, &ChaseDialog::SignalCancel, this, &CPlaybackSearchThread::OnStopThread);
     StartThread();
     const bool finished = busy.exec() == QDialog::Accepted;
-    wait();
+    // A cancel closes the box while a device may still be answering the run's last request.
+    CBusyCall::WaitForThread(*this);
     // The result hand-over is queued; a cancel can close the box before it arrives.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return finished;

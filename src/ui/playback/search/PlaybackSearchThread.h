@@ -59,7 +59,8 @@ public:
     // Copies what the searches need and starts; nothing when already running.
     void StartThread();
     // StartThread under the modal busy box, whose Cancel stops the run; returns once the results
-    // are in the page state.  False when the user cancelled.
+    // are in the page state, the window answering until then (a cancel waits for the device's
+    // answer in flight).  False when the user cancelled.
     bool ExecWithBusyBox(QWidget* parent);
 
     // One span per file, in list order, with its level and colour.

@@ -281,13 +281,18 @@ TEST_F(CDeviceLoginTest, WorkStateClockAndZeroZoom)
 
 // While a log-in or a zero-channel zoom waits for a slow device's answers, the device's and the
 // channel's names and channel list stay readable at once: no lock they need is held across an
-// answer.  Every answer of the device comes 600 ms late.
+// answer, also not across the log-out of a refused log-in.  Every answer of the device comes
+// 600 ms late.
 TEST_F(CDeviceLoginTest, ReadersNeverWaitForASlowAnswer)
 {
     constexpr unsigned kLateMs = 600;
     struct tagUnstall
     {
-        ~tagUnstall() { Sim().Stall("dvrB", 0); }
+        ~tagUnstall()
+        {
+            Sim().Stall("dvrB", 0);
+            Sim().Stall("nvr1", 0);
+        }
     } unstall;
     CHandle<CDevice> device = AddDevice("dvrB");
     CHandle<CChannel> zero;
@@ -321,6 +326,23 @@ TEST_F(CDeviceLoginTest, ReadersNeverWaitForASlowAnswer)
     EXPECT_FLOAT_EQ(x, 0.5f);
     ASSERT_TRUE(zero->SetZeroState(0, 0, false));
     device->Logout();
+
+    // A refused log-in closes the session it opened without the lock the readers take.
+    CHandle<CDevice> refused = AddDevice("nvr1");
+    const auto readRefused = [&]
+    {
+        std::vector<CHandle<CChannel>> channels;
+        refused->GetAllChannels(channels);
+        EXPECT_FALSE(refused->GetName().empty());
+    };
+    ASSERT_TRUE(Sim().Stall("nvr1", kLateMs));
+    const auto refusalRead = LongestReadWhile([&] { return !refused->Login(); }, readRefused, worked);
+    ASSERT_TRUE(Sim().Stall("nvr1", 0));
+    EXPECT_TRUE(worked);
+    EXPECT_EQ(refused->GetLastErrorCode(), OwnError(CDevice::ErrNotEncoder));
+    EXPECT_EQ(refused->GetUserID(), -1);
+    EXPECT_LT(refusalRead.count(), kLateMs / 2) << "a read waited for the refused log-in's log-out";
+    EXPECT_TRUE(WaitFor([] { return Sim().LinkCount("nvr1") == 0; }, std::chrono::seconds(5)));
 }
 
 // Names a device chooses come in as the text they are: markup stays literal for the views to show

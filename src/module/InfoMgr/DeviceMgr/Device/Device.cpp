@@ -197,7 +197,8 @@ void CDevice::LogLoginFailure()
 
 bool CDevice::RefuseAfterLogin(uint32_t number)
 {
-    DEZ_Logout_V30(m_userID.exchange(-1));
+    // The close waits on the device: not under the lock the device's readers take.
+    CSingleton<CSessionCloser>::Instance()->Close(m_userID.exchange(-1));
     SetError(CErrorMgr::SubOwn, number);
     return false;
 }

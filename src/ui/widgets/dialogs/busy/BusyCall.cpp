@@ -95,6 +95,11 @@ void Dizid::InlineBusyCalls::Enable()
 }
 #endif
 
+void CBusyCall::WaitForThread(QThread& thread)
+{
+    WaitForWorker(thread);
+}
+
 bool CBusyCall::Run(QWidget* page, const QString& title, const std::function<void(const CBusyToken&)>& work,
                     bool cancelable, PageLock lock)
 {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QThread;
 class QWidget;
 
 class CBusyToken
@@ -55,6 +56,10 @@ public:
             result.reset();
         return result;
     }
+
+    // Runs the event loop (the window keeps painting, input waits) until the thread has ended: for
+    // a worker of the caller's own that may still wait on a device, as after its busy box was cancelled.
+    static void WaitForThread(QThread& thread);
 
     // How long a call runs before the busy dialog shows; the page is locked from the start.
     static int ShowDelayMilliseconds() { return 300; }
