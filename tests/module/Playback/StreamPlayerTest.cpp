@@ -242,23 +242,31 @@ TEST_F(StreamPlayerTest, ControlsReachTheDeviceAndNotifyOnce)
     EXPECT_TRUE(player.Pause(true));
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::Paused), 1);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::Resumed), 0);
-    EXPECT_EQ(source->Pauses(), std::vector<bool>{true});
+    // A control only tries the stream's lock: while the worker's step holds it, the pace reaches
+    // the device at that step's end.
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return source->Pauses() == std::vector<bool>{true}; }))
+        << ::testing::PrintToString(source->Pauses());
     EXPECT_TRUE(player.Pause(false));
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::Resumed), 1);
-    EXPECT_EQ(source->Pauses(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&] {
+            return source->Pauses() == std::vector<bool>{true, false};
+        }))
+        << ::testing::PrintToString(source->Pauses());
 
     EXPECT_EQ(player.SetSpeedTo(2), 2);
     EXPECT_EQ(player.SetSpeedTo(2), 0);
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::Faster), 1);
     EXPECT_EQ(player.GetSpeedStep(), 2);
-    EXPECT_EQ(source->SpeedSteps().back(), 2);
+    EXPECT_TRUE(DizidTest::WaitFor(
+        [&] { return !source->SpeedSteps().empty() && source->SpeedSteps().back() == 2; }));
 
     ASSERT_TRUE(player.SetPlaybackTime(15));
     EXPECT_EQ(source->Starts().back().begin, 15);
     EXPECT_EQ(source->SpeedSteps().back(), 2) << "the new stream runs at the step shown";
     EXPECT_EQ(player.GetSpeedStep(), 2);
     EXPECT_TRUE(player.Normal());
-    EXPECT_EQ(source->SpeedSteps().back(), 0);
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return source->SpeedSteps().back() == 0; }));
     EXPECT_EQ(recorder.Count(StreamPlayerNotice::FileChanged), 1);
 
     // Behind the last file: the playback breaks off (PlaybackException).
@@ -323,9 +331,11 @@ TEST_F(StreamPlayerTest, PauseHoldsAcrossASeek)
     auto seek = std::async(std::launch::async, [&player] { return player.SetPlaybackTime(15); });
     ASSERT_TRUE(DizidTest::WaitFor([&] { return source->StartCount() == 2; })) << "the seek's stream started";
     ASSERT_TRUE(player.Pause(true)) << "the port shown before the seek takes the pause";
-    EXPECT_EQ(source->Pauses(), std::vector<bool>{true}) << "the new stream is paused";
     source->ReleaseHeader();
     ASSERT_TRUE(seek.get()) << player.GetLastErrorCode();
+    // The pause reaches the device now or, while the seek holds the stream, when it ends.
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return source->Pauses() == std::vector<bool>{true}; }))
+        << "the new stream is paused";
     const unsigned long long shownAtSeek = delivered();
     EXPECT_TRUE(player.IsPaused()) << "the port the seek opened holds";
     ASSERT_TRUE(DizidTest::WaitFor([&] { return source->GetStreamPos() == 50; })) << "all sent to the port";
@@ -336,7 +346,7 @@ TEST_F(StreamPlayerTest, PauseHoldsAcrossASeek)
 
     ASSERT_TRUE(player.Pause(false));
     EXPECT_FALSE(player.IsPaused());
-    EXPECT_EQ(source->Pauses(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return source->Pauses() == std::vector<bool>{true, false}; }));
     EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered() > shownAtSeek; }))
         << "resumed, the new stream shows";
 
