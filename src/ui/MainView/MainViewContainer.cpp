@@ -78,6 +78,9 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
     first->SetStreamStateWnd(m_pStateWnd);
     CPreviewWndContainer::Install(this);
     m_pBuildTimer = std::make_unique<QTimer>();
+    // Started again at the end of each step, so that what fell due meanwhile (input, the
+    // pictures' timers) runs before the next step.
+    m_pBuildTimer->setSingleShot(true);
     m_pBuildTimer->setInterval(0);
     QObject::connect(m_pBuildTimer.get(), &QTimer::timeout, m_pBuildTimer.get(), [this] { BuildStep(); });
     m_pBuildTimer->start();
@@ -140,8 +143,9 @@ void CMainViewContainer::BuildStep()
         m_pBuildTimer->stop(); // the first paint starts it again
         return;
     }
-    // A window takes about 10 ms on a quiet machine, a page about 40: a step stays well under the
-    // 50 ms after which the operator notices a stall, and makes at least one of them.
+    // On a quiet machine a window takes about 5-10 ms, a page about 8 and the PTZ panel 12-25: a
+    // step stays well under the 50 ms after which the operator notices a stall, and makes at
+    // least one of them.
     constexpr qint64 stepMs = 15;
     QElapsedTimer step;
     step.start();
@@ -150,7 +154,7 @@ void CMainViewContainer::BuildStep()
         if (m_pPtz == nullptr)
         {
             MakePtzPanel(); // before the windows, which take it from their page
-            continue;
+            break;          // the largest piece: a step of its own
         }
         if (m_madeWindows < s_windowCount)
         {
@@ -166,7 +170,9 @@ void CMainViewContainer::BuildStep()
     {
         m_pBuildTimer->stop();
         m_pGrowingPage = nullptr;
+        return;
     }
+    m_pBuildTimer->start();
 }
 
 void CMainViewContainer::ForgetPage(int index)
