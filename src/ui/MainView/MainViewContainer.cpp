@@ -73,9 +73,7 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
     if (m_pModel == nullptr)
         m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
     m_pPaintWatch = std::make_unique<CPaintWatch>([this](QEvent::Type type) { PageShownOrPainted(type); });
-    CMainViewMulit* first = MadePage(0);
-    m_pStateWnd = new CStreamStateWnd(first);
-    first->SetStreamStateWnd(m_pStateWnd);
+    MadePage(0);
     CPreviewWndContainer::Install(this);
     m_pBuildTimer = std::make_unique<QTimer>();
     // Started again at the end of each step, so that what fell due meanwhile (input, the
@@ -106,7 +104,7 @@ CMainViewContainer::~CMainViewContainer()
 
 bool CMainViewContainer::IsBuilt() const
 {
-    return m_pPtz != nullptr && m_madeWindows == s_windowCount &&
+    return m_pStateWnd != nullptr && m_pPtz != nullptr && m_madeWindows == s_windowCount &&
            std::all_of(m_pages.begin(), m_pages.end(),
                        [](const CMainViewMulit* page) { return page != nullptr; });
 }
@@ -151,6 +149,7 @@ void CMainViewContainer::BuildStep()
     step.start();
     do
     {
+        StateWindow();
         if (m_pPtz == nullptr)
         {
             MakePtzPanel(); // before the windows, which take it from their page
@@ -189,6 +188,19 @@ void CMainViewContainer::FinishBuild()
     m_bPagePainted = true; // what needs the windows now does not wait for a picture
     while (!IsBuilt())
         BuildStep();
+}
+
+CStreamStateWnd* CMainViewContainer::StateWindow() const
+{
+    if (m_pStateWnd != nullptr)
+        return m_pStateWnd;
+    m_pStateWnd = new CStreamStateWnd(MadePage(0));
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (page != nullptr)
+            page->SetStreamStateWnd(m_pStateWnd);
+    }
+    return m_pStateWnd;
 }
 
 void CMainViewContainer::MakePtzPanel()
@@ -664,6 +676,7 @@ QPoint CMainViewContainer::GetPTZPos(QWidget* page) const
 
 QPoint CMainViewContainer::GetStreamStatePos(QWidget* page)
 {
+    StateWindow();
     auto* livePage = qobject_cast<CMainViewMulit*>(page);
     if (livePage == nullptr)
         return {};
