@@ -73,11 +73,12 @@ CMainViewContainer::CMainViewContainer(CMainviewGroupModel* model) : m_pModel(mo
     if (m_pModel == nullptr)
         m_pModel = Dizid::CSingleton<CModelManager>::Instance()->GetModelAs<CMainviewGroupModel>(2);
     m_pPaintWatch = std::make_unique<CPaintWatch>([this](QEvent::Type type) { PageShownOrPainted(type); });
-    CMainViewMulit* first = MadePage(0);
-    m_pStateWnd = new CStreamStateWnd(first);
-    first->SetStreamStateWnd(m_pStateWnd);
+    MadePage(0);
     CPreviewWndContainer::Install(this);
     m_pBuildTimer = std::make_unique<QTimer>();
+    // Started again at the end of each step, so that what fell due meanwhile (input, the
+    // pictures' timers) runs before the next step.
+    m_pBuildTimer->setSingleShot(true);
     m_pBuildTimer->setInterval(0);
     QObject::connect(m_pBuildTimer.get(), &QTimer::timeout, m_pBuildTimer.get(), [this] { BuildStep(); });
     m_pBuildTimer->start();
@@ -103,7 +104,7 @@ CMainViewContainer::~CMainViewContainer()
 
 bool CMainViewContainer::IsBuilt() const
 {
-    return m_pPtz != nullptr && m_madeWindows == s_windowCount &&
+    return m_pStateWnd != nullptr && m_pPtz != nullptr && m_madeWindows == s_windowCount &&
            std::all_of(m_pages.begin(), m_pages.end(),
                        [](const CMainViewMulit* page) { return page != nullptr; });
 }
@@ -140,17 +141,19 @@ void CMainViewContainer::BuildStep()
         m_pBuildTimer->stop(); // the first paint starts it again
         return;
     }
-    // A window takes about 10 ms on a quiet machine, a page about 40: a step stays well under the
-    // 50 ms after which the operator notices a stall, and makes at least one of them.
+    // On a quiet machine a window takes about 5-10 ms, a page about 8 and the PTZ panel 12-25: a
+    // step stays well under the 50 ms after which the operator notices a stall, and makes at
+    // least one of them.
     constexpr qint64 stepMs = 15;
     QElapsedTimer step;
     step.start();
     do
     {
+        StateWindow();
         if (m_pPtz == nullptr)
         {
             MakePtzPanel(); // before the windows, which take it from their page
-            continue;
+            break;          // the largest piece: a step of its own
         }
         if (m_madeWindows < s_windowCount)
         {
@@ -166,7 +169,9 @@ void CMainViewContainer::BuildStep()
     {
         m_pBuildTimer->stop();
         m_pGrowingPage = nullptr;
+        return;
     }
+    m_pBuildTimer->start();
 }
 
 void CMainViewContainer::ForgetPage(int index)
@@ -183,6 +188,19 @@ void CMainViewContainer::FinishBuild()
     m_bPagePainted = true; // what needs the windows now does not wait for a picture
     while (!IsBuilt())
         BuildStep();
+}
+
+CStreamStateWnd* CMainViewContainer::StateWindow() const
+{
+    if (m_pStateWnd != nullptr)
+        return m_pStateWnd;
+    m_pStateWnd = new CStreamStateWnd(MadePage(0));
+    for (CMainViewMulit* page : m_pages)
+    {
+        if (page != nullptr)
+            page->SetStreamStateWnd(m_pStateWnd);
+    }
+    return m_pStateWnd;
 }
 
 void CMainViewContainer::MakePtzPanel()
@@ -658,6 +676,7 @@ QPoint CMainViewContainer::GetPTZPos(QWidget* page) const
 
 QPoint CMainViewContainer::GetStreamStatePos(QWidget* page)
 {
+    StateWindow();
     auto* livePage = qobject_cast<CMainViewMulit*>(page);
     if (livePage == nullptr)
         return {};

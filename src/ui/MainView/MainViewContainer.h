@@ -8,7 +8,7 @@
 // never deletes its pages or windows.  UI thread only.
 //
 // Making 64 windows and four pages takes the UI thread for about a second, so the constructor makes
-// only page 0 and the state window; the PTZ panel, the windows and the other pages follow from the
+// only page 0; the state window, the PTZ panel, the windows and the other pages follow from the
 // event loop, a few at a time (IsBuilt), once a page shown has painted its first picture.  The first
 // page opened meanwhile takes each window as it is made.  What needs a window or page not made yet
 // (another page opening, a larger layout, a restore, a window by number) has the rest made at once
@@ -120,7 +120,8 @@ public:
     // Where the state window shows for the page (it stays where the user left it on that page).
     QPoint GetStreamStatePos(QWidget* page);
     CPTZControlWnd* PtzPanel() const { return m_pPtz; }
-    CStreamStateWnd* StateWindow() const { return m_pStateWnd; }
+    // Made by the build, or now when asked for before it.
+    CStreamStateWnd* StateWindow() const;
 
     // ---- keyboard ------------------------------------------------------------------------------
     void SetPlayWndSelected(int pageIndex, int poolIndex);
@@ -181,7 +182,7 @@ private:
     mutable std::array<CMainViewMulit*, s_pageCount> m_pages{}; // made on first use or by the build
     std::array<CPreviewPlayWnd*, s_windowCount> m_windows{};
     CPTZControlWnd* m_pPtz = nullptr;
-    CStreamStateWnd* m_pStateWnd = nullptr;
+    mutable CStreamStateWnd* m_pStateWnd = nullptr;
     CMainViewMulit* m_pPtzPage = nullptr;
     CMainViewMulit* m_pStatePage = nullptr;
     bool m_bSaved = false;

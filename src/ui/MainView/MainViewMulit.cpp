@@ -146,7 +146,6 @@ void CMainViewMulit::BuildForm()
         "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);}"));
     playColumn->addWidget(m_pFramePlayArea);
     m_pStackedWidget->addWidget(m_pPagePlayArea);
-    m_pStackedWidget->addWidget(BuildPicturePage());
     grid->addWidget(m_pStackedWidget, 0, 2);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
@@ -230,11 +229,19 @@ QWidget* CMainViewMulit::BuildBottomBar()
     bar->addWidget(m_pVolumeBtn, 0, 12);
     bar->setColumnStretch(13, 1);
     BuildPlaybackBar(bottom);
-    BuildFileToolBar(bottom);
     bottom->addWidget(m_pFramePreViewCtrl, 0, 4);
     bottom->setColumnStretch(4, 1);
     m_pBtnFullScreen->hide();
     return m_pFrameBottom;
+}
+
+void CMainViewMulit::MakeFileView()
+{
+    if (m_pPagePicture != nullptr)
+        return;
+    // The browsers' page first, then their tool bar: the keyboard's focus order as in the form.
+    m_pStackedWidget->addWidget(BuildPicturePage());
+    BuildFileToolBar(static_cast<QGridLayout*>(m_pFrameBottom->layout()));
 }
 
 QWidget* CMainViewMulit::BuildPicturePage()
@@ -275,11 +282,19 @@ void CMainViewMulit::BuildFileToolBar(QGridLayout* bottom)
 
 CDisplayPicture* CMainViewMulit::SnapshotBrowser() const
 {
+    const_cast<CMainViewMulit*>(this)->MakeFileView();
     return m_pDisplayPic;
+}
+
+CDisplayPlayBackVideo* CMainViewMulit::ClipBrowser() const
+{
+    const_cast<CMainViewMulit*>(this)->MakeFileView();
+    return m_pDisplayVideo;
 }
 
 CDisplayPicture* CMainViewMulit::ShownBrowser() const
 {
+    const_cast<CMainViewMulit*>(this)->MakeFileView();
     if (m_pDisplayPic->isVisible())
         return m_pDisplayPic;
     return m_pDisplayVideo;
@@ -581,13 +596,15 @@ void CMainViewMulit::SetBottomToolbarState(int state)
     if (IsFileViewRow())
     {
         m_eBottomState = StateFileView;
+        MakeFileView();
         m_pFramePreViewCtrl->hide();
         m_pTimeSlider->hide();
         m_pDate->hide();
         m_pFrameSnapshot->show();
         return;
     }
-    m_pFrameSnapshot->hide();
+    if (m_pFrameSnapshot != nullptr)
+        m_pFrameSnapshot->hide();
     m_pFramePreViewCtrl->show();
     m_pDate->show();
     m_pTimeSlider->setVisible(state == StateInstantPlayback && m_pSelected != nullptr);
@@ -681,11 +698,13 @@ void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& current, const Q
         return;
     if (kind == qDizid::ItemLocalClips || kind == qDizid::ItemSnapShots)
     {
+        MakeFileView();
         ShowBrowser(kind == qDizid::ItemSnapShots ? m_pDisplayPic : m_pDisplayVideo, current.parent());
         return;
     }
     m_pStackedWidget->setCurrentWidget(m_pPagePlayArea);
-    m_pFrameSnapshot->hide();
+    if (m_pFrameSnapshot != nullptr)
+        m_pFrameSnapshot->hide();
     m_pFramePreViewCtrl->show();
     UpdateBottomState();
 }

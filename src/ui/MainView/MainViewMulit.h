@@ -192,8 +192,9 @@ public:
     CCyclePreviewParams* CyclePopup() const { return m_pCycleParams; }
     CMainviewStartButton* StartButton() const { return m_pBtnStartPreview; }
     QToolButton* ToolButton(const char* objectName) const;
+    // The file browsers and their tool bar are made when first shown or asked for.
     CDisplayPicture* SnapshotBrowser() const;
-    CDisplayPlayBackVideo* ClipBrowser() const { return m_pDisplayVideo; }
+    CDisplayPlayBackVideo* ClipBrowser() const;
     // The browser the file tool bar acts on: the snapshot browser when shown, else the clips'.
     CDisplayPicture* ShownBrowser() const;
 
@@ -252,6 +253,7 @@ private:
     bool TagCallOnWorker(const std::function<bool()>& call);
     void BuildForm();
     QWidget* BuildBottomBar();
+    void MakeFileView();
     QWidget* BuildPicturePage();
     void BuildFileToolBar(class QGridLayout* bottom);
     void ShowBrowser(CDisplayPicture* browser, const QModelIndex& groupIndex);

@@ -82,6 +82,8 @@ void CMainViewMulit::OnGroupMenuShowState(unsigned int uStreamLsh)
 
 void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
 {
+    if (m_pStateWnd == nullptr && m_pContainer != nullptr)
+        m_pContainer->StateWindow(); // asked for before the build made it
     if (m_pStateWnd == nullptr || camera.Empty())
         return;
     m_pStateWnd->SetHStream(camera);

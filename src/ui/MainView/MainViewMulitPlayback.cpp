@@ -46,7 +46,6 @@ void CMainViewMulit::BuildPlaybackBar(QGridLayout* bottom)
     m_pDate->setObjectName(QStringLiteral("m_pDate"));
     // The calendar opens over the label so that a day can be chosen and its record days seen.
     m_pDate->SetDisplayCalenderWidget(true);
-    m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SingleSelection);
     bottom->addWidget(m_pDate, 0, 0, Qt::AlignVCenter);
     m_pTimeSlider = new CTagTimeSlider(m_pFrameBottom);
     m_pTimeSlider->setObjectName(QStringLiteral("m_pTimeSlider"));
@@ -59,8 +58,13 @@ void CMainViewMulit::BuildPlaybackBar(QGridLayout* bottom)
 void CMainViewMulit::ConnectPlaybackBar()
 {
     connect(m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
-    connect(m_pDate->GetCalendarWidget(), &CCalendarWidget::CurrentPageChanged, this,
-            &CMainViewMulit::OnCalcPageChanged);
+    // The calendar comes with the page's first selected window or the pointer over the badge.
+    m_pDate->SetCalendarSetup(
+        [this](CCalendarWidget* calendar)
+        {
+            calendar->SetSelectionMode(CCalendarWidget::SingleSelection);
+            connect(calendar, &CCalendarWidget::CurrentPageChanged, this, &CMainViewMulit::OnCalcPageChanged);
+        });
     connect(m_pTimeSlider, &CTagTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);
     connect(m_pTimeSlider, &CTagTimeSlider::MouseLeave, this, &CMainViewMulit::OnLeaveTimeSliderArea);
     connect(m_pTimeSlider, qOverload<time_t>(&CTagTimeSlider::MouseClick), this,

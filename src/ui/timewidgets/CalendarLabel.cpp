@@ -37,11 +37,27 @@ CCalendarLabel::CCalendarLabel(QWidget* parent) : QFrame(parent)
     connect(m_pMidnightTimer, &QTimer::timeout, this, &CCalendarLabel::updateDate);
     m_background = QPixmap(":/images/public/calendar-background.png");
     setFixedSize(100, 50);
+}
+
+CCalendarWidget* CCalendarLabel::GetCalendarWidget()
+{
+    if (m_pCalendar != nullptr)
+        return m_pCalendar;
     m_pCalendar = new CCalendarWidget(this);
     m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, this, &CCalendarLabel::HideCalender);
     connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarLabel::setDate);
     connect(m_pCalendar, &CCalendarWidget::clicked, this, &CCalendarLabel::clicked);
+    if (m_calendarSetup)
+        m_calendarSetup(m_pCalendar);
+    return m_pCalendar;
+}
+
+void CCalendarLabel::SetCalendarSetup(std::function<void(CCalendarWidget*)> setup)
+{
+    m_calendarSetup = std::move(setup);
+    if (m_pCalendar != nullptr && m_calendarSetup)
+        m_calendarSetup(m_pCalendar);
 }
 
 CCalendarLabel::~CCalendarLabel()
@@ -57,7 +73,8 @@ void CCalendarLabel::setDate(QDate date)
 
 void CCalendarLabel::HideCalender()
 {
-    m_pCalendar->hide();
+    if (m_pCalendar != nullptr)
+        m_pCalendar->hide();
 }
 
 void CCalendarLabel::updateDate()
@@ -120,7 +137,8 @@ void CCalendarLabel::enterEvent(QEnterEvent* event)
     QFrame::enterEvent(event);
     if (!m_bShowCalendar)
         return;
+    CCalendarWidget* calendar = GetCalendarWidget();
     const QPoint corner = mapToGlobal(QPoint(0, height() - 1));
-    m_pCalendar->move(corner.x() - 1, corner.y() - m_pCalendar->height() + 1);
-    m_pCalendar->show();
+    calendar->move(corner.x() - 1, corner.y() - calendar->height() + 1);
+    calendar->show();
 }

@@ -1,11 +1,13 @@
 // The date badge: a tear-off calendar page (month and weekday left, day and year right) that can
 // pop up its own calendar over itself when the pointer enters, and shows the date that calendar
-// reports.  UI thread only.
+// reports.  The calendar is made when first needed (shown, asked for).  UI thread only.
 #pragma once
 
 #include <QDate>
 #include <QFrame>
 #include <QPixmap>
+
+#include <functional>
 
 class QTimer;
 class CCalendarWidget;
@@ -18,7 +20,11 @@ public:
     ~CCalendarLabel() override;
 
     QDate getDate() const { return m_date; }
-    CCalendarWidget* GetCalendarWidget() const { return m_pCalendar; }
+    // Made now if it was not.
+    CCalendarWidget* GetCalendarWidget();
+    // What the owner sets up on the calendar (its mode, its signals): run when it is made, or now
+    // if it is made already.
+    void SetCalendarSetup(std::function<void(CCalendarWidget*)> setup);
     void SetDisplayCalenderWidget(bool show) { m_bShowCalendar = show; }
     // The four text areas (month, weekday, day, year) of the face.
     QRect MonthRect() const { return m_monthRect; }
@@ -53,5 +59,6 @@ private:
     QRect m_dayRect;
     QRect m_yearRect;
     CCalendarWidget* m_pCalendar = nullptr;
+    std::function<void(CCalendarWidget*)> m_calendarSetup;
     bool m_bShowCalendar = false;
 };

@@ -10,6 +10,8 @@
 #include <QSpacerItem>
 #include <QWidget>
 
+#include <map>
+
 namespace
 {
 const char* const s_typeNames[] = {"",       "1x1-1",  "2x2-4",  "3x3-6",  "3x3-9",  "4x4-8",
@@ -94,27 +96,70 @@ CInterfaceSplitManager::~CInterfaceSplitManager() = default;
 
 bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager& registry)
 {
-    // Each load reads its own document, so loads never disturb another reader.
+    std::vector<std::unique_ptr<ElementConfig>> templates;
+    if (!ReadTemplates(path, templates))
+        return false;
+    registry.Clear();
+    for (std::unique_ptr<ElementConfig>& config : templates)
+        registry.AddElementConfig(std::move(config));
+    return true;
+}
+
+bool CInterfaceSplitManager::ReadTemplates(const QString& path,
+                                           std::vector<std::unique_ptr<ElementConfig>>& out)
+{
+    // Each read parses its own document, so reads never disturb another reader.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDomDocument document;
     if (!document.setContent(&file))
         return false;
-    registry.Clear();
     const QDomElement root = document.documentElement();
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
         if (child.tagName() == QLatin1String("ElementConfig"))
-            registry.AddElementConfig(ReadTemplate(child));
+            out.push_back(ReadTemplate(child));
     }
     return true;
+}
+
+void CInterfaceSplitManager::LoadPendingTemplates()
+{
+    if (!m_bTemplatesPending)
+        return;
+    m_bTemplatesPending = false;
+    if (!m_templatePath.startsWith(QLatin1Char(':')))
+    {
+        Load(m_templatePath, *m_pRegistry);
+        return;
+    }
+    // A resource never changes while the program runs: it is parsed once for every manager
+    // (every page and the playback page lay out from the same file).
+    static std::map<QString, std::vector<std::unique_ptr<ElementConfig>>> s_parsed;
+    auto parsed = s_parsed.find(m_templatePath);
+    if (parsed == s_parsed.end())
+    {
+        std::vector<std::unique_ptr<ElementConfig>> templates;
+        if (!ReadTemplates(m_templatePath, templates))
+            return;
+        parsed = s_parsed.emplace(m_templatePath, std::move(templates)).first;
+    }
+    m_pRegistry->Clear();
+    for (const std::unique_ptr<ElementConfig>& config : parsed->second)
+        m_pRegistry->AddElementConfig(std::make_unique<ElementConfig>(*config));
 }
 
 void CInterfaceSplitManager::Init(const QString& path, QWidget* parent, const std::vector<QWidget*>& widgets,
                                   int type)
 {
-    Load(path, *m_pRegistry);
+    // Read when a layout is first needed, and only when the file is another: a page is given its
+    // windows again and again (and first none at all, at log-in).
+    if (path != m_templatePath)
+    {
+        m_templatePath = path;
+        m_bTemplatesPending = true;
+    }
     m_widgets.clear();
     m_splitType = SplitNone;
     m_pCurrent = nullptr;
@@ -134,6 +179,7 @@ bool CInterfaceSplitManager::ReDisplay(int type)
 
 bool CInterfaceSplitManager::ReDisplay(const QString& name)
 {
+    LoadPendingTemplates();
     const ElementConfig* config = m_pRegistry->GetElementConfig(name);
     if (config == nullptr || m_pParent == nullptr)
         return false;

@@ -57,7 +57,8 @@ public:
     // Reads the template file into the registry; false (registry unchanged) when the file cannot be
     // read or parsed.
     static bool Load(const QString& path, CElementConfigManager& registry);
-    // Loads the templates (a failure is ignored), takes the play area and the windows as 0, 1, 2 ...
+    // Takes the templates of the file (read when a layout first needs them, a failure ignored; a
+    // resource file is parsed once in the process), the play area and the windows as 0, 1, 2 ...
     // and lays them out in the split type (0: nothing is laid out).
     void Init(const QString& path, QWidget* parent, const std::vector<QWidget*>& widgets, int type);
 
@@ -87,9 +88,15 @@ public:
     int Size() const { return static_cast<int>(m_widgets.size()); }
     int GetSplitType() const { return m_splitType; }
     const ElementConfig* CurrentTemplate() const { return m_pCurrent; }
-    CElementConfigManager& Registry() { return *m_pRegistry; }
+    CElementConfigManager& Registry()
+    {
+        LoadPendingTemplates();
+        return *m_pRegistry;
+    }
 
 private:
+    static bool ReadTemplates(const QString& path, std::vector<std::unique_ptr<ElementConfig>>& out);
+    void LoadPendingTemplates();
     void ReplaceLayout();
     QWidget* WidgetById(int id) const;
 
@@ -99,4 +106,6 @@ private:
     QPointer<QWidget> m_pParent;
     std::unique_ptr<CElementConfigManager> m_pRegistry;
     bool m_bMaximized = false;
+    QString m_templatePath;           // the file Init was last given
+    bool m_bTemplatesPending = false; // its templates are not in the registry yet
 };

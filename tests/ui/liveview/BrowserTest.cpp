@@ -187,6 +187,31 @@ TEST_F(LiveViewBrowser, SnapshotsListedAndRemoved)
     EXPECT_FALSE(std::filesystem::exists(m_media.Path() + "/capture/door-1.jpg"));
 }
 
+// The browsers and their tool bar are made when first needed: the bar's keys reached before
+// act on the clip browser and ask for a clip; the "SnapShots" row then shows its browser with the
+// bar, and a camera row puts the windows and their tool bar back.
+TEST_F(LiveViewBrowser, FileBarBeforeAndAfterTheBrowsersAreMade)
+{
+    EXPECT_EQ(m_page->ToolButton("m_pBtnSave"), nullptr);
+    m_page->OnSaveBtnClicked();
+    m_page->OnRemoveBtnClicked();
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return m_toasts.filter("Please choose a clip.").size() == 2; }, 5000))
+        << m_toasts.join("\n").toStdString();
+
+    OpenMediaRow(qDizid::ItemSnapShots);
+    ASSERT_NE(m_page->ToolButton("m_pBtnSave"), nullptr);
+    EXPECT_TRUE(m_page->SnapshotBrowser()->isVisible());
+    EXPECT_TRUE(m_page->ToolButton("m_pBtnSave")->isVisible());
+    EXPECT_EQ(m_page->ShownBrowser(), m_page->SnapshotBrowser());
+
+    m_page->Tree()->setCurrentIndex(m_registry->GetMainviewGroupModel()->GetStreamIndex(m_door));
+    EXPECT_FALSE(m_page->SnapshotBrowser()->isVisible());
+    EXPECT_FALSE(m_page->ToolButton("m_pBtnSave")->isVisible());
+    EXPECT_TRUE(m_page->ToolButton("m_pBtnCutMore")->isVisible());
+    EXPECT_NE(m_page->GetBottomState(), CMainViewMulit::StateFileView);
+}
+
 // A double click on a clip asks the program's player for it with the catalogue's path and the
 // camera's keys; a program without a player says that the clip cannot be played.
 TEST_F(LiveViewBrowser, ClipOpensInTheInstalledPlayer)

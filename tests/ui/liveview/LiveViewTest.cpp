@@ -792,6 +792,20 @@ TEST_F(LiveViewOnSimulator, TreeMenuVoiceTalkAndCameraState)
     state->hide();
 }
 
+// The camera state asked for from the menu at once after log-in, before the build made its
+// window: the window is made then and shows, and the build keeps it.
+TEST_F(LiveViewOnSimulator, CameraStateAskedForBeforeTheBuildMadeItsWindow)
+{
+    CMainViewMulit* page = ShowPage0(false);
+    ASSERT_FALSE(m_container->IsBuilt());
+    page->OnGroupMenuShowState(StreamsOf(m_site)[0]->GetLSH());
+    QWidget* state = m_container->StateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(state));
+    EXPECT_TRUE(WaitUntilBuilt());
+    EXPECT_EQ(m_container->StateWindow(), state);
+    state->hide();
+}
+
 // A camera dragged with the pointer from the tree onto a window starts there; dragged on to an
 // empty window it moves.
 TEST_F(LiveViewOnSimulator, CamerasDraggedWithThePointer)

@@ -61,6 +61,7 @@ class SplitManagerTest : public QObject
 private slots:
     void AllTemplatesLoadWithTheirCells();
     void LaterTemplateOfOneNameWinsAndBadFilesKeepTheRegistry();
+    void WindowsGivenLaterTakeTheTemplatesOfTheFirstLayout();
     void EightByEightPlacesWindowRowMajor();
     void FourByFourThirteenHasTheLargeTile();
     void SwitchHidesTheWindowsNotShown();
@@ -129,6 +130,40 @@ void SplitManagerTest::LaterTemplateOfOneNameWinsAndBadFilesKeepTheRegistry()
     QVERIFY(!CInterfaceSplitManager::Load(path, registry));
     QVERIFY(!CInterfaceSplitManager::Load(dir.filePath(QStringLiteral("missing.xml")), registry));
     QVERIFY(registry.GetElementConfig(QStringLiteral("a")));
+}
+
+// A page is given its windows first empty (at log-in), then one by one and again and again: the
+// templates come with the first layout, for that page and for another page alike.
+void SplitManagerTest::WindowsGivenLaterTakeTheTemplatesOfTheFirstLayout()
+{
+    QWidget area;
+    area.resize(800, 600);
+    CInterfaceSplitManager manager;
+    manager.Init(s_templates, &area, {}, CInterfaceSplitManager::SplitNone);
+    QVERIFY(area.layout() == nullptr);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    std::vector<QWidget*> raw;
+    for (int i = 0; i < 4; ++i)
+    {
+        windows.push_back(std::make_unique<QWidget>(&area));
+        raw.push_back(windows.back().get());
+        manager.AddWidget(raw.back());
+    }
+    QVERIFY(manager.ReDisplay(CInterfaceSplitManager::Split2x2_4));
+    const Cell last = CellOf(&area, raw[3]);
+    QCOMPARE(last.row, 1);
+    QCOMPARE(last.column, 1);
+    manager.Init(s_templates, &area, raw, CInterfaceSplitManager::Split1x1_1);
+    QCOMPARE(CellOf(&area, raw[0]).row, 0);
+    QVERIFY(!raw[1]->isVisibleTo(&area));
+
+    QWidget otherArea;
+    QWidget window(&otherArea);
+    CInterfaceSplitManager other;
+    other.Init(s_templates, &otherArea, {&window}, CInterfaceSplitManager::Split1x1_1);
+    QCOMPARE(CellOf(&otherArea, &window).columnSpan, 1);
+    QCOMPARE(other.Registry().Size(), 19);
+    QCOMPARE(manager.Registry().Size(), 19);
 }
 
 void SplitManagerTest::EightByEightPlacesWindowRowMajor()

@@ -266,6 +266,33 @@ void DateEditsTest::dateEditPopupBrowsesChoosesAndRestores()
     QCOMPARE(restored.count(), 1);
 }
 
+// The badge makes its calendar when first needed (here the pointer over it): the owner's setup
+// reaches that calendar once, and a setup given after the calendar exists reaches it at once.
+void DateEditsTest::calendarLabelSetsUpTheCalendarItMakesLate()
+{
+    CCalendarLabel badge;
+    badge.SetDisplayCalenderWidget(true);
+    QList<CCalendarWidget*> setUp;
+    badge.SetCalendarSetup([&](CCalendarWidget* calendar) { setUp.append(calendar); });
+    QVERIFY(badge.findChild<CCalendarWidget*>() == nullptr);
+    badge.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&badge));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(badge.mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(&badge, &enter);
+    CCalendarWidget* calendar = badge.findChild<CCalendarWidget*>();
+    QVERIFY(calendar != nullptr);
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(setUp, QList<CCalendarWidget*>{calendar});
+    QCOMPARE(badge.GetCalendarWidget(), calendar);
+    QCOMPARE(setUp.size(), 1);
+    bool again = false;
+    badge.SetCalendarSetup([&](CCalendarWidget* made) { again = made == calendar; });
+    QVERIFY(again);
+    // The calendar made late still sets the badge's date.
+    calendar->SetSelectedDate(QDate(2013, 4, 6));
+    QCOMPARE(badge.getDate(), QDate(2013, 4, 6));
+}
+
 // The badge's face areas at 100 x 50, its date from its calendar, and the hover calendar
 // placed over it.
 void DateEditsTest::calendarLabelFaceAndHoverCalendar()

@@ -16,5 +16,6 @@ private slots:
     void typedDateTimeIsKeptAsTyped();
     void dateEditPopupBrowsesChoosesAndRestores();
     void calendarLabelFaceAndHoverCalendar();
+    void calendarLabelSetsUpTheCalendarItMakesLate();
     void tableDateCellsOpenTheProgramsEdits();
 };
