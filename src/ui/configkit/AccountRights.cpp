@@ -1,5 +1,7 @@
 #include "ui/configkit/AccountRights.h"
 
+#include "ui/configkit/ConfigPage.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 
@@ -42,6 +44,21 @@ void OfferKey(QAbstractButton* key, const QString& refusal)
 {
     key->setEnabled(refusal.isEmpty());
     key->setToolTip(refusal);
+}
+
+QString RebootNotOffered(const QString& accountName)
+{
+    return QCoreApplication::translate(
+               "AccountRights",
+               "The change takes effect after the device reboots, which the device account %1 may not do.")
+        .arg(accountName);
+}
+
+void DisableFields(CConfigPage& page)
+{
+    for (const tagField& field : page.Fields().Rows())
+        if (field.widget != nullptr)
+            field.widget->setEnabled(false);
 }
 
 } // namespace ConfigKit

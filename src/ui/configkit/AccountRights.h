@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class CConfigPage;
 class QAbstractButton;
 
 namespace qDizid
@@ -37,6 +38,12 @@ tagKeyRefusals KeyRefusals(bool clientMay, const DEZ_USER_INFO_V30* account, con
 
 // Offered (no tip) when refusal is empty, else not offered with the refusal as its tip.
 void OfferKey(QAbstractButton* key, const QString& refusal);
+// Said in place of "reboot now?" after a change that takes effect at the next reboot, when the
+// account may not reboot: the question is not asked, for the device would refuse the reboot.
+QString RebootNotOffered(const QString& accountName);
+
+// The page's field rows take no edit (an account that may not change parameters).
+void DisableFields(CConfigPage& page);
 
 } // namespace ConfigKit
 } // namespace qDizid

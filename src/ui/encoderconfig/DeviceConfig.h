@@ -490,6 +490,9 @@ private:
     // Each key of the row offered by what the user and the device account may do, whether or
     // not the pages are read only.
     void OfferKeysByRights();
+    // False when the device account may not reboot: "reboot now?" is not asked, the result line
+    // says what was done and that the change waits for a reboot.
+    bool RebootMayBeOffered(const QString& done);
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement
     {
@@ -517,7 +520,8 @@ private:
     void ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement);
     void ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool changeHolds);
-    void OfferReboot(const QString& question);
+    // done: what the question's first sentence says was done.
+    void OfferReboot(const QString& question, const QString& done);
     void Notice(const QString& text, bool withEvent);
     // The dialog's result line alone (no notice).
     void SetResultLine(const QString& text);

@@ -126,11 +126,18 @@ void CDeviceConfig::ShowPageReadOnly(int page)
     CConfigPage* shown = m_pHost->MadePage(page);
     if (reason.isEmpty() || shown == nullptr)
         return;
-    for (const tagField& field : shown->Fields().Rows())
-        if (field.widget != nullptr)
-            field.widget->setEnabled(false);
+    Kit::DisableFields(*shown);
     m_pResultLabel->setText(reason);
     m_pResultLabel->setVisible(true);
+}
+
+bool CDeviceConfig::RebootMayBeOffered(const QString& done)
+{
+    if (HasRemoteRebootRight())
+        return true;
+    Notice(done + QLatin1Char(' ') + WithName(Kit::RebootNotOffered(QString::fromStdString(m_loginName))),
+           false);
+    return false;
 }
 
 void CDeviceConfig::OfferKeysByRights()
@@ -435,11 +442,13 @@ void CDeviceConfig::CheckSaveState()
         ForgetRecords();
     }
     else if (needReboot)
-        OfferReboot(question);
+        OfferReboot(question, m_pResultLabel->text());
 }
 
-void CDeviceConfig::OfferReboot(const QString& question)
+void CDeviceConfig::OfferReboot(const QString& question, const QString& done)
 {
+    if (!RebootMayBeOffered(done))
+        return;
     if (CWarningDlg::AskDestructive(tr("Information"), question, this) != 1)
         return;
     // The client's right is asked again: it may have been taken away while the question was open.

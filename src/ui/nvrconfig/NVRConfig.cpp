@@ -11,6 +11,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
@@ -226,7 +227,7 @@ bool CNVRConfig::ShowDeviceInfo()
     if (!m_deviceCfg.Copy().CanWrite())
         return false;
     ShowDeviceInfo_Status();
-    OfferKeysByRights();
+    OfferKeysByRights(m_pHost->CurrentId());
     if (m_pUi->m_pMainTypecomboBox != nullptr)
         InitMainLogType(); // the major types the device type offers
     if (m_pLoginWatch == nullptr)
@@ -356,7 +357,7 @@ const DEZ_USER_INFO_V30* CNVRConfig::LoginAccount() const
     return nullptr;
 }
 
-void CNVRConfig::OfferKeysByRights()
+void CNVRConfig::OfferKeysByRights(int page)
 {
     const bool clientMay = m_actions.mayConfigure && m_actions.mayConfigure();
     const Kit::tagKeyRefusals refusals =
@@ -364,6 +365,13 @@ void CNVRConfig::OfferKeysByRights()
     Kit::OfferKey(m_pUi->m_pSaveBtn, refusals.parameters);
     Kit::OfferKey(m_pUi->m_pRebootBtn, refusals.reboot);
     Kit::OfferKey(m_pUi->m_pDefaultBtn, refusals.reboot);
+    // Nothing to save is typed either: the page's fields take no edit and the line says why.
+    CConfigPage* shown = page >= 0 ? m_pHost->MadePage(page) : nullptr;
+    if (refusals.parameters.isEmpty() || shown == nullptr)
+        return;
+    Kit::DisableFields(*shown);
+    m_pResultLabel->setText(refusals.parameters);
+    m_pResultLabel->setVisible(true);
 }
 
 bool CNVRConfig::CheckValueValid()
@@ -544,6 +552,10 @@ void CNVRConfig::CheckSaveState()
 
 void CNVRConfig::OfferReboot()
 {
+    if (!Kit::HasRemoteRight(LoginAccount(), Kit::s_nRemoteRebootRight))
+        return Notice(WithName(QObject::tr("Save successful.") + QLatin1Char(' ') +
+                               Kit::RebootNotOffered(m_identity.loginUser)),
+                      false);
     if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),

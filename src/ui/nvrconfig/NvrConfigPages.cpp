@@ -48,7 +48,7 @@ void CNVRConfig::SetUpPages()
         ui.m_pListWidget, ui.m_pStackedWidget, [](int) { return true; }, this);
     m_pHost->SetPages(std::move(rows));
     m_pHost->OfferReadAgain(ui.m_pReadAgainBtn, [this] { SetResultLine(QString()); });
-    connect(m_pHost, &CPageHost::SignalPageShown, this, [this] { OfferKeysByRights(); });
+    connect(m_pHost, &CPageHost::SignalPageShown, this, &CNVRConfig::OfferKeysByRights);
     m_pHost->ShowPage(Status);
 }
 

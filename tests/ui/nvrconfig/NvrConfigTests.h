@@ -78,6 +78,7 @@ private slots:
     void formatRefusedOrSilent();
     void keysFollowTheAccountsRights();
     void aRefusedReadOffersReadAgain();
+    void withoutTheRebootRightASaveAsksNoReboot();
     void actionsAskTheClientRightAtTheAction();
     void pagesTakeRecordsOfAnyBytes();
     void fieldsFuzzSeedsKeepTheFormRules();

@@ -2063,7 +2063,8 @@ void CNvrDialogTest::savedChannelsRebindTheCameras()
 // The key row follows what the account may do, over every account: the client's right to
 // configure the NVR, the NVR account's parameter right (Save) and its reboot right (Reboot and
 // Default). What it may not do is not offered, the reason as the key's tip, and nothing is asked
-// first; what it may do stays offered without a tip.
+// first; what it may do stays offered without a tip. Without Save the fields take no edit and the
+// result line says why.
 void CNvrDialogTest::keysFollowTheAccountsRights()
 {
     const QString noClient = "nvr202 This user has no right to configure the device.";
@@ -2111,6 +2112,9 @@ void CNvrDialogTest::keysFollowTheAccountsRights()
             QVERIFY2(key->isEnabled() == tip.isEmpty(), qPrintable(what + " " + key->objectName()));
             QCOMPARE(key->toolTip(), tip);
         }
+        QVERIFY2(open.Ui().m_plineEdit_DeviceName->isEnabled() == c.saveTip.isEmpty(), qPrintable(what));
+        const auto* result = open.dialog.findChild<QLabel*>("m_pResultLabel");
+        QCOMPARE(result->isVisibleTo(&open.dialog) ? result->text() : QString(), c.saveTip);
         if (c.rebootTip.isEmpty())
             continue;
         // A key not offered asks nothing and reaches nothing.
@@ -2119,6 +2123,30 @@ void CNvrDialogTest::keysFollowTheAccountsRights()
         QCOMPARE(open.reboots.asked + open.reboots.resets, 0);
         QVERIFY2(open.Notices().isEmpty(), qPrintable(what));
     }
+}
+
+// An account that may change parameters but not reboot is not asked "reboot now?" after a save
+// that takes effect at the next reboot: the save lands and the line says why nothing asks.
+void CNvrDialogTest::withoutTheRebootRightASaveAsksNoReboot()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    DEZ_USER_V30 users = NvrTest::Users();
+    users.users[0].remoteRights[13] = 0;
+    fake.Seed(DEZ_GET_USERCFG_V30, -1, users);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    open.Ui().m_plineEdit_DevicePort->setText("8002");
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.ClickSaveBtn();
+        QVERIFY2(!question.Answered(), "asked to reboot an account that may not");
+    }
+    QCOMPARE(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netPort, uint16_t(8002));
+    QCOMPARE(open.reboots.asked, 0);
+    QCOMPARE(open.Notices().last(),
+             QString("nvr202 Save successful. The change takes effect after the device "
+                     "reboots, which the device account admin may not do."));
 }
 
 // A page whose read the NVR refused is disabled with the reason and offers Read Again, as the
