@@ -101,7 +101,7 @@ inline QStringList CaptionsTouchingTheirFields(const QWidget* root, int gap)
     return found;
 }
 
-// The key row under a configuration dialog's pages: Reboot (90 x 24) and Default (170 x 24) from
+// The key row under a configuration dialog's pages: Reboot and Default, of one size (90 x 24), from
 // the left end of the rule over the row, 4 and 5 pixels apart, and Save (90 x 24) alone at its
 // right end, the three on one line.
 inline QStringList KeyRowFaults(const QWidget* dialog)
@@ -136,7 +136,7 @@ inline QStringList KeyRowFaults(const QWidget* dialog)
     // A device without a factory reset hides Default; the others keep their places.
     if (reset->isVisible())
     {
-        sized(reset, {170, 24});
+        sized(reset, {90, 24});
         if (left(reset).x() - right(reboot) - 1 != 5)
             found << QStringLiteral("Default stands %1 px after Reboot")
                          .arg(left(reset).x() - right(reboot) - 1);

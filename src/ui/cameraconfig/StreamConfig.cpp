@@ -299,6 +299,7 @@ void CStreamConfig::SelectCamera(int camera)
     m_facts = tagCameraFacts();
     m_copyTargets.clear();
     m_pUi->m_pBtnDvrCfg->setEnabled(false);
+    m_pUi->m_pBtnDvrCfg->setToolTip(QString());
     ResetRecords();
     m_pPreviewWnd->StopPreview();
     if (camera < 0)
@@ -380,9 +381,13 @@ void CStreamConfig::LoadCamera(int camera)
     input.userId = m_nUserId;
     input.channelType = m_facts.channelType;
     input.hostDeviceType = m_facts.hostDeviceType;
-    m_pUi->m_pBtnDvrCfg->setEnabled(
-        m_facts.found && m_nUserId >= 0 &&
-        m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey));
+    // Without the right the host device's dialog is not offered, and its tip says why.
+    const bool deviceRight =
+        m_facts.found && m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey);
+    m_pUi->m_pBtnDvrCfg->setEnabled(deviceRight && m_nUserId >= 0);
+    m_pUi->m_pBtnDvrCfg->setToolTip(m_facts.found && !deviceRight
+                                        ? tr("This user has no right to configure the host device.")
+                                        : QString());
     ApplyGate(LoadGate(input));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/configkit/FieldReveal.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QStackedWidget>
 
@@ -81,6 +82,20 @@ void CPageHost::SetPageHidden(int id, bool hidden)
     const tagPageRow* row = Row(id);
     if (row != nullptr && m_selector.hide)
         m_selector.hide(int(row - m_rows.data()), hidden);
+}
+
+void CPageHost::OfferReadAgain(QAbstractButton* key, std::function<void()> beforeRead)
+{
+    key->hide();
+    connect(this, &CPageHost::SignalPageShown, key, [this, key](int id) { key->setVisible(IsStale(id)); });
+    connect(key, &QAbstractButton::clicked, this,
+            [this, beforeRead = std::move(beforeRead)]
+            {
+                if (beforeRead)
+                    beforeRead();
+                if (m_currentId >= 0)
+                    ShowPage(m_currentId);
+            });
 }
 
 void CPageHost::ReadIfStale(const tagPageRow& row, CConfigPage* page)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 
+class QAbstractButton;
 class QListWidget;
 class QStackedWidget;
 
@@ -93,6 +94,10 @@ public:
     bool IsLoaded(int id) const;
     // Hides or shows the page's entry; the other entries keep their rows.
     void SetPageHidden(int id, bool hidden);
+    // The dialog's Read Again key: shown while the page on show is not read (its read failed or
+    // was refused); a click runs beforeRead (the dialog takes its last result back), then reads
+    // that page and shows it again.
+    void OfferReadAgain(QAbstractButton* key, std::function<void()> beforeRead);
 
     bool IsPageDirty(int id);
     bool IsDirty();

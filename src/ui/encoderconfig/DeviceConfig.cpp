@@ -270,7 +270,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pReadAgainBtn->setObjectName(QStringLiteral("m_pReadAgainBtn"));
     m_pReadAgainBtn->hide();
     ui->gridLayout->addWidget(m_pReadAgainBtn, 3, 9);
-    connect(m_pReadAgainBtn, &QPushButton::clicked, this, &CDeviceConfig::ReadShownPageAgain);
+    m_pHost->OfferReadAgain(m_pReadAgainBtn, [this] { SetResultLine(QString()); });
     InitialMaintenanceFiles();
     InitialFormatTimer();
     InitialSearchActions();
@@ -440,7 +440,6 @@ bool CDeviceConfig::ShowDeviceInfo()
     ApplyGates(m_gates);
     connect(m_pHost, &CPageHost::SignalPageShown, this, &CDeviceConfig::ShowPageReadOnly,
             Qt::UniqueConnection);
-    connect(m_pHost, &CPageHost::SignalPageShown, this, &CDeviceConfig::OfferReadAgain, Qt::UniqueConnection);
     ShowPage(PageStatus); // its load fills it and starts the flow tests
     return true;
 }
@@ -637,19 +636,6 @@ bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
     }
     label->setText(text);
     return !failed;
-}
-
-void CDeviceConfig::OfferReadAgain(int page)
-{
-    m_pReadAgainBtn->setVisible(m_pHost->IsStale(page));
-}
-
-void CDeviceConfig::ReadShownPageAgain()
-{
-    SetResultLine(QString());
-    const int shown = m_pHost->CurrentId();
-    if (shown >= 0)
-        m_pHost->ShowPage(shown);
 }
 
 void CDeviceConfig::ForgetRecords()

@@ -306,9 +306,6 @@ private:
     bool LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> records);
     // Shows (or clears) the page's read failures; true when the page counts as read.
     bool ShowReadFailures(QWidget* page, const tagLoadReport& report);
-    // The Read Again key, offered while the page on show is not read; it reads that page.
-    void OfferReadAgain(int page);
-    void ReadShownPageAgain();
     // The device restarted or logged in again: nothing read before is known to be the device's.
     // No record read then is written; every page reads again before it shows, the one on show
     // at once.
@@ -484,11 +481,18 @@ private:
     bool HasRemoteParameterRight() const;
     // The device account may reboot and reset the device (its own right, apart from parameters).
     bool HasRemoteRebootRight() const;
-    bool HasRemoteRight(int right) const;
+    // The log-in account's entry in the user table the device holds; nullptr when not listed.
+    const DEZ_USER_INFO_V30* LoginAccount() const;
     // Why the user may look but not change (empty when they may): said as soon as a page shows,
     // whose fields then take no edit, instead of only after a save.
     QString ReadOnlyReason() const;
     void ShowPageReadOnly(int page);
+    // Each key of the row offered by what the user and the device account may do, whether or
+    // not the pages are read only.
+    void OfferKeysByRights();
+    // False when the device account may not reboot: "reboot now?" is not asked, the result line
+    // says what was done and that the change waits for a reboot.
+    bool RebootMayBeOffered(const QString& done);
     // What a save decides besides the records, judged before they are written.
     struct tagSaveJudgement
     {
@@ -516,7 +520,8 @@ private:
     void ApplyWrittenRecord(const tagRecordKey& key, const tagSaveJudgement& judgement);
     void ApplyGroupRules(const tagSaveJudgement& judgement, const std::set<int>& failedGroups);
     void ApplyRebootRule(const qDizid::EncoderSave::tagSaveRecordRow& row, bool changeHolds);
-    void OfferReboot(const QString& question);
+    // done: what the question's first sentence says was done.
+    void OfferReboot(const QString& question, const QString& done);
     void Notice(const QString& text, bool withEvent);
     // The dialog's result line alone (no notice).
     void SetResultLine(const QString& text);

@@ -173,6 +173,8 @@ void CDeviceConfig::FormatEnded()
 
 void CDeviceConfig::OfferRebootAfterFormat()
 {
+    if (!RebootMayBeOffered(tr("HDD formatting succeed.")))
+        return;
     if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("HDD formatting succeed. This will take effect after rebooting device, reboot now?"),

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceText.h"
@@ -33,15 +34,11 @@
 
 using namespace qDizid::EncoderConfig;
 using namespace qDizid::EncoderSave;
+namespace Kit = qDizid::ConfigKit;
 
 namespace
 {
 constexpr int s_nSeparateCardsMode = 2;
-
-// "Remote Parameter Settings" among a device account's remote rights.
-constexpr int s_nSaveRemoteParameterRight = 3;
-// "Remote Shutdown/Reboot", which resetting takes too.
-constexpr int s_nRebootRemoteRight = 13;
 } // namespace
 
 bool CDeviceConfig::IsPageLoaded(int page) const
@@ -92,24 +89,24 @@ bool CDeviceConfig::MayRestartOnSave()
 
 bool CDeviceConfig::HasRemoteParameterRight() const
 {
-    return HasRemoteRight(s_nSaveRemoteParameterRight);
+    return Kit::HasRemoteRight(LoginAccount(), Kit::s_nRemoteParameterRight);
 }
 
 bool CDeviceConfig::HasRemoteRebootRight() const
 {
-    return HasRemoteRight(s_nRebootRemoteRight);
+    return Kit::HasRemoteRight(LoginAccount(), Kit::s_nRemoteRebootRight);
 }
 
-bool CDeviceConfig::HasRemoteRight(int right) const
+const DEZ_USER_INFO_V30* CDeviceConfig::LoginAccount() const
 {
-    // An account the device does not list (its user table was not read) is left to the device.
-    for (const DEZ_USER_INFO_V30& user : m_struUserCfg.Working().users)
+    // The rights the device holds, not those edited on the Users page and not saved yet.
+    for (const DEZ_USER_INFO_V30& user : m_struUserCfg.Loaded().users)
     {
         const std::string name(user.name, strnlen(user.name, sizeof(user.name)));
         if (name == m_loginName)
-            return user.remoteRights[right] == 1;
+            return &user;
     }
-    return true;
+    return nullptr;
 }
 
 QString CDeviceConfig::ReadOnlyReason() const
@@ -124,34 +121,47 @@ QString CDeviceConfig::ReadOnlyReason() const
 
 void CDeviceConfig::ShowPageReadOnly(int page)
 {
+    OfferKeysByRights();
     const QString reason = ReadOnlyReason();
     CConfigPage* shown = m_pHost->MadePage(page);
     if (reason.isEmpty() || shown == nullptr)
         return;
-    for (const tagField& field : shown->Fields().Rows())
-        if (field.widget != nullptr)
-            field.widget->setEnabled(false);
+    Kit::DisableFields(*shown);
     m_pResultLabel->setText(reason);
     m_pResultLabel->setVisible(true);
-    // What the account may not do is not offered at all, the reason as the key's tip: saving and
-    // importing take the parameter right, rebooting and resetting the client's right and the
-    // device account's reboot right.
-    for (QPushButton* key : {ui->m_pSaveBtn, ui->m_pImportCfgBtn})
-    {
-        key->setEnabled(false);
-        key->setToolTip(reason);
-    }
-    if (MayConfigureDevice() && HasRemoteRebootRight())
+}
+
+bool CDeviceConfig::RebootMayBeOffered(const QString& done)
+{
+    if (HasRemoteRebootRight())
+        return true;
+    Notice(done + QLatin1Char(' ') + WithName(Kit::RebootNotOffered(QString::fromStdString(m_loginName))),
+           false);
+    return false;
+}
+
+void CDeviceConfig::OfferKeysByRights()
+{
+    // An upgrade holds the keys until it ends, and gives them back as they were.
+    if (!m_upgradeLocked.empty())
         return;
-    const QString rebootReason =
-        MayConfigureDevice() ? WithName(tr("The device account %1 may not reboot or reset the device.")
-                                            .arg(QString::fromStdString(m_loginName)))
-                             : reason;
-    for (QPushButton* key : {ui->m_pRebootBtn, ui->m_pDefaultBtn})
-    {
-        key->setEnabled(false);
-        key->setToolTip(rebootReason);
-    }
+    // Saving and importing take the parameter right, rebooting and resetting the reboot right,
+    // all of them the client's right to configure the device; importing and exporting the
+    // client's right to move configuration files too.
+    const QString readOnly = ReadOnlyReason();
+    const QString reboot =
+        MayConfigureDevice()
+            ? Kit::KeyRefusals(true, LoginAccount(), QString::fromStdString(m_loginName), GetDevName()).reboot
+            : readOnly;
+    const bool mayTransfer = m_calls.mayTransferConfig && m_calls.mayTransferConfig();
+    Kit::OfferKey(ui->m_pSaveBtn, readOnly);
+    Kit::OfferKey(ui->m_pImportCfgBtn, !readOnly.isEmpty() || mayTransfer
+                                           ? readOnly
+                                           : tr("No Import Configuration File privilege."));
+    Kit::OfferKey(ui->m_pExportCfgBtn,
+                  mayTransfer ? QString() : tr("No Export Configuration File privilege."));
+    Kit::OfferKey(ui->m_pRebootBtn, reboot);
+    Kit::OfferKey(ui->m_pDefaultBtn, reboot);
 }
 
 bool CDeviceConfig::CheckValueValid(QString* reason)
@@ -432,11 +442,13 @@ void CDeviceConfig::CheckSaveState()
         ForgetRecords();
     }
     else if (needReboot)
-        OfferReboot(question);
+        OfferReboot(question, m_pResultLabel->text());
 }
 
-void CDeviceConfig::OfferReboot(const QString& question)
+void CDeviceConfig::OfferReboot(const QString& question, const QString& done)
 {
+    if (!RebootMayBeOffered(done))
+        return;
     if (CWarningDlg::AskDestructive(tr("Information"), question, this) != 1)
         return;
     // The client's right is asked again: it may have been taken away while the question was open.

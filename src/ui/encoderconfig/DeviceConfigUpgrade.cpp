@@ -147,7 +147,8 @@ void CDeviceConfig::ShowUpgradeState(int state, int progress)
         // result too: an earlier failure does not stay there as the last word.
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
             notices->ShowEventInformation(WithName(tr("Upgrade is successful.")));
-        OfferReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"));
+        OfferReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
+                    tr("Upgrade is successful."));
         return;
     // Each end says why, so that a damaged file and a broken link do not read alike.
     case DEZ_UPGRADE_FAILED:

@@ -9,7 +9,9 @@
 #include "module/Public/ClientCodes.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/Notices.h"
+#include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
@@ -44,7 +46,6 @@ namespace
 {
 const int s_nWidth = 868;
 const int s_nHeight = 660;
-const int s_nRemoteParameterRight = 3; // "Remote Parameter Settings" among the remote rights
 
 std::vector<CRecordRef<DEZ_RECORD_V30>> AddSchedules(CRecordSet& records)
 {
@@ -208,16 +209,25 @@ RecordWrite CNVRConfig::Writer() const
 
 bool CNVRConfig::LoadRecords(const std::vector<CRecordCopy*>& records)
 {
+    // The runner reads the whole set for an empty list: a page whose records are all read
+    // already reads nothing.
+    if (records.empty())
+        return true;
     const tagLoadReport report = m_pRunner->Load(m_records, tr("Loading..."), Reader(), records);
     return report.Succeeded();
 }
 
 bool CNVRConfig::ShowDeviceInfo()
 {
-    LoadRecords({&m_deviceCfg.Copy(), &m_ipChanCfg.Copy()});
+    // The user table too: what the log-in account may do decides which keys are offered.
+    std::vector<CRecordCopy*> opening = {&m_deviceCfg.Copy(), &m_ipChanCfg.Copy()};
+    if (!m_identity.loginUser.isEmpty())
+        opening.push_back(&m_userCfg.Copy());
+    LoadRecords(opening);
     if (!m_deviceCfg.Copy().CanWrite())
         return false;
     ShowDeviceInfo_Status();
+    OfferKeysByRights(m_pHost->CurrentId());
     if (m_pUi->m_pMainTypecomboBox != nullptr)
         InitMainLogType(); // the major types the device type offers
     if (m_pLoginWatch == nullptr)
@@ -328,16 +338,40 @@ bool CNVRConfig::CheckRemoteRight()
         return true;
     if (m_userCfg.Copy().GetState() == CRecordCopy::State::NeverLoaded)
         LoadRecords({&m_userCfg.Copy()});
-    for (const DEZ_USER_INFO_V30& user : m_userCfg.Working().users)
+    if (Kit::HasRemoteRight(LoginAccount(), Kit::s_nRemoteParameterRight))
+        return true;
+    Notice(WithName(tr("Save failed! Reason:No privilege.")), true);
+    return false;
+}
+
+const DEZ_USER_INFO_V30* CNVRConfig::LoginAccount() const
+{
+    // The rights the NVR holds, not those edited on the User page and not saved yet.
+    if (m_identity.loginUser.isEmpty())
+        return nullptr;
+    for (const DEZ_USER_INFO_V30& user : m_userCfg.Loaded().users)
     {
-        if (!IsAccount(user, m_identity.loginUser))
-            continue;
-        if (user.remoteRights[s_nRemoteParameterRight] == 1)
-            return true;
-        Notice(WithName(tr("Save failed! Reason:No privilege.")), true);
-        return false;
+        if (IsAccount(user, m_identity.loginUser))
+            return &user;
     }
-    return true;
+    return nullptr;
+}
+
+void CNVRConfig::OfferKeysByRights(int page)
+{
+    const bool clientMay = m_actions.mayConfigure && m_actions.mayConfigure();
+    const Kit::tagKeyRefusals refusals =
+        Kit::KeyRefusals(clientMay, LoginAccount(), m_identity.loginUser, GetNVRName());
+    Kit::OfferKey(m_pUi->m_pSaveBtn, refusals.parameters);
+    Kit::OfferKey(m_pUi->m_pRebootBtn, refusals.reboot);
+    Kit::OfferKey(m_pUi->m_pDefaultBtn, refusals.reboot);
+    // Nothing to save is typed either: the page's fields take no edit and the line says why.
+    CConfigPage* shown = page >= 0 ? m_pHost->MadePage(page) : nullptr;
+    if (refusals.parameters.isEmpty() || shown == nullptr)
+        return;
+    Kit::DisableFields(*shown);
+    m_pResultLabel->setText(refusals.parameters);
+    m_pResultLabel->setVisible(true);
 }
 
 bool CNVRConfig::CheckValueValid()
@@ -518,6 +552,10 @@ void CNVRConfig::CheckSaveState()
 
 void CNVRConfig::OfferReboot()
 {
+    if (!Kit::HasRemoteRight(LoginAccount(), Kit::s_nRemoteRebootRight))
+        return Notice(WithName(QObject::tr("Save successful.") + QLatin1Char(' ') +
+                               Kit::RebootNotOffered(m_identity.loginUser)),
+                      false);
     if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
@@ -576,8 +614,8 @@ void CNVRConfig::ForgetRecords(bool keepEdits)
     }
     m_pHost->MarkAllStale();
     std::vector<CRecordCopy*> shared;
-    for (CRecordCopy* record : {&m_deviceCfg.Copy(), &m_ipChanCfg.Copy()})
-        if (!record->CanWrite())
+    for (CRecordCopy* record : {&m_deviceCfg.Copy(), &m_ipChanCfg.Copy(), &m_userCfg.Copy()})
+        if (!record->CanWrite() && (record != &m_userCfg.Copy() || !m_identity.loginUser.isEmpty()))
             shared.push_back(record);
     LoadRecords(shared);
     ShowDeviceInfo_Status();

@@ -215,6 +215,12 @@ private:
     // is gone.
     bool MayConfigure(const QString& refusal);
     bool CheckRemoteRight();
+    // The log-in account's entry in the user table the NVR holds; nullptr when not listed.
+    const DEZ_USER_INFO_V30* LoginAccount() const;
+    // The key row offered by what the client's user and the NVR's account may do, the reason as
+    // the tip of a key not offered; asked again as each page shows, whose fields take no edit
+    // when nothing may be saved.
+    void OfferKeysByRights(int page);
     bool SaveChecked();
     void MarkScheduleWrites();
     void ApplySaveReport(const tagSaveReport& report, const DEZ_NETCFG_V30& netLoaded, bool bindingChanged);

@@ -47,6 +47,8 @@ void CNVRConfig::SetUpPages()
     m_pHost = new CPageHost(
         ui.m_pListWidget, ui.m_pStackedWidget, [](int) { return true; }, this);
     m_pHost->SetPages(std::move(rows));
+    m_pHost->OfferReadAgain(ui.m_pReadAgainBtn, [this] { SetResultLine(QString()); });
+    connect(m_pHost, &CPageHost::SignalPageShown, this, &CNVRConfig::OfferKeysByRights);
     m_pHost->ShowPage(Status);
 }
 
@@ -117,7 +119,8 @@ CConfigPage* CNVRConfig::MakePage(int row, QWidget* parent)
     }
     if (form.rows != nullptr)
         (this->*form.rows)(*page);
-    page->KeepKeysLast({m_pUi->m_pRebootBtn, m_pUi->m_pDefaultBtn, m_pUi->m_pSaveBtn});
+    page->KeepKeysLast(
+        {m_pUi->m_pRebootBtn, m_pUi->m_pDefaultBtn, m_pUi->m_pReadAgainBtn, m_pUi->m_pSaveBtn});
     return page;
 }
 

@@ -864,9 +864,12 @@ void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
     tagFixture& f = *s_pFixture;
     f.page->SelectCamera(s_nCamera);
     QVERIFY(!f.Ui().m_pBtnDvrCfg->isEnabled());
+    // Not offered, the reason as its tip; offered with the right, without a tip.
+    QCOMPARE(f.Ui().m_pBtnDvrCfg->toolTip(), QString("This user has no right to configure the host device."));
     f.site.deviceRight = true;
     f.page->SelectCamera(s_nCamera);
     QVERIFY(f.Ui().m_pBtnDvrCfg->isEnabled());
+    QCOMPARE(f.Ui().m_pBtnDvrCfg->toolTip(), QString());
     f.Ui().m_pBtnDvrCfg->click(); // the panel did not come up
     QVERIFY(f.site.deviceLogs.empty());
     f.site.panelShown = true;

@@ -345,6 +345,34 @@ TEST_F(CDeviceConfigAlarmTest, InputNameReachesTheDeviceListOnceWrittenAndItsTyp
     EXPECT_EQ(stored.sensorType, 0);
 }
 
+// An account that may change parameters but not reboot is not asked "reboot now?" after a save
+// that takes effect at the next reboot (the device would refuse the reboot after the question):
+// the save lands and the result line says that the change waits for a reboot and why.
+TEST_F(CDeviceConfigAlarmTest, WithoutTheRebootRightASaveAsksNoReboot)
+{
+    DEZ_USER_V30 users;
+    std::memset(&users, 0, sizeof(users));
+    SetText(users.users[0].name, sizeof(users.users[0].name), "admin");
+    users.users[0].remoteRights[3] = 1; // parameters, not reboot
+    m_sim.records.Seed(DEZ_GET_USERCFG_V30, 0, users);
+    m_sim.records.Link(DEZ_GET_ALARMINCFG_V30, DEZ_SET_ALARMINCFG_V30);
+    auto dialog = OpenAlarm();
+    dialog->show();
+    Find<QComboBox>(*dialog, "m_pcomboBox_AlarmInStatus")->setCurrentIndex(0); // "NO": a restart
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        dialog->ClickSaveBtn();
+        EXPECT_FALSE(question.Answered()) << "asked to reboot an account that may not";
+    }
+    EXPECT_EQ(m_sim.records.Stored<DEZ_ALARMINCFG_V30>(DEZ_GET_ALARMINCFG_V30, 0).sensorType, 0);
+    EXPECT_EQ(m_sim.reboots.load(), 0);
+    const QString result = Find<QLabel>(*dialog, "m_pResultLabel")->text();
+    EXPECT_TRUE(result.startsWith("Save successful. ")) << result;
+    EXPECT_TRUE(result.endsWith(
+        " The change takes effect after the device reboots, which the device account admin may not do."))
+        << result;
+}
+
 // A name with a character the device codec lacks is refused at the field: the box stays on the
 // input and Save writes nothing.  Before, the name was dropped without a word and the save said
 // it succeeded.

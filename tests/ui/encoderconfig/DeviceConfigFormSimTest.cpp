@@ -51,6 +51,7 @@ protected:
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         calls.loginName = [](int) { return std::optional<std::string>("admin"); };
         calls.mayConfigure = [](int) { return true; };
+        calls.mayTransferConfig = [] { return true; };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo());
         dialog->show();

@@ -263,27 +263,33 @@ TEST_F(CDeviceConfigSaveTest, PrivilegeStopsTheSaveBeforeAnyWrite)
 }
 
 // A user who may not change the device's parameters sees every page read-only with the reason as
-// soon as it shows, not only after typing and saving; one who may edits as before.
+// soon as it shows, not only after typing and saving; one who may edits as before. The keys
+// follow each right on its own, over every account: what the account may not do is not offered,
+// the reason as the key's tip, and what it may do stays offered without a tip.
 TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
 {
     struct tagReadOnlyCase
     {
         const char* what;
+        bool clientMay;
         uint8_t right;
         uint8_t rebootRight;
-        bool clientMay;
-        const char* reason;       // nullptr: editable
+        const char* reason;       // nullptr: editable, Save and Import offered
         const char* rebootReason; // nullptr: Reboot and Default offered
     };
     const char* const noClientRight = "DVR-7 Read only: this user has no right to configure the device.";
+    const char* const noParameterRight =
+        "DVR-7 Read only: the device account admin may not change parameters.";
+    const char* const noRebootRight = "DVR-7 The device account admin may not reboot or reset the device.";
     const tagReadOnlyCase cases[] = {
-        {"both rights", 1, 1, true, nullptr, nullptr},
-        {"client user without the device right", 1, 1, false, noClientRight, noClientRight},
-        {"device account without the parameter right", 0, 1, true,
-         "DVR-7 Read only: the device account admin may not change parameters.", nullptr},
-        {"an operator: neither the parameter nor the reboot right", 0, 0, true,
-         "DVR-7 Read only: the device account admin may not change parameters.",
-         "DVR-7 The device account admin may not reboot or reset the device."},
+        {"every right", true, 1, 1, nullptr, nullptr},
+        {"the parameter right without the reboot right", true, 1, 0, nullptr, noRebootRight},
+        {"the reboot right without the parameter right", true, 0, 1, noParameterRight, nullptr},
+        {"an operator: neither device right", true, 0, 0, noParameterRight, noRebootRight},
+        {"no client right, both device rights", false, 1, 1, noClientRight, noClientRight},
+        {"no client right, the parameter right only", false, 1, 0, noClientRight, noClientRight},
+        {"no client right, the reboot right only", false, 0, 1, noClientRight, noClientRight},
+        {"no right at all", false, 0, 0, noClientRight, noClientRight},
     };
     for (const tagReadOnlyCase& c : cases)
     {
@@ -301,17 +307,16 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
             EXPECT_EQ(result->text(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
                 << c.what;
         }
-        // What the account may not do is not offered, the reason as the key's tip: saving and
-        // importing take the parameter right, rebooting and resetting the client's right and the
-        // device account's reboot right.
+        // Saving and importing take the parameter right, rebooting and resetting the reboot
+        // right, all four the client's right.
         for (const char* key : {"m_pSaveBtn", "m_pImportCfgBtn", "m_pRebootBtn", "m_pDefaultBtn"})
         {
             const bool parameterKey = QByteArray(key) == "m_pSaveBtn" || QByteArray(key) == "m_pImportCfgBtn";
             const char* why = parameterKey ? c.reason : c.rebootReason;
             auto* button = Find<QPushButton>(*dialog, key);
             EXPECT_EQ(button->isEnabled(), why == nullptr) << c.what << " " << key;
-            if (why != nullptr)
-                EXPECT_EQ(button->toolTip(), QString::fromUtf8(why)) << c.what << " " << key;
+            EXPECT_EQ(button->toolTip(), why != nullptr ? QString::fromUtf8(why) : QString())
+                << c.what << " " << key;
         }
     }
 }
@@ -945,6 +950,27 @@ TEST_F(CDeviceConfigSaveTest, ConfigFilesNeedTheClientRight)
     auto* path = Find<CPathComboBox>(*dialog, "m_pcomboBox_Updatefile");
     EXPECT_EQ(path->PathTitle(), "Open Upgrade File");
     EXPECT_EQ(path->FileMode(), QFileDialog::ExistingFile);
+}
+
+// A user without the right to move configuration files is not offered Import and Export at all,
+// the reason as their tips; the other keys stay offered.
+TEST_F(CDeviceConfigSaveTest, WithoutTheTransferRightTheFileKeysAreNotOffered)
+{
+    m_sim.mayTransferConfig = false;
+    auto dialog = Open();
+    ShowPages(*dialog, {PageOther});
+    const std::pair<const char*, const char*> keys[] = {
+        {"m_pImportCfgBtn", "No Import Configuration File privilege."},
+        {"m_pExportCfgBtn", "No Export Configuration File privilege."},
+        {"m_pSaveBtn", nullptr},
+        {"m_pRebootBtn", nullptr},
+    };
+    for (const auto& [key, why] : keys)
+    {
+        auto* button = Find<QPushButton>(*dialog, key);
+        EXPECT_EQ(button->isEnabled(), why == nullptr) << key;
+        EXPECT_EQ(button->toolTip(), why != nullptr ? QString::fromUtf8(why) : QString()) << key;
+    }
 }
 
 TEST_F(CDeviceConfigSaveTest, UpgradeLocksTheConfigFileButtonsUntilItEnds)

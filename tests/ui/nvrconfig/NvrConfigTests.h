@@ -39,7 +39,7 @@ class CNvrDialogTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void openingReadsDeviceAndChannelsOnly();
+    void openingReadsDeviceChannelsAndUsersOnly();
     void olderDeviceOpensAndNeitherFails();
     void refusedNewerNameIsNotSentAsOlder();
     void saveAfterTheNvrLoggedInAgainLands();
@@ -76,6 +76,9 @@ private slots:
     void formatQuestionNamesTheDisks();
     void formatRunsDiskByDisk();
     void formatRefusedOrSilent();
+    void keysFollowTheAccountsRights();
+    void aRefusedReadOffersReadAgain();
+    void withoutTheRebootRightASaveAsksNoReboot();
     void actionsAskTheClientRightAtTheAction();
     void pagesTakeRecordsOfAnyBytes();
     void fieldsFuzzSeedsKeepTheFormRules();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -136,9 +137,9 @@ void CNvrDialogTest::cleanupTestCase()
     m_pDb.reset();
 }
 
-// Opening reads the device parameters and the IP channels, nothing else, and fills the Status
-// page from them.
-void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
+// Opening reads the device parameters, the IP channels and the user table (what the account may
+// do decides the keys offered), nothing else, and fills the Status page from them.
+void CNvrDialogTest::openingReadsDeviceChannelsAndUsersOnly()
 {
     CFakeConfigSdk fake;
     NvrTest::SeedNvr(fake, 202);
@@ -149,7 +150,7 @@ void CNvrDialogTest::openingReadsDeviceAndChannelsOnly()
     tagOpenDialog open(fake);
     QVERIFY(open.opened);
     QCOMPARE(Commands(fake.Calls()),
-             (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40}));
+             (std::vector<unsigned int>{DEZ_GET_DEVICECFG_V40, DEZ_GET_IPPARACFG_V40, DEZ_GET_USERCFG_V30}));
     QCOMPARE(open.Ui().m_plineEdit_DeviceType->text(), QString("NVR-202"));
     QCOMPARE(open.Ui().m_plineEdit_ChannelNumber->text(), QString("8")); // its IP channels
     QCOMPARE(open.Ui().m_plineEdit_SerialNumber->text(), QString("NVR0123456789"));
@@ -329,7 +330,7 @@ void CNvrDialogTest::pagesLoadOnFirstVisitOnly()
         {CNVRConfig::General, {}},
         {CNVRConfig::Network,
          {DEZ_GET_NETCFG_V30, DEZ_GET_DDNSCFG_V30, DEZ_GET_NTPCFG, DEZ_GET_EMAILCFG_V30}},
-        {CNVRConfig::User, {DEZ_GET_USERCFG_V30}},
+        {CNVRConfig::User, {}}, // read at opening
         {CNVRConfig::HDD, {DEZ_GET_HDCFG, DEZ_GET_HDGROUP_CFG}},
         {CNVRConfig::Exception, {DEZ_GET_EXCEPTIONCFG_V30}},
         {CNVRConfig::Schedule, std::vector<unsigned int>(64, DEZ_GET_RECORDCFG_V30)},
@@ -2057,6 +2058,133 @@ void CNvrDialogTest::savedChannelsRebindTheCameras()
     fake.Heal(DEZ_SET_IPPARACFG_V40);
     open.dialog.ClickSaveBtn();
     QCOMPARE(links(), QStringList({"-", "-", "other"}));
+}
+
+// The key row follows what the account may do, over every account: the client's right to
+// configure the NVR, the NVR account's parameter right (Save) and its reboot right (Reboot and
+// Default). What it may not do is not offered, the reason as the key's tip, and nothing is asked
+// first; what it may do stays offered without a tip. Without Save the fields take no edit and the
+// result line says why.
+void CNvrDialogTest::keysFollowTheAccountsRights()
+{
+    const QString noClient = "nvr202 This user has no right to configure the device.";
+    const QString noParameters = "nvr202 The device account admin may not change parameters.";
+    const QString noReboot = "nvr202 The device account admin may not reboot or reset the device.";
+    const struct
+    {
+        bool clientMay;
+        uint8_t parameters;
+        uint8_t reboot;
+        QString saveTip;   // empty: Save offered
+        QString rebootTip; // empty: Reboot and Default offered
+    } cases[] = {
+        {true, 1, 1, {}, {}},
+        {true, 1, 0, {}, noReboot},
+        {true, 0, 1, noParameters, {}},
+        {true, 0, 0, noParameters, noReboot},
+        {false, 1, 1, noClient, noClient},
+        {false, 1, 0, noClient, noClient},
+        {false, 0, 1, noClient, noClient},
+        {false, 0, 0, noClient, noClient},
+    };
+    for (const auto& c : cases)
+    {
+        const QString what =
+            QString("client %1, parameters %2, reboot %3").arg(c.clientMay).arg(c.parameters).arg(c.reboot);
+        CFakeConfigSdk fake;
+        NvrTest::SeedNvr(fake, 100);
+        DEZ_USER_V30 users = NvrTest::Users();
+        std::memset(users.users[0].remoteRights, 0, sizeof(users.users[0].remoteRights));
+        users.users[0].remoteRights[0] = 1;
+        users.users[0].remoteRights[3] = c.parameters;
+        users.users[0].remoteRights[13] = c.reboot;
+        fake.Seed(DEZ_GET_USERCFG_V30, -1, users);
+        tagOpenDialog open(fake);
+        QVERIFY(open.opened);
+        // The client's right is asked again as each page shows.
+        open.reboots.mayConfigure = c.clientMay;
+        open.Visit(CNVRConfig::General);
+        const std::pair<QPushButton*, QString> keys[] = {{open.Ui().m_pSaveBtn, c.saveTip},
+                                                         {open.Ui().m_pRebootBtn, c.rebootTip},
+                                                         {open.Ui().m_pDefaultBtn, c.rebootTip}};
+        for (const auto& [key, tip] : keys)
+        {
+            QVERIFY2(key->isEnabled() == tip.isEmpty(), qPrintable(what + " " + key->objectName()));
+            QCOMPARE(key->toolTip(), tip);
+        }
+        QVERIFY2(open.Ui().m_plineEdit_DeviceName->isEnabled() == c.saveTip.isEmpty(), qPrintable(what));
+        const auto* result = open.dialog.findChild<QLabel*>("m_pResultLabel");
+        QCOMPARE(result->isVisibleTo(&open.dialog) ? result->text() : QString(), c.saveTip);
+        if (c.rebootTip.isEmpty())
+            continue;
+        // A key not offered asks nothing and reaches nothing.
+        QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
+        QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+        QCOMPARE(open.reboots.asked + open.reboots.resets, 0);
+        QVERIFY2(open.Notices().isEmpty(), qPrintable(what));
+    }
+}
+
+// An account that may change parameters but not reboot is not asked "reboot now?" after a save
+// that takes effect at the next reboot: the save lands and the line says why nothing asks.
+void CNvrDialogTest::withoutTheRebootRightASaveAsksNoReboot()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    DEZ_USER_V30 users = NvrTest::Users();
+    users.users[0].remoteRights[13] = 0;
+    fake.Seed(DEZ_GET_USERCFG_V30, -1, users);
+    tagOpenDialog open(fake);
+    open.Visit(CNVRConfig::Network);
+    open.Ui().m_plineEdit_DevicePort->setText("8002");
+    {
+        const auto question = DizidTest::AnswerQuestion(true);
+        open.dialog.ClickSaveBtn();
+        QVERIFY2(!question.Answered(), "asked to reboot an account that may not");
+    }
+    QCOMPARE(fake.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, -1).netPort, uint16_t(8002));
+    QCOMPARE(open.reboots.asked, 0);
+    QCOMPARE(open.Notices().last(),
+             QString("nvr202 Save successful. The change takes effect after the device "
+                     "reboots, which the device account admin may not do."));
+}
+
+// A page whose read the NVR refused is disabled with the reason and offers Read Again, as the
+// encoder dialog does; Read Again once the refusal is lifted reads the page, shows the NVR's values
+// and the key goes away.
+void CNvrDialogTest::aRefusedReadOffersReadAgain()
+{
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    fake.Fail(DEZ_GET_EXCEPTIONCFG_V30, 2);
+    tagOpenDialog open(fake);
+    auto* again = open.dialog.findChild<QPushButton*>("m_pReadAgainBtn");
+    QVERIFY2(again != nullptr, "no Read Again key");
+    QVERIFY(!again->isVisible()); // the Status page has nothing to read
+    open.Visit(CNVRConfig::Exception);
+    QVERIFY(!open.dialog.ReadFailureText(CNVRConfig::Exception).isEmpty());
+    QVERIFY(!open.Ui().groupBox_Handle->isEnabled());
+    QVERIFY(!open.Ui().m_pExceptioncheckBox_Audio->isChecked());
+    QVERIFY(again->isVisible());
+    QVERIFY(again->isEnabled());
+    // Read Again while still refused: read again, still closed, the key stays.
+    const size_t reads = fake.Calls().size();
+    QTest::mouseClick(again, Qt::LeftButton);
+    QVERIFY(fake.Calls().size() > reads);
+    QVERIFY(!open.Ui().groupBox_Handle->isEnabled());
+    QVERIFY(again->isVisible());
+
+    fake.Heal(DEZ_GET_EXCEPTIONCFG_V30);
+    QTest::mouseClick(again, Qt::LeftButton);
+    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Exception), QString());
+    QVERIFY(open.Ui().groupBox_Handle->isEnabled());
+    QVERIFY(open.Ui().m_pExceptioncheckBox_Audio->isChecked()); // the NVR's value
+    QVERIFY(!again->isVisible());
+    QCOMPARE(open.Ui().m_pListWidget->item(CNVRConfig::Exception)->text(), QString("Exception"));
+    QVERIFY(fake.Writes().empty());
+    // The key row keeps one width for its keys.
+    QCOMPARE(open.Ui().m_pDefaultBtn->width(), open.Ui().m_pRebootBtn->width());
+    QCOMPARE(open.Ui().m_pSaveBtn->width(), open.Ui().m_pRebootBtn->width());
 }
 
 // The client's right to configure the NVR is asked again at each action, not only when the dialog

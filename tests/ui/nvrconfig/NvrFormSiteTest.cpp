@@ -30,6 +30,7 @@ const std::vector<DizidTest::tagOpenFinding> s_openFindings = {};
 // Controls the reachability tour has not shown usable on any device yet, each with why.
 const std::map<std::string, const char*> s_notYetReached = {
     {"CNVRConfig/m_pCancelBtn", "the frame's own key, not used by this dialog"},
+    {"CNVRConfig/m_pReadAgainBtn", "shown only for a page whose read failed (aRefusedReadOffersReadAgain)"},
     {"CNVRConfig/m_pConfirmBtn", "the frame's own key, not used by this dialog"},
     {"CNVRConfig/m_pLeftBtn", "the frame's own key, not used by this dialog"},
     {"CNVRConfig/m_pCifBtn", "the frame's own key, not used by this dialog"},

@@ -127,8 +127,9 @@ void CheckPageForm(QWidget& dialog, QWidget* page, const tagPageForm& form)
         if (size.height() > 0)
             QCOMPARE(widget->height(), size.height());
     }
+    // The keys of the row are of one width.
     const std::pair<const char*, int> keys[] = {
-        {"m_pRebootBtn", 90}, {"m_pDefaultBtn", 170}, {"m_pSaveBtn", 90}};
+        {"m_pRebootBtn", 90}, {"m_pDefaultBtn", 90}, {"m_pSaveBtn", 90}};
     for (const auto& [name, width] : keys)
         QCOMPARE(dialog.findChild<QWidget*>(name)->size(), QSize(width, 24));
     const QStringList row = DizidTest::KeyRowFaults(&dialog);

@@ -1,0 +1,49 @@
+// What the device account a dialog logs in with may do, and the keys offered by it: a key for
+// what the account may not do is not offered, the reason as its tip, so nothing is refused only
+// after its question.  The client's right to configure the device comes first; then the
+// account's remote rights as the device's user table holds them.  An account the table does not
+// list (the table was not read) is left to the device.  UI thread.
+#pragma once
+
+#include "platform/Dudizavu/Dudizavu.h"
+
+#include <QString>
+
+class CConfigPage;
+class QAbstractButton;
+
+namespace qDizid
+{
+namespace ConfigKit
+{
+
+// Among a device account's remote rights: "Remote Parameter Settings", and "Remote
+// Shutdown/Reboot", which a factory reset takes too.
+constexpr int s_nRemoteParameterRight = 3;
+constexpr int s_nRemoteRebootRight = 13;
+
+// Whether the account holds the remote right; true when it is not listed.
+bool HasRemoteRight(const DEZ_USER_INFO_V30* account, int right);
+
+// Why the keys are not offered, each after the device's name; empty: offered.
+struct tagKeyRefusals
+{
+    QString parameters; // saving, importing a configuration
+    QString reboot;     // rebooting, resetting to the factory settings
+};
+// clientMay: the client's user may configure the device; account: the account's entry in the
+// device's user table, nullptr when not listed.
+tagKeyRefusals KeyRefusals(bool clientMay, const DEZ_USER_INFO_V30* account, const QString& accountName,
+                           const QString& deviceName);
+
+// Offered (no tip) when refusal is empty, else not offered with the refusal as its tip.
+void OfferKey(QAbstractButton* key, const QString& refusal);
+// Said in place of "reboot now?" after a change that takes effect at the next reboot, when the
+// account may not reboot: the question is not asked, for the device would refuse the reboot.
+QString RebootNotOffered(const QString& accountName);
+
+// The page's field rows take no edit (an account that may not change parameters).
+void DisableFields(CConfigPage& page);
+
+} // namespace ConfigKit
+} // namespace qDizid
