@@ -480,6 +480,28 @@ void CCameraConfigScreensTest::Pages()
                           { return cut.contains(QLatin1String("not in the program's font")); });
             QVERIFY2(cuts.isEmpty(), qPrintable(QString::fromLatin1(drawn.family ? drawn.family : "program") +
                                                 QStringLiteral(": ") + cuts.join(" ; ")));
+            // The label keeps a pixel each side of the style's text field; the program's style sheet
+            // draws it through the style it wraps, beside that style's arrow.
+            QStyleOptionComboBox option;
+            option.initFrom(stream);
+            option.frame = stream->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const auto field = [&](const QStyle* style) {
+                return style
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, stream)
+                    .width();
+            };
+            int room = field(stream->style());
+            if (const auto* wrapped =
+                    stream->style()->findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly))
+                room = std::min(room, field(wrapped));
+            room -= 2;
+            const int needed = QFontMetrics(stream->font()).horizontalAdvance(stream->currentText());
+            QVERIFY2(needed <= room,
+                     qPrintable(QStringLiteral("%1: needs %2, has %3")
+                                    .arg(QString::fromLatin1(drawn.family ? drawn.family : "program"))
+                                    .arg(needed)
+                                    .arg(room)));
             stream->removeItem(stream->count() - 1);
             stream->setCurrentIndex(shown);
         }

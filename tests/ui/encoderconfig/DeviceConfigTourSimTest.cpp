@@ -438,8 +438,8 @@ TEST_F(CDeviceConfigTourSimTest, HiddenRowsGiveTheirRoomToTheEndOfThePage)
     dialog->OnClose();
 }
 
-// The room a closed box leaves its text beside its frame and arrow, as its style draws it: a style
-// sheet draws across the whole field, the plain styles keep a pixel each side.
+// The room a closed box leaves its text beside its frame and arrow, as its style draws it: the
+// label keeps a pixel each side of its field.
 namespace
 {
 int TextRoom(const QComboBox& box)
@@ -448,9 +448,14 @@ int TextRoom(const QComboBox& box)
     option.initFrom(&box);
     option.frame = box.hasFrame();
     option.subControls = QStyle::SC_All;
-    const QRect field =
-        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
-    return box.style()->inherits("QStyleSheetStyle") ? field.width() : field.width() - 2;
+    int field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    // The program's style sheet draws the label through the style it wraps, beside that style's arrow.
+    if (const auto* wrapped = box.style()->findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly))
+        field = std::min(
+            field, wrapped->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+                       .width());
+    return field - 2;
 }
 } // namespace
 

@@ -11,14 +11,23 @@ namespace qDizid
 {
 namespace
 {
-// The room the style leaves for the text of a box this wide; a style sheet draws the text across
-// its field, the plain styles keep a pixel each side.
+// The room the style leaves for the text of a box this wide: the field less the pixel each side
+// the label keeps.  A style sheet that gives the box no padding hands its label to the style it
+// wraps (a child of the application's style sheet style), whose field is narrower beside its own
+// arrow: the narrower field counts.
 int TextRoom(const QComboBox& combo, QStyleOptionComboBox& option, int width)
 {
     option.rect.setWidth(width);
-    const QRect field =
-        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-    return combo.style()->inherits("QStyleSheetStyle") ? field.width() : field.width() - 2;
+    const QStyle* style = combo.style();
+    int field =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+    if (style->inherits("QStyleSheetStyle"))
+        if (const auto* wrapped = style->findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly))
+            field = std::min(
+                field,
+                wrapped->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+                    .width());
+    return field - 2;
 }
 } // namespace
 
