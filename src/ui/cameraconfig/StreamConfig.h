@@ -329,6 +329,7 @@ private:
     void BindQualityFields();
     void LoadQualityPage();
     void ShowQualityPage();
+    void TakeListedEventResolution();
     void FillResolutionLists();
     void ShowRecordSizePerDay();
     void SetEventQualityVisiable(bool visible);
@@ -407,12 +408,12 @@ private:
     int m_nCurrentPage = qDizid::CameraConfig::PagePicture;
     QToolButton* m_pSelectedBtn = nullptr;
     CPageHost* m_pHost = nullptr;
-    qDizid::CameraConfig::tagGate m_gate;   // of the camera shown, for pages built later
-    std::array<QString, 10> m_readFailures; // per page, the records not read and why
+    qDizid::CameraConfig::tagGate m_gate;      // of the camera shown, for pages built later
+    std::array<QString, 10> m_readFailures;    // per page, the records not read and why
     std::array<QString, 10> m_unansweredNotes; // per page, shown values the device did not confirm
-    bool m_bSaveTimedOut = false;           // the save being reported had no answer in time
-    bool m_bLeavingPage = false;            // a save asked for on leaving the page
-    QString m_strResultShown;               // the last outcome told, until the next action
+    bool m_bSaveTimedOut = false;              // the save being reported had no answer in time
+    bool m_bLeavingPage = false;               // a save asked for on leaving the page
+    QString m_strResultShown;                  // the last outcome told, until the next action
 
     CRecordSet m_deviceSet;
     CRecordRef<DEZ_DEVICECFG_V40> m_device;

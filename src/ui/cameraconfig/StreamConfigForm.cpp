@@ -225,13 +225,14 @@ Combo* Field(QWidget* parent, const char* name)
 }
 
 // A resolution box: a field wide at least, and as wide as its longest choice ("HD1080p(1920*1080)"
-// shows whole); the key beside it moves right.
+// shows whole in whatever font it is drawn); the key beside it moves right.
 CComboBox* StreamField(QWidget* parent, const char* name)
 {
     auto* combo = Field<CComboBox>(parent, name);
     combo->setMinimumWidth(s_nFieldWidth);
     combo->setMaximumWidth(QWIDGETSIZE_MAX);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->KeepChoicesWhole();
     combo->setSizePolicy(QSizePolicy::Fixed, combo->sizePolicy().verticalPolicy());
     return combo;
 }

@@ -163,11 +163,18 @@ void CStreamConfig::BindQualityFields()
         {ui.m_pRankBtnEvent, ui.m_pcomboBox_Eventstream, &DEZ_COMPRESSIONCFG_V30::event, tr("Event Stream")}};
     for (const auto& [rank, resolution, stream, label] : streams)
     {
-        // A resolution the list cannot show selects nothing and keeps the stored byte.
-        page->Fields().Add(Kit::DataCombo(
+        // A resolution the list cannot show selects nothing and keeps the stored byte; the event
+        // stream's takes the first its list offers.
+        tagField field = Kit::DataCombo(
             resolution, compression,
-            [stream = stream](DEZ_COMPRESSIONCFG_V30 & r) -> auto& { return (r.*stream).resolution; },
-            label));
+            [stream = stream](DEZ_COMPRESSIONCFG_V30 & r) -> auto& { return (r.*stream).resolution; }, label);
+        if (stream == &DEZ_COMPRESSIONCFG_V30::event)
+            field.load = [this, load = field.load]
+            {
+                TakeListedEventResolution();
+                load();
+            };
+        page->Fields().Add(field);
         // The three levels stand for the device's quality steps; a level left as read keeps its step.
         page->Fields().Add(
             {rank,
@@ -192,10 +199,18 @@ void CStreamConfig::BindQualityFields()
             ui.m_pEventCheckBox, compression,
             [](DEZ_COMPRESSIONCFG_V30 & r) -> auto& { return r.event.streamType; }, s_nEventEnabledBit,
             tr("Event Stream"))));
-    page->Fields().Add(
-        Kit::When([this] { return HasTalkAudio(); },
-                  Kit::DataCombo(ui.m_pcomboBox_AudioEncType, m_talkAudio,
-                                 &tagDEZ_COMPRESSION_AUDIO::audioEncoding, tr("Audio Encode Type"))));
+    // A talk encoding the device's own list does not offer is no choice of that list: nothing is
+    // chosen, no code is shown and the byte stays as read.  The blank is a space: an empty
+    // placeholder would have the box choose its first item.
+    tagField talk = Kit::DataCombo(ui.m_pcomboBox_AudioEncType, m_talkAudio,
+                                   &tagDEZ_COMPRESSION_AUDIO::audioEncoding, tr("Audio Encode Type"));
+    talk.load = [box = ui.m_pcomboBox_AudioEncType, load = talk.load]
+    {
+        load();
+        if (box->currentIndex() < 0)
+            box->setPlaceholderText(QStringLiteral(" "));
+    };
+    page->Fields().Add(Kit::When([this] { return HasTalkAudio(); }, talk));
     page->Fields().Add(
         Kit::When([this] { return HasAudioInput(); },
                   Kit::DataCombo(ui.m_pcomboBox_AudioInputType, m_audioInput,
@@ -262,6 +277,23 @@ bool CStreamConfig::HasAudioInput() const
 {
     return m_bCapability && OffersAudioInput(*m_pCapability) &&
            m_compression.Working().main.audioEncType != DEZ_NO_ENCODING;
+}
+
+// The event stream runs at one of the sizes its list offers: a stored size the list lacks reads
+// as the list's first (0 with an empty list), in the copy as read too, so that it is no edit.
+void CStreamConfig::TakeListedEventResolution()
+{
+    const QComboBox* event = m_pUi->m_pcomboBox_Eventstream;
+    if (!m_compression.Copy().CanWrite() ||
+        event->findData(int(m_compression.Working().event.resolution)) >= 0)
+        return;
+    const auto first = static_cast<uint8_t>(event->count() > 0 ? event->itemData(0).toInt() : 0);
+    DEZ_COMPRESSIONCFG_V30 loaded = m_compression.Loaded();
+    DEZ_COMPRESSIONCFG_V30 working = m_compression.Working();
+    loaded.event.resolution = first;
+    working.event.resolution = first;
+    m_compression.Copy().SetLoaded(&loaded, sizeof(loaded));
+    m_compression.Working() = working;
 }
 
 void CStreamConfig::ShowQualityPage()

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -632,6 +633,12 @@ bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
         label->setObjectName(QStringLiteral("m_pReadFailureLabel"));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
+        // It lies on the page it closes: drawn in the disabled grey it would not read as the
+        // page's one message.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                         palette.color(QPalette::Active, QPalette::WindowText));
+        label->setPalette(palette);
         page->layout()->addWidget(label);
     }
     label->setText(text);
@@ -1168,6 +1175,12 @@ void CDeviceConfig::CloseNow()
 {
     const QScopedValueRollback<bool> closing(m_bClosing, true);
     close();
+}
+
+void CDeviceConfig::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    QMetaObject::invokeMethod(this, &CDeviceConfig::WidenToNetworkPage, Qt::QueuedConnection);
 }
 
 void CDeviceConfig::closeEvent(QCloseEvent* event)

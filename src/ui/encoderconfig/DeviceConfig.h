@@ -116,6 +116,7 @@ public slots:
     bool ChangePagetoNetwork();
     void OnSlotNewWorkModeChanged(int mode);
     void SetCard2Hide(bool show);
+    void WidenToNetworkPage();
     // Alarm page
     bool ChangePagetoAlarm();
     // HDD page
@@ -257,6 +258,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The window manager's close goes the way of the close key.
     void closeEvent(QCloseEvent* event) override;
+    // A page made before the dialog showed gets its room now.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct tagFirstLoad;

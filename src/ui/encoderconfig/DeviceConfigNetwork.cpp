@@ -8,20 +8,27 @@
 #include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/network/PppoeSettingsLogic.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/views/combo/ChoiceWidth.h"
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace qDizid::EncoderConfig;
 
 namespace
 {
 constexpr int s_nNetAddressBytes = 128;
-constexpr int s_nNicTypeAuto = 4; // "10M/100M/1000M Auto"
+// The form's field width and the grid columns of each card's fields.
+constexpr int s_nCardFieldWidth = 160;
+constexpr int s_nFirstCardFields = 1;
+constexpr int s_nSecondCardFields = 4;
 constexpr int s_nModeFaultTolerant = 0;
 constexpr int s_nModeSeparateCards = 2;
 } // namespace
@@ -59,15 +66,27 @@ void CDeviceConfig::InitialNetworkControls()
     const char* const nicTypes[] = {QT_TR_NOOP("10M Half-Dup"),        QT_TR_NOOP("10M Full-Dup"),
                                     QT_TR_NOOP("100M Half-Dup"),       QT_TR_NOOP("100M Full-Dup"),
                                     QT_TR_NOOP("10M/100M/1000M Auto"), QT_TR_NOOP("1000M Full-Dup")};
+    int cardColumn = s_nCardFieldWidth;
     for (CFormComboBox* box : {ui->m_pcomboBox_NICType, ui->m_pcomboBox_NICType_6})
     {
         box->clear();
         for (int type = 0; type < static_cast<int>(std::size(nicTypes)); ++type)
             box->addItem(tr(nicTypes[type]), type + 1);
-        box->setItemData(s_nNicTypeAuto, tr("10M/100M/1000M Auto"), Qt::ToolTipRole);
-        // Two cards side by side leave each box its form's 160 pixels, too few for the automatic
-        // type: it is shortened, whole as the box's tip.
-        box->SetTextElideMode(Qt::ElideRight);
+        box->ensurePolished();
+        cardColumn = std::max(cardColumn, qDizid::WholeChoiceWidth(*box));
+    }
+    // The form's fields are too narrow for the automatic type: each card's column takes the width
+    // its type box needs to show every type whole, and the column's other fields keep that width
+    // so that they line up under it.
+    QGridLayout* cards = ui->gridLayout_10;
+    for (int item = 0; item < cards->count(); ++item)
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        cards->getItemPosition(item, &row, &column, &rows, &columns);
+        QWidget* field = cards->itemAt(item)->widget();
+        if (field != nullptr && (column == s_nFirstCardFields || column == s_nSecondCardFields) &&
+            field->maximumWidth() == s_nCardFieldWidth)
+            field->setFixedWidth(cardColumn);
     }
     m_iNetWorkModeLoaded = ui->m_pNetWorkModeComboBox->currentIndex();
     connect(ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -199,6 +218,8 @@ void CDeviceConfig::ShowSeparateCards()
     ui->m_pcomboBox_NICType->setEnabled(true);
     const bool twoCards = SecondCardIn(s_nModeSeparateCards);
     SetCard2Hide(twoCards);
+    if (twoCards) // once the page's layout has taken the second card in
+        QMetaObject::invokeMethod(this, &CDeviceConfig::WidenToNetworkPage, Qt::QueuedConnection);
     if (twoCards)
         for (QLineEdit* address :
              {ui->m_plineEdit_IPAddress_6, ui->m_plineEdit_Mask_6, ui->m_plineEdit_Gateway_6})
@@ -208,6 +229,23 @@ void CDeviceConfig::ShowSeparateCards()
              std::initializer_list<QWidget*>{ui->m_pcheckBox_ObtainAuto, ui->m_pcheckBox_ObtainAuto_6,
                                              ui->m_plineEdit_Gateway, ui->m_plineEdit_Gateway_6})
             widget->setEnabled(false);
+}
+
+void CDeviceConfig::WidenToNetworkPage()
+{
+    // Two cards side by side, each column as wide as its type box, can need more than the
+    // dialog's least width: the dialog widens by what its page stack lacks of the page's width
+    // and keeps that as its least width.  Before the dialog shows its stack has no width yet, so
+    // the show sees to it; called from the event loop, once the page's layout took in its cards.
+    const QWidget* page = PageWidget(PageNetwork);
+    const QWidget* stack = page != nullptr ? page->parentWidget() : nullptr;
+    if (stack == nullptr || !isVisible())
+        return;
+    const int lacking = page->minimumSizeHint().width() - stack->width();
+    if (lacking <= 0)
+        return;
+    setMinimumWidth(width() + lacking);
+    resize(width() + lacking, height());
 }
 
 void CDeviceConfig::SetCard2Hide(bool show)

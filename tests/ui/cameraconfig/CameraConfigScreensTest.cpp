@@ -446,21 +446,67 @@ void CCameraConfigScreensTest::Pages()
     CheckCaptions(*ui.pageQuality, {"Video elements:", "Main Image Quality:", "Main Stream(Normal):",
                                     "Sub Image Quality:", "Sub Stream:", "Copy to ..."});
     CheckKey(ui.m_pRankBtnMain, QSize(160, 26));
-    // A long resolution shows whole: its box takes the room beside it.
-    for (QComboBox* stream : {static_cast<QComboBox*>(ui.m_pcomboBox_Mainstream),
-                              static_cast<QComboBox*>(ui.m_pcomboBox_Substream)})
+    // A long resolution shows whole: its box takes the room beside it, measured in the font the
+    // box is drawn in (another server's fonts or sizes must not cut its last letters).
+    const struct
     {
-        // Only the box is looked at: the page does not hear of the choice.
-        const QSignalBlocker quiet(stream);
-        const int shown = stream->currentIndex();
-        stream->addItem(QStringLiteral("HD1080p(1920*1080)"));
-        stream->setCurrentIndex(stream->count() - 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QStringList cuts = qDizid::CutTexts(ui.pageQuality);
-        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(" ; ")));
-        stream->removeItem(stream->count() - 1);
-        stream->setCurrentIndex(shown);
+        const char* family;
+        int points;
+        bool bold;
+    } fonts[] = {{nullptr, 0, false},        {"Liberation Sans", 11, false}, {"Liberation Sans", 15, true},
+                 {"DejaVu Sans", 12, false}, {"DejaVu Serif", 13, false},    {"Liberation Serif", 14, true}};
+    const QFont pageFont = ui.pageQuality->font();
+    for (const auto& drawn : fonts)
+    {
+        QFont font = pageFont;
+        if (drawn.family != nullptr)
+        {
+            font = QFont(QString::fromLatin1(drawn.family), drawn.points);
+            font.setBold(drawn.bold);
+        }
+        ui.pageQuality->setFont(font);
+        for (QComboBox* stream : {static_cast<QComboBox*>(ui.m_pcomboBox_Mainstream),
+                                  static_cast<QComboBox*>(ui.m_pcomboBox_Substream)})
+        {
+            // Only the box is looked at: the page does not hear of the choice.
+            const QSignalBlocker quiet(stream);
+            const int shown = stream->currentIndex();
+            stream->addItem(QStringLiteral("HD1080p(1920*1080)"));
+            stream->setCurrentIndex(stream->count() - 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            // Another face than the program's is reported as such: only the cuts count here.
+            QStringList cuts = qDizid::CutTexts(ui.pageQuality);
+            cuts.removeIf([](const QString& cut)
+                          { return cut.contains(QLatin1String("not in the program's font")); });
+            QVERIFY2(cuts.isEmpty(), qPrintable(QString::fromLatin1(drawn.family ? drawn.family : "program") +
+                                                QStringLiteral(": ") + cuts.join(" ; ")));
+            // The label keeps a pixel each side of the style's text field; the program's style sheet
+            // draws it through the style it wraps, beside that style's arrow.
+            QStyleOptionComboBox option;
+            option.initFrom(stream);
+            option.frame = stream->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const auto field = [&](const QStyle* style) {
+                return style
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, stream)
+                    .width();
+            };
+            int room = field(stream->style());
+            if (const auto* wrapped =
+                    stream->style()->findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly))
+                room = std::min(room, field(wrapped));
+            room -= 2;
+            const int needed = QFontMetrics(stream->font()).horizontalAdvance(stream->currentText());
+            QVERIFY2(needed <= room,
+                     qPrintable(QStringLiteral("%1: needs %2, has %3")
+                                    .arg(QString::fromLatin1(drawn.family ? drawn.family : "program"))
+                                    .arg(needed)
+                                    .arg(room)));
+            stream->removeItem(stream->count() - 1);
+            stream->setCurrentIndex(shown);
+        }
     }
+    ui.pageQuality->setFont(pageFont);
     f.Ui().btnShedule->click();
     Save(*f.page, QStringLiteral("schedule"));
     CheckFrame(ui, ui.btnShedule);

@@ -228,6 +228,8 @@ private slots:
     void ClosingTheTabWithEditsAsks();
     void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
     void EveryControlIsUsableOnSomeDevice();
+    void EveryChoiceNamesWhatTheDeviceHolds_data() { Devices(); }
+    void EveryChoiceNamesWhatTheDeviceHolds();
 
 private:
     static void Devices();
@@ -1093,6 +1095,10 @@ void CStreamConfigSiteTest::QualityEditsReachTheStateFolder()
     std::unique_ptr<CStreamConfig> page = MakePage(device);
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     ui.btnQuality->click();
+    // An event size the event list does not offer is taken as the list's first, and saved so.
+    const QComboBox* eventList = ui.m_pcomboBox_Eventstream;
+    if (eventList->count() > 0 && eventList->findData(int(compression.event.resolution)) < 0)
+        compression.event.resolution = uint8_t(eventList->itemData(0).toInt());
     QComboBox* mainList = ui.m_pcomboBox_Mainstream;
     const int mainItem = OtherItem(mainList, compression.main.resolution);
     QVERIFY(mainItem >= 0);
@@ -2246,4 +2252,36 @@ void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
         qInfo().noquote() << QString::fromStdString(unlisted); // whole: a failure message is cut
     QVERIFY2(unlisted.empty(), ("never usable on any device of the site:\n" + unlisted).c_str());
     QVERIFY(reach.Count() > 0);
+}
+
+// Every drop-down of every page names the value the device holds: a value of its list shows as
+// that item, and no row, enabled or not, shows a bare code as "... (not in the list)".
+void CStreamConfigSiteTest::EveryChoiceNamesWhatTheDeviceHolds()
+{
+    QFETCH(int, row);
+    const tagSiteDevice& device = s_devices[row];
+    QVERIFY(User(device) >= 0);
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    QStringList unnamed;
+    for (QToolButton* to : {ui.btnPicture, ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion,
+                            ui.btnCover, ui.btnVideoLoss, ui.btnConnection})
+    {
+        if (to->isHidden() || !to->isEnabled())
+            continue;
+        to->click();
+        DizidTest::Pump();
+        for (const QComboBox* box : page->findChildren<QComboBox*>())
+        {
+            if (box->isVisibleTo(page.get()) && box->currentIndex() < 0 &&
+                box->placeholderText().contains(QStringLiteral("not in the list")))
+                unnamed << QStringLiteral("%1 %2: %3 (%4)")
+                               .arg(to->objectName(), box->objectName(), box->placeholderText(),
+                                    box->isEnabled() ? QStringLiteral("enabled")
+                                                     : QStringLiteral("disabled"));
+        }
+    }
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
 }

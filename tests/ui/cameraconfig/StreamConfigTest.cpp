@@ -918,7 +918,9 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     QCOMPARE(ui.m_pcomboBox_Mainstream->currentData().toInt(), 3);
     QCOMPARE(ui.m_pcomboBox_Mainstream->currentText(), QStringLiteral("4CIF(704*576)"));
     QCOMPARE(ui.m_pcomboBox_Substream->currentData().toInt(), 1);
-    QCOMPARE(ui.m_pcomboBox_Eventstream->currentIndex(), -1); // 99 is in no list
+    // 99 is in no list: the event stream takes its list's first size, as read (no change).
+    QCOMPARE(ui.m_pcomboBox_Eventstream->currentIndex(), 0);
+    const int firstEvent = ui.m_pcomboBox_Eventstream->itemData(0).toInt();
     QCOMPARE(ui.m_pRankBtnMain->GetRank(), 3u);
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), 1u);
     QVERIFY(!ui.m_pRankBtnMain->isEnabled());
@@ -946,8 +948,9 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     DEZ_COMPRESSIONCFG_V30 expected = Compression();
     expected.main.resolution = 4;
     expected.sub.picQuality = 3; // "Middle"; the untouched levels keep the device's values
-    // Type 194 records events always: its hidden check box leaves the event bit as read, and the
-    // event resolution no list item carries stays as read.
+    expected.event.resolution = uint8_t(firstEvent);
+    // Type 194 records events always: its hidden check box leaves the event bit as read; the
+    // event resolution no list item carried went with the record as its list's first.
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(writes[0].bytes.data()), int(writes[0].bytes.size()))
                  .toHex(),
              QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof(expected))).toHex());

@@ -47,6 +47,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -198,6 +199,15 @@ void CDevicesTourTest::deviceDialogs()
     nvr.SetConfirmBtnText(tr("Add"));
     nvr.ShowIPAndPort("192.168.1.80", "8000");
     QVERIFY(Shoot(nvr, "nvr-add"));
+    // The NVR dialog is the device dialog's form: the same font, and its fields as far from its
+    // right edge.
+    const auto rightGap = [](const QWidget& dialog, const QWidget* field)
+    { return dialog.width() - field->mapTo(&dialog, QPoint(field->width(), 0)).x(); };
+    QCOMPARE(QFontInfo(nvr.Form().m_pIpLEdit->font()).pixelSize(),
+             QFontInfo(add.Form().m_pIpLEdit->font()).pixelSize());
+    QCOMPARE(QFontInfo(nvr.Form().labelIP_DNS->font()).pixelSize(),
+             QFontInfo(add.Form().labelIP_DNS->font()).pixelSize());
+    QCOMPARE(rightGap(nvr, nvr.Form().m_pIpLEdit), rightGap(add, add.Form().m_pIpLEdit));
 }
 
 void CDevicesTourTest::discovery()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +150,20 @@ TEST_F(CDeviceConfigAlarmTest, AFailedReadIsShownAndReadAgain)
     const QString failed = failure->text();
     EXPECT_FALSE(failed.isEmpty());
     EXPECT_FALSE(name->isEnabled()) << "blank fields offered for editing";
+    // The page is closed, its reason is not: drawn in the text colour of an open page, never in
+    // the disabled grey of the fields around it.
+    const QPalette& palette = failure->palette();
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText),
+              palette.color(QPalette::Active, QPalette::WindowText));
+    const QImage drawn = failure->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+    const int text = qGray(palette.color(QPalette::Active, QPalette::WindowText).rgb());
+    const int grey =
+        qGray(failure->parentWidget()->palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    EXPECT_LT(std::abs(darkest - text), std::abs(darkest - grey)) << "drawn " << darkest << ", text " << text;
 
     for (unsigned int get : {DEZ_GET_ALARMINCFG_V30, DEZ_GET_ALARMOUTCFG_V30, DEZ_GET_IPALARMINCFG})
         m_sim.records.Heal(get);

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -299,6 +300,9 @@ struct tagFormPage
     std::vector<tagFormRow> rows;
 };
 
+// The field width of a network card's column: that of its type box.
+constexpr int s_nCardColumn = 0;
+
 // Where the widget stands in the dialog.
 QRect Placed(CDeviceConfig& dialog, const QWidget* widget)
 {
@@ -323,14 +327,14 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
           {"m_plabel_MenuOutPutMode", "m_pcomboBox_MenuOutPutMode", 150, 200}}},
         {"dvr194",
          PageNetwork,
-         {{"label_163", "m_pcomboBox_NICType", 140, 160},
-          {"label_158", "m_plineEdit_IPAddress", 140, 160},
-          {"label_181", "m_plineEdit_Gateway", 140, 160},
-          {"m_pMtuLabel", "m_plineEdit_MTU", 140, 160},
-          {"label_203", "m_plineEdit_IPAddress_6", 140, 160},
-          {"label_38", "m_plineEdit_MTU_6", 140, 160},
-          {"label_179", "m_plineEdit_DevicePort", 140, 160},
-          {"label_21", "m_plineEdit_RtspPort", 140, 160}}},
+         {{"label_163", "m_pcomboBox_NICType", 140, s_nCardColumn},
+          {"label_158", "m_plineEdit_IPAddress", 140, s_nCardColumn},
+          {"label_181", "m_plineEdit_Gateway", 140, s_nCardColumn},
+          {"m_pMtuLabel", "m_plineEdit_MTU", 140, s_nCardColumn},
+          {"label_203", "m_plineEdit_IPAddress_6", 140, s_nCardColumn},
+          {"label_38", "m_plineEdit_MTU_6", 140, s_nCardColumn},
+          {"label_179", "m_plineEdit_DevicePort", 140, s_nCardColumn},
+          {"label_21", "m_plineEdit_RtspPort", 140, s_nCardColumn}}},
         {"dvr194",
          PageAlarm,
          {{"label_135", "m_pcomboBox_AlarmIn", 130, 270},
@@ -364,14 +368,15 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
           {"label_242", "m_pcomboBox_ATM_Type", 175, 200}}},
         {"nvr200",
          PageNetwork,
-         {{"label_158", "m_plineEdit_IPAddress", 140, 160}, {"label_229", "m_plineEdit_Mask_6", 140, 160}}},
+         {{"label_158", "m_plineEdit_IPAddress", 140, s_nCardColumn},
+          {"label_229", "m_plineEdit_Mask_6", 140, s_nCardColumn}}},
         {"dvr2301",
          PageStatus,
          {{"label_5", "m_plineEdit_DeviceType", 130, 200}, {"label_26", "m_plabel_Version", 130, -1}}},
         {"dvr2301",
          PageNetwork,
-         {{"label_163", "m_pcomboBox_NICType", 140, 160},
-          {"m_pMulticastLabel", "m_plineEdit_Multicast", 140, 160}}},
+         {{"label_163", "m_pcomboBox_NICType", 140, s_nCardColumn},
+          {"m_pMulticastLabel", "m_plineEdit_Multicast", 140, s_nCardColumn}}},
     };
     for (const tagFormPage& form : pages)
     {
@@ -391,6 +396,12 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
             EXPECT_EQ(labelPlace.width(), row.labelWidth);
             if (row.fieldWidth > 0)
                 EXPECT_EQ(fieldPlace.width(), row.fieldWidth);
+            if (row.fieldWidth == s_nCardColumn)
+            {
+                // A card's fields line up under its type box, at least as wide as the form's.
+                EXPECT_EQ(fieldPlace.width(), Find(*dialog, "m_pcomboBox_NICType")->width());
+                EXPECT_GE(fieldPlace.width(), 160);
+            }
             const int gap = fieldPlace.left() - labelPlace.right() - 1;
             EXPECT_GE(gap, 0);
             EXPECT_LE(gap, 12) << "the field stands away from its label";
@@ -425,6 +436,68 @@ TEST_F(CDeviceConfigTourSimTest, HiddenRowsGiveTheirRoomToTheEndOfThePage)
     for (size_t i = 1; i < std::size(rows); ++i)
         EXPECT_LE(top(rows[i]) - bottom(rows[i - 1]), 10) << rows[i - 1] << " to " << rows[i];
     dialog->OnClose();
+}
+
+// The room a closed box leaves its text beside its frame and arrow, as its style draws it: the
+// label keeps a pixel each side of its field.
+namespace
+{
+int TextRoom(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.frame = box.hasFrame();
+    option.subControls = QStyle::SC_All;
+    int field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    // The program's style sheet draws the label through the style it wraps, beside that style's arrow.
+    if (const auto* wrapped = box.style()->findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly))
+        field = std::min(
+            field, wrapped->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+                       .width());
+    return field - 2;
+}
+} // namespace
+
+// Every network card type shows whole in its box, one card or two side by side ("10M/100M/1000M
+// Auto" the longest), and the page still holds every text.
+TEST_F(CDeviceConfigTourSimTest, CardTypesShowWhole)
+{
+    const CAppStyle style;
+    const struct
+    {
+        const char* device;
+        std::vector<const char*> boxes;
+    } devices[] = {{"nvr200", {"m_pcomboBox_NICType", "m_pcomboBox_NICType_6"}},
+                   {"dvr2301", {"m_pcomboBox_NICType"}}};
+    for (const auto& device : devices)
+    {
+        SCOPED_TRACE(device.device);
+        auto dialog = Open(LoggedIn(device.device));
+        dialog->show();
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(qDizid::EncoderConfig::PageNetwork);
+        QCoreApplication::processEvents();
+        for (const char* name : device.boxes)
+        {
+            auto* box = Find<QComboBox>(*dialog, name);
+            ASSERT_TRUE(box->isVisible()) << name;
+            const QFontMetrics metrics(box->font());
+            // Only the box is looked at: the page does not hear of the choices.
+            const QSignalBlocker quiet(box);
+            const int shown = box->currentIndex();
+            for (int item = 0; item < box->count(); ++item)
+            {
+                box->setCurrentIndex(item);
+                EXPECT_LE(metrics.horizontalAdvance(box->itemText(item)), TextRoom(*box))
+                    << name << ": " << box->itemText(item).toStdString();
+            }
+            box->setCurrentIndex(box->findText(QStringLiteral("10M/100M/1000M Auto")));
+            const QStringList cuts = qDizid::CutTexts(Find(*dialog, "tab"));
+            EXPECT_TRUE(cuts.isEmpty()) << cuts.join(" ; ").toStdString();
+            box->setCurrentIndex(shown);
+        }
+        dialog->OnClose();
+    }
 }
 
 // Two cards each on a network of their own, each with a router there (not the loopback).

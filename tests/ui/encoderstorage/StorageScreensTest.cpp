@@ -25,6 +25,7 @@
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/encoderconfig/storage/SetSpareDlg.h"
+#include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
@@ -160,6 +161,19 @@ void CStorageScreensTest::raidDialogs()
             QVERIFY(DizidTest::PumpUntil([&] { return !dialog.IsBusy(); }));
             Save(dialog, names[tab]);
         }
+        // A change the device refuses: its long reason on the result line under the tabs, whole,
+        // and the tabs still holding what they show.
+        dialog.SetDeviceRight([] { return true; });
+        raid->adapterWriteError = 2;
+        dialog.Ui().m_pAutoRebuildCheckBtn->click();
+        raid->adapterWriteError = 0;
+        const auto* result = dialog.findChild<QLabel*>(QStringLiteral("m_pResultLabel"));
+        QVERIFY(result != nullptr);
+        QVERIFY2(result->isVisible() && result->text().contains(QStringLiteral("No privilege")),
+                 qPrintable(result->text()));
+        Save(dialog, QStringLiteral("raid_adapter_refused"));
+        const QStringList cuts = qDizid::CutTexts(&dialog);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral(" ; "))));
     }
     // The sub-dialogs read the opener's records in place: aligned copies, as an opener holds them.
     alignas(8) const tagDEZ_PHY_DISK_LIST disks = raid->disks;

@@ -1,7 +1,11 @@
 #include "ui/widgets/views/combo/ComboBox.h"
 
+#include "ui/widgets/views/combo/ChoiceWidth.h"
+
 #include <QMouseEvent>
 #include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -13,6 +17,28 @@ void CComboBox::AddItem(const QString& text, QString toolTip, const QVariant& us
 {
     addItem(QIcon(), text, userData);
     setItemData(count() - 1, toolTip, Qt::ToolTipRole);
+}
+
+void CComboBox::KeepChoicesWhole()
+{
+    m_bChoicesWhole = true;
+    updateGeometry();
+}
+
+QSize CComboBox::sizeHint() const
+{
+    QSize size = QComboBox::sizeHint();
+    if (m_bChoicesWhole)
+        size.setWidth(std::max(size.width(), qDizid::WholeChoiceWidth(*this)));
+    return size;
+}
+
+QSize CComboBox::minimumSizeHint() const
+{
+    QSize size = QComboBox::minimumSizeHint();
+    if (m_bChoicesWhole)
+        size.setWidth(std::max(size.width(), qDizid::WholeChoiceWidth(*this)));
+    return size;
 }
 
 void CComboBox::OnTextChanged(QString strText)

@@ -12,6 +12,11 @@ public:
     explicit CComboBox(QWidget* parent = nullptr);
 
     void AddItem(const QString& text, QString toolTip, const QVariant& userData = QVariant());
+    // Its size hints hold the widest choice whole in the font and style it paints with.
+    void KeepChoicesWhole();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void OnTextChanged(QString strText);
@@ -20,4 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The part of the combo box under a point of the widget.
     QStyle::SubControl HitTest(const QPoint& pos) const;
+
+private:
+    bool m_bChoicesWhole = false;
 };
