@@ -153,7 +153,7 @@ void CMainViewContainer::BuildStep()
         if (m_pPtz == nullptr)
         {
             MakePtzPanel(); // before the windows, which take it from their page
-            break;          // the largest piece: a step of its own
+            break;          // the largest one: a step of its own
         }
         if (m_madeWindows < s_windowCount)
         {
