@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,9 @@ private:
     CRemoteFindLabelFile m_findLabel;
     CRemoteFindSmartFile m_findSmart;
     CRemoteFindFileDatas m_findDates;
+    // The last record search's condition: under a lock of its own, so it can be read while a
+    // new search holds m_recordMutex across the device's answer.
+    mutable std::mutex m_conditionMutex;
     long m_tFindBegin = 0;
     long m_tFindEnd = 0;
     int m_iFindType = 255;

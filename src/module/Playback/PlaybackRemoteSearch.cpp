@@ -217,6 +217,7 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
         SearchNVR(camera, query, read, usable, result);
     MergeSorted(files, m_vecDeviceFiles, m_vecNVRFiles);
     m_vecAllFiles = files;
+    const std::lock_guard<std::mutex> condition(m_conditionMutex);
     m_tFindBegin = begin;
     m_tFindEnd = end;
     m_iFindType = type;
@@ -348,7 +349,7 @@ bool CPlaybackRemote::IsPCNVRSearchUnsupported() const
 void CPlaybackRemote::GetFindRecordCondition(long& begin, long& end, int& type, LockedType::Type& lock,
                                              std::string& cardNo) const
 {
-    DOD_MutexGuard guard(m_recordMutex);
+    const std::lock_guard<std::mutex> condition(m_conditionMutex);
     begin = m_tFindBegin;
     end = m_tFindEnd;
     type = m_iFindType;

@@ -56,6 +56,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -122,6 +124,55 @@ private:
     bool m_bLetGoAsked = false;
     bool m_bLetGo = false;
 };
+
+// Lets a held device answer go from the UI thread's event loop, once, and notes whether the call
+// under test was still running then: a call that blocks the UI thread lets it go only after it ended.
+class CLetGoFromTheEventLoop
+{
+public:
+    CLetGoFromTheEventLoop(std::function<bool()> stillRunning, std::function<void()> letGo)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout,
+                         [this, stillRunning = std::move(stillRunning), letGo = std::move(letGo)]
+                         {
+                             if (m_bLetGo)
+                                 return;
+                             m_bWhileRunning = stillRunning();
+                             letGo();
+                             m_bLetGo = true;
+                             m_poll.stop();
+                         });
+        m_poll.start(10);
+    }
+    bool Done() const { return m_bLetGo; }
+    bool WhileRunning() const { return m_bWhileRunning; }
+
+private:
+    QTimer m_poll;
+    bool m_bLetGo = false;
+    bool m_bWhileRunning = false;
+};
+
+// A device that holds back every answer until this goes.
+class CScopedStall
+{
+public:
+    CScopedStall(const Dizid::Test::CDevSimProcess& sim, std::string device)
+        : m_sim(sim), m_device(std::move(device)), m_bOn(sim.Stall(m_device, 20000))
+    {
+    }
+    ~CScopedStall() { m_sim.Stall(m_device, 0); }
+    CScopedStall(const CScopedStall&) = delete;
+    CScopedStall& operator=(const CScopedStall&) = delete;
+    bool On() const { return m_bOn; }
+    bool Held() const { return DizidTest::HoldsStalledAnswer(m_sim, m_device); }
+    void LetGo() const { m_sim.Stall(m_device, 0); }
+
+private:
+    const Dizid::Test::CDevSimProcess& m_sim;
+    const std::string m_device;
+    const bool m_bOn;
+};
 } // namespace
 
 class PlaybackPageTest : public QObject
@@ -157,6 +208,8 @@ private slots:
     void searchLogsAnOfflineDeviceInFirst();
     void aCancelledSearchLeavesTheWindowAnswering();
     void updateStopsDownloadsWithTheWindowAnswering();
+    void selectingAWindowNeverWaitsForItsRunningSearch();
+    void aWindowsStopLeavesTheWindowAnsweringWhileTheNextFileStarts();
     void stopsOfPlayingWindowsLeaveTheWindowAnswering();
     void closingTheTabWhileIdleResetsThePage();
     void aCameraLeavingTheTreeResetsOnlyItsWindow();
@@ -881,23 +934,79 @@ void PlaybackPageTest::updateStopsDownloadsWithTheWindowAnswering()
     DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", remote->m_downloader);
     QVERIFY(DizidTest::OffUiThread([&] { return remote->StartDownload(files, {}, {}); }));
     QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 30000);
-    bool letGo = false;
-    bool letGoWhileStopping = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this,
-            [&]
-            {
-                if (letGo)
-                    return;
-                letGoWhileStopping = remote->m_downloader.IsDownloading();
-                next.LetGo();
-                letGo = true;
-            });
-    poll.start(10);
+    const CLetGoFromTheEventLoop letGo([remote] { return remote->m_downloader.IsDownloading(); },
+                                       [&next] { next.LetGo(); });
     m_page->OnUpdate();
-    QTRY_VERIFY_WITH_TIMEOUT(letGo && !remote->m_downloader.IsDownloading(), 30000);
-    poll.stop();
-    QVERIFY2(letGoWhileStopping, "the window waited for the next file's start");
+    QTRY_VERIFY_WITH_TIMEOUT(letGo.Done() && !remote->m_downloader.IsDownloading(), 30000);
+    QVERIFY2(letGo.WhileRunning(), "the window waited for the next file's start");
+}
+
+// A window's Stop while its player's worker waits for the device's answer to the next file's
+// start returns to the event loop: the device holds that start until the page's event loop lets
+// it go after the Stop began; a Stop that waits on the UI thread for the player's stream lock
+// lets it go only after the start gave up.
+void PlaybackPageTest::aWindowsStopLeavesTheWindowAnsweringWhileTheNextFileStarts()
+{
+    TickFirstCameraForWindow0();
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    Dizid::CPlaybackRemote* remote = State().Remote(0);
+    QVERIFY(remote != nullptr);
+    const std::vector<Dizid::CPlaybackFile*> files = State().m_mapRecordFiles.value(0u);
+    QVERIFY(files.size() >= 2);
+    const long nearEnd = files.front()->m_tEndTime - 3;
+    emit Form().m_pMultiTimeSlider->MouseClick(0, nearEnd);
+    QTRY_VERIFY_WITH_TIMEOUT(State().IsPlaying(0) && remote->m_player.GetOSDTime() >= nearEnd, 20000);
+    const CScopedStall stall(m_site.Sim(), "dvr1");
+    QVERIFY(stall.On());
+    QTRY_VERIFY2_WITH_TIMEOUT(stall.Held(), "the next file's start never reached the device", 20000);
+    bool stopping = true;
+    const CLetGoFromTheEventLoop letGo([&stopping] { return stopping; }, [&stall] { stall.LetGo(); });
+    const auto before = std::chrono::steady_clock::now();
+    State().Window(0)->OnStop();
+    const auto stopMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+            .count();
+    stopping = false;
+    QTRY_VERIFY_WITH_TIMEOUT(letGo.Done(), 30000);
+    QVERIFY2(letGo.WhileRunning(),
+             qPrintable(QString("the window waited %1 ms for the next file's start").arg(stopMs)));
+    QVERIFY(!State().IsPlaying(0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.Sim().PlaybackCount("dvr1") == 0, 10000);
+}
+
+// Selecting a window shows its last search's range at once, also while a new search of its
+// camera waits for the device's answer: the device holds that search's answer for 20 s.
+void PlaybackPageTest::selectingAWindowNeverWaitsForItsRunningSearch()
+{
+    TickFirstCameraForWindow0();
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    Dizid::CPlaybackRemote* remote = State().Remote(0);
+    QVERIFY(remote != nullptr);
+    CScopedStall stall(m_site.Sim(), "dvr1");
+    QVERIFY(stall.On());
+    auto search = std::async(std::launch::async,
+                             [remote]
+                             {
+                                 std::vector<Dizid::CPlaybackFile*> files;
+                                 return remote->FindRocordFiles(files, DayBegin(), DayEnd(), 255,
+                                                                Dizid::LockedType::All, "");
+                             });
+    QTRY_VERIFY2_WITH_TIMEOUT(stall.Held(), "the search never reached the device", 20000);
+    Form().m_pCalendarWidget->SetSelectedDate(QDate::currentDate(), QDate::currentDate());
+    const auto before = std::chrono::steady_clock::now();
+    m_page->OnSelectedPlaybackWnd(0);
+    const auto selectMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+            .count();
+    stall.LetGo();
+    search.wait();
+    QVERIFY2(selectMs < 500, qPrintable(QString("the selection waited %1 ms for the search").arg(selectMs)));
+    QDate begin;
+    QDate end;
+    Form().m_pCalendarWidget->GetSelectedDate(begin, end);
+    QCOMPARE(begin, Yesterday());
+    // The page's windows again hold the records of the page's own search.
+    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
 }
 
 // A new search over a playing window, and closing the tab while a window plays, stop the old

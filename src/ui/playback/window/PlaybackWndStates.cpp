@@ -94,7 +94,11 @@ void CPlaybackWnd::OnStop()
     Dizid::CPlaybackRemote* remote = SelectedRemote();
     if (remote == nullptr)
         return;
-    remote->StopPlayback();
+    // The stop waits for the player's worker, which may be waiting on the device for the next
+    // file's start or a seek: the window keeps painting meanwhile.
+    CBusyCall::Run(
+        this, tr("Please wait..."), [remote](const CBusyToken&) { remote->StopPlayback(); }, false,
+        CBusyCall::PageLock::ModalOnly);
     if (IsSyncPlayback())
         m_pWidgetPrivate->SyncNormal();
 }
