@@ -256,6 +256,9 @@ bool CTestAgent::Listen(const QString& path)
         return false;
     }
     connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
+    // Whichever way the program ends (the agent's quit or the user's), the libraries stay loaded
+    // for the leak checker; the display closes after the main loop.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { KeepLoadedLibraries(); });
     return true;
 }
 

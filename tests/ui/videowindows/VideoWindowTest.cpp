@@ -38,6 +38,7 @@
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
+#include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/ScheduleComBoBox.h"
 
 #include <QAction>
@@ -687,6 +688,8 @@ TEST_F(VideoWindow, IntegrationOperatorSavesQualityAndScheduleByItsRights)
     const int level = ui.m_pRankBtnMain->GetRank() == 2 ? 3 : 2;
     ui.m_pRankBtnMain->SetRank(unsigned(level));
     compression.main.picQuality = uint8_t(qDizid::CameraConfig::QualityValue(level));
+    // An event size the list lacks is taken as the list's first and goes with the record.
+    compression.event.resolution = uint8_t(ui.m_pcomboBox_Eventstream->currentData().toInt());
     ui.m_pbtnQalitySave->click();
     auto stored = [&](unsigned int command)
     {
