@@ -953,13 +953,15 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("refused") << int(CNVRConfig::Network) << "deny nvr202 1000 23"
                              << "deny nvr202 1000 off"
-                             << "Not read from the device: Network (23)"
+                             << "Not read from the device: Network. Device doesn't support this function."
                              << "Network ";
     // Held longer than the time-out the site sets (3 s): the read times out.
-    QTest::newRow("stalled") << int(CNVRConfig::Exception) << "stall nvr202 60000"
-                             << "stall nvr202 0"
-                             << "Not read from the device: Exception (10)"
-                             << "Exception ";
+    QTest::newRow("stalled")
+        << int(CNVRConfig::Exception) << "stall nvr202 60000"
+        << "stall nvr202 0"
+        << "Not read from the device: Exception. Due to a busy device or network, response "
+           "to the request timeout."
+        << "Exception ";
 }
 
 void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()
