@@ -426,8 +426,8 @@ void CNvrSiteTest::refusedRebootAndResetAreReported()
 }
 
 // dvr194's two disks: the second ends abnormally, so the notice names it and no reboot is
-// offered; a device that stops answering ends the run as failed too; an account without the
-// format right is told so and nothing is formatted.
+// offered; a device that stops answering ends the run as failed too; an account that may not
+// change parameters is not offered Format, the reason as its tip.
 void CNvrSiteTest::formatEndsAsTheDeviceSays()
 {
     const auto siteOpened = OpenDialog("dvr194", "admin");
@@ -470,13 +470,16 @@ void CNvrSiteTest::formatEndsAsTheDeviceSays()
     QCOMPARE(shown->rowCount(), 2);
     for (int row = 0; row < shown->rowCount(); ++row)
         shown->item(row, 0)->setCheckState(Qt::Checked);
+    // Format is not offered to it, the reason as the key's tip: nothing is asked or started.
+    QVERIFY(!refused.Ui().m_pHDDFromatBtn->isEnabled());
+    QCOMPARE(refused.Ui().m_pHDDFromatBtn->toolTip(),
+             QString("dvr194 The device account viewer may not change parameters."));
     {
         const auto confirmed = DizidTest::AnswerQuestion(true);
         QTest::mouseClick(refused.Ui().m_pHDDFromatBtn, Qt::LeftButton);
-        QVERIFY(confirmed.Answered());
+        QVERIFY(!confirmed.Answered());
     }
-    QTRY_COMPARE(refused.notices.size(), 1);
-    QCOMPARE(refused.LastNotice(), QString("dvr194 No privilege to format HDD."));
+    QVERIFY(refused.notices.isEmpty());
     QVERIFY(refused.dialog.isEnabled());
 }
 
