@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
+#include <QWidget>
 
 namespace qDizid
 {
@@ -44,6 +47,50 @@ void OfferKey(QAbstractButton* key, const QString& refusal)
 {
     key->setEnabled(refusal.isEmpty());
     key->setToolTip(refusal);
+}
+
+namespace
+{
+const char* const s_szRefusal = "dizidKeyRefusal";
+
+// Takes the key down again whenever its page enables it while refused.  The page's own wish is
+// kept where Qt keeps it (the key's own disabling, as for a key under a disabled parent), so the
+// key is disabled without it and gets it back when offered again.
+class CKeyHold : public QObject
+{
+public:
+    using QObject::QObject;
+    static void Disable(QWidget* key, bool pageWants)
+    {
+        key->setEnabled(false);
+        key->setAttribute(Qt::WA_ForceDisabled, !pageWants);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* key = qobject_cast<QWidget*>(watched);
+        if (key != nullptr && event->type() == QEvent::EnabledChange && key->isEnabled() &&
+            !key->property(s_szRefusal).toString().isEmpty())
+            Disable(key, true);
+        return false;
+    }
+};
+} // namespace
+
+void HoldKey(QAbstractButton* key, const QString& refusal)
+{
+    if (key == nullptr)
+        return;
+    if (key->findChild<CKeyHold*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        key->installEventFilter(new CKeyHold(key));
+    const bool pageWants = !key->testAttribute(Qt::WA_ForceDisabled);
+    key->setProperty(s_szRefusal, refusal);
+    key->setToolTip(refusal);
+    if (refusal.isEmpty())
+        key->setEnabled(pageWants);
+    else
+        CKeyHold::Disable(key, pageWants);
 }
 
 QString RebootNotOffered(const QString& accountName)

@@ -38,6 +38,10 @@ tagKeyRefusals KeyRefusals(bool clientMay, const DEZ_USER_INFO_V30* account, con
 
 // Offered (no tip) when refusal is empty, else not offered with the refusal as its tip.
 void OfferKey(QAbstractButton* key, const QString& refusal);
+// A key its page enables by its own state (a selection, a read): while refused it stays not
+// offered whatever the page enables, the refusal as its tip; once offered again it takes the
+// state the page last gave it.
+void HoldKey(QAbstractButton* key, const QString& refusal);
 // Said in place of "reboot now?" after a change that takes effect at the next reboot, when the
 // account may not reboot: the question is not asked, for the device would refuse the reboot.
 QString RebootNotOffered(const QString& accountName);

@@ -115,6 +115,36 @@ QString CDeviceLogin::UnreadNotice(const QStringList& records) const
         .arg(records.join(QStringLiteral(", ")));
 }
 
+QString CDeviceLogin::UnreadNotice(const std::vector<tagRecordFailure>& failed,
+                                   const std::function<QString(unsigned int)>& reasonOf) const
+{
+    if (!IsPresent())
+        return AwayNotice();
+    QStringList reasons;
+    std::vector<QStringList> names;
+    for (const tagRecordFailure& failure : failed)
+    {
+        const QString reason = failure.error == 0 ? QString() : reasonOf(failure.error);
+        qsizetype at = reasons.indexOf(reason);
+        if (at < 0)
+        {
+            at = reasons.size();
+            reasons << reason;
+            names.emplace_back();
+        }
+        const QString name = failure.key.name.trimmed();
+        if (!names[size_t(at)].contains(name))
+            names[size_t(at)] << name;
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        parts << (reasons[i].isEmpty()
+                      ? names[size_t(i)].join(QStringLiteral(", ")) + QLatin1Char('.')
+                      : names[size_t(i)].join(QStringLiteral(", ")) + QStringLiteral(". ") + reasons[i]);
+    return QCoreApplication::translate("CDeviceLogin", "Not read from the device: %1")
+        .arg(parts.join(QLatin1Char(' ')));
+}
+
 QString CDeviceLogin::AwayNotice()
 {
     return QCoreApplication::translate("CDeviceLogin",

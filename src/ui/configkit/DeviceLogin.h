@@ -5,12 +5,15 @@
 // with AwayNotice().  Copies share the source.  Any thread.
 #pragma once
 
+#include "ui/configkit/RecordSet.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CDeviceLogin
 {
@@ -42,6 +45,12 @@ public:
     // What a page whose records were not read shows: the records with their errors ("Network
     // (10)"), or AwayNotice() while the device is away (every read failed for that reason alone).
     QString UnreadNotice(const QStringList& records) const;
+    // The same with the device's reason in words, one sentence per reason, so that the installer
+    // reads why and never a bare number: "Not read from the device: Scaling parameters. Device
+    // doesn't support this function."  reasonOf: the error catalogue's sentence for a number; a
+    // record with no number (left unread) is named without one.
+    QString UnreadNotice(const std::vector<tagRecordFailure>& failed,
+                         const std::function<QString(unsigned int)>& reasonOf) const;
 
 private:
     std::function<int()> m_source;

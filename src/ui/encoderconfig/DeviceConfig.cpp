@@ -581,34 +581,6 @@ bool CDeviceConfig::LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> rec
     return ShowReadFailures(page, report);
 }
 
-namespace
-{
-// The records named with the device's reason, one sentence per reason, so that the installer
-// reads why and never a bare number: "Not read from the device: Scaling parameters. Device
-// doesn't support this function."
-QString ReadFailureText(const tagLoadReport& report)
-{
-    QStringList reasons;
-    std::vector<QStringList> names;
-    for (const tagRecordFailure& failure : report.failed)
-    {
-        const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(failure.error);
-        qsizetype at = reasons.indexOf(reason);
-        if (at < 0)
-        {
-            at = reasons.size();
-            reasons << reason;
-            names.emplace_back();
-        }
-        names[size_t(at)] << failure.key.name.trimmed();
-    }
-    QStringList parts;
-    for (qsizetype i = 0; i < reasons.size(); ++i)
-        parts << names[size_t(i)].join(QStringLiteral(", ")) + QStringLiteral(". ") + reasons[i];
-    return CDeviceConfig::tr("Not read from the device: %1").arg(parts.join(QLatin1Char(' ')));
-}
-} // namespace
-
 bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
 {
     auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
@@ -626,7 +598,9 @@ bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
         return true;
     }
     // A device away failed every read for that reason alone: say so, not which records.
-    const QString text = m_login.IsPresent() ? ReadFailureText(report) : CDeviceLogin::AwayNotice();
+    const QString text = m_login.UnreadNotice(
+        report.failed, [](unsigned int error)
+        { return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(error); });
     if (label == nullptr)
     {
         label = new QLabel(page);

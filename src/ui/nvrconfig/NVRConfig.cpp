@@ -365,6 +365,13 @@ void CNVRConfig::OfferKeysByRights(int page)
     Kit::OfferKey(m_pUi->m_pSaveBtn, refusals.parameters);
     Kit::OfferKey(m_pUi->m_pRebootBtn, refusals.reboot);
     Kit::OfferKey(m_pUi->m_pDefaultBtn, refusals.reboot);
+    // The pages' own keys that change what Save writes or write at once: each page enables them
+    // by its selection, the hold keeps them down while refused.  A page not made yet has none.
+    for (QAbstractButton* key : std::initializer_list<QAbstractButton*>{
+             m_pUi->m_pDigitalAddBtn, m_pUi->m_pDigitalRemBtn, m_pUi->m_pbtnScheduleCopy, m_pUi->pNTPBtn,
+             m_pUi->pDDNSBtn, m_pUi->pAdvanceBtn, m_pUi->m_pUserAddBtn, m_pUi->m_pUserModifyBtn,
+             m_pUi->m_pUserRemoveBtn, m_pUi->m_pHDDFromatBtn})
+        Kit::HoldKey(key, refusals.parameters);
     // Nothing to save is typed either: the page's fields take no edit and the line says why.
     CConfigPage* shown = page >= 0 ? m_pHost->MadePage(page) : nullptr;
     if (refusals.parameters.isEmpty() || shown == nullptr)

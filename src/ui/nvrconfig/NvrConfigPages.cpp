@@ -4,11 +4,13 @@
 #include "ui/nvrconfig/NVRConfig.h"
 
 #include "module/Public/ClientCodes.h"
+#include "module/Public/Singleton.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/configkit/PageLook.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrConfigParts.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -193,21 +195,22 @@ void CNVRConfig::ShowReadFailure(int row)
     const std::vector<CRecordCopy*> records = PageRecords(row);
     if (records.empty())
         return;
-    QStringList names;
+    std::vector<tagRecordFailure> failed;
     for (const CRecordCopy* record : records)
     {
         // A record the device does not keep is no failure beside the page's own.
         if (record->CanWrite() || (record != records.front() && record->ReadError() == DEZ_ERR_UNSUPPORTED))
             continue;
-        const QString name = record->ReadError() == 0
-                                 ? record->Key().name
-                                 : QStringLiteral("%1 (%2)").arg(record->Key().name).arg(record->ReadError());
-        if (!names.contains(name))
-            names << name;
+        failed.push_back({record->Key(), record->ReadError()});
     }
     QWidget* page = m_pHost->MadePage(row);
     QLabel*& label = m_readFailureLabels[size_t(row)];
-    if (names.isEmpty())
+    // Blank values are never offered for editing as if they were the device's.  The Network
+    // page closes only the fields of its own record (the service keys have theirs), the Schedule
+    // page only the week of the channel shown.
+    if (row != Schedule && row != Network)
+        page->setEnabled(records.front()->CanWrite());
+    if (failed.empty())
     {
         if (label != nullptr)
         {
@@ -230,7 +233,9 @@ void CNVRConfig::ShowReadFailure(int row)
         else if (auto* form = qobject_cast<QFormLayout*>(page->layout()))
             form->insertRow(1, label);
     }
-    label->setText(Login().UnreadNotice(names));
+    label->setText(Login().UnreadNotice(
+        failed, [](unsigned int error)
+        { return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(error); }));
     label->show();
     if (records.front()->CanWrite())
         return;

@@ -754,7 +754,8 @@ void CNvrDialogTest::unreadableRecordIsNeverWritten()
     QVERIFY(!open.Ui().m_plineEdit_IPAddress->isEnabled());
     QVERIFY(open.Ui().pNTPBtn->isEnabled());
     QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Network),
-             QString("Not read from the device: Network (47)"));
+             QString("Not read from the device: Network. The user does not exist. Registered User ID has "
+                     "written off or not available."));
     open.Ui().m_plineEdit_IPAddress->setText("10.1.1.1");
     open.dialog.ClickSaveBtn();
     QVERIFY(fake.Writes().empty());
@@ -2115,6 +2116,31 @@ void CNvrDialogTest::keysFollowTheAccountsRights()
         QVERIFY2(open.Ui().m_plineEdit_DeviceName->isEnabled() == c.saveTip.isEmpty(), qPrintable(what));
         const auto* result = open.dialog.findChild<QLabel*>("m_pResultLabel");
         QCOMPARE(result->isVisibleTo(&open.dialog) ? result->text() : QString(), c.saveTip);
+        // The pages' own keys follow Save's refusal, after the selection that enables them too.
+        const auto pageKeysFollow = [&](const char* where, std::initializer_list<QPushButton*> pageKeys)
+        {
+            for (QPushButton* key : pageKeys)
+            {
+                QVERIFY2(key->isEnabled() == c.saveTip.isEmpty(),
+                         qPrintable(what + " " + where + " " + key->objectName()));
+                QCOMPARE(key->toolTip(), c.saveTip);
+            }
+        };
+        open.Visit(CNVRConfig::Channels);
+        open.Ui().m_pDigitalView->setCurrentRow(1);
+        pageKeysFollow("channels", {open.Ui().m_pDigitalAddBtn, open.Ui().m_pDigitalRemBtn});
+        open.Visit(CNVRConfig::User);
+        open.Ui().m_pUserTreeView->setCurrentCell(1, 0); // viewer: not the administrator, removable
+        pageKeysFollow("users",
+                       {open.Ui().m_pUserAddBtn, open.Ui().m_pUserModifyBtn, open.Ui().m_pUserRemoveBtn});
+        open.Visit(CNVRConfig::Schedule);
+        open.Ui().m_pComboBoxChannel->setCurrentIndex(1);
+        pageKeysFollow("schedule", {open.Ui().m_pbtnScheduleCopy});
+        open.Visit(CNVRConfig::Network);
+        pageKeysFollow("network", {open.Ui().pNTPBtn, open.Ui().pDDNSBtn, open.Ui().pAdvanceBtn});
+        open.Visit(CNVRConfig::HDD);
+        pageKeysFollow("disks", {open.Ui().m_pHDDFromatBtn});
+        open.Visit(CNVRConfig::General);
         if (c.rebootTip.isEmpty())
             continue;
         // A key not offered asks nothing and reaches nothing.
@@ -2162,8 +2188,12 @@ void CNvrDialogTest::aRefusedReadOffersReadAgain()
     QVERIFY2(again != nullptr, "no Read Again key");
     QVERIFY(!again->isVisible()); // the Status page has nothing to read
     open.Visit(CNVRConfig::Exception);
-    QVERIFY(!open.dialog.ReadFailureText(CNVRConfig::Exception).isEmpty());
+    // The reason in words, as the encoder dialog says it, and no field of the page takes an edit.
+    QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Exception),
+             QString("Not read from the device: Exception. No privilege. The registered user has no "
+                     "permission to perform the current operation of the device."));
     QVERIFY(!open.Ui().groupBox_Handle->isEnabled());
+    QVERIFY(!open.Ui().m_pcomboBox_ExceptionType->isEnabled());
     QVERIFY(!open.Ui().m_pExceptioncheckBox_Audio->isChecked());
     QVERIFY(again->isVisible());
     QVERIFY(again->isEnabled());
@@ -2178,6 +2208,7 @@ void CNvrDialogTest::aRefusedReadOffersReadAgain()
     QTest::mouseClick(again, Qt::LeftButton);
     QCOMPARE(open.dialog.ReadFailureText(CNVRConfig::Exception), QString());
     QVERIFY(open.Ui().groupBox_Handle->isEnabled());
+    QVERIFY(open.Ui().m_pcomboBox_ExceptionType->isEnabled());
     QVERIFY(open.Ui().m_pExceptioncheckBox_Audio->isChecked()); // the NVR's value
     QVERIFY(!again->isVisible());
     QCOMPARE(open.Ui().m_pListWidget->item(CNVRConfig::Exception)->text(), QString("Exception"));
@@ -2198,6 +2229,8 @@ void CNvrDialogTest::actionsAskTheClientRightAtTheAction()
     QVERIFY(open.opened);
     open.Visit(CNVRConfig::General);
     open.Ui().m_plineEdit_DeviceName->setText("hall");
+    // Taken away while the disks show: a page shown after it would not offer Format at all.
+    open.Visit(CNVRConfig::HDD);
     open.reboots.mayConfigure = false;
     {
         const auto question = DizidTest::AnswerQuestion(true);

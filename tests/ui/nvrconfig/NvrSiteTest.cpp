@@ -426,8 +426,8 @@ void CNvrSiteTest::refusedRebootAndResetAreReported()
 }
 
 // dvr194's two disks: the second ends abnormally, so the notice names it and no reboot is
-// offered; a device that stops answering ends the run as failed too; an account without the
-// format right is told so and nothing is formatted.
+// offered; a device that stops answering ends the run as failed too; an account that may not
+// change parameters is not offered Format, the reason as its tip.
 void CNvrSiteTest::formatEndsAsTheDeviceSays()
 {
     const auto siteOpened = OpenDialog("dvr194", "admin");
@@ -470,13 +470,16 @@ void CNvrSiteTest::formatEndsAsTheDeviceSays()
     QCOMPARE(shown->rowCount(), 2);
     for (int row = 0; row < shown->rowCount(); ++row)
         shown->item(row, 0)->setCheckState(Qt::Checked);
+    // Format is not offered to it, the reason as the key's tip: nothing is asked or started.
+    QVERIFY(!refused.Ui().m_pHDDFromatBtn->isEnabled());
+    QCOMPARE(refused.Ui().m_pHDDFromatBtn->toolTip(),
+             QString("dvr194 The device account viewer may not change parameters."));
     {
         const auto confirmed = DizidTest::AnswerQuestion(true);
         QTest::mouseClick(refused.Ui().m_pHDDFromatBtn, Qt::LeftButton);
-        QVERIFY(confirmed.Answered());
+        QVERIFY(!confirmed.Answered());
     }
-    QTRY_COMPARE(refused.notices.size(), 1);
-    QCOMPARE(refused.LastNotice(), QString("dvr194 No privilege to format HDD."));
+    QVERIFY(refused.notices.isEmpty());
     QVERIFY(refused.dialog.isEnabled());
 }
 
@@ -953,13 +956,15 @@ void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("refused") << int(CNVRConfig::Network) << "deny nvr202 1000 23"
                              << "deny nvr202 1000 off"
-                             << "Not read from the device: Network (23)"
+                             << "Not read from the device: Network. Device doesn't support this function."
                              << "Network ";
     // Held longer than the time-out the site sets (3 s): the read times out.
-    QTest::newRow("stalled") << int(CNVRConfig::Exception) << "stall nvr202 60000"
-                             << "stall nvr202 0"
-                             << "Not read from the device: Exception (10)"
-                             << "Exception ";
+    QTest::newRow("stalled")
+        << int(CNVRConfig::Exception) << "stall nvr202 60000"
+        << "stall nvr202 0"
+        << "Not read from the device: Exception. Due to a busy device or network, response "
+           "to the request timeout."
+        << "Exception ";
 }
 
 void CNvrSiteTest::anUnreadPageShowsNoValuesAndIsNotSaved()

@@ -12,9 +12,9 @@
 #include "NvrFixture.h"
 #include "support/QuestionDriver.h"
 #include "ui/configkit/KitFixture.h"
+#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/RemoteUserRules.h"
-#include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui_RemoteUser.h"
 
 using DizidTest::CFakeConfigSdk;
@@ -125,6 +125,8 @@ void CNvrUserTest::fullTableAndOwnAccount()
     DEZ_USER_V30 full = NvrTest::Users();
     for (int entry = 2; entry < DEZ_MAX_USERS; ++entry)
         std::snprintf(full.users[entry].name, sizeof(full.users[entry].name), "user%d", entry);
+    // The operator may change parameters: without that right the page offers no key at all.
+    full.users[1].remoteRights[3] = 1;
     fake.Seed(DEZ_GET_USERCFG_V30, -1, full);
     {
         tagUserPage page(fake, "admin");
