@@ -164,6 +164,19 @@ void CStorageScreensTest::raidDialogs()
         // A change the device refuses: its long reason on the result line under the tabs, whole,
         // and the tabs still holding what they show.
         dialog.SetDeviceRight([] { return true; });
+        // The result line has its room kept: the tab's rows and the keys stay where they were.
+        const auto placesOf = [&dialog]
+        {
+            QList<QPoint> places;
+            for (const char* name : {"label_132", "m_pAutoRebuildCheckBtn", "m_pUpgradeBtn"})
+            {
+                const auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
+                places << (widget != nullptr ? widget->mapTo(&dialog, QPoint()) : QPoint(-1, -1));
+            }
+            return places;
+        };
+        const QList<QPoint> before = placesOf();
+        QVERIFY(!before.contains(QPoint(-1, -1)));
         raid->adapterWriteError = 2;
         dialog.Ui().m_pAutoRebuildCheckBtn->click();
         raid->adapterWriteError = 0;
@@ -172,6 +185,7 @@ void CStorageScreensTest::raidDialogs()
         QVERIFY2(result->isVisible() && result->text().contains(QStringLiteral("No privilege")),
                  qPrintable(result->text()));
         Save(dialog, QStringLiteral("raid_adapter_refused"));
+        QCOMPARE(placesOf(), before);
         const QStringList cuts = qDizid::CutTexts(&dialog);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral(" ; "))));
     }

@@ -112,7 +112,13 @@ CRaidConfigDlg::CRaidConfigDlg(int userID, QWidget* parent, tagRaidSdk sdk)
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
     m_pUi->mainLayout->addWidget(m_pResultLabel);
-    setFixedSize(650, 535);
+    // Two lines kept for the result even while none shows, so the tab's rows and the keys never
+    // move under the pointer when one appears.
+    QSizePolicy resultPolicy = m_pResultLabel->sizePolicy();
+    resultPolicy.setRetainSizeWhenHidden(true);
+    m_pResultLabel->setSizePolicy(resultPolicy);
+    m_pResultLabel->setFixedHeight(2 * m_pResultLabel->fontMetrics().lineSpacing());
+    setFixedSize(650, 535 + m_pResultLabel->height() + m_pUi->mainLayout->spacing());
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     SetOKBtnBehavior(false);
@@ -381,6 +387,14 @@ void CRaidConfigDlg::Say(const QString& text, bool withEvent)
 {
     m_pResultLabel->setText(text);
     m_pResultLabel->setVisible(!text.isEmpty());
+    // A reason longer than the kept room: the dialog grows by what it lacks, never squeezes the tab.
+    const int needed = m_pResultLabel->heightForWidth(m_pResultLabel->width());
+    if (needed > m_pResultLabel->height())
+    {
+        const int more = needed - m_pResultLabel->height();
+        m_pResultLabel->setFixedHeight(needed);
+        setFixedSize(width(), height() + more);
+    }
     qDizid::NoticeConfigResult(text, withEvent, this);
 }
 
