@@ -22,6 +22,7 @@
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
+#include "ui/widgets/views/combo/ChoiceWidth.h"
 #include "ui/widgets/views/combo/ComboBox.h"
 #include "ui/widgets/views/combo/FilterViewContainer.h"
 #include "ui/widgets/views/combo/GroupComboBox.h"
@@ -119,8 +120,7 @@ void CStreamConfig::InitDisplayPage()
         ui.m_pcomboBox_OSDAttrib->setItemData(i, ui.m_pcomboBox_OSDAttrib->itemText(i), Qt::ToolTipRole);
     // Its choices are longer than a field: the box takes the free room beside it to show each whole.
     QComboBox* attribute = ui.m_pcomboBox_OSDAttrib;
-    attribute->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    attribute->setFixedWidth(std::max(attribute->width(), attribute->sizeHint().width()));
+    attribute->setFixedWidth(std::max(attribute->width(), qDizid::WholeChoiceWidth(*attribute)));
     ui.m_plabelOSDFontSize->hide();
     ui.m_pComboOSDFontSize->hide();
     qDizid::ConfigKit::ShowDescription(ui.m_pDisplayInfoLabel,

@@ -3,12 +3,15 @@
 #include "module/InfoMgr/ConfigService/IPCEncodeInfo.h"
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/configkit/CallRunner.h"
+#include "ui/widgets/views/combo/ChoiceWidth.h"
 #include "ui_SCEServerCfgDlg.h"
 
 #include <QIntValidator>
 #include <QPushButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -17,6 +20,8 @@ using Dizid::CCompressionLogic;
 namespace
 {
 constexpr int s_nChannel = 1;
+// The form's width of the three boxes, at least.
+constexpr int s_nBoxWidth = 180;
 
 void FillCombo(QComboBox* combo, const std::vector<Dizid::tagCompressionItem>& items)
 {
@@ -97,6 +102,19 @@ void CSCEServerCfgDlg::Show(std::function<void(bool)> shown)
         });
 }
 
+// The three boxes one width, the widest the longest of their choices needs (the device's lists
+// differ), so every choice shows whole and the boxes stay lined up.
+void CSCEServerCfgDlg::KeepChoicesWhole()
+{
+    const std::array<QComboBox*, 3> boxes{m_pUi->m_pComboResolution, m_pUi->m_pComboMaxBitrate,
+                                          m_pUi->m_pComboFrameRate};
+    int width = s_nBoxWidth;
+    for (const QComboBox* box : boxes)
+        width = std::max(width, qDizid::WholeChoiceWidth(*box));
+    for (QComboBox* box : boxes)
+        box->setFixedWidth(width);
+}
+
 void CSCEServerCfgDlg::Fill(const tagRead& read)
 {
     if (read.abilityRead)
@@ -104,6 +122,7 @@ void CSCEServerCfgDlg::Fill(const tagRead& read)
         FillCombo(m_pUi->m_pComboResolution, CCompressionLogic::Resolutions(*read.ability));
         FillCombo(m_pUi->m_pComboFrameRate, CCompressionLogic::FrameRates(*read.ability));
         FillCombo(m_pUi->m_pComboMaxBitrate, CCompressionLogic::Bitrates(*read.ability));
+        KeepChoicesWhole();
     }
     if (!read.recordRead)
         return;

@@ -40,6 +40,7 @@ public slots:
 private:
     struct tagRead;
     void Fill(const tagRead& read);
+    void KeepChoicesWhole();
     Dizid::tagCompressionChoice Choice() const;
 
     std::unique_ptr<DizidUiForMac::Ui_QSCEServerCfgDlg> m_pUi;

@@ -1,6 +1,7 @@
 #include "ui/widgets/base/CutTexts.h"
 
 #include "ui/widgets/base/ProgramFont.h"
+#include "ui/widgets/views/combo/ChoiceWidth.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/HeaderView.h"
 
@@ -485,19 +486,9 @@ void CheckComboBox(QStringList& cuts, const QComboBox* combo)
     if (text.trimmed().isEmpty() || combo->isEditable())
         return;
     ReportLostText(cuts, combo, text);
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.currentText = text;
-    option.currentIcon = combo->itemIcon(combo->currentIndex());
-    option.iconSize = combo->iconSize();
-    option.frame = combo->hasFrame();
-    option.subControls = QStyle::SC_All;
-    const QRect field =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    // A style sheet draws the text across its field; the plain styles keep a pixel each side.
-    int room = combo->style()->inherits("QStyleSheetStyle") ? field.width() : field.width() - 2;
-    if (!option.currentIcon.isNull())
-        room -= option.iconSize.width() + 4;
+    // Measured as the box draws its text: under a style sheet that is the narrower field of the
+    // style it wraps, not the sheet's whole field.
+    const int room = qDizid::ChoiceTextRoom(*combo);
     // The program's shortening boxes draw a long text with an ellipsis and hold it as tool tip.
     const QVariant elide = combo->property("textElideMode");
     if (elide.isValid() && elide.value<Qt::TextElideMode>() != Qt::ElideNone && combo->toolTip() == text)

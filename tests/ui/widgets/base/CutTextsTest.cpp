@@ -1,5 +1,6 @@
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/base/ProgramFont.h"
+#include "ui/widgets/views/combo/ChoiceWidth.h"
 #include "ui/widgets/views/combo/FormComboBox.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 #include "ui/widgets/views/view/ColumnFit.h"
@@ -207,6 +208,29 @@ TEST(CutTexts, FindsTextsCutWithoutEllipsisAndPassesWholeOnes)
         const QStringList cuts = qDizid::CutTexts(&page.page);
         EXPECT_EQ(!cuts.isEmpty(), test.cut) << test.name << ": " << cuts.join(" ; ").toStdString();
     }
+}
+
+// A box under a style sheet that gives it borders and a drop-down but no padding draws its text
+// in the narrower field of the style beneath the sheet: the check measures that room, so a box
+// sized by the program's own measure of a whole choice passes and one pixel less is cut.
+TEST(CutTexts, AStyleSheetBoxIsMeasuredInTheRoomItDrawsItsTextIn)
+{
+    QWidget page;
+    page.setStyleSheet(
+        "QComboBox { border: 2px solid gray; border-left-width: 3px; border-right-width: 3px; }"
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right;"
+        " width: 15px; border-left: 1px solid darkgray; }");
+    page.resize(400, 60);
+    auto* combo = new QComboBox(&page);
+    combo->addItems({"10M Half-Dup", "10M/100M/1000M Auto"});
+    combo->setCurrentIndex(1);
+    page.show();
+    combo->ensurePolished();
+    const int whole = qDizid::WholeChoiceWidth(*combo);
+    combo->setGeometry(0, 0, whole, 24);
+    EXPECT_TRUE(qDizid::CutTexts(&page).isEmpty()) << qDizid::CutTexts(&page).join(" ; ").toStdString();
+    combo->setGeometry(0, 0, whole - 1, 24);
+    EXPECT_FALSE(qDizid::CutTexts(&page).isEmpty()) << "a box one pixel short of its whole choice passed";
 }
 
 // A text shortened with its whole text as tip passes where nothing beside it is free: the label

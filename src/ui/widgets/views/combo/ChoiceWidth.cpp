@@ -31,6 +31,29 @@ int TextRoom(const QComboBox& combo, QStyleOptionComboBox& option, int width)
 }
 } // namespace
 
+QStyleOptionComboBox ClosedChoiceOption(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.currentText = combo.currentText();
+    option.currentIcon = combo.itemIcon(combo.currentIndex());
+    option.iconSize = combo.iconSize();
+    option.subControls = QStyle::SC_All;
+    if (combo.currentIndex() < 0 && !combo.placeholderText().isEmpty())
+        option.currentText = combo.placeholderText();
+    return option;
+}
+
+int ChoiceTextRoom(const QComboBox& combo)
+{
+    QStyleOptionComboBox option = ClosedChoiceOption(combo);
+    const int room = TextRoom(combo, option, combo.width());
+    const bool icon = combo.currentIndex() >= 0 && !combo.itemIcon(combo.currentIndex()).isNull();
+    return icon ? room - combo.iconSize().width() - 4 : room;
+}
+
 int WholeChoiceWidth(const QComboBox& combo)
 {
     const QFontMetrics metrics(combo.font());
@@ -42,12 +65,7 @@ int WholeChoiceWidth(const QComboBox& combo)
             needed += combo.iconSize().width() + 4;
         widest = std::max(widest, needed);
     }
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.frame = combo.hasFrame();
-    option.editable = combo.isEditable();
-    option.iconSize = combo.iconSize();
-    option.subControls = QStyle::SC_All;
+    QStyleOptionComboBox option = ClosedChoiceOption(combo);
     option.rect = QRect(0, 0, 0, std::max(combo.height(), metrics.height() + 6));
     // The field grows with the box beside a frame and an arrow of their own width: one step
     // finds the width, the second confirms it under a style whose field does not grow evenly.

@@ -4,10 +4,16 @@
 // drawing takes, and so leaves the last letters cut in some fonts.  UI thread.
 #pragma once
 
+#include <QStyleOptionComboBox>
+
 class QComboBox;
 
 namespace qDizid
 {
 // The least width at which the box's text field holds the widest of its choices.
 int WholeChoiceWidth(const QComboBox& combo);
+// The room the box's text is drawn in at its present width (beside an icon less the icon's room).
+int ChoiceTextRoom(const QComboBox& combo);
+// The closed box's look as QComboBox builds it for painting.
+QStyleOptionComboBox ClosedChoiceOption(const QComboBox& combo);
 } // namespace qDizid

@@ -1,5 +1,7 @@
 #include "ui/widgets/views/combo/ShortenedChoice.h"
 
+#include "ui/widgets/views/combo/ChoiceWidth.h"
+
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -8,29 +10,13 @@ namespace
 {
 // The plain styles keep a pixel each side of the text in the field.
 const int kFieldTextMargin = 2;
-
-// The closed box's look as QComboBox builds it for painting.
-QStyleOptionComboBox ChoiceOption(const QComboBox& combo)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    option.currentText = combo.currentText();
-    option.currentIcon = combo.itemIcon(combo.currentIndex());
-    option.iconSize = combo.iconSize();
-    option.subControls = QStyle::SC_All;
-    if (combo.currentIndex() < 0 && !combo.placeholderText().isEmpty())
-        option.currentText = combo.placeholderText();
-    return option;
-}
 } // namespace
 
 void qDizid::PaintShortenedChoice(QComboBox& combo, Qt::TextElideMode mode)
 {
     QStylePainter painter(&combo);
     painter.setPen(combo.palette().color(QPalette::Text));
-    QStyleOptionComboBox option = ChoiceOption(combo);
+    QStyleOptionComboBox option = qDizid::ClosedChoiceOption(combo);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (!combo.isEditable() && mode != Qt::ElideNone)
     {
