@@ -349,12 +349,7 @@ const DEZ_USER_INFO_V30* CNVRConfig::LoginAccount() const
     // The rights the NVR holds, not those edited on the User page and not saved yet.
     if (m_identity.loginUser.isEmpty())
         return nullptr;
-    for (const DEZ_USER_INFO_V30& user : m_userCfg.Loaded().users)
-    {
-        if (IsAccount(user, m_identity.loginUser))
-            return &user;
-    }
-    return nullptr;
+    return Kit::FindAccount(m_userCfg.Loaded(), m_identity.loginUser);
 }
 
 void CNVRConfig::OfferKeysByRights(int page)
