@@ -168,14 +168,17 @@ void DisableFields(CConfigPage& page)
             field.widget->setEnabled(false);
 }
 
+void HoldField(QWidget* field, const QString& refusal)
+{
+    // A field never held needs no hold to stay as its page has it.
+    if (field != nullptr && (!refusal.isEmpty() || field->property(s_szHeld).toBool()))
+        Hold(field, refusal);
+}
+
 void HoldFields(CConfigPage& page, const QString& refusal)
 {
     for (const tagField& field : page.Fields().Rows())
-    {
-        // A row never held needs no hold to stay as its page has it.
-        if (field.widget != nullptr && (!refusal.isEmpty() || field.widget->property(s_szHeld).toBool()))
-            Hold(field.widget, refusal);
-    }
+        HoldField(field.widget, refusal);
 }
 
 } // namespace ConfigKit

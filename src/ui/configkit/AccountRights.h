@@ -12,6 +12,7 @@
 
 class CConfigPage;
 class QAbstractButton;
+class QWidget;
 
 namespace qDizid
 {
@@ -66,6 +67,8 @@ void DisableFields(CConfigPage& page);
 // The same for a page shown for several devices in turn: while refused the rows take no edit
 // whatever the page enables; an empty refusal gives each row the state the page last gave it.
 void HoldFields(CConfigPage& page, const QString& refusal);
+// One field held so, that is no row of the page's table (its own tip stays); nullptr: nothing.
+void HoldField(QWidget* field, const QString& refusal);
 
 } // namespace ConfigKit
 } // namespace qDizid

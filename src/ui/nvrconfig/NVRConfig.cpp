@@ -367,6 +367,8 @@ void CNVRConfig::OfferKeysByRights(int page)
              m_pUi->pDDNSBtn, m_pUi->pAdvanceBtn, m_pUi->m_pUserAddBtn, m_pUi->m_pUserModifyBtn,
              m_pUi->m_pUserRemoveBtn, m_pUi->m_pHDDFromatBtn})
         Kit::HoldKey(key, refusals.parameters);
+    // The schedule box opens the week editor, which changes what Save writes.
+    Kit::HoldField(m_pUi->m_pComboBoxSchedule, refusals.parameters);
     // Nothing to save is typed either: the page's fields take no edit and the line says why.
     CConfigPage* shown = page >= 0 ? m_pHost->MadePage(page) : nullptr;
     if (refusals.parameters.isEmpty() || shown == nullptr)
