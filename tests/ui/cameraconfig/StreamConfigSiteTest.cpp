@@ -1528,6 +1528,26 @@ void CStreamConfigSiteTest::PagesFollowTheAccountsRights()
             QVERIFY2(m_notices.isEmpty(), qPrintable(what + ": " + m_notices.join(" | ")));
         }
     }
+    // One page for a camera of each account in turn: the next camera's pages are as its account
+    // allows, whatever the one before held down.
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "operator", "Gate"}}, {s_nCamera + 1, {device, "admin", "Dock"}}});
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    for (const auto& [camera, editable] : {std::pair<int, bool>{s_nCamera, false},
+                                           {s_nCamera + 1, true},
+                                           {s_nCamera, false},
+                                           {s_nCamera + 1, true}})
+    {
+        page->SelectCamera(camera);
+        ui.btnPTZ->click();
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 ui.m_plineEdit_PTZ_Address, ui.m_pcomboBox_PTZ_bps, ui.m_pbtnPTZSave, ui.m_pbtnPTZTest})
+            QVERIFY2(widget->isEnabled() == editable,
+                     qPrintable(QString("camera %1 %2").arg(camera).arg(widget->objectName())));
+        ui.btnOSD->click();
+        QVERIFY2(ui.m_lineEdit_CameraName->isEnabled() == editable, qPrintable(QString::number(camera)));
+        QCOMPARE(ui.m_pbtnDisplaySave->toolTip(), editable ? QString() : noParameters);
+    }
 }
 
 // The device restarts while the Display page is open and comes back under a new log-in (as the
