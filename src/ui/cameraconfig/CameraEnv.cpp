@@ -73,6 +73,7 @@ tagCameraFacts Facts(int camera, bool login)
         facts.hostDeviceType = channel->GetHostDeviceData().DVRType;
         facts.deviceKey = int(device->GetLSH());
         facts.deviceName = qDizid::ConvertToUnicode(device->GetName().c_str(), false);
+        facts.loginUser = qDizid::ConvertToUnicode(device->GetData().UserName, false);
         if (login && device->GetUserID() < 0)
             device->Login();
         facts.userId = device->GetUserID();

@@ -41,6 +41,7 @@ struct tagCameraFacts
     int deviceKey = -1;
     QString name; // the camera's name
     QString deviceName;
+    QString loginUser; // the device account the device is logged in with
 };
 
 struct tagCameraEnv

@@ -11,6 +11,7 @@
 #include "ui/cameraconfig/StreamConfigDetection.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/ClientRestoreMgr.h"
 #include "ui/widgets/base/UiSingleton.h"
+#include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/combo/ComboBox.h"
@@ -86,6 +88,8 @@ int ReadLanguage()
 
 } // namespace
 
+namespace Kit = qDizid::ConfigKit;
+
 CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk, int language)
     : CBaseFrame(parent), m_env(std::move(env)), m_sdk(std::move(sdk)),
       m_nLanguage(language < 0 ? ReadLanguage() : language),
@@ -93,6 +97,7 @@ CStreamConfig::CStreamConfig(QWidget* parent, tagCameraEnv env, tagConfigSdk sdk
       m_pLogin(std::make_unique<CDeviceLogin>(CDeviceLogin::Fixed(-1))),
       m_device(m_deviceSet.Add<DEZ_DEVICECFG_V40>(
           {DEZ_GET_DEVICECFG_V40, DEZ_SET_DEVICECFG_V40, 0, tr("Device Parameters")})),
+      m_users(m_accountSet.Add<DEZ_USER_V30>({DEZ_GET_USERCFG_V30, DEZ_SET_USERCFG_V30, 0, tr("User")})),
       m_picture(m_displaySet.Add<DEZ_PICCFG_V30>(
           {DEZ_GET_PICCFG_V30, DEZ_SET_PICCFG_V30, s_nThisChannel, tr("OSD")})),
       m_showString(m_displaySet.Add<DEZ_SHOWSTRING_V30>(
@@ -336,8 +341,8 @@ void CStreamConfig::NameCameraInSelector(int camera)
 void CStreamConfig::ResetRecords()
 {
     // Every set: a record the next camera's device does not keep must hold nothing of this one.
-    for (CRecordSet* set : {&m_deviceSet, &m_displaySet, &m_ptzSet, &m_connectionSet, &m_qualitySet,
-                            &m_accessSet, &m_videoOutSet, &m_scheduleSet, &m_alarmFactsSet})
+    for (CRecordSet* set : {&m_deviceSet, &m_accountSet, &m_displaySet, &m_ptzSet, &m_connectionSet,
+                            &m_qualitySet, &m_accessSet, &m_videoOutSet, &m_scheduleSet, &m_alarmFactsSet})
     {
         for (CRecordCopy* record : set->Records())
             *record = CRecordCopy(record->Key(), record->Size());
@@ -438,6 +443,9 @@ void CStreamConfig::ApplyGate(const tagGate& gate)
 bool CStreamConfig::ReadDeviceRecords()
 {
     const bool read = LoadRecords(m_deviceSet).Succeeded();
+    // What the log-in account may do decides what the pages offer; a table the device does not
+    // give leaves that to the device.
+    LoadRecords(m_accountSet);
     // The video standard decides the preview's line count.
     LoadRecords(m_videoOutSet);
     return read;
@@ -524,9 +532,9 @@ void CStreamConfig::ShowPage(int page)
         return;
     m_pHost->ShowPage(page);
     m_nCurrentPage = page;
-    ShowReadFailure(page);
     SetDrawFunction(page);
     InitDrawFunctionAndControl(page);
+    OfferKeysByRights(page);
 }
 
 bool CStreamConfig::ReadPage(int page)
@@ -589,11 +597,15 @@ void CStreamConfig::ShowReadFailure(int page)
     if (page < PagePicture || page > PageConnection)
         return;
     const QString& failure = m_readFailures[size_t(page)];
-    const QString& shown = failure.isEmpty() ? m_unansweredNotes[size_t(page)] : failure;
+    const QString& unanswered = failure.isEmpty() ? m_unansweredNotes[size_t(page)] : failure;
+    const QString& shown = unanswered.isEmpty() ? m_strReadOnly : unanswered;
     m_pUi->m_pReadFailureFrame->setVisible(!shown.isEmpty());
     m_pUi->m_pReadFailureLabel->setText(shown);
-    // Blank values are never offered for editing as if they were the device's.
-    StackPage(page)->setEnabled(failure.isEmpty());
+    // Reading again changes nothing of what the account may do.
+    m_pUi->m_pBtnReadAgain->setVisible(!unanswered.isEmpty());
+    // Blank values are never offered for editing as if they were the device's.  The PTZ page
+    // holds its fields itself, so that its Test stays for an account that may steer the camera.
+    StackPage(page)->setEnabled(failure.isEmpty() && (m_strReadOnly.isEmpty() || page == PagePtz));
 }
 
 void CStreamConfig::OnBtnReadAgain()
@@ -668,6 +680,69 @@ CRecordSet* CStreamConfig::PageRecords(int page)
 }
 
 // ---- changes ----------------------------------------------------------------------------
+
+const DEZ_USER_INFO_V30* CStreamConfig::LoginAccount() const
+{
+    // The rights the device holds as read with the camera.
+    if (m_facts.loginUser.isEmpty() || m_users.Copy().GetState() != CRecordCopy::State::Loaded)
+        return nullptr;
+    return Kit::FindAccount(m_users.Loaded(), m_facts.loginUser);
+}
+
+QString CStreamConfig::ParameterRefusal() const
+{
+    // A local channel's settings are the client's own.
+    if (m_nCamera < 0 || !m_facts.found || m_facts.channelType == ChannelLocal)
+        return QString();
+    const bool clientMay = m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey);
+    return Kit::KeyRefusals(clientMay, LoginAccount(), m_facts.loginUser, m_facts.deviceName).parameters;
+}
+
+void CStreamConfig::OfferKeysByRights(int page)
+{
+    // The client's right is asked again as each page shows, as the device dialogs ask it.
+    const QString refusal = ParameterRefusal();
+    m_strReadOnly = page == PageConnection ? QString() : refusal;
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    // Every key that writes to the device, or changes what a Save writes; a page not made yet
+    // has none.  The Connection page's keys write the client's own settings.
+    for (QAbstractButton* key : std::initializer_list<QAbstractButton*>{ui.m_pbtnPictureDefault,
+                                                                        ui.m_pBtnCCDParam,
+                                                                        ui.m_pBtnAdvMainStreamCfg,
+                                                                        ui.m_pBtnAdvSubStreamCfg,
+                                                                        ui.m_pBtnAdvEventStreamCfg,
+                                                                        ui.m_pbtnQalityCopy,
+                                                                        ui.m_pbtnQalitySave,
+                                                                        ui.m_pBtnAdvanced,
+                                                                        ui.m_pShapshotAdvBtn,
+                                                                        ui.m_pbtnScheduleCopy,
+                                                                        ui.m_pbtnScheduleSave,
+                                                                        ui.m_pbtnMotionSave,
+                                                                        ui.m_pbtnCoverSave,
+                                                                        ui.m_pbtnVideoLossSave,
+                                                                        ui.m_pbtnDisplayCopy,
+                                                                        ui.m_pbtnDisplaySave,
+                                                                        ui.m_pbtnPTZCopy,
+                                                                        ui.m_pbtnPTZSave,
+                                                                        ui.m_pbtnWhole,
+                                                                        ui.m_pbtnDelete,
+                                                                        ui.m_pbtnDeleteAll})
+        Kit::HoldKey(key, refusal);
+    if (ui.m_pSlider_Sensitivity != nullptr)
+        ui.m_pSlider_Sensitivity->setEnabled(refusal.isEmpty());
+    if (ui.m_pcomboBox_DrawMode != nullptr && !refusal.isEmpty())
+        ui.m_pcomboBox_DrawMode->setEnabled(false);
+    if (!refusal.isEmpty())
+        m_pPreviewWnd->SetEditing(false);
+    if (ui.pagePTZ != nullptr)
+        Kit::HoldFields(*ui.pagePTZ, refusal);
+    ShowReadFailure(page);
+    const bool ptzMay = m_nCamera >= 0 && m_env.permitted(Dizid::Right::PtzControl, m_nCamera, this, false);
+    Kit::HoldKey(ui.m_pbtnPTZTest,
+                 m_nCamera < 0 || m_facts.channelType == ChannelLocal
+                     ? QString()
+                     : Kit::PtzRefusal(ptzMay, LoginAccount(), m_facts.loginUser, m_facts.deviceName));
+}
 
 bool CStreamConfig::CanSave() const
 {

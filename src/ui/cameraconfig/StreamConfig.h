@@ -279,6 +279,13 @@ private:
     void ReportPictureWriteFailed(int type, int error);
 
     bool CanSave() const;
+    // What the device account and the client's user may do on the camera's device: without the
+    // parameter right the pages (but the client's own Connection page) take no edit, the reason
+    // over them, and the keys that write are not offered, the reason as their tip; PTZ control
+    // ("Test") follows its own right.
+    const DEZ_USER_INFO_V30* LoginAccount() const;
+    QString ParameterRefusal() const;
+    void OfferKeysByRights(int page);
     bool PageChanged(int page);
     void RevertPage(int page);
     void SavePage(int page);
@@ -417,6 +424,10 @@ private:
 
     CRecordSet m_deviceSet;
     CRecordRef<DEZ_DEVICECFG_V40> m_device;
+    // The device's user table, read with the device record: the log-in account's rights.
+    CRecordSet m_accountSet;
+    CRecordRef<DEZ_USER_V30> m_users;
+    QString m_strReadOnly; // why the page shown takes no edit; empty: it does
     CRecordSet m_displaySet;
     CRecordRef<DEZ_PICCFG_V30> m_picture;
     CRecordRef<DEZ_SHOWSTRING_V30> m_showString;

@@ -100,13 +100,7 @@ bool CDeviceConfig::HasRemoteRebootRight() const
 const DEZ_USER_INFO_V30* CDeviceConfig::LoginAccount() const
 {
     // The rights the device holds, not those edited on the Users page and not saved yet.
-    for (const DEZ_USER_INFO_V30& user : m_struUserCfg.Loaded().users)
-    {
-        const std::string name(user.name, strnlen(user.name, sizeof(user.name)));
-        if (name == m_loginName)
-            return &user;
-    }
-    return nullptr;
+    return Kit::FindAccount(m_struUserCfg.Loaded(), QByteArray::fromStdString(m_loginName));
 }
 
 QString CDeviceConfig::ReadOnlyReason() const

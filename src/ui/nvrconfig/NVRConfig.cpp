@@ -349,12 +349,7 @@ const DEZ_USER_INFO_V30* CNVRConfig::LoginAccount() const
     // The rights the NVR holds, not those edited on the User page and not saved yet.
     if (m_identity.loginUser.isEmpty())
         return nullptr;
-    for (const DEZ_USER_INFO_V30& user : m_userCfg.Loaded().users)
-    {
-        if (IsAccount(user, m_identity.loginUser))
-            return &user;
-    }
-    return nullptr;
+    return Kit::FindAccount(m_userCfg.Loaded(), m_identity.loginUser);
 }
 
 void CNVRConfig::OfferKeysByRights(int page)
@@ -372,6 +367,8 @@ void CNVRConfig::OfferKeysByRights(int page)
              m_pUi->pDDNSBtn, m_pUi->pAdvanceBtn, m_pUi->m_pUserAddBtn, m_pUi->m_pUserModifyBtn,
              m_pUi->m_pUserRemoveBtn, m_pUi->m_pHDDFromatBtn})
         Kit::HoldKey(key, refusals.parameters);
+    // The schedule box opens the week editor, which changes what Save writes.
+    Kit::HoldField(m_pUi->m_pComboBoxSchedule, refusals.parameters);
     // Nothing to save is typed either: the page's fields take no edit and the line says why.
     CConfigPage* shown = page >= 0 ? m_pHost->MadePage(page) : nullptr;
     if (refusals.parameters.isEmpty() || shown == nullptr)

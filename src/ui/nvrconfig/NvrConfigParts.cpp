@@ -13,13 +13,6 @@ namespace qDizid
 {
 namespace NvrPages
 {
-bool IsAccount(const DEZ_USER_INFO_V30& user, const QString& loginName)
-{
-    const qDizid::DeviceText::tagEncoded login = qDizid::DeviceText::Encode(loginName, sizeof(user.name));
-    return login.Ok() && !login.bytes.isEmpty() &&
-           QByteArray(user.name, int(strnlen(user.name, sizeof(user.name)))) == login.bytes;
-}
-
 bool IsNoPrivilege(unsigned int error)
 {
     return error == DEZ_ERR_NO_PRIVILEGE || error == DEZ_ERR_NO_RIGHT;

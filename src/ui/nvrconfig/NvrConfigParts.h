@@ -18,9 +18,6 @@ namespace qDizid
 namespace NvrPages
 {
 const int s_nScheduleChannels = 64; // the channels a record schedule is kept for
-// The device account the client logs in with: the name whole, in the device codec (a name
-// longer than the field names no account, rather than the one its first bytes name).
-bool IsAccount(const DEZ_USER_INFO_V30& user, const QString& loginName);
 // The SDK's refusals for want of a right.
 bool IsNoPrivilege(unsigned int error);
 void FillCombo(QComboBox* combo, const std::vector<std::pair<QString, int>>& items);

@@ -1,6 +1,7 @@
 // The User page: the NVR's accounts, edited in the device-user dialog.
 #include "ui/nvrconfig/NVRConfig.h"
 
+#include "ui/configkit/AccountRights.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrConfigParts.h"
@@ -48,7 +49,7 @@ void CNVRConfig::ShowDeviceInfo_User()
     for (int entry = 0; entry < DEZ_MAX_USERS && !m_identity.loginUser.isEmpty(); ++entry)
     {
         const DEZ_USER_INFO_V30& user = users.users[entry];
-        if (!IsAccount(user, m_identity.loginUser))
+        if (!qDizid::ConfigKit::IsAccount(user, m_identity.loginUser))
             continue;
         const bool administrator = user.level == 2 || (user.level == 255 && entry == 0);
         m_bManageUsers = administrator;

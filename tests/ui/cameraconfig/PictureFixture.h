@@ -204,7 +204,7 @@ struct tagPictureFixture
         };
         // No live view: the tests tell the page when the preview runs.
         env.permitted = [](int right, int, QWidget*, bool) { return right != Dizid::Right::Preview; };
-        env.permittedOnDevice = [](int, int) { return false; };
+        env.permittedOnDevice = [](int, int) { return true; };
         env.groupCameras = [](int) { return std::vector<int>(); };
         env.clientRight = clientRight;
         env.compressCapability = compressCapability;

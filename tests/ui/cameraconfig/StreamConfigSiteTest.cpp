@@ -34,6 +34,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/ConfigPage.h"
+#include "ui/ptz/PTZControlWnd.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
@@ -216,6 +217,7 @@ private slots:
     void CopyReachesEveryTargetButTheRefusingOne();
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void PageReadFailureIsShownAndReadAgain();
+    void PagesFollowTheAccountsRights();
     void SaveAfterTheDeviceRestartedLands();
     void SaveAfterTheSessionDroppedTakesTheNewLogin();
     void RecordWeekWithItsHolidayRowIsReadBack();
@@ -273,6 +275,8 @@ private:
     std::vector<int> m_deviceLogs;
     std::map<int, tagConnection> m_connections; // the client's stored connections, by camera
     bool m_panelShown = false;                  // whether the remote-configuration panel comes up
+    bool m_bDeviceRight = true;                 // the client's user may configure the devices
+    bool m_bPtzRight = true;                    // the client's user may steer the cameras
     QStringList m_notices;
     QStringList m_withdrawn; // notices the page took back
     // When set, the page's device log-in as the device list would give it now.
@@ -365,6 +369,7 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
         facts.hostDeviceType = device.type;
         facts.name = QString::fromLatin1(found->second.name);
         facts.deviceName = QString::fromLatin1(device.name);
+        facts.loginUser = QString::fromLatin1(found->second.account);
         return facts;
     };
     env.groupCameras = [keys](int camera)
@@ -377,8 +382,10 @@ std::unique_ptr<CStreamConfig> CStreamConfigSiteTest::MakePage(const std::map<in
         }
         return others;
     };
-    env.permitted = [](int, int, QWidget*, bool) { return true; };
-    env.permittedOnDevice = [](int, int) { return true; };
+    env.permitted = [this](int right, int, QWidget*, bool)
+    { return right != Dizid::Right::PtzControl || m_bPtzRight; };
+    env.permittedOnDevice = [this](int right, int)
+    { return right != Dizid::Right::DeviceParameters || m_bDeviceRight; };
     env.operationLog = [this](int, int code, const QString&) { m_logs.push_back(code); };
     env.readConnection = [this](int camera, tagConnection& connection)
     {
@@ -1403,6 +1410,144 @@ void CStreamConfigSiteTest::PageReadFailureIsShownAndReadAgain()
     QVERIFY(ui.m_pReadFailureFrame->isHidden());
     QVERIFY(ui.pageDisplay->isEnabled());
     QCOMPARE(ui.m_lineEdit_CameraName->text(), name);
+}
+
+// The pages follow what the device account and the client's user may do, over a few accounts:
+// without the client's right to configure the device or the account's parameter right, every
+// page but the client's own Connection page takes no edit, the reason over the pages, and each
+// key that writes is not offered, the reason as its tip; a click on one writes and asks nothing.
+// The PTZ page's Test follows the PTZ right alone, the client's and the account's.  With both
+// rights the pages are as before.
+void CStreamConfigSiteTest::PagesFollowTheAccountsRights()
+{
+    const tagSiteDevice device = s_devices[0]; // dvr194: its operator may neither set nor steer
+    const QString noClient = "dvr194 This user has no right to configure the device.";
+    const QString noParameters = "dvr194 The device account operator may not change parameters.";
+    const QString noClientPtz = "dvr194 This user has no right to control PTZ.";
+    const QString noPtz = "dvr194 The device account operator may not control PTZ.";
+    const struct
+    {
+        const char* account;
+        bool deviceRight;
+        bool ptzRight;
+        QString refusal; // empty: the pages take edits and the keys are offered
+        QString testTip; // empty: Test offered
+    } cases[] = {
+        {"admin", true, true, {}, {}},
+        {"admin", false, true, noClient, {}},
+        {"admin", true, false, {}, noClientPtz},
+        {"operator", true, true, noParameters, noPtz},
+        {"operator", false, false, noClient, noClientPtz},
+    };
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    for (const auto& c : cases)
+    {
+        const QString what =
+            QString("%1, device right %2, PTZ right %3").arg(c.account).arg(c.deviceRight).arg(c.ptzRight);
+        QVERIFY2(User(device, c.account) >= 0, qPrintable(what));
+        m_bDeviceRight = c.deviceRight;
+        m_bPtzRight = c.ptzRight;
+        const std::shared_ptr<void> restore(nullptr,
+                                            [this](void*)
+                                            {
+                                                m_bDeviceRight = true;
+                                                m_bPtzRight = true;
+                                            });
+        m_pSim->Command(std::string("cfgwrites ") + device.name + " reset");
+        std::unique_ptr<CStreamConfig> page = MakePage({{s_nCamera, {device, c.account, "Gate"}}});
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        QVERIFY2(page->IsConfigurable(), qPrintable(what));
+        m_notices.clear();
+        const bool editable = c.refusal.isEmpty();
+        // Per page: a field of it, and the keys of it that write.
+        const struct
+        {
+            QToolButton* button;
+            std::function<QWidget*()> field;
+            std::function<std::vector<QAbstractButton*>()> keys;
+        } pages[] = {
+            // The picture sliders and Default follow the preview too, which does not run here.
+            {ui.btnPicture, [&ui] { return ui.pagePicture; },
+             [&ui] { return std::vector<QAbstractButton*>{ui.m_pBtnCCDParam}; }},
+            {ui.btnQuality, [&ui] { return ui.m_pcomboBox_Mainstream; },
+             [&ui]
+             {
+                 return std::vector<QAbstractButton*>{ui.m_pbtnQalitySave, ui.m_pbtnQalityCopy,
+                                                      ui.m_pBtnAdvMainStreamCfg};
+             }},
+            {ui.btnShedule, [&ui] { return ui.pageSchedule; },
+             [&ui] {
+                 return std::vector<QAbstractButton*>{ui.m_pbtnScheduleSave, ui.m_pbtnScheduleCopy};
+             }},
+            {ui.btnOSD, [&ui] { return ui.m_lineEdit_CameraName; },
+             [&ui] {
+                 return std::vector<QAbstractButton*>{ui.m_pbtnDisplaySave, ui.m_pbtnDisplayCopy};
+             }},
+            {ui.btnMotion, [&ui] { return ui.m_pcheckBox_Motion; },
+             [&ui] { return std::vector<QAbstractButton*>{ui.m_pbtnMotionSave}; }},
+            {ui.btnPTZ, [&ui] { return ui.m_plineEdit_PTZ_Address; },
+             [&ui] {
+                 return std::vector<QAbstractButton*>{ui.m_pbtnPTZSave, ui.m_pbtnPTZCopy};
+             }},
+        };
+        for (const auto& shown : pages)
+        {
+            shown.button->click();
+            const QString where = what + " " + shown.button->objectName();
+            QVERIFY2(shown.field()->isEnabled() == editable, qPrintable(where));
+            QCOMPARE(!ui.m_pReadFailureFrame->isHidden() ? ui.m_pReadFailureLabel->text() : QString(),
+                     c.refusal);
+            // Reading again would change nothing of what the account may do.
+            QVERIFY2(ui.m_pReadFailureFrame->isHidden() || ui.m_pBtnReadAgain->isHidden(), qPrintable(where));
+            for (QAbstractButton* key : shown.keys())
+            {
+                QVERIFY2(key->isEnabled() == editable, qPrintable(where + " " + key->objectName()));
+                QCOMPARE(key->toolTip(), c.refusal);
+                // A key not offered asks nothing and reaches nothing.
+                const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(true);
+                if (!editable)
+                    QTest::mouseClick(key, Qt::LeftButton);
+                QVERIFY2(!question.Answered(), qPrintable(where + " " + key->objectName()));
+            }
+        }
+        // On the PTZ page, shown last: Test by the PTZ right alone.
+        QVERIFY2(ui.m_pbtnPTZTest->isEnabled() == c.testTip.isEmpty(), qPrintable(what));
+        QCOMPARE(ui.m_pbtnPTZTest->toolTip(), c.testTip);
+        if (!c.testTip.isEmpty())
+        {
+            QTest::mouseClick(ui.m_pbtnPTZTest, Qt::LeftButton);
+            QVERIFY2(!page->PtzPanel()->isVisible(), qPrintable(what));
+        }
+        // The Connection page is the client's own: editable whatever the device account may do.
+        ui.btnConnection->click();
+        QVERIFY2(ui.m_pReadFailureFrame->isHidden(), qPrintable(what));
+        QVERIFY2(ui.m_pbtnConnectionSave->isEnabled(), qPrintable(what));
+        if (!editable)
+        {
+            QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+            QVERIFY2(m_notices.isEmpty(), qPrintable(what + ": " + m_notices.join(" | ")));
+        }
+    }
+    // One page for a camera of each account in turn: the next camera's pages are as its account
+    // allows, whatever the one before held down.
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "operator", "Gate"}}, {s_nCamera + 1, {device, "admin", "Dock"}}});
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    for (const auto& [camera, editable] : {std::pair<int, bool>{s_nCamera, false},
+                                           {s_nCamera + 1, true},
+                                           {s_nCamera, false},
+                                           {s_nCamera + 1, true}})
+    {
+        page->SelectCamera(camera);
+        ui.btnPTZ->click();
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 ui.m_plineEdit_PTZ_Address, ui.m_pcomboBox_PTZ_bps, ui.m_pbtnPTZSave, ui.m_pbtnPTZTest})
+            QVERIFY2(widget->isEnabled() == editable,
+                     qPrintable(QString("camera %1 %2").arg(camera).arg(widget->objectName())));
+        ui.btnOSD->click();
+        QVERIFY2(ui.m_lineEdit_CameraName->isEnabled() == editable, qPrintable(QString::number(camera)));
+        QCOMPARE(ui.m_pbtnDisplaySave->toolTip(), editable ? QString() : noParameters);
+    }
 }
 
 // The device restarts while the Display page is open and comes back under a new log-in (as the

@@ -88,7 +88,7 @@ struct tagFakeSite
     std::map<int, tagConnection> connections;
     std::vector<int> group;
     std::optional<bool> uploadFtp; // the device's capability word; none: it sends none
-    bool deviceRight = false;
+    bool deviceRight = true;
     bool ptzRight = false;
     bool panelShown = false;
     std::vector<std::pair<int, int>> deviceLogs; // device, code
@@ -524,13 +524,20 @@ void CStreamConfigTest::PtzTestOpensThePanelOnlyWithThePtzRight()
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnPTZ);
     CPTZControlWnd* panel = f.page->PtzPanel();
-    QVERIFY(f.Ui().m_pbtnPTZTest->isEnabled());
+    // Without the right Test is not offered, the reason as its tip: a click shows nothing.
+    QVERIFY(!f.Ui().m_pbtnPTZTest->isEnabled());
+    QVERIFY2(f.Ui().m_pbtnPTZTest->toolTip().endsWith(" This user has no right to control PTZ."),
+             qPrintable(f.Ui().m_pbtnPTZTest->toolTip()));
     const int refusals = f.site.refusals;
-    f.Ui().m_pbtnPTZTest->click();
-    QCOMPARE(f.site.refusals, refusals + 1);
+    QTest::mouseClick(f.Ui().m_pbtnPTZTest, Qt::LeftButton);
+    QCOMPARE(f.site.refusals, refusals);
     QVERIFY(!panel->isVisible());
 
+    // The right is asked again as the page shows.
     f.site.ptzRight = true;
+    f.Open(f.Ui().btnPTZ);
+    QVERIFY(f.Ui().m_pbtnPTZTest->isEnabled());
+    QCOMPARE(f.Ui().m_pbtnPTZTest->toolTip(), QString());
     f.Ui().m_pbtnPTZTest->click();
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->size(), QSize(205, 390));
@@ -862,6 +869,7 @@ void CStreamConfigTest::UnreadRecordIsNeverWritten()
 void CStreamConfigTest::HostDeviceNeedsTheDeviceRightAndLogsOnlyWhenShown()
 {
     tagFixture& f = *s_pFixture;
+    f.site.deviceRight = false;
     f.page->SelectCamera(s_nCamera);
     QVERIFY(!f.Ui().m_pBtnDvrCfg->isEnabled());
     // Not offered, the reason as its tip; offered with the right, without a tip.

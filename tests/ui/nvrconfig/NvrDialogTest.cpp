@@ -2136,6 +2136,8 @@ void CNvrDialogTest::keysFollowTheAccountsRights()
         open.Visit(CNVRConfig::Schedule);
         open.Ui().m_pComboBoxChannel->setCurrentIndex(1);
         pageKeysFollow("schedule", {open.Ui().m_pbtnScheduleCopy});
+        // The schedule box opens the week editor, which changes what Save writes.
+        QVERIFY2(open.Ui().m_pComboBoxSchedule->isEnabled() == c.saveTip.isEmpty(), qPrintable(what));
         open.Visit(CNVRConfig::Network);
         pageKeysFollow("network", {open.Ui().pNTPBtn, open.Ui().pDDNSBtn, open.Ui().pAdvanceBtn});
         open.Visit(CNVRConfig::HDD);
