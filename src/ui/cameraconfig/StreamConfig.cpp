@@ -295,6 +295,8 @@ void CStreamConfig::SelectCamera(int camera)
         ChangeToStreamKey(m_nCamera);
         return;
     }
+    // The last camera's result is not about this one.
+    ClearResult();
     m_nCamera = camera;
     m_nUserId = -1;
     m_pLogin = std::make_unique<CDeviceLogin>(CDeviceLogin::Fixed(-1));

@@ -859,12 +859,14 @@ void CStreamConfigSiteTest::OsdNamePastItsBytesIsRefusedAtTheField()
 }
 
 // A save that landed, then one refused at the field: the refusal is the result now, and the
-// success before it is taken back from the status line; so is the refusal by the next save.
+// success before it is taken back from the status line; so is the refusal by the next save, and
+// the last result when another camera is chosen.
 void CStreamConfigSiteTest::EachSaveReplacesTheResultBeforeIt()
 {
     const tagSiteDevice& device = s_devices[0];
     QVERIFY(User(device) >= 0);
-    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "admin", "Gate"}}, {s_nCamera + 1, {device, "admin", "Gate"}}});
     DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
     ui.btnOSD->click();
     QLineEdit* name = ui.m_lineEdit_CameraName;
@@ -888,6 +890,10 @@ void CStreamConfigSiteTest::EachSaveReplacesTheResultBeforeIt()
     ui.m_pbtnDisplaySave->click();
     QCOMPARE(m_withdrawn.last(), m_notices.at(1));
     QCOMPARE(m_notices.last(), QStringLiteral("Nothing to save: no setting was changed."));
+
+    m_withdrawn.clear();
+    page->SelectCamera(s_nCamera + 1);
+    QCOMPARE(m_withdrawn, QStringList{m_notices.last()});
 }
 
 // A device slower than the time-out (a stall) during a Quality save: the save says it may have
