@@ -1,5 +1,6 @@
 #include "ui/ImportView/ImportDevTree.h"
 #include "ui/videowindows/PreviewPlayDlg.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -549,7 +550,7 @@ void CImportDevTree::StopAll()
     if (m_pLoader != nullptr && m_pLoader->isRunning())
     {
         m_pLoader->stop();
-        m_pLoader->wait();
+        WaitThread(*m_pLoader);
     }
     m_pDevInfo->StopUpdate();
 }

@@ -1,4 +1,5 @@
 #include "ui/devices/AddDeviceThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -68,7 +69,7 @@ CAddDeviceThread::CAddDeviceThread(const QList<UiPDISC_DEVICE_INFO>& records, co
 CAddDeviceThread::~CAddDeviceThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
     // What run() wrote (and its signals' direct receivers) is read from here on.
     Dizid::HandOff::Take(this);
 }

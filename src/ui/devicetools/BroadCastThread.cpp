@@ -1,4 +1,5 @@
 #include "ui/devicetools/BroadCastThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "ui/devicetools/BroadcastCalls.h"
@@ -14,7 +15,7 @@ CBroadCastThread::CBroadCastThread(const QMap<unsigned int, int>& participants,
 CBroadCastThread::~CBroadCastThread()
 {
     m_bStop.store(true);
-    wait();
+    WaitThread(*this);
 }
 
 void CBroadCastThread::run()

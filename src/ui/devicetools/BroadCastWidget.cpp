@@ -1,4 +1,5 @@
 #include "ui/devicetools/BroadCastWidget.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/devicetools/BroadCastThread.h"
 #include "ui/devicetools/DeviceBroadCastModel.h"
@@ -53,7 +54,7 @@ void CBroadCastWidget::OnBeginBroadCastThread(int state)
             Qt::DirectConnection);
     thread.start();
     busy.exec();
-    thread.wait();
+    WaitThread(thread);
     // Row states and the end report still queued are delivered before the batch is left.
     if (m_pModel)
         QCoreApplication::sendPostedEvents(m_pModel.data());

@@ -2,6 +2,7 @@
 // steps through the pictures found, and the backup onto a device disk or export to this computer
 // of the ticked pictures.
 #include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
@@ -88,7 +89,7 @@ void CDeviceConfig::OnSnapshotSearchException(int iExceptionType)
 void CDeviceConfig::OnCancelSearchSnapshot()
 {
     m_pSnapshotSearchThread->StopSearch();
-    m_pSnapshotSearchThread->wait();
+    WaitThread(*m_pSnapshotSearchThread);
 }
 
 void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)

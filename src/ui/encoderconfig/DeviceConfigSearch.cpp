@@ -3,6 +3,7 @@
 // the UI thread; their workers hand the rows over a page at a time while a modal progress dialog
 // shows how far they are and offers Cancel.
 #include "ui/encoderconfig/DeviceConfig.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
@@ -225,7 +226,7 @@ void CDeviceConfig::EndSearches()
         if (worker != nullptr)
         {
             worker->stop();
-            worker->wait();
+            WaitThread(*worker);
         }
     }
     // The picture worker uses the finder: it ends first.
@@ -414,7 +415,7 @@ void CDeviceConfig::OnSetLogInfoNullToView()
 void CDeviceConfig::OnCancelFindLog()
 {
     m_pLogSearchThread->stop();
-    m_pLogSearchThread->wait();
+    WaitThread(*m_pLogSearchThread);
 }
 
 void CDeviceConfig::OnClickRemoteLogBackup()
@@ -586,7 +587,7 @@ void CDeviceConfig::OnSetFileInfoNullToView()
 void CDeviceConfig::OnCancelFindFile()
 {
     m_pFileSearchThread->stop();
-    m_pFileSearchThread->wait();
+    WaitThread(*m_pFileSearchThread);
 }
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)

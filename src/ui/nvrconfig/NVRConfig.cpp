@@ -1,6 +1,7 @@
 // The NVR dialog: its opening, its records and their reading and writing, Save and the device
 // actions (reboot, factory settings) and closing.  The pages live in the NvrConfig*Page* files.
 #include "ui/nvrconfig/NVRConfig.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -700,8 +701,8 @@ void CNVRConfig::OnClose()
         CBusyCall::Run(this, tr("Please wait..."),
                        [this](const CBusyToken&)
                        {
-                           m_pFileThread->wait();
-                           m_pLogThread->wait();
+                           WaitThread(*m_pFileThread);
+                           WaitThread(*m_pLogThread);
                        });
     const QScopedValueRollback<bool> closing(m_bClosing, true);
     close();

@@ -1,4 +1,5 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/configkit/DeviceText.h"
@@ -43,7 +44,7 @@ RemoteLogSearchThread::RemoteLogSearchThread(QObject* parent, tagLogSearchCalls 
 RemoteLogSearchThread::~RemoteLogSearchThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void RemoteLogSearchThread::SetQueryInfo(int loginId, int normalHandle, int smartHandle, int mode, int major,

@@ -1,5 +1,6 @@
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
@@ -114,7 +115,7 @@ CEventSearch::CEventSearch(QWidget* parent)
 CEventSearch::~CEventSearch()
 {
     m_worker.StopThread();
-    m_worker.wait(); // the engine must outlive the search
+    WaitThread(m_worker); // the engine must outlive the search
     m_pTimer->stop();
     m_engine.StopPlayback();
     // The windows and their download dialogs are children that outlive the engine.

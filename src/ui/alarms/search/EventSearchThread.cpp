@@ -1,4 +1,5 @@
 #include "ui/alarms/search/EventSearchThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -37,7 +38,7 @@ CEventSearchThread::CEventSearchThread()
 CEventSearchThread::~CEventSearchThread()
 {
     StopThread();
-    wait();
+    WaitThread(*this);
 }
 
 void CEventSearchThread::SetEventInfo(const Dizid::CHandle<Dizid::CChannel>& channel, long begin, long end)

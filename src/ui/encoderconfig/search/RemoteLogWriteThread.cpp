@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/users/LogFileFormat.h"
 #include "ui/widgets/base/RegularFile.h"
@@ -35,7 +36,7 @@ void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model, 
 
 CRemoteLogWriteThread::~CRemoteLogWriteThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 const char* CRemoteLogWriteThread::ColumnElement(int column)

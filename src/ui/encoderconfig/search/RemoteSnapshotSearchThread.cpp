@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/PlaybackPicture.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
@@ -25,7 +26,7 @@ RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Dizid::CPlaybackPicture* 
 RemoteSnapshotSearchThread::~RemoteSnapshotSearchThread()
 {
     StopSearch();
-    wait();
+    WaitThread(*this);
 }
 
 void RemoteSnapshotSearchThread::SetSearchInfo(int user, const tagDEZ_FIND_PICTURE_PARAM& param)

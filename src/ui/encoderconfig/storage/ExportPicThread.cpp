@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/ExportPicThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
 #include "ui/widgets/base/RegularFile.h"
@@ -51,7 +52,7 @@ CExportPicThread::CExportPicThread(QObject* parent, PictureFetch fetch)
 CExportPicThread::~CExportPicThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void CExportPicThread::SetPicInfo(const std::vector<Dizid::CPictureFile>& pictures, const QString& path,

@@ -1,4 +1,5 @@
 #include "ui/encoderconfig/storage/ExportPicture.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
@@ -74,7 +75,7 @@ void CExportPicture::OnStartExport()
 void CExportPicture::OnStopExport()
 {
     m_pThread->stop();
-    m_pThread->wait();
+    WaitThread(*m_pThread);
 }
 
 void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)

@@ -1,4 +1,5 @@
 #include "ui/playback/download/DataDistributionThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/PlaybackFile.h"
 #include "ui/BusinessRelated/DownloadRunModel.h"
@@ -28,7 +29,7 @@ CDataDistributionThread::CDataDistributionThread(const std::vector<Dizid::CPlayb
 CDataDistributionThread::~CDataDistributionThread()
 {
     StopThread();
-    wait();
+    WaitThread(*this);
 }
 
 void CDataDistributionThread::StartThread()

@@ -1,4 +1,5 @@
 #include "ui/playback/download/PlaybackDownLoad.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -193,7 +194,7 @@ void CPlaybackDownLoad::BuildFileRows()
     thread.StartThread();
     progress.exec();
     thread.StopThread();
-    thread.wait();
+    WaitThread(thread);
     // Rows the worker handed over while the box was closing.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

@@ -1,4 +1,5 @@
 #include "ui/playback/search/PlaybackSearchThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/NASContinuousFile.h"
@@ -106,7 +107,7 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* priv, Searc
 
 CPlaybackSearchThread::~CPlaybackSearchThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 void CPlaybackSearchThread::SetSmartArea(const SmartArea& area)

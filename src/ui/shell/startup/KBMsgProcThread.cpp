@@ -1,4 +1,5 @@
 #include "KBMsgProcThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "KBCmdReceverMgr.h"
 #include "KeyboardLiveView.h"
@@ -61,7 +62,7 @@ CKBMsgProcThread::CKBMsgProcThread() : QThread(nullptr) {}
 CKBMsgProcThread::~CKBMsgProcThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void CKBMsgProcThread::stop()

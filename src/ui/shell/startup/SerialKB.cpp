@@ -1,4 +1,5 @@
 #include "SerialKB.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
@@ -6,7 +7,7 @@
 CSerialKB::~CSerialKB()
 {
     m_KBMsgProcThread.stop();
-    m_KBMsgProcThread.wait();
+    WaitThread(m_KBMsgProcThread);
 }
 
 bool CSerialKB::OpenSerialKB(int port)

@@ -1,4 +1,5 @@
 #include "ui/shell/title/ConfigTransfer.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Public/ClientCodes.h"
 
@@ -60,7 +61,7 @@ bool RunUnderBusyDialog(CTitleHooks::TransferKind kind, const QString& path, QSt
                      &ChaseDialog::OnImmediatelyStopChase);
     thread->start(QThread::InheritPriority);
     busy.exec();
-    thread->wait();
+    WaitThread(*thread);
     message = thread->GetError();
     return thread->GetResult();
 }
