@@ -17,7 +17,11 @@ ROOT = os.path.abspath(sys.argv[1])
 RECORDS = sys.argv[2]
 # Frames of the lock, the record and the standard library: not the site.
 PLUMBING = re.compile(r"^(DodLockRecord::|DOD_Mutex::|DOD_SharedMutex::|DOD_MutexGuard::|DOD_JoinThread|WaitThread|"
-                      r"std::|__gnu_cxx::|Dizid::CDeferredNotices::CHeldLock::|.*::CPlayerLock::|backtrace|\?\?)")
+                      r"std::|__gnu_cxx::|Dizid::CDeferredNotices::CHeldLock::|.*::CPlayerLock::|Dudizavu::CExchangeNote::|"
+                      r"__interceptor_backtrace|backtrace|\?\?)")
+
+# Calls through function objects and Qt's slot machinery: left out of the stacks shown.
+CALLS = re.compile(r"^(QtPrivate::|void QtPrivate::|__invoke|_M_invoke|void std::__invoke)")
 
 
 def read_blocks():
@@ -47,35 +51,62 @@ def read_blocks():
 
 
 def symbolize(blocks):
+    """(module, offset) -> [(function, where)], innermost inlined scope first.  Only the programs
+    of the build are looked up: the system's libraries carry no line tables, their frames keep
+    the library's name."""
     wanted = collections.defaultdict(set)
     for block in blocks:
         for frames in block["sides"].values():
             for module, offset in frames:
-                if module not in ("?", "") and offset.startswith("0x"):
+                if module.startswith(ROOT + "/") and offset.startswith("0x"):
                     wanted[module].add(offset)
     names = {}
     for module, offsets in wanted.items():
         offsets = sorted(offsets)
         # Return addresses: the call is the byte before.
-        looked = ["0x%x" % max(int(o, 16) - 1, 0) for o in offsets]
+        looked = {"0x%x" % max(int(o, 16) - 1, 0): o for o in offsets}
         try:
-            out = subprocess.run(["addr2line", "-C", "-f", "-e", module] + looked, capture_output=True, text=True,
-                                 check=False).stdout.splitlines()
+            out = subprocess.run(["addr2line", "-a", "-i", "-C", "-f", "-e", module] + list(looked),
+                                 capture_output=True, text=True, check=False).stdout.splitlines()
         except OSError:
             out = []
-        for i, offset in enumerate(offsets):
-            function = out[2 * i] if 2 * i < len(out) else "??"
-            where = out[2 * i + 1] if 2 * i + 1 < len(out) else "??"
+        current = None
+        i = 0
+        while i < len(out):
+            line = out[i]
+            if re.match(r"^0x[0-9a-f]+$", line):
+                current = looked.get("0x%x" % int(line, 16))
+                if current is not None:
+                    names[(module, current)] = []
+                i += 1
+                continue
+            function = line
+            where = out[i + 1] if i + 1 < len(out) else "??"
             where = re.sub(r" \(discriminator \d+\)$", "", where)
             if where.startswith(ROOT + "/"):
                 where = where[len(ROOT) + 1:]
-            names[(module, offset)] = (function, where)
+            if current is not None:
+                names[(module, current)].append((function, where))
+            i += 2
     return names
 
 
-def frame_text(names, frame):
-    function, where = names.get(frame, ("??", frame[0] + "+" + frame[1]))
-    return function, where
+def frames_text(names, frames):
+    text = []
+    for frame in frames:
+        text.extend(names.get(frame) or [("", os.path.basename(frame[0]))])
+    return text
+
+
+def shown(frames):
+    """The frames to print: a run of one library's frames as one line, the sanitizer's none."""
+    lines = []
+    for function, where in frames:
+        line = "   %s  %s" % (function, where) if function else "   (%s)" % where
+        if (not function and where.startswith("libasan")) or (lines and lines[-1] == line):
+            continue
+        lines.append(line)
+    return lines[:16]
 
 
 def project(where):
@@ -87,33 +118,34 @@ def main():
     names = symbolize(blocks)
     entries = collections.OrderedDict()
     for block in blocks:
-        frames = [frame_text(names, f) for f in block["sides"].get("UI thread", [])]
-        kept = [f for f in frames if not PLUMBING.match(f[0])]
+        frames = frames_text(names, block["sides"].get("UI thread", []))
+        kept = [f for f in frames if not PLUMBING.match(f[0]) and not CALLS.match(f[0])]
         site = next((f for f in kept if project(f[1])), kept[0] if kept else ("??", "??"))
-        kind = re.sub(r" the device exchange .*$", "", block["what"])
+        # One entry for a site's waits of one kind; the detail names how and which exchange.
+        head, _, exchange = block["what"].partition(" the device exchange ")
+        kind = re.sub(r" (that|whose holder) .*$", "", head)
+        how = re.sub(r"^.* (that|whose holder) ", "", head)
         key = (kind, site)
         entry = entries.setdefault(key, {"exchanges": collections.Counter(), "programs": collections.Counter(),
                                          "block": block, "kept": kept})
-        entry["exchanges"][block["what"].rpartition(" the device exchange ")[2]] += 1
+        entry["exchanges"]["%s %s" % (how, exchange)] += 1
         entry["programs"][block["program"]] += 1
     print("# The UI thread waited on a device through a lock or a join: %d place(s)." % len(entries))
     print("# Each: the UI-side site, what it waited for, the exchanges, the programs, both stacks.")
     for (kind, site), entry in entries.items():
         print()
         print("== %s  %s" % site)
-        print("   the UI thread %s the device exchange: %s" % (
+        print("   the UI thread %s that waited on a device: %s" % (
             kind, ", ".join("%s (%d)" % item for item in entry["exchanges"].most_common())))
         print("   seen in: %s" % ", ".join("%s (%d)" % item for item in entry["programs"].most_common()))
         print("-- UI thread")
-        for function, where in entry["kept"][:16]:
-            print("   %s  %s" % (function, where))
+        print("\n".join(shown(entry["kept"])))
         for side, frames in entry["block"]["sides"].items():
             if side == "UI thread":
                 continue
             print("-- %s" % side)
-            other = [frame_text(names, f) for f in frames]
-            for function, where in [f for f in other if not PLUMBING.match(f[0])][:16]:
-                print("   %s  %s" % (function, where))
+            other = frames_text(names, frames)
+            print("\n".join(shown([f for f in other if not PLUMBING.match(f[0]) and not CALLS.match(f[0])])))
 
 
 main()

@@ -39,11 +39,20 @@ std::atomic<unsigned long> g_uiThread{0};
 
 // Guards everything below and every tagLockState's fields.
 std::mutex g_mutex;
-// Never freed: locks are still taken while the program's statics are destroyed.
-std::string& g_path = *new std::string;
+// Made at first use and never freed: locks are taken while the program's statics are made and
+// destroyed.
+struct tagFiles
+{
+    std::string path;
+    std::string program;
+    std::set<std::string> sites;
+};
+tagFiles& Files()
+{
+    static tagFiles* files = new tagFiles;
+    return *files;
+}
 FILE* g_file = nullptr; // opened at the first report: a program with none leaves no file
-std::set<std::string>& g_sites = *new std::set<std::string>;
-std::string& g_program = *new std::string;
 
 // What the UI thread waits for right now: a lock, or a thread to end.
 struct tagWait
@@ -86,7 +95,7 @@ void WriteFrames(void* const* frames, int count)
         if (dladdr(frames[i], &info) != 0 && info.dli_fname != nullptr)
             // The program itself comes by the name it was started with.
             std::fprintf(
-                g_file, "   %s+0x%zx\n", info.dli_fname[0] == '/' ? info.dli_fname : g_program.c_str(),
+                g_file, "   %s+0x%zx\n", info.dli_fname[0] == '/' ? info.dli_fname : Files().program.c_str(),
                 static_cast<size_t>(static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase)));
         else
             std::fprintf(g_file, "   ?+%p\n", frames[i]);
@@ -101,16 +110,16 @@ void Report(const std::string& what, void* const* uiFrames, int uiCount, void* c
     size_t used = 0;
     for (int i = kSkippedFrames; i < std::min(uiCount, kSkippedFrames + kSiteFrames); ++i)
         used += static_cast<size_t>(std::snprintf(site + used, sizeof site - used, "%p ", uiFrames[i]));
-    if (!g_sites.insert(what + site).second)
+    if (!Files().sites.insert(what + site).second)
         return;
-    if (g_file == nullptr && !g_path.empty())
+    if (g_file == nullptr && !Files().path.empty())
     {
-        g_file = std::fopen(g_path.c_str(), "a");
+        g_file = std::fopen(Files().path.c_str(), "a");
         char program[4096] = {};
         if (readlink("/proc/self/exe", program, sizeof program - 1) > 0)
-            g_program = program;
+            Files().program = program;
         if (g_file != nullptr)
-            std::fprintf(g_file, "## program %s\n", g_program.c_str());
+            std::fprintf(g_file, "## program %s\n", Files().program.c_str());
     }
     if (g_file == nullptr)
         return;
@@ -135,8 +144,8 @@ void Open(const char* path)
     if (g_file != nullptr)
         std::fclose(g_file);
     g_file = nullptr;
-    g_path = name;
-    g_sites.clear();
+    Files().path = name;
+    Files().sites.clear();
 }
 
 // A join of the calling thread, seen when it begins or ends an exchange: reported.
