@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
@@ -70,12 +71,16 @@ tagWait g_wait;
 
 struct tagThread
 {
-    std::vector<tagLockState*> held;
-    int exchangeDepth = 0;
-    const char* entry = nullptr;
-    const void* workFor = nullptr;
+    // A plain array: the thread's record must outlive its thread-local objects, whose
+    // destructors take locks too.  Holds past its size are counted, not seen.
+    tagLockState* held[64];
+    int heldCount;
+    int heldBeyond;
+    int exchangeDepth;
+    const char* entry;
+    const void* workFor;
 };
-thread_local tagThread t_thread;
+thread_local tagThread t_thread; // zeroed
 
 unsigned long Self()
 {
@@ -239,7 +244,11 @@ void Taking(tagLockState& state, bool exclusive)
 void Took(tagLockState& state, bool exclusive)
 {
     const unsigned long self = Self();
-    t_thread.held.push_back(&state);
+    tagThread& me = t_thread;
+    if (me.heldCount < static_cast<int>(std::size(me.held)))
+        me.held[me.heldCount++] = &state;
+    else
+        ++me.heldBeyond;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_wait.lock == &state && IsUi())
         g_wait.lock = nullptr;
@@ -259,11 +268,21 @@ void Took(tagLockState& state, bool exclusive)
 
 void Releasing(tagLockState& state, bool exclusive)
 {
-    std::vector<tagLockState*>& held = t_thread.held;
-    const auto it = std::find(held.rbegin(), held.rend(), &state);
-    if (it == held.rend())
-        return; // taken before the record started
-    held.erase(std::next(it).base());
+    tagThread& me = t_thread;
+    int at = me.heldCount - 1;
+    while (at >= 0 && me.held[at] != &state)
+        --at;
+    if (at < 0)
+    {
+        if (me.heldBeyond == 0)
+            return; // taken before the record started
+        --me.heldBeyond;
+    }
+    else
+    {
+        std::copy(me.held + at + 1, me.held + me.heldCount, me.held + at);
+        --me.heldCount;
+    }
     std::lock_guard<std::mutex> lock(g_mutex);
     if (exclusive)
     {
@@ -289,13 +308,14 @@ void ExchangeBegins(const char* entry)
     me.entry = entry;
     if (IsUi())
         return; // the device SDK's own report names these
-    if (!me.held.empty())
+    if (me.heldCount > 0)
     {
         void* frames[kFrames];
         const int count = backtrace(frames, kFrames);
         std::lock_guard<std::mutex> lock(g_mutex);
-        for (tagLockState* state : me.held)
+        for (int i = 0; i < me.heldCount; ++i)
         {
+            tagLockState* state = me.held[i];
             if (state->across == nullptr)
             {
                 state->across = entry;
@@ -323,8 +343,8 @@ void ExchangeEnds()
         return;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        for (tagLockState* state : me.held)
-            state->inExchange = false;
+        for (int i = 0; i < me.heldCount; ++i)
+            me.held[i]->inExchange = false;
     }
     CheckJoin(entry, "was in");
 }
