@@ -2,7 +2,6 @@
 // steps through the pictures found, and the backup onto a device disk or export to this computer
 // of the ticked pictures.
 #include "ui/encoderconfig/DeviceConfig.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
@@ -15,6 +14,8 @@
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/remotedevice/DeviceValues.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QComboBox>
@@ -89,7 +90,8 @@ void CDeviceConfig::OnSnapshotSearchException(int iExceptionType)
 void CDeviceConfig::OnCancelSearchSnapshot()
 {
     m_pSnapshotSearchThread->StopSearch();
-    WaitThread(*m_pSnapshotSearchThread);
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pSnapshotSearchThread);
 }
 
 void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)

@@ -3,7 +3,6 @@
 // the UI thread; their workers hand the rows over a page at a time while a modal progress dialog
 // shows how far they are and offers Cancel.
 #include "ui/encoderconfig/DeviceConfig.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
@@ -21,8 +20,10 @@
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
@@ -415,7 +416,8 @@ void CDeviceConfig::OnSetLogInfoNullToView()
 void CDeviceConfig::OnCancelFindLog()
 {
     m_pLogSearchThread->stop();
-    WaitThread(*m_pLogSearchThread);
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pLogSearchThread);
 }
 
 void CDeviceConfig::OnClickRemoteLogBackup()
@@ -587,7 +589,8 @@ void CDeviceConfig::OnSetFileInfoNullToView()
 void CDeviceConfig::OnCancelFindFile()
 {
     m_pFileSearchThread->stop();
-    WaitThread(*m_pFileSearchThread);
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pFileSearchThread);
 }
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
