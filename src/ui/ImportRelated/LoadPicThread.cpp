@@ -1,9 +1,9 @@
 #include "ui/ImportRelated/LoadPicThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/HandleException.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,5 @@
 #include "ui/ImportView/ImportDevTree.h"
 #include "ui/videowindows/PreviewPlayDlg.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -18,6 +17,7 @@
 #include "ui/pictures/PicLabelList.h"
 #include "ui/pictures/PictureGroup.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "ui/devices/AddDeviceThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
@@ -14,6 +13,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 

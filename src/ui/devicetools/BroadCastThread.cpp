@@ -1,10 +1,10 @@
 #include "ui/devicetools/BroadCastThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "ui/devicetools/BroadcastCalls.h"
 #include "ui/devicetools/DeviceToolLists.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 CBroadCastThread::CBroadCastThread(const QMap<unsigned int, int>& participants,
                                    const QList<DeviceBroadCastModel::tagPending>& rows)

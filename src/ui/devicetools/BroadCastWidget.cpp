@@ -1,11 +1,11 @@
 #include "ui/devicetools/BroadCastWidget.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/devicetools/BroadCastThread.h"
 #include "ui/devicetools/DeviceBroadCastModel.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TableView.h"
 

@@ -1,7 +1,6 @@
 // The NVR dialog: its opening, its records and their reading and writing, Save and the device
 // actions (reboot, factory settings) and closing.  The pages live in the NvrConfig*Page* files.
 #include "ui/nvrconfig/NVRConfig.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/ConfigService/DeviceCfgBusiness.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -28,6 +27,7 @@
 #include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QCloseEvent>

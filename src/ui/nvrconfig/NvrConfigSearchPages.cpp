@@ -1,7 +1,6 @@
 // The Files and Log pages: record-file and device-log searches, their workers' rows and the
 // player of a found file.
 #include "ui/nvrconfig/NVRConfig.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -10,6 +9,7 @@
 #include "ui/remotedevice/RemoteLogTrans.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 

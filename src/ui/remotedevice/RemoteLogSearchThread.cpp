@@ -1,9 +1,9 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QCoreApplication>
 

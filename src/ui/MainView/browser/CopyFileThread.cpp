@@ -1,8 +1,8 @@
 #include "ui/MainView/browser/CopyFileThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/DOD/DOD.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,4 @@
 #include "DBStartup.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "DBFiles.h"
 #include "ResourceProcess.h"
@@ -12,6 +11,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/Public/DBImportThread/UpdateNeySysThread.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QFile>
 

@@ -1,6 +1,5 @@
 #include "ui/alarms/search/EventSearch.h"
 #include "ui/alarms/playwnd/EventPlaybackPlayWnd.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
@@ -30,6 +29,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"

@@ -1,5 +1,4 @@
 #include "ui/alarms/search/EventSearchThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -8,6 +7,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/controls/DateTimePair.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "ui/encoderconfig/search/RemoteLogWriteThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/users/LogFileFormat.h"
 #include "ui/widgets/base/RegularFile.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>

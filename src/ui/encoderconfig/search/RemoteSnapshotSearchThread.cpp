@@ -1,8 +1,8 @@
 #include "ui/encoderconfig/search/RemoteSnapshotSearchThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/PlaybackPicture.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDateTime>
 

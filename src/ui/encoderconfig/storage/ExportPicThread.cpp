@@ -1,8 +1,8 @@
 #include "ui/encoderconfig/storage/ExportPicThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
 #include "ui/widgets/base/RegularFile.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 

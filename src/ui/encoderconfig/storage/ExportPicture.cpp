@@ -1,9 +1,9 @@
 #include "ui/encoderconfig/storage/ExportPicture.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_ExportPicture.h"

@@ -1,9 +1,9 @@
 #include "ui/playback/download/DataDistributionThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/PlaybackFile.h"
 #include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDateTime>
 #include <QMetaType>

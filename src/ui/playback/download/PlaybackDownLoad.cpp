@@ -1,5 +1,4 @@
 #include "ui/playback/download/PlaybackDownLoad.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
@@ -13,6 +12,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Progress.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"

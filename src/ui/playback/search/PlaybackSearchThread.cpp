@@ -1,5 +1,4 @@
 #include "ui/playback/search/PlaybackSearchThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/NASContinuousFile.h"
@@ -12,6 +11,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QBrush>
 #include <QColor>

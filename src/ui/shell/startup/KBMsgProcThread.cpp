@@ -1,9 +1,9 @@
 #include "KBMsgProcThread.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "KBCmdReceverMgr.h"
 #include "KeyboardLiveView.h"
 #include "SerialKB.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"

@@ -1,7 +1,7 @@
 #include "SerialKB.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 
 CSerialKB::~CSerialKB()

@@ -1,7 +1,7 @@
 #include "ui/shell/title/ConfigTransfer.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Public/ClientCodes.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"

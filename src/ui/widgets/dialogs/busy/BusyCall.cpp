@@ -1,9 +1,9 @@
 #include "ui/widgets/dialogs/busy/BusyCall.h"
-#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/DOD/HandOff.h"
 
