@@ -1,4 +1,5 @@
 #include "module/InfoMgr/SessionCloser.h"
+#include "platform/DOD/DOD.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -39,7 +40,7 @@ void CSessionCloser::Drain()
         running.swap(m_running);
     }
     for (tagLogout& logout : running)
-        logout.thread.join();
+        DOD_JoinThread(logout.thread);
 }
 
 std::size_t CSessionCloser::Running()
@@ -54,7 +55,7 @@ void CSessionCloser::ReapEnded()
     const auto ended = std::partition(m_running.begin(), m_running.end(),
                                       [](const tagLogout& logout) { return !logout.done->load(); });
     for (auto logout = ended; logout != m_running.end(); ++logout)
-        logout->thread.join();
+        DOD_JoinThread(logout->thread);
     m_running.erase(ended, m_running.end());
 }
 

@@ -9,6 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <shared_mutex>
+#include <thread>
+
+#include "platform/DOD/LockRecord.h"
 
 extern "C"
 {
@@ -224,6 +228,36 @@ private:
     struct Impl;
     Impl* m_pImpl;
 };
+
+// A reader-writer lock (std::unique_lock and std::shared_lock work): the standard one, which the
+// lock record of debug builds sees (platform/DOD/LockRecord.h).
+class DOD_SharedMutex
+{
+public:
+    DOD_SharedMutex() = default;
+    DOD_SharedMutex(const DOD_SharedMutex&) = delete;
+    DOD_SharedMutex& operator=(const DOD_SharedMutex&) = delete;
+
+    void lock();
+    void unlock();
+    bool try_lock();
+    void lock_shared();
+    void unlock_shared();
+    bool try_lock_shared();
+
+private:
+    std::shared_mutex m_mutex;
+#ifndef NDEBUG
+    DodLockRecord::tagLockState m_record{"DOD_SharedMutex"};
+#endif
+};
+
+// Joins thread; the lock record of debug builds sees the wait.
+inline void DOD_JoinThread(std::thread& thread)
+{
+    DodLockRecord::CJoin join(static_cast<unsigned long>(thread.native_handle()), nullptr, nullptr);
+    thread.join();
+}
 
 // Scoped lock over a DOD_Mutex.
 class DOD_MutexGuard

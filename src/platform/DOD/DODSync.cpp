@@ -1,6 +1,7 @@
 // Threads, mutexes and semaphores of the runtime, on POSIX threads.
 #include "platform/DOD/DOD.h"
 #include "platform/DOD/DODPrivate.h"
+#include "platform/DOD/LockRecord.h"
 
 #include <atomic>
 #include <cerrno>
@@ -174,6 +175,9 @@ struct DOD_Mutex::Impl
     Type type;
     std::recursive_mutex recursive;
     std::mutex plain;
+#ifndef NDEBUG
+    DodLockRecord::tagLockState record{"DOD_Mutex"};
+#endif
 };
 
 DOD_Mutex::DOD_Mutex() : m_pImpl(new Impl(Recursive)) {}
@@ -185,25 +189,152 @@ DOD_Mutex::~DOD_Mutex()
     delete m_pImpl;
 }
 
+namespace
+{
+void Take(DOD_Mutex::Type type, std::recursive_mutex& recursive, std::mutex& plain)
+{
+    if (type == DOD_Mutex::Recursive)
+        recursive.lock();
+    else
+        plain.lock();
+}
+
+void Release(DOD_Mutex::Type type, std::recursive_mutex& recursive, std::mutex& plain)
+{
+    if (type == DOD_Mutex::Recursive)
+        recursive.unlock();
+    else
+        plain.unlock();
+}
+
+bool Try(DOD_Mutex::Type type, std::recursive_mutex& recursive, std::mutex& plain)
+{
+    return type == DOD_Mutex::Recursive ? recursive.try_lock() : plain.try_lock();
+}
+
+#ifndef NDEBUG
+// The lock record around taking, trying and releasing a lock; one flag test while it is off.
+template <typename Lock>
+void RecordedTake(DodLockRecord::tagLockState& record, bool exclusive, Lock lock)
+{
+    const bool recording = DodLockRecord::On();
+    if (recording)
+        DodLockRecord::Taking(record, exclusive);
+    lock();
+    if (recording)
+        DodLockRecord::Took(record, exclusive);
+}
+
+bool RecordedTry(DodLockRecord::tagLockState& record, bool exclusive, bool got)
+{
+    if (got && DodLockRecord::On())
+        DodLockRecord::Took(record, exclusive);
+    return got;
+}
+
+void RecordedRelease(DodLockRecord::tagLockState& record, bool exclusive)
+{
+    if (DodLockRecord::On())
+        DodLockRecord::Releasing(record, exclusive);
+}
+#endif
+} // namespace
+
+#ifndef NDEBUG
 int DOD_Mutex::Lock()
 {
-    if (m_pImpl->type == Recursive)
-        m_pImpl->recursive.lock();
-    else
-        m_pImpl->plain.lock();
+    RecordedTake(m_pImpl->record, true, [this] { Take(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain); });
     return 0;
 }
 
 int DOD_Mutex::Unlock()
 {
-    if (m_pImpl->type == Recursive)
-        m_pImpl->recursive.unlock();
-    else
-        m_pImpl->plain.unlock();
+    RecordedRelease(m_pImpl->record, true);
+    Release(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain);
     return 0;
 }
 
 bool DOD_Mutex::TryLock()
 {
-    return m_pImpl->type == Recursive ? m_pImpl->recursive.try_lock() : m_pImpl->plain.try_lock();
+    return RecordedTry(m_pImpl->record, true, Try(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain));
 }
+
+void DOD_SharedMutex::lock()
+{
+    RecordedTake(m_record, true, [this] { m_mutex.lock(); });
+}
+
+void DOD_SharedMutex::unlock()
+{
+    RecordedRelease(m_record, true);
+    m_mutex.unlock();
+}
+
+bool DOD_SharedMutex::try_lock()
+{
+    return RecordedTry(m_record, true, m_mutex.try_lock());
+}
+
+void DOD_SharedMutex::lock_shared()
+{
+    RecordedTake(m_record, false, [this] { m_mutex.lock_shared(); });
+}
+
+void DOD_SharedMutex::unlock_shared()
+{
+    RecordedRelease(m_record, false);
+    m_mutex.unlock_shared();
+}
+
+bool DOD_SharedMutex::try_lock_shared()
+{
+    return RecordedTry(m_record, false, m_mutex.try_lock_shared());
+}
+#else
+int DOD_Mutex::Lock()
+{
+    Take(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain);
+    return 0;
+}
+
+int DOD_Mutex::Unlock()
+{
+    Release(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain);
+    return 0;
+}
+
+bool DOD_Mutex::TryLock()
+{
+    return Try(m_pImpl->type, m_pImpl->recursive, m_pImpl->plain);
+}
+
+void DOD_SharedMutex::lock()
+{
+    m_mutex.lock();
+}
+
+void DOD_SharedMutex::unlock()
+{
+    m_mutex.unlock();
+}
+
+bool DOD_SharedMutex::try_lock()
+{
+    return m_mutex.try_lock();
+}
+
+void DOD_SharedMutex::lock_shared()
+{
+    m_mutex.lock_shared();
+}
+
+void DOD_SharedMutex::unlock_shared()
+{
+    m_mutex.unlock_shared();
+}
+
+bool DOD_SharedMutex::try_lock_shared()
+{
+    return m_mutex.try_lock_shared();
+}
+#endif

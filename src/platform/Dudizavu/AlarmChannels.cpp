@@ -3,6 +3,7 @@
 #include "AlarmChannels.h"
 #include "AnswerParse.h"
 #include "CallerCheck.h"
+#include "platform/DOD/DOD.h"
 
 #include "SdkCore.h"
 #include "SdkError.h"
@@ -199,7 +200,7 @@ bool CAlarmChannels::CloseAll()
     Wake();
     if (receiver.joinable())
     {
-        receiver.join();
+        DOD_JoinThread(receiver);
     }
     CloseRetired();
     return true;

@@ -1,5 +1,7 @@
 #include "CallerCheck.h"
 
+#include "platform/DOD/LockRecord.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -45,12 +47,17 @@ void SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread)
     std::lock_guard<std::mutex> lock(g_reportedMutex);
     g_reported.clear();
     g_isUiThread.store(isUiThread);
+#ifndef NDEBUG
+    DodLockRecord::SetUiThreadCheck(reinterpret_cast<int (*)()>(isUiThread));
+#endif
 }
 
 void SetUiThreadReport(DEZ_UI_THREAD_REPORT report)
 {
     g_report.store(report);
 }
+
+CExchangeNote::CExchangeNote() : m_record(t_entry != nullptr ? t_entry : "an internal exchange") {}
 
 void CheckCallerThread()
 {

@@ -4,6 +4,7 @@
 // Thread-safe: each thread keeps its own entry name; the installed check is read atomically.
 #pragma once
 
+#include "platform/DOD/LockRecord.h"
 #include "platform/Dudizavu/DudizavuThreadCheck.h"
 
 namespace Dudizavu
@@ -24,6 +25,17 @@ private:
 
 void SetUiThreadCheck(DEZ_UI_THREAD_CHECK isUiThread);
 void SetUiThreadReport(DEZ_UI_THREAD_REPORT report);
+// While it lives the calling thread waits on a device's answer, for the lock record of debug
+// builds (the outermost entry point names it).
+class CExchangeNote
+{
+public:
+    CExchangeNote();
+
+private:
+    DodLockRecord::CExchange m_record;
+};
+
 // Reports the exchange about to be made when the caller is the UI thread (debug builds only).
 void CheckCallerThread();
 } // namespace Dudizavu

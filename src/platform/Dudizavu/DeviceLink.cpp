@@ -57,6 +57,7 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
 {
     CheckCallerThread();
     std::lock_guard<std::mutex> lock(m_io);
+    const CExchangeNote exchange;
     if (m_broken.load())
     {
         const int error = m_brokenBy.load();

@@ -4,6 +4,7 @@
 #include "CallerCheck.h"
 #include "SdkError.h"
 #include "SdkRequest.h"
+#include "platform/DOD/DOD.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -58,7 +59,7 @@ public:
         m_wake.notify_all();
         if (m_thread.joinable())
         {
-            m_thread.join();
+            DOD_JoinThread(m_thread);
         }
     }
 

@@ -1,5 +1,6 @@
 // Start-up, the id registries and the link monitor.
 #include "SdkCore.h"
+#include "platform/DOD/DOD.h"
 
 #include "Broadcast.h"
 #include "TalkSession.h"
@@ -83,7 +84,7 @@ bool CSdkCore::Cleanup()
         m_monitorStop = true;
         m_monitorWake.notify_all();
     }
-    m_monitor.join();
+    DOD_JoinThread(m_monitor);
     CBroadcast::Instance().Clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,5 +1,6 @@
 // Receiving one stream link and handing its frames to the data callback.
 #include "StreamReceiver.h"
+#include "platform/DOD/DOD.h"
 
 #include "RealPlayTable.h"
 #include "SdkCore.h"
@@ -84,7 +85,7 @@ void CStreamReceiver::Stop()
     }
     else if (m_thread.joinable())
     {
-        m_thread.join();
+        DOD_JoinThread(m_thread);
     }
 }
 

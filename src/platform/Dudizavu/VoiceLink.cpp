@@ -1,5 +1,6 @@
 // Sending and receiving on a voice connection.
 #include "VoiceLink.h"
+#include "platform/DOD/DOD.h"
 
 #include "SdkRequest.h"
 
@@ -131,6 +132,6 @@ void CVoiceLink::Close()
         }
         receiver = std::move(m_receiver);
     }
-    receiver.join();
+    DOD_JoinThread(receiver);
 }
 } // namespace Dudizavu

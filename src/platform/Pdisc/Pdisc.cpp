@@ -1,6 +1,7 @@
 // The discovery runtime: one UDP socket, one thread that sends the inquiries and turns the
 // answers into reports, and the two proved requests.
 #include "Pdisc.h"
+#include "platform/DOD/DOD.h"
 
 #include "PdiscWire.h"
 
@@ -153,7 +154,7 @@ public:
     ~CDiscovery()
     {
         m_stop = true;
-        m_thread.join();
+        DOD_JoinThread(m_thread);
         close(m_fd);
     }
     void InquireNow() { m_inquireNow = true; }
@@ -253,6 +254,7 @@ bool ProvedRequest(const Pdisc::Message& challenge, BuildRequest build)
 {
     // The same debug-build report as the device SDK's: these wait on a device too.
     Dudizavu::CheckCallerThread();
+    const Dudizavu::CExchangeNote exchange;
     const int fd = OpenSocket();
     if (fd < 0)
         return false;

@@ -1,4 +1,5 @@
 #include "platform/Vdfs/VdfsStream.h"
+#include "platform/DOD/DOD.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,7 +81,7 @@ void CVdfsStream::Stop()
     if (m_thread.get_id() == std::this_thread::get_id())
         m_thread.detach(); // the callback stopped its own stream: Run returns after it
     else
-        m_thread.join();
+        DOD_JoinThread(m_thread);
 }
 
 void CVdfsStream::SetPaused(bool paused)

@@ -1,4 +1,5 @@
 #include "platform/Vudove/PictureReleaser.h"
+#include "platform/DOD/DOD.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ CPictureReleaser::~CPictureReleaser()
     }
     m_wake.notify_one();
     if (m_thread.joinable())
-        m_thread.join();
+        DOD_JoinThread(m_thread);
     for (tagWaiting& waiting : m_waiting)
         Free(waiting);
 }

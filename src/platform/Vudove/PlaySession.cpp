@@ -1,4 +1,5 @@
 #include "platform/Vudove/PlaySession.h"
+#include "platform/DOD/DOD.h"
 
 #include <atomic>
 
@@ -88,7 +89,7 @@ void CPlaySession::Finish(std::thread& thread)
     if (thread.get_id() == std::this_thread::get_id())
         thread.detach();
     else
-        thread.join();
+        DOD_JoinThread(thread);
 }
 
 } // namespace Vudove

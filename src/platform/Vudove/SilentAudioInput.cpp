@@ -1,4 +1,5 @@
 #include "platform/Vudove/SilentAudioInput.h"
+#include "platform/DOD/DOD.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +35,7 @@ void CSilentAudioInput::Stop()
     }
     m_wake.notify_all();
     if (m_thread.joinable())
-        m_thread.join();
+        DOD_JoinThread(m_thread);
     m_state = EState::Stopped;
 }
 

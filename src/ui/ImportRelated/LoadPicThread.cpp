@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture/ChanelPicture.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
 #include "module/Public/HandleException.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QMutexLocker>
 
@@ -11,7 +12,7 @@ CLoadPicThread::CLoadPicThread(QObject* parent) : QThread(parent) {}
 CLoadPicThread::~CLoadPicThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 bool CLoadPicThread::ApplyPicture(const Dizid::CHandle<Dizid::CDevice>& device,
@@ -24,7 +25,7 @@ bool CLoadPicThread::ApplyPicture(const Dizid::CHandle<Dizid::CDevice>& device,
     }
     if (!m_bRunning.load())
     {
-        wait();
+        WaitThread(*this);
         m_bStopping = false;
         m_bRunning = true;
         start(InheritPriority);

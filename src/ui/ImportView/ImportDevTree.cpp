@@ -17,6 +17,7 @@
 #include "ui/pictures/PicLabelList.h"
 #include "ui/pictures/PictureGroup.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDebug>
 #include <QDir>
@@ -549,7 +550,7 @@ void CImportDevTree::StopAll()
     if (m_pLoader != nullptr && m_pLoader->isRunning())
     {
         m_pLoader->stop();
-        m_pLoader->wait();
+        WaitThread(*m_pLoader);
     }
     m_pDevInfo->StopUpdate();
 }

@@ -1,4 +1,5 @@
 #include "ui/cameraconfig/StreamPreviewWnd.h"
+#include "platform/DOD/DOD.h"
 #include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "module/PreviewEx/PreviewStream.h"
@@ -302,7 +303,7 @@ void CStreamPreviewWnd::OnClose()
         m_pWorker->wake.notify_one();
     }
     if (m_pWorker->thread.joinable())
-        m_pWorker->thread.join();
+        DOD_JoinThread(m_pWorker->thread);
     m_pTimeTimer->stop();
     EndDrawOSD();
 }

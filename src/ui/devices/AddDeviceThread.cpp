@@ -13,6 +13,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/remembered/TemporaryMgr.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
@@ -68,7 +69,7 @@ CAddDeviceThread::CAddDeviceThread(const QList<UiPDISC_DEVICE_INFO>& records, co
 CAddDeviceThread::~CAddDeviceThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
     // What run() wrote (and its signals' direct receivers) is read from here on.
     Dizid::HandOff::Take(this);
 }

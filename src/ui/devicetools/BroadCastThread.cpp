@@ -4,6 +4,7 @@
 #include "ui/devicetools/BroadcastCalls.h"
 #include "ui/devicetools/DeviceToolLists.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 CBroadCastThread::CBroadCastThread(const QMap<unsigned int, int>& participants,
                                    const QList<DeviceBroadCastModel::tagPending>& rows)
@@ -14,7 +15,7 @@ CBroadCastThread::CBroadCastThread(const QMap<unsigned int, int>& participants,
 CBroadCastThread::~CBroadCastThread()
 {
     m_bStop.store(true);
-    wait();
+    WaitThread(*this);
 }
 
 void CBroadCastThread::run()

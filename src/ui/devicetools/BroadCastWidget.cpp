@@ -5,6 +5,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/view/HeaderView.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -53,7 +54,7 @@ void CBroadCastWidget::OnBeginBroadCastThread(int state)
             Qt::DirectConnection);
     thread.start();
     busy.exec();
-    thread.wait();
+    WaitThread(thread);
     // Row states and the end report still queued are delivered before the batch is left.
     if (m_pModel)
         QCoreApplication::sendPostedEvents(m_pModel.data());

@@ -14,6 +14,8 @@
 #include "ui/encoderconfig/storage/RemoteBackup.h"
 #include "ui/remotedevice/DeviceValues.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/view/TableView.h"
 
 #include <QComboBox>
@@ -88,7 +90,8 @@ void CDeviceConfig::OnSnapshotSearchException(int iExceptionType)
 void CDeviceConfig::OnCancelSearchSnapshot()
 {
     m_pSnapshotSearchThread->StopSearch();
-    m_pSnapshotSearchThread->wait();
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pSnapshotSearchThread);
 }
 
 void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)

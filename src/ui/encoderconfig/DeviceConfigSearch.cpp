@@ -20,8 +20,10 @@
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/LogBackup.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
@@ -225,7 +227,7 @@ void CDeviceConfig::EndSearches()
         if (worker != nullptr)
         {
             worker->stop();
-            worker->wait();
+            WaitThread(*worker);
         }
     }
     // The picture worker uses the finder: it ends first.
@@ -414,7 +416,8 @@ void CDeviceConfig::OnSetLogInfoNullToView()
 void CDeviceConfig::OnCancelFindLog()
 {
     m_pLogSearchThread->stop();
-    m_pLogSearchThread->wait();
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pLogSearchThread);
 }
 
 void CDeviceConfig::OnClickRemoteLogBackup()
@@ -586,7 +589,8 @@ void CDeviceConfig::OnSetFileInfoNullToView()
 void CDeviceConfig::OnCancelFindFile()
 {
     m_pFileSearchThread->stop();
-    m_pFileSearchThread->wait();
+    // The search may be waiting on the device for its request in flight and then its close.
+    CBusyCall::WaitForThread(*m_pFileSearchThread);
 }
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)

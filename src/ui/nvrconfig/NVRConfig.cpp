@@ -27,6 +27,7 @@
 #include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QCloseEvent>
@@ -697,8 +698,8 @@ void CNVRConfig::OnClose()
         CBusyCall::Run(this, tr("Please wait..."),
                        [this](const CBusyToken&)
                        {
-                           m_pFileThread->wait();
-                           m_pLogThread->wait();
+                           WaitThread(*m_pFileThread);
+                           WaitThread(*m_pLogThread);
                        });
     const QScopedValueRollback<bool> closing(m_bClosing, true);
     close();

@@ -9,6 +9,7 @@
 #include "ui/remotedevice/RemoteLogTrans.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 
@@ -152,7 +153,7 @@ void CNVRConfig::OnCancelFindFile()
     m_pFileThread->stop();
     // The worker ends with its device call: the window keeps painting meanwhile.
     if (m_pFileThread->isRunning())
-        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { m_pFileThread->wait(); });
+        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { WaitThread(*m_pFileThread); });
 }
 
 void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total)
@@ -305,7 +306,7 @@ void CNVRConfig::OnCancelFindLog()
     m_pLogThread->stop();
     // The worker ends with its device call: the window keeps painting meanwhile.
     if (m_pLogThread->isRunning())
-        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { m_pLogThread->wait(); });
+        CBusyCall::Run(this, tr("Please wait..."), [this](const CBusyToken&) { WaitThread(*m_pLogThread); });
 }
 
 void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total)

@@ -1,5 +1,6 @@
 #include "ui/remotedevice/RemoteFileSearchThread.h"
 #include "platform/DOD/HandOff.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ RemoteFileSearchThread::RemoteFileSearchThread(QObject* parent, tagFileSearchCal
 RemoteFileSearchThread::~RemoteFileSearchThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
     // What run() wrote is read (and freed) from here on; Qt's wait is unseen by the sanitizer.
     Dizid::HandOff::Take(this);
 }

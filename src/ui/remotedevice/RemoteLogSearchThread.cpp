@@ -3,6 +3,7 @@
 #include "platform/Dudizavu/DudizavuSearch.h"
 #include "ui/configkit/DeviceText.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ RemoteLogSearchThread::RemoteLogSearchThread(QObject* parent, tagLogSearchCalls 
 RemoteLogSearchThread::~RemoteLogSearchThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void RemoteLogSearchThread::SetQueryInfo(int loginId, int normalHandle, int smartHandle, int mode, int major,

@@ -10,12 +10,14 @@
 #include "support/DevSimTestSuite.h"
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
+#include "support/StallProbe.h"
 #include "support/TempDir.h"
 #include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/ExportPicture.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"
+#include "ui/remotedevice/RemoteFileSearchThread.h"
 #include "ui/remotedevice/players/PicturePlayWnd.h"
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/videowindows/PlaySlider.h"
@@ -32,6 +34,7 @@
 #include <QProgressBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +297,54 @@ TEST_F(CDeviceConfigSearchSimTest, AFileSearchTheDeviceNeverAnswersEnds)
     EXPECT_EQ(m_notices, QStringList{"dvr194 The device did not answer the search."});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no busy dialog left";
     EXPECT_EQ(Ui<CTableView>(*dialog, "m_pFileTableView")->GetRowCount(), 0);
+    EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
+}
+
+// Cancel while the device holds the search's request: the window answers until the device's
+// answer comes.  The device holds it until the dialog's event loop lets it go after the cancel,
+// the search thread still waiting; a UI thread that joins the search thread never lets it go.
+TEST_F(CDeviceConfigSearchSimTest, ACancelWhileTheDeviceHoldsTheSearchLeavesTheWindowAnswering)
+{
+    auto dialog = Open("dvr194");
+    ShowPages(*dialog, {PageFiles});
+    auto* worker = dialog->findChild<RemoteFileSearchThread*>();
+    ASSERT_NE(worker, nullptr);
+    ASSERT_EQ(Sim().Command("search dvr194 busy"), "ok"); // the search asks again and again
+    struct tagUnstall
+    {
+        ~tagUnstall()
+        {
+            Sim().Stall("dvr194", 0);
+            Sim().Command("search dvr194 normal");
+        }
+    } unstall;
+    bool stalled = false;
+    bool cancelled = false;
+    bool letGo = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* progress = qobject_cast<CProgress*>(QApplication::activeModalWidget());
+                         if (!stalled && progress != nullptr)
+                             stalled = Sim().Stall("dvr194", 60000);
+                         else if (stalled && !cancelled && progress != nullptr &&
+                                  DizidTest::HoldsStalledAnswer(Sim(), "dvr194"))
+                         {
+                             // Outside this timer's own call: the timer then also ticks in a
+                             // wait that runs the event loop.
+                             QMetaObject::invokeMethod(progress, &CProgress::reject, Qt::QueuedConnection);
+                             cancelled = true;
+                         }
+                         else if (cancelled && !letGo && worker->isRunning())
+                             letGo = Sim().Stall("dvr194", 0);
+                     });
+    poll.start(10);
+    dialog->QueryRemoteFile(); // returns once the search ended
+    poll.stop();
+    ASSERT_TRUE(cancelled) << "the search never reached the device";
+    EXPECT_TRUE(letGo) << "the window waited for the device after the cancel";
+    EXPECT_TRUE(DizidTest::WaitFor([worker] { return worker->isFinished(); }));
     EXPECT_TRUE(DizidTest::WaitFor([] { return OpenSearches("dvr194") == 0; }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DOD/DOD.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ constexpr int s_maxPathBytes = 259;
 
 CCopyFileThread::~CCopyFileThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 void CCopyFileThread::SetFileInfo(const QStringList& sources, const QStringList& targets, bool overwrite)

@@ -1,8 +1,9 @@
 #include "BaseProcessThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 CBaseProcessThread::~CBaseProcessThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 void CBaseProcessThread::run()

@@ -11,6 +11,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "ui/Public/DBImportThread/UpdateNeySysThread.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QFile>
 
@@ -37,7 +38,7 @@ CDBStartup::CDBStartup(const QString& folder)
           [](CBaseProcessThread& thread)
           {
               thread.start(QThread::InheritPriority);
-              thread.wait();
+              WaitThread(thread);
           }),
       m_initCore([](int logLevel) { Dizid::InitModule(logLevel); })
 {
@@ -129,7 +130,7 @@ bool CDBStartup::Upgrade(QString& message)
 {
     CUpdateNeySysThread thread;
     m_runBusy(thread);
-    thread.wait();
+    WaitThread(thread);
     if (thread.GetResult())
         return true;
     DIZID_LOG_ERR("[qa][CDizidApplication::LoadDataBase]Update db error, [%s]",

@@ -29,6 +29,7 @@
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -114,7 +115,7 @@ CEventSearch::CEventSearch(QWidget* parent)
 CEventSearch::~CEventSearch()
 {
     m_worker.StopThread();
-    m_worker.wait(); // the engine must outlive the search
+    WaitThread(m_worker); // the engine must outlive the search
     m_pTimer->stop();
     m_engine.StopPlayback();
     // The windows and their download dialogs are children that outlive the engine.

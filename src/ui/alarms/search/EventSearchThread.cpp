@@ -7,6 +7,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/controls/DateTimePair.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/model/TreeViewItem.h"
 
 #include <QDateTime>
@@ -37,7 +38,7 @@ CEventSearchThread::CEventSearchThread()
 CEventSearchThread::~CEventSearchThread()
 {
     StopThread();
-    wait();
+    WaitThread(*this);
 }
 
 void CEventSearchThread::SetEventInfo(const Dizid::CHandle<Dizid::CChannel>& channel, long begin, long end)

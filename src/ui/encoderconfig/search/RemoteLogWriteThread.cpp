@@ -2,6 +2,7 @@
 
 #include "ui/users/LogFileFormat.h"
 #include "ui/widgets/base/RegularFile.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
@@ -35,7 +36,7 @@ void WriteRemoteLogRows(QXmlStreamWriter& xml, const QAbstractItemModel* model, 
 
 CRemoteLogWriteThread::~CRemoteLogWriteThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 const char* CRemoteLogWriteThread::ColumnElement(int column)

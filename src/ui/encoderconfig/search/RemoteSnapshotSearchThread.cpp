@@ -2,6 +2,7 @@
 
 #include "module/Playback/PlaybackPicture.h"
 #include "ui/encoderconfig/logic/SearchRules.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDateTime>
 
@@ -25,7 +26,7 @@ RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Dizid::CPlaybackPicture* 
 RemoteSnapshotSearchThread::~RemoteSnapshotSearchThread()
 {
     StopSearch();
-    wait();
+    WaitThread(*this);
 }
 
 void RemoteSnapshotSearchThread::SetSearchInfo(int user, const tagDEZ_FIND_PICTURE_PARAM& param)

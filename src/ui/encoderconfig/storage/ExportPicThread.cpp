@@ -2,6 +2,7 @@
 
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
 #include "ui/widgets/base/RegularFile.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -51,7 +52,7 @@ CExportPicThread::CExportPicThread(QObject* parent, PictureFetch fetch)
 CExportPicThread::~CExportPicThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void CExportPicThread::SetPicInfo(const std::vector<Dizid::CPictureFile>& pictures, const QString& path,

@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/Notices.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/PictureExportPaths.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_ExportPicture.h"
@@ -74,7 +75,7 @@ void CExportPicture::OnStartExport()
 void CExportPicture::OnStopExport()
 {
     m_pThread->stop();
-    m_pThread->wait();
+    WaitThread(*m_pThread);
 }
 
 void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)

@@ -3,6 +3,7 @@
 #include "module/Playback/PlaybackFile.h"
 #include "ui/BusinessRelated/DownloadRunModel.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -28,7 +29,7 @@ CDataDistributionThread::CDataDistributionThread(const std::vector<Dizid::CPlayb
 CDataDistributionThread::~CDataDistributionThread()
 {
     StopThread();
-    wait();
+    WaitThread(*this);
 }
 
 void CDataDistributionThread::StartThread()

@@ -12,6 +12,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Progress.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 #include "ui/widgets/views/view/TableView.h"
@@ -193,7 +194,7 @@ void CPlaybackDownLoad::BuildFileRows()
     thread.StartThread();
     progress.exec();
     thread.StopThread();
-    thread.wait();
+    WaitThread(thread);
     // Rows the worker handed over while the box was closing.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

@@ -4,6 +4,7 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "module/Public/Singleton.h"
+#include "platform/DOD/LockRecord.h"
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
 #include "ui/models/ModelManager.h"
@@ -328,9 +329,17 @@ void CPlayBackWidget::StopSideBySide(const std::vector<Dizid::CPlaybackRemote*>&
     // As long as the slowest stop, not their sum: each remote has a player of its own.
     std::vector<std::future<void>> stops;
     for (Dizid::CPlaybackRemote* remote : remotes)
-        stops.push_back(std::async(std::launch::async, [remote] { remote->StopPlayback(); }));
-    for (std::future<void>& stop : stops)
-        stop.wait();
+        stops.push_back(std::async(std::launch::async,
+                                   [remote]
+                                   {
+                                       const DodLockRecord::CWorkFor work(remote);
+                                       remote->StopPlayback();
+                                   }));
+    for (size_t i = 0; i < stops.size(); ++i)
+    {
+        const DodLockRecord::CJoin join(0, remotes[i], &DodLockRecord::DoesWorkFor);
+        stops[i].wait();
+    }
 }
 
 void CPlayBackWidget::Reset()

@@ -11,6 +11,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QBrush>
 #include <QColor>
@@ -106,7 +107,7 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* priv, Searc
 
 CPlaybackSearchThread::~CPlaybackSearchThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 void CPlaybackSearchThread::SetSmartArea(const SmartArea& area)

@@ -3,6 +3,7 @@
 #include "KBCmdReceverMgr.h"
 #include "KeyboardLiveView.h"
 #include "SerialKB.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "module/Log/logmodule/LogModule.h"
 #include "module/Public/Singleton.h"
@@ -61,7 +62,7 @@ CKBMsgProcThread::CKBMsgProcThread() : QThread(nullptr) {}
 CKBMsgProcThread::~CKBMsgProcThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void CKBMsgProcThread::stop()

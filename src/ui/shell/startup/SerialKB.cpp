@@ -1,12 +1,13 @@
 #include "SerialKB.h"
 
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 #include "ui/widgets/dialogs/message/InformationDlg.h"
 
 CSerialKB::~CSerialKB()
 {
     m_KBMsgProcThread.stop();
-    m_KBMsgProcThread.wait();
+    WaitThread(m_KBMsgProcThread);
 }
 
 bool CSerialKB::OpenSerialKB(int port)

@@ -1,6 +1,7 @@
 #include "ui/shell/title/ConfigTransfer.h"
 
 #include "module/Public/ClientCodes.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "ui/shell/title/TitleCoreCalls.h"
 #include "ui/shell/title/TitleHooks.h"
@@ -60,7 +61,7 @@ bool RunUnderBusyDialog(CTitleHooks::TransferKind kind, const QString& path, QSt
                      &ChaseDialog::OnImmediatelyStopChase);
     thread->start(QThread::InheritPriority);
     busy.exec();
-    thread->wait();
+    WaitThread(*thread);
     message = thread->GetError();
     return thread->GetResult();
 }

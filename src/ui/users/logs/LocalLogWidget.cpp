@@ -1,4 +1,5 @@
 #include "ui/users/logs/LocalLogWidget.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -83,7 +84,7 @@ CLocalLogWidget::CLocalLogWidget(QWidget* parent)
 CLocalLogWidget::~CLocalLogWidget()
 {
     m_pSearchThread->stop();
-    m_pSearchThread->wait();
+    WaitThread(*m_pSearchThread);
     DropArrivedRows();
 }
 
@@ -270,7 +271,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     // The last search may still be winding down after its final rows arrived: a new one replaces it
     // instead of being dropped with the table already cleared.
     m_pSearchThread->stop();
-    m_pSearchThread->wait();
+    WaitThread(*m_pSearchThread);
     m_pSearchThread->SetLogInfo(unsigned(m_iLastLogType), subType, ChosenUsers(), group, camera, begin, end);
     WriteOperationLog(Dizid::OpLog::LogSearch, QT_TR_NOOP("Local Log Search"));
     if (m_pSearchThread->StartThread())
@@ -328,7 +329,7 @@ void CLocalLogWidget::ShowSearchEnd()
 void CLocalLogWidget::OnCancelFindLog()
 {
     m_pSearchThread->stop();
-    m_pSearchThread->wait();
+    WaitThread(*m_pSearchThread);
     ShowArrivedRows();
 }
 
@@ -366,7 +367,7 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     WriteOperationLog(Dizid::OpLog::LogBackup, QT_TR_NOOP("Local Log Backup"));
     writer.start();
     busy.exec();
-    writer.wait();
+    WaitThread(writer);
 }
 
 void CLocalLogWidget::OnWriteOver(int result, const QString& reason)

@@ -103,31 +103,31 @@ void CChannel::LoadPresets()
 
 tagChannelData CChannel::GetData() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data;
 }
 
 std::string CChannel::GetName() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return GetText(m_data.Name);
 }
 
 uint32_t CChannel::GetLSH() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data.LSH;
 }
 
 int32_t CChannel::GetChannelType() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data.ChannelType;
 }
 
 uint32_t CChannel::GetChannelNo() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data.ChannelNo;
 }
 
@@ -157,7 +157,7 @@ void CChannel::Disable()
 void CChannel::SetChannelNo(uint32_t channelNo)
 {
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<DOD_SharedMutex> lock(m_lock);
         if (m_data.ChannelNo == channelNo)
             return;
         m_data.ChannelNo = channelNo;
@@ -168,7 +168,7 @@ void CChannel::SetChannelNo(uint32_t channelNo)
 void CChannel::SetChannelType(int32_t type)
 {
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<DOD_SharedMutex> lock(m_lock);
         if (m_data.ChannelType == type)
             return;
         m_data.ChannelType = type;
@@ -181,7 +181,7 @@ bool CChannel::SetChannelName(const std::string& name)
     if (name.empty())
         return false;
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<DOD_SharedMutex> lock(m_lock);
         if (GetText(m_data.Name) == name.substr(0, 64))
             return true;
         SetText(m_data.Name, name);
@@ -227,7 +227,7 @@ bool CChannel::RefreshChannelName()
 void CChannel::SetPicturePath(const std::string& path)
 {
     {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
+        std::unique_lock<DOD_SharedMutex> lock(m_lock);
         if (GetText(m_data.PicturePath) == path.substr(0, 256))
             return;
         SetText(m_data.PicturePath, path);
@@ -288,7 +288,7 @@ void CChannel::SetNVR(const CHandle<CNVR>& nvr)
         {
         }
         {
-            std::unique_lock<std::shared_mutex> lock(m_lock);
+            std::unique_lock<DOD_SharedMutex> lock(m_lock);
             m_data.NVRLSH = lsh;
         }
         WriteRow();
@@ -311,7 +311,7 @@ void CChannel::Update()
     if (m_nvr.Empty())
     {
         {
-            std::unique_lock<std::shared_mutex> lock(m_lock);
+            std::unique_lock<DOD_SharedMutex> lock(m_lock);
             if (m_data.NVRLSH == INVALID_LSH)
                 return;
             m_data.NVRLSH = INVALID_LSH;

@@ -143,7 +143,7 @@ private:
     mutable std::mutex m_streamMutex;
     // Empty, or kPresetCount entries for presets 1 to 256 in order (LSH -1 for a row not stored).
     std::vector<tagPresetData> m_presets;
-    mutable std::shared_mutex m_lock;
+    mutable DOD_SharedMutex m_lock;
     mutable DOD_Mutex m_nvrMutex;
     mutable DOD_Mutex m_presetMutex;
     // Serialises the zoom's read and write on the device; no reader of the channel takes it.

@@ -67,7 +67,7 @@ bool CDevice::IsAccountRefusal(uint64_t error)
 
 bool CDevice::Login()
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     if (m_online.load())
         return true;
@@ -231,13 +231,13 @@ bool CDevice::RefuseOtherIdentity(ExclusiveLock& lock, const std::string& serial
 
 CDevice::tagAnsweredIdentity CDevice::RefusedIdentity() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_refusedIdentity;
 }
 
 bool CDevice::AcceptReplacement()
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     const tagAnsweredIdentity answered = m_refusedIdentity;
     if (!answered.refused)
@@ -312,7 +312,7 @@ void CDevice::GetDiskInfoFormSDK(int userID, ExclusiveLock& lock)
 
 void CDevice::Logout()
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     NotifyObservers(DeviceLoggingOut);
     if (!m_online.load())
         return;
@@ -349,7 +349,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
                                     const std::string& userName, const std::string& password,
                                     const std::string& multicastAddr, LoginType::Type loginType)
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     if (m_online.load() || name.empty() || address.empty() || userName.empty() ||
         CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), m_data.LSH) ||
@@ -372,7 +372,7 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
                                         uint16_t serverPort, const std::string& deviceID,
                                         LoginType::Type loginType, const std::string& multicastAddr)
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     if (name.empty() || userName.empty() || ipServerAddr.empty() || deviceID.empty() ||
         !IsThroughIPServer(loginType) ||
@@ -420,7 +420,7 @@ bool CDevice::CheckTime()
 
 bool CDevice::GetWorkState(DEZ_CHANNELSTATE_V30& state, const CHandle<CChannel>& channel) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     try
     {
         if (channel.Empty() || channel->GetChannelType() == 2 || !m_online.load())
@@ -468,37 +468,37 @@ bool CDevice::IsVoice() const
 
 tagDeviceData CDevice::GetData() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data;
 }
 
 std::string CDevice::GetName() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return GetText(m_data.Name);
 }
 
 uint32_t CDevice::GetLSH() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data.LSH;
 }
 
 uint32_t CDevice::GetChannelStartNo() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_channelStartNo;
 }
 
 std::string CDevice::GetLoginAddress() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_loginAddress;
 }
 
 std::map<unsigned int, tagDEZ_SINGLE_NET_DISK_INFO> CDevice::GetNetDisks() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_netDisks;
 }
 

@@ -9,6 +9,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/LockedStateObservable.h"
 #include "module/Public/RelinkableHandle.h"
+#include "platform/DOD/DOD.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <atomic>
@@ -165,7 +166,7 @@ public:
     bool SetAlarmInName(const std::string& name, uint32_t number);
 
 private:
-    using ExclusiveLock = std::unique_lock<std::shared_mutex>;
+    using ExclusiveLock = std::unique_lock<DOD_SharedMutex>;
     using ChannelList = std::vector<CRelinkableHandle<CChannel>>;
 
     // A channel count a device reports or a user gives, cut to 0..DEZ_MAX_CHANNELS, the entries
@@ -241,8 +242,8 @@ private:
     std::map<unsigned int, tagDEZ_SINGLE_NET_DISK_INFO> m_netDisks;
     std::atomic<int> m_refreshCount{0};
     std::atomic<uint8_t> m_support{0};
-    mutable std::shared_mutex m_loginLock;
-    mutable std::shared_mutex m_lock;
+    mutable DOD_SharedMutex m_loginLock;
+    mutable DOD_SharedMutex m_lock;
 };
 
 } // namespace Dizid

@@ -33,7 +33,7 @@ namespace
 // does not change meanwhile.
 std::vector<CRelinkableHandle<CChannel>> MakeChannels(const std::vector<tagChannelData>& records,
                                                       const CDevice* device,
-                                                      std::unique_lock<std::shared_mutex>& lock)
+                                                      std::unique_lock<DOD_SharedMutex>& lock)
 {
     std::vector<CRelinkableHandle<CChannel>> made;
     made.reserve(records.size());
@@ -315,7 +315,7 @@ uint32_t CDevice::ClampChannelCount(int64_t count, const char* what) const
 
 bool CDevice::SetOfflineChannels(int32_t analogCount, int32_t ipCount)
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     if (m_online.load())
     {
@@ -331,7 +331,7 @@ bool CDevice::SetOfflineChannels(int32_t analogCount, int32_t ipCount)
 
 bool CDevice::KeepAnnouncedSerial(const std::string& serial)
 {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
     if (serial.empty() || m_data.Identifier[0] != '\0' ||
         CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
@@ -639,7 +639,7 @@ bool CDevice::RefreshIPAlarmIns(int userID, const tagDEZ_IPPARACFG_V40& ipPara, 
 
 void CDevice::GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     channels.clear();
     for (const auto& channel : m_channels)
     {
@@ -650,19 +650,19 @@ void CDevice::GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const
 
 void CDevice::GetAllChannels(std::vector<CHandle<CChannel>>& channels) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     channels.assign(m_channels.begin(), m_channels.end());
 }
 
 void CDevice::GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     alarmIns.assign(m_alarmIns.begin(), m_alarmIns.end());
 }
 
 CHandle<CChannel> CDevice::FindChannel(uint32_t channelLSH) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     for (const auto& channel : m_channels)
     {
         if (channel->GetLSH() == channelLSH)
@@ -673,7 +673,7 @@ CHandle<CChannel> CDevice::FindChannel(uint32_t channelLSH) const
 
 uint32_t CDevice::FindChannelIndex(const CHandle<CChannel>& channel) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     for (std::size_t i = 0; i < m_channels.size(); ++i)
     {
         if (m_channels[i] == channel)
@@ -684,13 +684,13 @@ uint32_t CDevice::FindChannelIndex(const CHandle<CChannel>& channel) const
 
 CHandle<CChannel> CDevice::GetChannel(uint32_t index) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return index < m_channels.size() ? CHandle<CChannel>(m_channels[index]) : CHandle<CChannel>();
 }
 
 CHandle<CChannel> CDevice::GetChannelByChanNo(uint32_t channelNo) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     for (const auto& channel : m_channels)
     {
         if (channel->GetChannelNo() == channelNo)
@@ -701,7 +701,7 @@ CHandle<CChannel> CDevice::GetChannelByChanNo(uint32_t channelNo) const
 
 bool CDevice::HasInputChannels() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    std::shared_lock<DOD_SharedMutex> lock(m_lock);
     return m_data.InputChanNum + m_data.InputIpChanNum != 0;
 }
 
@@ -714,7 +714,7 @@ void CDevice::GetAlarmOuts(std::vector<uint32_t>& alarmOuts) const
 bool CDevice::SetAlarmInName(const std::string& name, uint32_t number)
 {
     {
-        std::shared_lock<std::shared_mutex> lock(m_lock);
+        std::shared_lock<DOD_SharedMutex> lock(m_lock);
         if (name.empty() || !m_online.load())
             return false;
         auto found = std::find_if(m_alarmIns.begin(), m_alarmIns.end(),

@@ -1,4 +1,5 @@
 #include "ui/users/logs/search/LogSearchThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -50,7 +51,7 @@ CLogSearchThread::CLogSearchThread(QObject* parent) : QThread(parent) {}
 CLogSearchThread::~CLogSearchThread()
 {
     stop();
-    wait();
+    WaitThread(*this);
 }
 
 void CLogSearchThread::SetLogInfo(unsigned kind, unsigned subType, std::vector<unsigned> users,

@@ -1,4 +1,5 @@
 #include "ui/users/logs/search/LogWriteThread.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
@@ -61,7 +62,7 @@ CLogWriteThread::CLogWriteThread() : QThread(nullptr) {}
 
 CLogWriteThread::~CLogWriteThread()
 {
-    wait();
+    WaitThread(*this);
 }
 
 const char* CLogWriteThread::ColumnElement(int column)

@@ -3,6 +3,7 @@
 #include "ui/widgets/dialogs/busy/BackgroundCall.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 #include "ui/widgets/dialogs/busy/InlineBusyCalls.h"
+#include "ui/widgets/dialogs/busy/ThreadWait.h"
 
 #include "platform/DOD/HandOff.h"
 
@@ -63,7 +64,7 @@ bool WaitForWorker(QThread& worker, int limitMs = -1)
     }
     if (!worker.isFinished())
         return false;
-    worker.wait();
+    WaitThread(worker);
     return true;
 }
 
@@ -79,7 +80,7 @@ bool ShowUntilFinished(QWidget* page, const QString& title, bool cancelable, QTh
     QObject::connect(&dialog, &ChaseDialog::SignalCancel, &dialog, [&token] { token.Cancel(); });
     // The worker may have ended between the wait and the connection: then there is nothing to show.
     if (worker.isFinished())
-        return worker.wait();
+        return WaitThread(worker);
     const bool finished = dialog.exec() == QDialog::Accepted && !token.IsCancelled();
     WaitForWorker(worker);
     return finished;
