@@ -460,7 +460,7 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     StopWaitingForDevice();
     // The stream shown (or on its way) ends on the worker too, before this start.
     if (IsPreviewing() || IsEngineBusy())
-        QueueStop();
+        StopPreview();
     m_nLastStart = ++m_nStartSerial;
     if (!HasPreviewRight(camera))
         return false;
@@ -504,19 +504,28 @@ std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> 
     return m_engineWork;
 }
 
-void CPreviewPlayWnd::QueueStop()
+void CPreviewPlayWnd::StopPreview()
 {
     StopWaitingForDevice();
     ++m_nStartSerial;
     EndSideActivities();
-    // A start still on its way is stopped behind it, on the worker, not later on this thread.
-    if (IsPreviewing() || IsEngineBusy())
-        m_pendingStop = QueueEngineWork(
-            [preview = m_pPreview]
-            {
-                if (preview->IsPreviewing())
-                    preview->StopPreview();
-            });
+    // Leaving a link's last taker joins the link's worker, which may be waiting for the device
+    // (a connect or a reconnect): the engine leaves on a worker, after a start still on its way.
+    if (!IsPreviewing() && !IsEngineBusy())
+        return;
+    const CHandle<CStream> camera = GetHStream();
+    m_pendingStop = QueueEngineWork(
+        [preview = m_pPreview]
+        {
+            if (preview->IsPreviewing())
+                preview->StopPreview();
+        });
+    // The window shows stopped now; the engine's own notice completes the look once it left.
+    SetPreviewActionsEnabled(false);
+    if (m_pPage && !camera.Empty() && CPreviewWndContainer::Instance().HasStreamItem(camera))
+        CPreviewWndContainer::Instance().UpdateStreamIcon(camera);
+    if (m_pPage && m_bSelected)
+        m_pPage->UpdateBottomState();
 }
 
 bool CPreviewPlayWnd::IsEngineBusy() const
@@ -534,7 +543,7 @@ bool CPreviewPlayWnd::IsStopPending() const
 void CPreviewPlayWnd::StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows)
 {
     for (CPreviewPlayWnd* window : windows)
-        window->QueueStop();
+        window->StopPreview();
 }
 
 void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows, QWidget* page)
@@ -597,7 +606,12 @@ void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStrea
     // (a cycle may have taken the engine meanwhile: only this camera is stopped).
     if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing() &&
         m_pPreview->GetStream() == camera)
-        m_pPreview->StopPreview();
+        QueueEngineWork(
+            [preview = m_pPreview, camera]
+            {
+                if (preview->IsPreviewing() && preview->GetStream() == camera)
+                    preview->StopPreview();
+            });
 }
 
 bool CPreviewPlayWnd::HasPreviewRight(CHandle<CStream>& camera)
@@ -631,15 +645,6 @@ void CPreviewPlayWnd::EndSideActivities()
         m_pPreview->m_record.StopRecord();
     if (m_pPreview->m_playStream.HasSound())
         m_pPreview->m_playStream.CloseSound();
-}
-
-void CPreviewPlayWnd::StopPreview()
-{
-    StopWaitingForDevice();
-    ++m_nStartSerial;
-    EndSideActivities();
-    if (IsPreviewing())
-        m_pPreview->StopPreview();
 }
 
 void CPreviewPlayWnd::StopPreviewSlot()
