@@ -140,28 +140,15 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     LiveWindows().remove(this);
     // A worker still using the engine keeps it: closing never waits on a device.
     if (IsEngineBusy())
-        HandOverEngine();
+    {
+        HandOverEngine([drawKey = m_nDrawKey](Dizid::CPreviewStream* engine)
+                       { engine->RegisterDrawFun(nullptr, drawKey); });
+        m_pPreview = nullptr;
+    }
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
     delete m_pBottom;
     m_pBottom = nullptr;
-}
-
-void CPreviewPlayWnd::HandOverEngine()
-{
-    // The bridge is a UI object: freed on the UI thread once the worker let go of it.
-    std::shared_ptr<CPreviewStreamMgr> bridge(
-        ReleasePreviewBridge().release(), [](CPreviewStreamMgr* left)
-        { CHandOver::Post(QCoreApplication::instance(), [left] { delete left; }); });
-    m_pPreview = nullptr;
-    QueueEngineWork(
-        [bridge, drawKey = m_nDrawKey]
-        {
-            Dizid::CPreviewStream* engine = bridge->GetPreviewStream();
-            engine->RegisterDrawFun(nullptr, drawKey);
-            if (engine->IsPreviewing())
-                engine->StopPreview();
-        });
 }
 
 void CPreviewPlayWnd::BuildFrames()
@@ -487,23 +474,6 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     return true;
 }
 
-std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
-{
-    // Pooled threads: stream set-ups and ends mostly wait on the network; the live view's 64
-    // windows may all wait at once.
-    auto job = std::make_shared<std::packaged_task<void()>>(
-        [previous = m_engineWork, work = std::move(work)]
-        {
-            // The work of one window keeps its order.
-            if (previous.valid())
-                previous.wait();
-            work();
-        });
-    m_engineWork = job->get_future().share();
-    CBackgroundCall::Start([job] { (*job)(); });
-    return m_engineWork;
-}
-
 void CPreviewPlayWnd::StopPreview()
 {
     StopWaitingForDevice();
@@ -528,12 +498,6 @@ void CPreviewPlayWnd::StopPreview()
         m_pPage->UpdateBottomState();
 }
 
-bool CPreviewPlayWnd::IsEngineBusy() const
-{
-    return m_engineWork.valid() &&
-           m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
 bool CPreviewPlayWnd::IsStopPending() const
 {
     return m_pendingStop.valid() &&
@@ -552,7 +516,7 @@ void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows
     for (CPreviewPlayWnd* window : windows)
     {
         if (window->IsEngineBusy())
-            pending.push_back(window->m_engineWork);
+            pending.push_back(window->LatestEngineWork());
     }
     if (pending.empty())
         return;
@@ -576,7 +540,7 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
 {
     if (!IsEngineBusy())
         return;
-    std::shared_future<void> running = m_engineWork;
+    std::shared_future<void> running = LatestEngineWork();
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 

@@ -264,13 +264,7 @@ private:
     void EndSideActivities();
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
-    // Runs work on a pooled worker after this window's earlier engine work.
-    std::shared_future<void> QueueEngineWork(std::function<void()> work);
     bool IsStopPending() const;
-    // A start or stop still runs on a worker.
-    bool IsEngineBusy() const;
-    // Closing while engine work runs: the work keeps the engine, which is stopped after it.
-    void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     // failure: the start's failure text, empty after a success.
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started,
@@ -325,7 +319,6 @@ private:
     // The camera of the background start on its way (none once it ended or was stopped).
     Dizid::CHandle<Dizid::CStream> m_startingCamera;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
-    std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
