@@ -761,7 +761,7 @@ TEST_F(LiveViewOnSimulator, MemoryStopAndStopAllReturnBeforeAStalledDevicesStops
 // A window's direct stops never wait on its device: here each stop ends the last taker of a link
 // whose worker waits for a stalled recorder to open the stream (its request times out after the
 // 30 s connect time-out), and returns at once; the window shows stopped at once, and its engine
-// stops once the link's worker let go.
+// stops once the link's worker let go (at the latest after that time-out).
 TEST_F(LiveViewOnSimulator, DirectStopsReturnWhileTheLinkWaitsOnAStalledDevice)
 {
     CMainViewMulit* page = ShowPage0();
@@ -803,7 +803,7 @@ TEST_F(LiveViewOnSimulator, DirectStopsReturnWhileTheLinkWaitsOnAStalledDevice)
         EXPECT_FALSE(m_container->IsStreamPreview(camera)) << c.what;
         EXPECT_FALSE(window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled()) << c.what;
         ASSERT_TRUE(s_sim->Stall("dvr20", 0));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewEngine()->IsPreviewing(); }, 20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewEngine()->IsPreviewing(); }, 40000))
             << c.what;
         EXPECT_FALSE(window->IsPreviewing()) << c.what;
     }
