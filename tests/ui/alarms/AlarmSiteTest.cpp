@@ -186,6 +186,7 @@ private slots:
     void SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel);
     void StopForAUserSwitch(CEventSearch& page, CEventSearchDownLoad& dialog,
                             Dizid::CStreamDownloader& downloader);
+    void ResetWhileTheNextStartWaits(CEventPlaybackPlayWnd& window, Dizid::CStreamDownloader& downloader);
     // Restarts dvr1: kept last.
     void frozenPreviewIsMarkedInTheWindow();
 
@@ -810,6 +811,49 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(!downloader->IsDownloading());
     QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
     downloader->SetDownloadSpeed(0);
+    ResetWhileTheNextStartWaits(*window, *downloader);
+}
+
+// A window's reset that ends its download (a new search, a device gone) leaves the page answering,
+// also while the next file's start waits for the device.  The device holds that start until the
+// page's event loop lets it go during the reset.  A reset that waits for the download's worker on
+// the UI thread lets it go only after the stop ended (the start given up at the link's time-out).
+void AlarmSiteTest::ResetWhileTheNextStartWaits(CEventPlaybackPlayWnd& window,
+                                                Dizid::CStreamDownloader& downloader)
+{
+    window.SetStream(m_site.m_camera); // bound again after the reset before
+    window.OnDownLoad();
+    QVERIFY(window.DownloadDialog() != nullptr);
+    CEventSearchDownLoad& dialog = *window.DownloadDialog();
+    for (int row : {0, 1})
+        dialog.Model()->item(row, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", downloader);
+    bool resetting = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (resetting && !letGoWhileStopping && downloader.IsDownloading())
+                         {
+                             letGoWhileStopping = true;
+                             next.LetGo();
+                         }
+                     });
+    poll.start(10);
+    qobject_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 20000);
+    QElapsedTimer took;
+    took.start();
+    resetting = true;
+    window.Reset(); // the dialog goes
+    resetting = false;
+    poll.stop();
+    QVERIFY2(letGoWhileStopping,
+             qPrintable(QString("the window waited %1 ms for the next file's start").arg(took.elapsed())));
+    QVERIFY(window.DownloadDialog() == nullptr);
+    QVERIFY(!downloader.IsDownloading());
+    QVERIFY(window.Button("m_pBtnSwitch")->isEnabled());
 }
 
 // A device that restarts under the alarm preview: the preview marks its frozen picture over the
