@@ -25,6 +25,7 @@
 #include "ui/videowindows/PreviewPlayBottom.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/SpeedLabel.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 
 #include <QAction>
 #include <QDebug>
@@ -261,7 +262,12 @@ void CInstantPlayback::StopPlayback()
 void CInstantPlayback::LeavePlayback()
 {
     StopPlayback();
-    Engine()->StopDownload();
+    Dizid::CPlaybackRemote* engine = Engine();
+    if (!engine->m_downloader.IsDownloading())
+        return;
+    // The stop joins the download's worker, which may be waiting on the device for the next
+    // file's start: the window keeps painting meanwhile.
+    CBusyCall::Run(m_pWnd, tr("Please wait..."), [engine](const CBusyToken&) { engine->StopDownload(); });
 }
 
 // ---- controls ---------------------------------------------------------------------------------

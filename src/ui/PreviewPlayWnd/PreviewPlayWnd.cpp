@@ -140,28 +140,15 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     LiveWindows().remove(this);
     // A worker still using the engine keeps it: closing never waits on a device.
     if (IsEngineBusy())
-        HandOverEngine();
+    {
+        HandOverEngine([drawKey = m_nDrawKey](Dizid::CPreviewStream* engine)
+                       { engine->RegisterDrawFun(nullptr, drawKey); });
+        m_pPreview = nullptr;
+    }
     RegisterRectangleDrawing(false);
     m_pCycle.reset();
     delete m_pBottom;
     m_pBottom = nullptr;
-}
-
-void CPreviewPlayWnd::HandOverEngine()
-{
-    // The bridge is a UI object: freed on the UI thread once the worker let go of it.
-    std::shared_ptr<CPreviewStreamMgr> bridge(
-        ReleasePreviewBridge().release(), [](CPreviewStreamMgr* left)
-        { CHandOver::Post(QCoreApplication::instance(), [left] { delete left; }); });
-    m_pPreview = nullptr;
-    QueueEngineWork(
-        [bridge, drawKey = m_nDrawKey]
-        {
-            Dizid::CPreviewStream* engine = bridge->GetPreviewStream();
-            engine->RegisterDrawFun(nullptr, drawKey);
-            if (engine->IsPreviewing())
-                engine->StopPreview();
-        });
 }
 
 void CPreviewPlayWnd::BuildFrames()
@@ -460,7 +447,7 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     StopWaitingForDevice();
     // The stream shown (or on its way) ends on the worker too, before this start.
     if (IsPreviewing() || IsEngineBusy())
-        QueueStop();
+        StopPreview();
     m_nLastStart = ++m_nStartSerial;
     if (!HasPreviewRight(camera))
         return false;
@@ -487,42 +474,28 @@ bool CPreviewPlayWnd::StartPreviewInBackground(CHandle<CStream>& camera)
     return true;
 }
 
-std::shared_future<void> CPreviewPlayWnd::QueueEngineWork(std::function<void()> work)
-{
-    // Pooled threads: stream set-ups and ends mostly wait on the network; the live view's 64
-    // windows may all wait at once.
-    auto job = std::make_shared<std::packaged_task<void()>>(
-        [previous = m_engineWork, work = std::move(work)]
-        {
-            // The work of one window keeps its order.
-            if (previous.valid())
-                previous.wait();
-            work();
-        });
-    m_engineWork = job->get_future().share();
-    CBackgroundCall::Start([job] { (*job)(); });
-    return m_engineWork;
-}
-
-void CPreviewPlayWnd::QueueStop()
+void CPreviewPlayWnd::StopPreview()
 {
     StopWaitingForDevice();
     ++m_nStartSerial;
     EndSideActivities();
-    // A start still on its way is stopped behind it, on the worker, not later on this thread.
-    if (IsPreviewing() || IsEngineBusy())
-        m_pendingStop = QueueEngineWork(
-            [preview = m_pPreview]
-            {
-                if (preview->IsPreviewing())
-                    preview->StopPreview();
-            });
-}
-
-bool CPreviewPlayWnd::IsEngineBusy() const
-{
-    return m_engineWork.valid() &&
-           m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    // Leaving a link's last taker joins the link's worker, which may be waiting for the device
+    // (a connect or a reconnect): the engine leaves on a worker, after a start still on its way.
+    if (!IsPreviewing() && !IsEngineBusy())
+        return;
+    const CHandle<CStream> camera = GetHStream();
+    m_pendingStop = QueueEngineWork(
+        [preview = m_pPreview]
+        {
+            if (preview->IsPreviewing())
+                preview->StopPreview();
+        });
+    // The window shows stopped now; the engine's own notice completes the look once it left.
+    SetPreviewActionsEnabled(false);
+    if (m_pPage && !camera.Empty() && CPreviewWndContainer::Instance().HasStreamItem(camera))
+        CPreviewWndContainer::Instance().UpdateStreamIcon(camera);
+    if (m_pPage && m_bSelected)
+        m_pPage->UpdateBottomState();
 }
 
 bool CPreviewPlayWnd::IsStopPending() const
@@ -534,7 +507,7 @@ bool CPreviewPlayWnd::IsStopPending() const
 void CPreviewPlayWnd::StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows)
 {
     for (CPreviewPlayWnd* window : windows)
-        window->QueueStop();
+        window->StopPreview();
 }
 
 void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows, QWidget* page)
@@ -543,7 +516,7 @@ void CPreviewPlayWnd::WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows
     for (CPreviewPlayWnd* window : windows)
     {
         if (window->IsEngineBusy())
-            pending.push_back(window->m_engineWork);
+            pending.push_back(window->LatestEngineWork());
     }
     if (pending.empty())
         return;
@@ -567,7 +540,7 @@ void CPreviewPlayWnd::WaitForBackgroundStart()
 {
     if (!IsEngineBusy())
         return;
-    std::shared_future<void> running = m_engineWork;
+    std::shared_future<void> running = LatestEngineWork();
     CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
@@ -597,7 +570,12 @@ void CPreviewPlayWnd::OnBackgroundStartDone(quint64 serial, const CHandle<CStrea
     // (a cycle may have taken the engine meanwhile: only this camera is stopped).
     if (serial != m_nStartSerial && serial == m_nLastStart && IsPreviewing() &&
         m_pPreview->GetStream() == camera)
-        m_pPreview->StopPreview();
+        QueueEngineWork(
+            [preview = m_pPreview, camera]
+            {
+                if (preview->IsPreviewing() && preview->GetStream() == camera)
+                    preview->StopPreview();
+            });
 }
 
 bool CPreviewPlayWnd::HasPreviewRight(CHandle<CStream>& camera)
@@ -631,15 +609,6 @@ void CPreviewPlayWnd::EndSideActivities()
         m_pPreview->m_record.StopRecord();
     if (m_pPreview->m_playStream.HasSound())
         m_pPreview->m_playStream.CloseSound();
-}
-
-void CPreviewPlayWnd::StopPreview()
-{
-    StopWaitingForDevice();
-    ++m_nStartSerial;
-    EndSideActivities();
-    if (IsPreviewing())
-        m_pPreview->StopPreview();
 }
 
 void CPreviewPlayWnd::StopPreviewSlot()

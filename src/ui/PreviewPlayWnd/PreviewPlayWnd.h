@@ -9,8 +9,8 @@
 // (CPreviewWndContainer) and the shared PTZ panel (CPreviewWndPtz, may be none).
 // Threads: UI thread only.  Core preview states arrive queued through the base's bridge; the
 // draw callback runs inside the surface's painting on the UI thread.  A start in the background
-// joins the stream on a worker (StopPreviewsInBackground leaves streams there too); a later start
-// or stop orders itself after it.  The destructor never waits: a worker still busy keeps the
+// joins the stream on a worker, and every stop leaves it there too; a later start or stop orders
+// itself after it.  The destructor never waits: a worker still busy keeps the
 // engine and leaves its stream after it, and the engine is freed on the UI thread later.
 #pragma once
 
@@ -110,10 +110,11 @@ public:
     // on a worker with no busy box, so that many windows start at once; its failures are shown
     // as notices.  False only when refused at once (no preview right).
     bool StartPreviewInBackground(Dizid::CHandle<Dizid::CStream>& camera);
+    // Stops the preview without waiting: the engine leaves its stream on a worker (after a start
+    // still on its way), the window counts and shows as stopped at once, and a start made now
+    // follows the stop on the worker.
     void StopPreview();
-    // Stops the windows' previews without waiting: their engines leave their streams side by
-    // side on workers, each window counts as stopped at once, and a start made now follows its
-    // window's stop on the worker.
+    // StopPreview for each window: their engines leave their streams side by side.
     static void StopPreviewsInBackground(const QVector<CPreviewPlayWnd*>& windows);
     // Returns once the windows' starts and stops queued so far have ended (as long as the
     // slowest, not their sum): before the engines are driven from this thread.  A start may wait
@@ -263,15 +264,7 @@ private:
     void EndSideActivities();
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
-    // Runs work on a pooled worker after this window's earlier engine work.
-    std::shared_future<void> QueueEngineWork(std::function<void()> work);
-    // Ends side activities and queues the engine's stop if it previews or a start is on its way.
-    void QueueStop();
     bool IsStopPending() const;
-    // A start or stop still runs on a worker.
-    bool IsEngineBusy() const;
-    // Closing while engine work runs: the work keeps the engine, which is stopped after it.
-    void HandOverEngine();
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     // failure: the start's failure text, empty after a success.
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started,
@@ -326,7 +319,6 @@ private:
     // The camera of the background start on its way (none once it ended or was stopped).
     Dizid::CHandle<Dizid::CStream> m_startingCamera;
     Dizid::CPreviewStream* m_pPreview = nullptr; // owned by the base's bridge
-    std::shared_future<void> m_engineWork;       // the latest start or stop on a worker
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start

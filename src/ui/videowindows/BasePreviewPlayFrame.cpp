@@ -10,8 +10,13 @@
 #include "ui/MainViewBusiness/SoundTalkMgr.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+
+#include <chrono>
 
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -25,13 +30,49 @@ CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
 CBasePreviewPlayFrame::~CBasePreviewPlayFrame()
 {
     m_pTalkMgr->StopVoiceTalk(GetHStream());
+    if (m_pPreviewMgr && IsEngineBusy())
+        HandOverEngine();
     m_pPreviewMgr.reset();
     m_pTalkMgr.reset();
 }
 
-std::unique_ptr<CPreviewStreamMgr> CBasePreviewPlayFrame::ReleasePreviewBridge()
+std::shared_future<void> CBasePreviewPlayFrame::QueueEngineWork(std::function<void()> work)
 {
-    return std::move(m_pPreviewMgr);
+    // Pooled threads: the live view's 64 windows may all wait at once.
+    auto job = std::make_shared<std::packaged_task<void()>>(
+        [previous = m_engineWork, work = std::move(work)]
+        {
+            // The work of one frame keeps its order.
+            if (previous.valid())
+                previous.wait();
+            work();
+        });
+    m_engineWork = job->get_future().share();
+    CBackgroundCall::Start([job] { (*job)(); });
+    return m_engineWork;
+}
+
+bool CBasePreviewPlayFrame::IsEngineBusy() const
+{
+    return m_engineWork.valid() &&
+           m_engineWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void CBasePreviewPlayFrame::HandOverEngine(const std::function<void(Dizid::CPreviewStream*)>& first)
+{
+    // The bridge is a UI object: freed on the UI thread once the worker let go of it.
+    std::shared_ptr<CPreviewStreamMgr> bridge(
+        m_pPreviewMgr.release(), [](CPreviewStreamMgr* left)
+        { CHandOver::Post(QCoreApplication::instance(), [left] { delete left; }); });
+    QueueEngineWork(
+        [bridge, first]
+        {
+            Dizid::CPreviewStream* engine = bridge->GetPreviewStream();
+            if (first)
+                first(engine);
+            if (engine->IsPreviewing())
+                engine->StopPreview();
+        });
 }
 
 Dizid::CPreviewStream* CBasePreviewPlayFrame::PreviewEngine() const

@@ -3,6 +3,8 @@
 // current preview recording, and books a finished recording (log rows StartPreviewRecord and
 // StopPreviewRecord and the notice with the file's path).  The destructor ends a talk with the camera the
 // window shows. UI thread only; engine notifications arrive through the bridges as queued signals.
+// Engine work that may wait on a device (a start, a stop) runs on pooled workers in the order
+// queued; the destructor never waits: work still running keeps the engine and stops it after it.
 #pragma once
 
 #include "module/Audio/Intercom/StreamVoiceIntercom.h"
@@ -11,6 +13,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+#include <future>
 #include <memory>
 
 class CPreviewStreamMgr;
@@ -45,10 +49,20 @@ public:
     // Logs the engine's last finished recording and shows its path.
     void SetPreviewRecordFinishFile();
 
+    // Runs work on a pooled worker after this frame's earlier engine work.  Stream set-ups and
+    // ends wait on the network, and leaving a link's last taker joins the link's worker, which
+    // may be waiting for the device.
+    std::shared_future<void> QueueEngineWork(std::function<void()> work);
+    // A start or stop still runs on a worker.
+    bool IsEngineBusy() const;
+    // The latest engine work queued (invalid: none yet).
+    std::shared_future<void> LatestEngineWork() const { return m_engineWork; }
+
 protected:
-    // Gives up the preview bridge and its engine (a window closing while a worker still uses
-    // them); the window then has no engine.
-    std::unique_ptr<CPreviewStreamMgr> ReleasePreviewBridge();
+    // Closing while engine work runs: the work keeps the preview bridge and its engine, which
+    // is stopped after it (first: what the window undoes on the engine before, may be empty);
+    // the bridge is freed on the UI thread later.  The frame then has no engine.
+    void HandOverEngine(const std::function<void(Dizid::CPreviewStream*)>& first = {});
 
 public slots:
     virtual void SetVoiceTalkState(Dizid::CStreamVoiceIntercom::StateType state, unsigned int streamId);
@@ -63,4 +77,5 @@ private:
     QString m_recordFileName;
     Dizid::CHandle<Dizid::CStream> m_camera;
     long m_recordStartTime = 0;
+    std::shared_future<void> m_engineWork; // the latest start or stop on a worker
 };

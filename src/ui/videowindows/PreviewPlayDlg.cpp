@@ -30,7 +30,7 @@ constexpr int s_nZeroChannelType = 2;
 }
 
 CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
-    : CBaseDialog(parent, false), m_pChannelPreview(std::make_unique<Dizid::CPreviewChannel>())
+    : CBaseDialog(parent, false), m_pChannelPreview(std::make_shared<Dizid::CPreviewChannel>())
 {
     m_pFrame = new CPreviewPlayFrame(this);
     SetContentWnd(m_pFrame);
@@ -43,6 +43,7 @@ CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
 
 CPreviewPlayDlg::~CPreviewPlayDlg()
 {
+    // The frame, deleted after, hands its engine over to this stop if it still runs.
     StopPreview();
 }
 
@@ -58,16 +59,33 @@ void CPreviewPlayDlg::SetVideoUpdates(bool enabled)
 
 void CPreviewPlayDlg::StopPreview()
 {
+    // Leaving a link's last taker joins the link's worker, which may be waiting for the device.
     Dizid::CPreviewStream* camera = m_pFrame->PreviewEngine();
-    if (camera && camera->IsPreviewing())
-        camera->StopPreview();
-    if (m_pChannelPreview->IsPreviewing())
-        m_pChannelPreview->StopPreview();
+    if (!(camera && camera->IsPreviewing()) && !m_pChannelPreview->IsPreviewing() &&
+        !m_pFrame->IsEngineBusy())
+        return;
+    m_pFrame->QueueEngineWork(
+        [camera, channel = m_pChannelPreview]
+        {
+            if (camera && camera->IsPreviewing())
+                camera->StopPreview();
+            if (channel->IsPreviewing())
+                channel->StopPreview();
+        });
+}
+
+void CPreviewPlayDlg::WaitForStop()
+{
+    if (!m_pFrame->IsEngineBusy())
+        return;
+    const std::shared_future<void> running = m_pFrame->LatestEngineWork();
+    CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
 bool CPreviewPlayDlg::StartPreview(CHandle<CStream>& camera)
 {
     StopPreview();
+    WaitForStop();
     if (!Mainview_LoginDevice(camera, this))
         return false;
     const bool started =
@@ -99,6 +117,7 @@ bool CPreviewPlayDlg::MayPreviewChannel(const CHandle<CChannel>& channel)
 bool CPreviewPlayDlg::StartPreview(CHandle<CChannel>& channel)
 {
     StopPreview();
+    WaitForStop();
     try
     {
         if (channel.Empty() || !MayPreviewChannel(channel))

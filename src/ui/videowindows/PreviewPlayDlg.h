@@ -1,6 +1,6 @@
 // The one-camera pop-up (300 x 275, "Preview"): the live picture of a camera of a group, or of a
 // device channel before any camera shows it (the camera import page).  Closing it stops what it
-// shows.  UI thread only.
+// shows.  UI thread only; its stops run on the frame's worker, as the live windows' do.
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -29,6 +29,7 @@ public:
     // The channel's live view; needs right Preview on a camera that shows the channel (a
     // channel no camera shows yet: a super user or an administrator).
     bool StartPreview(Dizid::CHandle<Dizid::CChannel>& channel);
+    // Without waiting: the engines leave their streams on the frame's worker.
     void StopPreview();
     void ShowWnd();
     void* GetPlayWndId() const;
@@ -43,7 +44,10 @@ protected:
 private:
     bool MayPreviewChannel(const Dizid::CHandle<Dizid::CChannel>& channel);
     void SetVideoUpdates(bool enabled);
+    // A stop still on the worker ends first (under the busy box): the engines are driven next.
+    void WaitForStop();
 
     CPreviewPlayFrame* m_pFrame = nullptr;
-    std::unique_ptr<Dizid::CPreviewChannel> m_pChannelPreview;
+    // Shared with a stop still on the worker when the dialog goes.
+    std::shared_ptr<Dizid::CPreviewChannel> m_pChannelPreview;
 };

@@ -186,6 +186,8 @@ private slots:
     void SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel);
     void StopForAUserSwitch(CEventSearch& page, CEventSearchDownLoad& dialog,
                             Dizid::CStreamDownloader& downloader);
+    void ResetWhileTheNextStartWaits(CEventPlaybackPlayWnd& window, Dizid::CStreamDownloader& downloader);
+    void previewStopsNeverWaitForAStalledDevice();
     // Restarts dvr1: kept last.
     void frozenPreviewIsMarkedInTheWindow();
 
@@ -810,6 +812,115 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QVERIFY(!downloader->IsDownloading());
     QVERIFY(window->Button("m_pBtnSwitch")->isEnabled());
     downloader->SetDownloadSpeed(0);
+    ResetWhileTheNextStartWaits(*window, *downloader);
+}
+
+// A window's reset that ends its download (a new search, a device gone) leaves the page answering,
+// also while the next file's start waits for the device.  The device holds that start until the
+// page's event loop lets it go during the reset.  A reset that waits for the download's worker on
+// the UI thread lets it go only after the stop ended (the start given up at the link's time-out).
+void AlarmSiteTest::ResetWhileTheNextStartWaits(CEventPlaybackPlayWnd& window,
+                                                Dizid::CStreamDownloader& downloader)
+{
+    window.SetStream(m_site.m_camera); // bound again after the reset before
+    window.OnDownLoad();
+    QVERIFY(window.DownloadDialog() != nullptr);
+    CEventSearchDownLoad& dialog = *window.DownloadDialog();
+    for (int row : {0, 1})
+        dialog.Model()->item(row, CEventSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    DizidTest::CNextStartStall next(m_site.Sim(), "dvr1", downloader);
+    bool resetting = false;
+    bool letGoWhileStopping = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (resetting && !letGoWhileStopping && downloader.IsDownloading())
+                         {
+                             letGoWhileStopping = true;
+                             next.LetGo();
+                         }
+                     });
+    poll.start(10);
+    qobject_cast<QPushButton*>(dialog.Button("m_pDownloadBtn"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(next.Held(), "the next file's start never reached the device", 20000);
+    QElapsedTimer took;
+    took.start();
+    resetting = true;
+    window.Reset(); // the dialog goes
+    resetting = false;
+    poll.stop();
+    QVERIFY2(letGoWhileStopping,
+             qPrintable(QString("the window waited %1 ms for the next file's start").arg(took.elapsed())));
+    QVERIFY(window.DownloadDialog() == nullptr);
+    QVERIFY(!downloader.IsDownloading());
+    QVERIFY(window.Button("m_pBtnSwitch")->isEnabled());
+}
+
+// The preview's stops leave the window answering while the stream's link waits for a stalled
+// recorder to open the stream (the link's connect time-out longer than the hold): closing returns
+// at once; the next camera, whose start waits for the stop, keeps the window painting.  The
+// device holds until the preview's event loop lets it go during the step; a stop that waits on the
+// UI thread lets it go only after the link gave up (30 s).
+void AlarmSiteTest::previewStopsNeverWaitForAStalledDevice()
+{
+    QVERIFY(DEZ_SetConnectTime(30000, 0));
+    const std::shared_ptr<void> restore(nullptr,
+                                        [this](void*)
+                                        {
+                                            m_site.Sim().Stall("dvr1", 0);
+                                            DEZ_SetConnectTime(3000, 0);
+                                        });
+    for (const bool closing : {false, true})
+    {
+        const QPointer<CAlarmPreview> preview = new CAlarmPreview(0, nullptr, nullptr);
+        preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QVERIFY(m_site.Sim().Stall("dvr1", 20000));
+        preview->SetStream(m_site.m_camera);
+        QVERIFY(preview->IsPreviewing());
+        QTRY_VERIFY_WITH_TIMEOUT(DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"), 10000);
+        bool stepping = false;
+        bool letGoDuringTheStep = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             if (stepping && !letGoDuringTheStep)
+                             {
+                                 letGoDuringTheStep = true;
+                                 m_site.Sim().Stall("dvr1", 0);
+                             }
+                         });
+        poll.start(10);
+        QElapsedTimer took;
+        took.start();
+        stepping = true;
+        if (closing)
+            preview->close();
+        else
+            preview->SetStream(m_site.m_other);
+        stepping = false;
+        const qint64 ms = took.elapsed();
+        const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1");
+        poll.stop();
+        const QString what = QString(closing ? "close" : "next camera") + QString(": %1 ms").arg(ms);
+        qInfo("%s", qPrintable(what));
+        QVERIFY2(closing ? returnedWhileHeld : letGoDuringTheStep, qPrintable(what));
+        QVERIFY2(ms < 20000, qPrintable(what));
+        QVERIFY(m_site.Sim().Stall("dvr1", 0));
+        if (closing)
+        {
+            QTRY_VERIFY_WITH_TIMEOUT(preview.isNull(), 10000);
+            continue;
+        }
+        QVERIFY(preview->GetStream() == m_site.m_other);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->Surface()->PaintedPictures() > 2, 10000);
+        preview->close();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.isNull(), 10000);
+    }
+    // The stops on the workers ended.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 // A device that restarts under the alarm preview: the preview marks its frozen picture over the

@@ -18,6 +18,7 @@
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QThread>
@@ -754,6 +755,57 @@ TEST_F(LiveViewOnSimulator, MemoryStopAndStopAllReturnBeforeAStalledDevicesStops
         ASSERT_TRUE(s_sim->Stall("dvr20", 0));
         // Once the recorder answers, the queued stops end every window.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !page->IsAnyWindowWorking(); }, 20000)) << c.what;
+    }
+}
+
+// A window's direct stops never wait on its device: here each stop ends the last taker of a link
+// whose worker waits for a stalled recorder to open the stream (its request times out after the
+// 30 s connect time-out), and returns at once; the window shows stopped at once, and its engine
+// stops once the link's worker let go (at the latest after that time-out).
+TEST_F(LiveViewOnSimulator, DirectStopsReturnWhileTheLinkWaitsOnAStalledDevice)
+{
+    CMainViewMulit* page = ShowPage0();
+    CPreviewPlayWnd* window = page->GetSelectedPlayWnd();
+    ASSERT_NE(window, nullptr);
+    CHandle<CStream> camera = StreamsOf(m_four)[0];
+    CMainviewGroupModel* tree = m_registry->GetMainviewGroupModel();
+    const QModelIndex item = tree->index(0, 0, tree->GetGroupIndex(m_four));
+    const struct
+    {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"double click on the camera in the tree", [&] { page->OnGroupDoubleClicked(item); }},
+        {"the window's stop key", [&] { window->StopPreviewSlot(); }},
+        {"the camera's stop", [&] { m_container->StopStreamPreview(camera, true); }},
+        {"the camera's stop outside cycles", [&] { m_container->StopStreamNormalPreview(camera); }},
+    };
+    // Longer than the stall, so that the link waits for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(s_sim->Stall("dvr20", 20000));
+        // The start returns once the link's worker is on its way; that worker asks the recorder.
+        ASSERT_TRUE(page->UiStartStreamPreview(camera, window)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000))
+            << c.what;
+        ASSERT_TRUE(window->IsPreviewing()) << c.what;
+        QElapsedTimer took;
+        took.start();
+        c.stop();
+        const qint64 ms = took.elapsed();
+        const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(*s_sim, "dvr20");
+        ::testing::Test::RecordProperty(c.what, static_cast<int>(ms));
+        EXPECT_TRUE(returnedWhileHeld) << c.what;
+        // Far below any device wait, far above the stop's own work on a loaded machine.
+        EXPECT_LT(ms, 5000) << c.what;
+        EXPECT_FALSE(window->IsPreviewing()) << c.what;
+        EXPECT_FALSE(m_container->IsStreamPreview(camera)) << c.what;
+        EXPECT_FALSE(window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled()) << c.what;
+        ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewEngine()->IsPreviewing(); }, 40000))
+            << c.what;
+        EXPECT_FALSE(window->IsPreviewing()) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/PreviewEx/PreviewStream.h"
+#include "support/StallProbe.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/videowindows/PlaySlider.h"
@@ -16,6 +17,7 @@
 #include "ui/videowindows/PreviewPlayFrame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,6 +133,44 @@ TEST_F(PreviewServices, IntegrationRightsAreCheckedBeforeTheDevice)
     EXPECT_TRUE(path.isEmpty());
     EXPECT_TRUE(OperationRows().empty());
     EXPECT_GE(m_rows.size(), 2);
+}
+
+// The pop-up's stops never wait on the device: closing it, or its going, while the link's worker
+// waits for a stalled recorder to open the stream returns at once; a start after the stop follows
+// it once the recorder answers.
+TEST_F(PreviewServices, IntegrationPopupStopsReturnWhileTheLinkWaitsOnAStalledDevice)
+{
+    // Longer than the stall, so that the link waits for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    CHandle<CStream> camera = m_camera;
+    for (const bool going : {false, true})
+    {
+        const char* what = going ? "going" : "closing";
+        auto dialog = std::make_unique<CPreviewPlayDlg>();
+        dialog->show();
+        ASSERT_TRUE(s_sim->Stall("dvr1", 20000));
+        ASSERT_TRUE(dialog->StartPreview(camera)) << what;
+        ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }, 10000))
+            << what;
+        QElapsedTimer took;
+        took.start();
+        if (going)
+            dialog.reset();
+        else
+            dialog->close();
+        const qint64 ms = took.elapsed();
+        RecordProperty(what, static_cast<int>(ms));
+        EXPECT_TRUE(DizidTest::HoldsStalledAnswer(*s_sim, "dvr1")) << what;
+        // Far below any device wait, far above the stop's own work on a loaded machine.
+        EXPECT_LT(ms, 5000) << what;
+        ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+        if (going)
+            continue;
+        dialog->show();
+        ASSERT_TRUE(dialog->StartPreview(camera));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog->Frame()->VideoArea()->PaintedPictures() > 2; }, 20000));
+    }
 }
 
 TEST_F(PreviewServices, IntegrationPopupShowsACameraAndAChannelOnlyWithTheRight)

@@ -14,12 +14,17 @@
 #include "ui/alarms/panel/AlarmRoles.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui_AlarmPreview.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -93,6 +98,13 @@ CAlarmPreview::CAlarmPreview(unsigned int alarmId, CAlarmModel* model, QWidget* 
 CAlarmPreview::~CAlarmPreview()
 {
     StopShownPreview();
+    if (!m_stop.valid() || m_stop.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return;
+    // The stop still runs: it keeps the bridge, a UI object freed on the UI thread afterwards.
+    std::shared_ptr<CPreviewStreamMgr> bridge(
+        m_pBridge.release(), [](CPreviewStreamMgr* left)
+        { CHandOver::Post(QCoreApplication::instance(), [left] { delete left; }); });
+    CBackgroundCall::Start([bridge, stop = m_stop] { stop.wait(); });
 }
 
 void CAlarmPreview::SetAlarmId(unsigned int alarmId)
@@ -108,7 +120,8 @@ CHandle<CStream> CAlarmPreview::GetStream() const
 
 bool CAlarmPreview::IsPreviewing() const
 {
-    return m_pPreview->IsPreviewing();
+    // Stopped at once, while the engine's stop may still run.
+    return !m_running.Empty() && m_pPreview->IsPreviewing();
 }
 
 QString CAlarmPreview::StateMarkText() const
@@ -201,11 +214,12 @@ void CAlarmPreview::SetPreviewInfo(const QString& detail, const QString& caption
 
 void CAlarmPreview::SetStream(const CHandle<CStream>& camera)
 {
-    if (m_pPreview->IsPreviewing() && m_pPreview->GetStream() == camera)
+    if (IsPreviewing() && m_pPreview->GetStream() == camera)
         return;
     StopShownPreview();
     if (!g_VerifyPrivilege(Dizid::Right::Preview, camera, this, qDizid::NoPrivilegeAtRightBottom))
         return;
+    WaitForStop();
     m_pPreview->SetParem(camera);
     if (m_pPreview->StartPreview(m_pSurface->Handle()))
     {
@@ -219,8 +233,28 @@ void CAlarmPreview::StopShownPreview()
     if (!m_running.Empty())
         WriteLog(m_running, false);
     m_running = CHandle<CStream>();
-    if (m_pPreview->IsPreviewing())
-        m_pPreview->StopPreview();
+    if (!m_pPreview->IsPreviewing())
+        return;
+    Dizid::CPreviewStream* engine = m_pPreview;
+    auto job = std::make_shared<std::packaged_task<void()>>(
+        [engine, previous = m_stop]
+        {
+            // The stops keep their order.
+            if (previous.valid())
+                previous.wait();
+            if (engine->IsPreviewing())
+                engine->StopPreview();
+        });
+    m_stop = job->get_future().share();
+    CBackgroundCall::Start([job] { (*job)(); });
+}
+
+void CAlarmPreview::WaitForStop()
+{
+    if (!m_stop.valid() || m_stop.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return;
+    const std::shared_future<void> running = m_stop;
+    CBusyCall::Run(this, tr("Please wait..."), [running](const CBusyToken&) { running.wait(); });
 }
 
 void CAlarmPreview::WriteLog(const CHandle<CStream>& camera, bool start)

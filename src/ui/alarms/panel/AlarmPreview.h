@@ -2,7 +2,8 @@
 // alarm's detail text and caption, with steps to the previous and next camera alarm.  Alarms are
 // named by their list ID (role 232).  The preview starts only with the preview right for the
 // camera; a picture that froze or whose stream was lost is marked over the picture itself, as in
-// the live view's windows.  Deletes itself when closed.  UI thread only.
+// the live view's windows.  Deletes itself when closed.  UI thread only; its stops run on pooled
+// workers, as the live windows' do, and a start waits for them under the busy box.
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -10,6 +11,7 @@
 
 #include <QPointer>
 
+#include <future>
 #include <memory>
 
 class CAlarmModel;
@@ -60,7 +62,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Without waiting: leaving a link's last taker joins the link's worker, which may be waiting
+    // for the device.
     void StopShownPreview();
+    // A stop still on its worker ends first, under the busy box: the engine is driven next.
+    void WaitForStop();
     void WriteLog(const Dizid::CHandle<Dizid::CStream>& camera, bool start);
 
     std::unique_ptr<DizidUiForMac::Ui_CAlarmPreviewClass> m_pUi;
@@ -73,4 +79,5 @@ private:
     CLiveWindowMark* m_pMark = nullptr;
     // The camera whose preview ran (its stop is logged); empty when none ran.
     Dizid::CHandle<Dizid::CStream> m_running;
+    std::shared_future<void> m_stop; // the latest stop on a worker
 };

@@ -292,6 +292,9 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
 // A running download stops with the dialog, which then tells nobody: switching is free again.
 void CEventPlaybackPlayWnd::DeleteDownloadDialog()
 {
+    // Stopped first, so that the dialog's destructor never waits for the download's worker.
+    if (m_pDownload != nullptr)
+        m_pDownload->StopRunning();
     delete m_pDownload;
     m_pBtnSwitch->setEnabled(true);
 }

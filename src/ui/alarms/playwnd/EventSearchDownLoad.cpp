@@ -221,6 +221,12 @@ void CEventSearchDownLoad::OnStop()
                     });
 }
 
+void CEventSearchDownLoad::StopRunning()
+{
+    if (IsDownloading())
+        OnStop();
+}
+
 void CEventSearchDownLoad::OnDownLoadCheck()
 {
     IsEnableDownLoad();

@@ -66,6 +66,10 @@ public:
     QWidget* View() const;
     QTimer* CheckTimer() const;
 
+    // A running download stops under the busy box, the page answering: the stop joins the
+    // download's worker, which may be waiting on the device for the next file's start.
+    void StopRunning();
+
 public slots:
     void OnDownLoad();
     void OnStop();

@@ -12,6 +12,7 @@
 #include "module/Playback/DVRContinuousFile.h"
 #include "module/Playback/PlaybackRemote.h"
 #include "support/DialogDriver.h"
+#include "support/NextStartStall.h"
 #include "support/UiThreadWatch.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PreviewPlayWnd/InstantPlayback.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -602,6 +604,61 @@ TEST_F(InstantPlayback, NotificationCodesSetTheBarAndMenu)
     Instant()->UpdatePlaybackState(S::PlaybackEnded, data, 0xFFFFFFFFu);
     EXPECT_TRUE(m_toasts.contains("Playback finished."));
     EXPECT_EQ(m_window->SpeedLabel()->text(), "1x");
+}
+
+// Going back to live while the tag download's next file waits on the device leaves the window
+// answering.  The device holds that start until the window's event loop lets it go during the
+// switch; a switch that waits for the download's worker on the UI thread lets it go only after the
+// device gave up holding (20 s).
+TEST_F(InstantPlayback, IntegrationGoingLiveNeverWaitsForTheNextFilesStart)
+{
+    SwitchToPlayback();
+    CRemoteSearchDownLoad* dialog = QuickTagsToDownload(2);
+    ASSERT_NE(dialog, nullptr);
+    QStandardItemModel* model = dialog->Model();
+    ASSERT_GE(model->rowCount(), 2);
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    Dizid::CStreamDownloader& downloader = Instant()->Engine()->m_downloader;
+    // Longer than the hold, so that the start waits for the device's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    DizidTest::CNextStartStall next(*s_sim, "dvr1", downloader);
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.Held(); }, 30000)) << m_rows.join("\n").toStdString();
+
+    bool switching = false;
+    bool letGoWhileStopping = false;
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTick;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&]
+                     {
+                         longestGap = std::max(longestGap, sinceTick.restart());
+                         if (switching && !letGoWhileStopping && downloader.IsDownloading())
+                         {
+                             letGoWhileStopping = true;
+                             next.LetGo();
+                         }
+                     });
+    sinceTick.start();
+    tick.start(10);
+    ASSERT_TRUE(downloader.IsDownloading());
+    QElapsedTimer took;
+    took.start();
+    switching = true;
+    Button(B::Switch)->click();
+    switching = false;
+    // The last tick's distance to the switch's end counts too.
+    longestGap = std::max(longestGap, sinceTick.elapsed());
+    tick.stop();
+    ::testing::Test::RecordProperty("longest UI gap ms", static_cast<int>(longestGap));
+    EXPECT_TRUE(letGoWhileStopping) << "the window waited for the next file's start; " << took.elapsed()
+                                    << " ms, held " << next.Held() << ", gap " << longestGap;
+    // Far below the device's hold, far above a loaded machine's pauses.
+    EXPECT_LT(longestGap, 5000);
+    EXPECT_FALSE(downloader.IsDownloading());
+    EXPECT_EQ(m_window->GetWndState(), 0);
 }
 
 // A video folder whose free space cannot be read counts as a shortage (a relative folder).
