@@ -696,7 +696,9 @@ QString CStreamConfig::ParameterRefusal() const
     // A local channel's settings are the client's own.
     if (m_nCamera < 0 || !m_facts.found || m_facts.channelType == ChannelLocal)
         return QString();
-    const bool clientMay = m_env.permittedOnDevice(Dizid::Right::DeviceParameters, m_facts.deviceKey);
+    // The client's own right here is the camera's configuration right, which gates the page
+    // itself (a camera without it is not configurable at all), not the device's parameter right.
+    const bool clientMay = m_env.permitted(Dizid::Right::CameraConfig, m_nCamera, nullptr, false);
     return Kit::KeyRefusals(clientMay, LoginAccount(), m_facts.loginUser, m_facts.deviceName).parameters;
 }
 

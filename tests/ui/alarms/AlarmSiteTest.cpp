@@ -48,6 +48,8 @@
 #include "ui/videowindows/BasePlayFrame.h"
 #include "ui/videowindows/PlayWndGroup.h"
 #include "ui/widgets/controls/VolumeButton.h"
+#include "ui/widgets/dialogs/busy/BackgroundCall.h"
+#include "ui/widgets/dialogs/busy/HandOver.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 #include "ui/widgets/views/view/TableView.h"
 
@@ -933,13 +935,18 @@ void AlarmSiteTest::frozenPreviewIsMarkedInTheWindow()
     QVERIFY(exceptions.InitExceptionMgr());
     const std::shared_ptr<void> stopExceptions(nullptr,
                                                [&exceptions](void*) { exceptions.UninitExceptionMgr(); });
-    // The preview deletes itself when closed.
+    // The preview deletes itself when closed; its stop ends on a worker, which then hands the
+    // engine back to be freed here, before the program ends.
     const QPointer<CAlarmPreview> preview = new CAlarmPreview(0, nullptr, nullptr);
     const std::shared_ptr<void> closing(nullptr,
                                         [&preview](void*)
                                         {
                                             if (preview)
                                                 preview->close();
+                                            QCoreApplication::sendPostedEvents(nullptr,
+                                                                               QEvent::DeferredDelete);
+                                            CHandOver::WaitForDone(CBackgroundCall::Pool());
+                                            QCoreApplication::sendPostedEvents();
                                         });
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview));

@@ -1427,7 +1427,6 @@ void CStreamConfigSiteTest::PageReadFailureIsShownAndReadAgain()
 void CStreamConfigSiteTest::PagesFollowTheAccountsRights()
 {
     const tagSiteDevice device = s_devices[0]; // dvr194: its operator may neither set nor steer
-    const QString noClient = "dvr194 This user has no right to configure the device.";
     const QString noParameters = "dvr194 The device account operator may not change parameters.";
     const QString noClientPtz = "dvr194 This user has no right to control PTZ.";
     const QString noPtz = "dvr194 The device account operator may not control PTZ.";
@@ -1440,10 +1439,12 @@ void CStreamConfigSiteTest::PagesFollowTheAccountsRights()
         QString testTip; // empty: Test offered
     } cases[] = {
         {"admin", true, true, {}, {}},
-        {"admin", false, true, noClient, {}},
+        // The client's right on the camera is its configuration right, which the page was opened
+        // with; the device's parameter right is the host device dialog's.
+        {"admin", false, true, {}, {}},
         {"admin", true, false, {}, noClientPtz},
         {"operator", true, true, noParameters, noPtz},
-        {"operator", false, false, noClient, noClientPtz},
+        {"operator", false, false, noParameters, noClientPtz},
     };
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
     for (const auto& c : cases)
