@@ -117,6 +117,12 @@ std::vector<CHandle<CStream>> CPreviewStreamCycle::GetAllStreams() const
     return m_vecStream;
 }
 
+std::vector<CCyclePreview*> CPreviewStreamCycle::GetPreviews() const
+{
+    DOD_MutexGuard lock(m_mtxList);
+    return m_vecPreview;
+}
+
 bool CPreviewStreamCycle::InsertStream(const CHandle<CStream>& camera, unsigned int pos)
 {
     DOD_MutexGuard lock(m_mtxList);

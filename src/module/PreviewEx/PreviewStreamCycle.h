@@ -57,6 +57,8 @@ public:
     bool TemporaryPreview(const CHandle<CStream>& camera, void* window);
     bool IsStreamInCycle(const CHandle<CStream>& camera) const;
     std::vector<CHandle<CStream>> GetAllStreams() const;
+    // The previews given to SetParams.
+    std::vector<CCyclePreview*> GetPreviews() const;
     // Inserts before position pos (pos at or past the end: before the last);
     // false when not running.
     bool InsertStream(const CHandle<CStream>& camera, unsigned int pos);

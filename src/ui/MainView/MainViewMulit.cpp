@@ -92,6 +92,8 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 CMainViewMulit::~CMainViewMulit()
 {
     StopRecordDayFinder();
+    // The windows go after the cycle: its stop is left on their workers.
+    CPreviewPlayWnd::StopCycleInBackground(m_pGroupCycle, m_playWnds, false);
     for (CPreviewPlayWnd* window : m_playWnds)
         window->SetMainviewWnd(nullptr);
 }

@@ -341,7 +341,7 @@ void CMainViewMulit::StopMultiCyclePreview()
 {
     if (!m_pGroupCycle->IsCycling())
         return;
-    m_pGroupCycle->StopCycle();
+    CPreviewPlayWnd::StopCycleInBackground(m_pGroupCycle, m_playWnds);
     m_groupCycleCameras.clear();
     SetAllEnableUpdatePreviewWindow(true);
 }

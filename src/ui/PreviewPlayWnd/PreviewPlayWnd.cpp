@@ -138,6 +138,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     LiveWindows().remove(this);
+    StopCycleInBackground(m_pCycle, {this}, false);
     // A worker still using the engine keeps it: closing never waits on a device.
     if (IsEngineBusy())
     {
@@ -146,7 +147,6 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
         m_pPreview = nullptr;
     }
     RegisterRectangleDrawing(false);
-    m_pCycle.reset();
     delete m_pBottom;
     m_pBottom = nullptr;
 }
@@ -491,11 +491,49 @@ void CPreviewPlayWnd::StopPreview()
                 preview->StopPreview();
         });
     // The window shows stopped now; the engine's own notice completes the look once it left.
+    ShowStopPending(camera);
+}
+
+void CPreviewPlayWnd::ShowStopPending(const CHandle<CStream>& camera)
+{
     SetPreviewActionsEnabled(false);
     if (m_pPage && !camera.Empty() && CPreviewWndContainer::Instance().HasStreamItem(camera))
         CPreviewWndContainer::Instance().UpdateStreamIcon(camera);
     if (m_pPage && m_bSelected)
         m_pPage->UpdateBottomState();
+}
+
+void CPreviewPlayWnd::StopCycleInBackground(std::unique_ptr<Dizid::CPreviewStreamCycle>& cycle,
+                                            const QVector<CPreviewPlayWnd*>& windows, bool show)
+{
+    if (!cycle->IsCycling())
+        return;
+    const std::vector<Dizid::CCyclePreview*> previews = cycle->GetPreviews();
+    QVector<CPreviewPlayWnd*> driven;
+    for (CPreviewPlayWnd* window : windows)
+    {
+        if (std::find(previews.begin(), previews.end(), window->m_pPreview) != previews.end())
+            driven.push_back(window);
+    }
+    std::shared_ptr<Dizid::CPreviewStreamCycle> ending(std::move(cycle));
+    cycle = std::make_unique<Dizid::CPreviewStreamCycle>();
+    if (driven.isEmpty())
+    {
+        ending->StopCycle();
+        return;
+    }
+    // Stopping the previews leaves the links, whose workers may wait on a connecting device.
+    const std::shared_future<void> stopped =
+        driven.front()->QueueEngineWork([ending] { ending->StopCycle(); });
+    for (CPreviewPlayWnd* window : driven)
+    {
+        const CHandle<CStream> camera = window->GetHStream();
+        // The other windows' engines are the cycle's too: their next work waits for its stop.
+        window->m_pendingStop =
+            window == driven.front() ? stopped : window->QueueEngineWork([stopped] { stopped.wait(); });
+        if (show)
+            window->ShowStopPending(camera);
+    }
 }
 
 bool CPreviewPlayWnd::IsStopPending() const
@@ -1270,7 +1308,7 @@ void CPreviewPlayWnd::StopCyclePreview()
 {
     if (!m_pCycle->IsCycling())
         return;
-    m_pCycle->StopCycle();
+    StopCycleInBackground(m_pCycle, {this});
     emit SignalPreviewWndEnableUpdate(1);
 }
 

@@ -121,6 +121,13 @@ public:
     // on a device's log-in, so the wait runs under the busy box over page (none: the page goes,
     // and the UI thread waits with no event running, as it always did there).
     static void WaitForEngineWork(const QVector<CPreviewPlayWnd*>& windows, QWidget* page);
+    // Ends a running cycle without waiting: cycle is replaced by an idle one at once, and the old
+    // one stops (joining its worker, then stopping its previews, which may wait on a device) on
+    // the worker of the first of windows whose engine it drives, kept until then.  Those windows
+    // show stopped at once, and their later starts queue behind that stop.  show false: the
+    // windows go, nothing is redrawn.
+    static void StopCycleInBackground(std::unique_ptr<Dizid::CPreviewStreamCycle>& cycle,
+                                      const QVector<CPreviewPlayWnd*>& windows, bool show = true);
     // False from a background stop on, though the stream may not have ended yet.
     bool IsPreviewing() const;
     // None from a background stop on, as IsPreviewing.
@@ -265,6 +272,8 @@ private:
     // Background starts: the one running is awaited (busy box) before another start.
     void WaitForBackgroundStart();
     bool IsStopPending() const;
+    // The look of a window whose stop is on its way: actions off, the tree's icon, the page's keys.
+    void ShowStopPending(const Dizid::CHandle<Dizid::CStream>& camera);
     bool HasPreviewRight(Dizid::CHandle<Dizid::CStream>& camera);
     // failure: the start's failure text, empty after a success.
     void OnBackgroundStartDone(quint64 serial, const Dizid::CHandle<Dizid::CStream>& camera, bool started,

@@ -758,6 +758,21 @@ TEST_F(LiveViewOnSimulator, MemoryStopAndStopAllReturnBeforeAStalledDevicesStops
     }
 }
 
+// Runs stop while the stalled recorder holds a stream request: the stop returns before its answer,
+// far below any device wait and far above the stop's own work on a loaded machine.
+static void ExpectStopReturnsWhileHeld(const Dizid::Test::CDevSimProcess& sim, const char* what,
+                                       const std::function<void()>& stop)
+{
+    QElapsedTimer took;
+    took.start();
+    stop();
+    const qint64 ms = took.elapsed();
+    const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(sim, "dvr20");
+    ::testing::Test::RecordProperty(what, static_cast<int>(ms));
+    EXPECT_TRUE(returnedWhileHeld) << what;
+    EXPECT_LT(ms, 5000) << what;
+}
+
 // A window's direct stops never wait on its device: here each stop ends the last taker of a link
 // whose worker waits for a stalled recorder to open the stream (its request times out after the
 // 30 s connect time-out), and returns at once; the window shows stopped at once, and its engine
@@ -790,15 +805,7 @@ TEST_F(LiveViewOnSimulator, DirectStopsReturnWhileTheLinkWaitsOnAStalledDevice)
         ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000))
             << c.what;
         ASSERT_TRUE(window->IsPreviewing()) << c.what;
-        QElapsedTimer took;
-        took.start();
-        c.stop();
-        const qint64 ms = took.elapsed();
-        const bool returnedWhileHeld = DizidTest::HoldsStalledAnswer(*s_sim, "dvr20");
-        ::testing::Test::RecordProperty(c.what, static_cast<int>(ms));
-        EXPECT_TRUE(returnedWhileHeld) << c.what;
-        // Far below any device wait, far above the stop's own work on a loaded machine.
-        EXPECT_LT(ms, 5000) << c.what;
+        ExpectStopReturnsWhileHeld(*s_sim, c.what, c.stop);
         EXPECT_FALSE(window->IsPreviewing()) << c.what;
         EXPECT_FALSE(m_container->IsStreamPreview(camera)) << c.what;
         EXPECT_FALSE(window->GetPreviewAction(CPreviewPlayWnd::ActStopPreview)->isEnabled()) << c.what;
@@ -806,6 +813,53 @@ TEST_F(LiveViewOnSimulator, DirectStopsReturnWhileTheLinkWaitsOnAStalledDevice)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewEngine()->IsPreviewing(); }, 40000))
             << c.what;
         EXPECT_FALSE(window->IsPreviewing()) << c.what;
+    }
+}
+
+// A cycle's stop never waits on its device: here the cycle's camera is the last taker of a link
+// whose worker waits for a stalled recorder to open the stream; each user's stop of a window's own
+// cycle or of the page's cycle returns at once, the window shows neither cycling nor playing, and
+// its engine stops once the link's worker let go.
+TEST_F(LiveViewOnSimulator, CycleStopsReturnWhileTheLinkWaitsOnAStalledDevice)
+{
+    CMainViewMulit* page = ShowPage0();
+    CPreviewPlayWnd* window = page->GetSelectedPlayWnd();
+    ASSERT_NE(window, nullptr);
+    const std::vector<CHandle<CStream>> four = StreamsOf(m_four);
+    const auto windowCycle = [&] { return window->StartGroupCyclePreview(m_four, 20); };
+    const auto pageCycle = [&] { return page->StartMultiStreamPreview(four, 20, true); };
+    const struct
+    {
+        const char* what;
+        std::function<bool()> start;
+        std::function<void()> stop;
+    } cases[] = {
+        {"the window's cycle, the cycle key", windowCycle, [&] { page->OnCycleBtnClicked(); }},
+        {"the window's cycle, the window's stop key", windowCycle, [&] { window->StopPreviewSlot(); }},
+        {"the window's cycle, Stop All", windowCycle, [&] { page->OnStartPreviewBtnClicked(); }},
+        {"the page's cycle, the cycle key", pageCycle, [&] { page->OnCycleBtnClicked(); }},
+        {"the page's cycle, Stop All", pageCycle, [&] { page->OnStartPreviewBtnClicked(); }},
+    };
+    // Longer than the stall, so that the link waits for the recorder's answer, not a time-out.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(s_sim->Stall("dvr20", 20000));
+        ASSERT_TRUE(c.start()) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([] { return DizidTest::HoldsStalledAnswer(*s_sim, "dvr20"); }, 10000))
+            << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsPreviewing(); }, 10000)) << c.what;
+        page->UpdateBottomState();
+        ASSERT_EQ(page->StartButton()->GetState(), CMainviewStartButton::StateStopAll) << c.what;
+        ExpectStopReturnsWhileHeld(*s_sim, c.what, c.stop);
+        EXPECT_FALSE(window->IsSingalCyclePreview()) << c.what;
+        EXPECT_FALSE(page->IsMultiCyclePreview()) << c.what;
+        EXPECT_FALSE(window->IsPreviewing()) << c.what;
+        ASSERT_TRUE(s_sim->Stall("dvr20", 0));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->PreviewEngine()->IsPreviewing(); }, 40000))
+            << c.what;
+        EXPECT_FALSE(window->IsPreviewing()) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->IsAnyWindowWorking(); }, 40000)) << c.what;
     }
 }
 
