@@ -126,8 +126,9 @@ CPreviewStream* CEMapPreviewPlayDlg::Preview() const
 
 bool CEMapPreviewPlayDlg::IsPreviewing() const
 {
+    // Stopped from the stop on, though the stream may not have ended yet.
     CPreviewStream* preview = Preview();
-    return preview && preview->IsPreviewing();
+    return preview && preview->IsPreviewing() && !IsStopPending();
 }
 
 QString CEMapPreviewPlayDlg::CameraName() const

@@ -20,6 +20,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+#include <chrono>
+
 using Dizid::CChannel;
 using Dizid::CHandle;
 using Dizid::CStream;
@@ -64,7 +66,7 @@ void CPreviewPlayDlg::StopPreview()
     if (!(camera && camera->IsPreviewing()) && !m_pChannelPreview->IsPreviewing() &&
         !m_pFrame->IsEngineBusy())
         return;
-    m_pFrame->QueueEngineWork(
+    m_pendingStop = m_pFrame->QueueEngineWork(
         [camera, channel = m_pChannelPreview]
         {
             if (camera && camera->IsPreviewing())
@@ -72,6 +74,12 @@ void CPreviewPlayDlg::StopPreview()
             if (channel->IsPreviewing())
                 channel->StopPreview();
         });
+}
+
+bool CPreviewPlayDlg::IsStopPending() const
+{
+    return m_pendingStop.valid() &&
+           m_pendingStop.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void CPreviewPlayDlg::WaitForStop()

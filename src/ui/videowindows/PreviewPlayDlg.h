@@ -6,6 +6,7 @@
 #include "module/Public/Handle.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
+#include <future>
 #include <memory>
 
 class CPreviewPlayFrame;
@@ -31,6 +32,8 @@ public:
     bool StartPreview(Dizid::CHandle<Dizid::CChannel>& channel);
     // Without waiting: the engines leave their streams on the frame's worker.
     void StopPreview();
+    // A stop asked for is still on the worker: the dialog counts as stopped already.
+    bool IsStopPending() const;
     void ShowWnd();
     void* GetPlayWndId() const;
     CPreviewPlayFrame* Frame() const { return m_pFrame; }
@@ -50,4 +53,5 @@ private:
     CPreviewPlayFrame* m_pFrame = nullptr;
     // Shared with a stop still on the worker when the dialog goes.
     std::shared_ptr<Dizid::CPreviewChannel> m_pChannelPreview;
+    std::shared_future<void> m_pendingStop; // the latest stop on the worker
 };
