@@ -835,10 +835,15 @@ TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
     ASSERT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() >= *after; }));
     if (after != hits.begin())
     {
+        // A hit that ended within the look-aside before the time shown counts as the one shown;
+        // the picture plays on until there is a previous one (the simulator's hits may lie close).
+        ASSERT_TRUE(PumpUntil([&] { return m_remote->HasPrevSmartFile(m_remote->m_player.GetOSDTime()); },
+                              std::chrono::seconds(30)))
+            << "no previous hit over hits from " << ::testing::PrintToString(hits);
         const long at = m_remote->m_player.GetOSDTime();
         m_window->OnDynamicPrevious();
         EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
-        EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() < *after; }))
+        EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() < at; }))
             << "from " << at << " over hits from " << ::testing::PrintToString(hits);
     }
 
