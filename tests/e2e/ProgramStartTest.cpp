@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(run.Command("click CMainWindow/m_pCloseBtn"), QString("ok"));
         QVERIFY2(run.WaitForWindow("CBaseDialog"), qPrintable(run.Command("windows")));
         QCOMPARE(run.Command("click CBaseDialog/m_pConfirmBtn"), QString("ok"));
-        QCOMPARE(run.WaitForExit(), 0);
+        // The ordered shutdown under the address checker on a loaded machine has taken over 30 s.
+        QCOMPARE(run.WaitForExit(120000), 0);
         const auto rows = DizidTest::QueryColumn(run.File("ZozAzo.db").toStdString(),
                                                  "SELECT Content FROM TLog_System ORDER BY LSH");
         QCOMPARE(rows, (std::vector<std::string>{"User Login", "User Logout"}));
