@@ -264,18 +264,27 @@ void CStreamPlayer::InputHeader(const unsigned char* buffer, unsigned int length
 {
     if (length < CPlayStream::s_nStreamHeadSize)
         return;
-    const CPlayerLock lock(*this, m_mutex);
-    std::shared_ptr<tagHeaderWait> wait = std::move(m_pHeaderWait);
-    m_pHeaderWait.reset();
-    if (!wait)
+    std::shared_ptr<tagHeaderWait> wait;
+    bool plays = false;
+    uint64_t error = 0;
     {
-        // A header in the middle of a file: a changed stream re-opens a port that plays.
-        if (m_player.IsPlaying() && !m_player.IsEqualToStreamHead(buffer))
-            OpenPort(buffer, length);
-        return;
+        const CPlayerLock lock(*this, m_mutex);
+        wait = std::move(m_pHeaderWait);
+        m_pHeaderWait.reset();
+        if (!wait)
+        {
+            // A header in the middle of a file: a changed stream re-opens a port that plays.
+            if (m_player.IsPlaying() && !m_player.IsEqualToStreamHead(buffer))
+                OpenPort(buffer, length);
+            return;
+        }
+        plays = OpenPort(buffer, length);
+        error = plays ? 0 : m_player.GetLastErrorCode();
     }
-    const bool plays = OpenPort(buffer, length);
-    wait->Finish(tagHeaderWait::Arrived, plays, plays ? 0 : m_player.GetLastErrorCode());
+    // Only once the lock's kept notices (the sound closed and opened again with the new port)
+    // went out: the waiting start or seek returns after them, so what its caller does next (another
+    // player taking the sound) is never reported ahead of them.
+    wait->Finish(tagHeaderWait::Arrived, plays, error);
 }
 
 bool CStreamPlayer::OpenPort(const unsigned char* buffer, unsigned int length)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -515,6 +516,58 @@ TEST_F(StreamPlayerTest, SoundFollowsThePlayerThatTookItLast)
     EXPECT_EQ(RDX_GetSoundPort(), -1);
     EXPECT_FALSE(second.CloseSound());
     first.StopPlayback(false);
+}
+
+// A seek has told its observers what became of the sound before it returns: a call made after the
+// seek (another player taking the sound) is never reported ahead of the seek's own notices, or
+// the window would show sound on the player that lost it.
+class CSeekNoticeWatch : public CObserver
+{
+public:
+    explicit CSeekNoticeWatch(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
+    ~CSeekNoticeWatch() override { UnregisterWithAll(); }
+
+    void Update() override
+    {
+        if (!m_seeking || m_player.GetState() != StreamPlayerNotice::SoundOpened)
+            return;
+        // The stream's thread reopens the port with the sound: give the seek the time to come
+        // back before this notice went out, which it must not.
+        const bool returned =
+            DizidTest::WaitFor([this] { return m_seekReturned.load(); }, std::chrono::milliseconds(150));
+        m_reportedAfterReturn = m_reportedAfterReturn || returned;
+        ++m_reopenNotices;
+    }
+
+    std::atomic<bool> m_seeking{false};
+    std::atomic<bool> m_seekReturned{false};
+    std::atomic<bool> m_reportedAfterReturn{false};
+    std::atomic<int> m_reopenNotices{0};
+
+private:
+    CStreamPlayer& m_player;
+};
+
+TEST_F(StreamPlayerTest, ASeekReportsTheKeptSoundBeforeItReturns)
+{
+    CFakeStreamSource* source = nullptr;
+    CTestStreamPlayer player(source);
+    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    files.push_back(Device(10, 20));
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles(List(files)));
+    source->Script({Step::SendAndHold, Step::SendAndHold});
+    ASSERT_TRUE(player.StartPlayback(10)) << player.GetLastErrorCode();
+    ASSERT_TRUE(player.OpenSound()) << player.GetLastErrorCode();
+    CSeekNoticeWatch watch(player);
+
+    watch.m_seeking = true;
+    ASSERT_TRUE(player.SetPlaybackTime(15)) << player.GetLastErrorCode();
+    watch.m_seekReturned = true;
+    EXPECT_EQ(watch.m_reopenNotices.load(), 1) << "the seek's sound notice went out before it returned";
+    EXPECT_FALSE(watch.m_reportedAfterReturn.load());
+    EXPECT_TRUE(player.HasSound());
+    player.StopPlayback(false);
 }
 
 // ---- the mixed player ----

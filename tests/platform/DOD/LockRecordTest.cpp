@@ -13,6 +13,13 @@
 
 namespace
 {
+#ifdef NDEBUG
+// Optimised builds leave the lock record out: nothing to start, nothing reported.
+TEST(LockRecordTest, IsCompiledOutOfOptimisedBuilds)
+{
+    GTEST_SKIP() << "the lock record exists in debug builds only";
+}
+#else
 int IsUi()
 {
     return 1; // never asked: the thread that installs the check is the UI thread
@@ -220,4 +227,5 @@ TEST_F(LockRecordTest, JoinOfAWorkerInAnExchangeIsReportedAndOfOneOutsideNot)
     DOD_JoinThread(outside);
     EXPECT_EQ(Report().find("DEZ_BeforeTheJoin"), std::string::npos) << Report();
 }
+#endif
 } // namespace
