@@ -579,6 +579,20 @@ TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
     DizidTest::OffUiThread([&] { registered->Logout(); });
 }
 
+// The NVR pages' discovery lists every recorder of the NVR kinds that answers (the device pages'
+// leaves them out: they are added under NVR Management).
+TEST_F(DevicesSimTest, DiscoveryForNVRsListsEachNVR)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterNvr, nullptr);
+    ASSERT_TRUE(dialog.IsDiscovering());
+    QStandardItemModel& table = *dialog.TableModel();
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == 2; })) << table.rowCount();
+    UiPDISC_DEVICE_INFO found;
+    EXPECT_TRUE(dialog.GetPdiscDeviceInfo(found, QString::fromStdString(Endpoint("nvr1").serial)));
+    EXPECT_TRUE(dialog.GetPdiscDeviceInfo(found, QString::fromStdString(Endpoint("pcnvr1").serial)));
+}
+
 namespace
 {
 // The discovery dialog as the operator works it: a row picked with a click, the panel's fields
