@@ -276,7 +276,15 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
 {
     if (!MayEdit() || !HasCurrentGroup() || m_mapSelectedHotspot.empty())
         return;
-    if (!Confirm(tr("Are you sure you want to delete this hotspot?")))
+    // The question names what goes: hot spots of like cameras read alike on the map.
+    QStringList names;
+    for (const auto& entry : m_mapSelectedHotspot)
+    {
+        if (entry.first < m_iHotspotCount)
+            names << m_lstHotspotNode[entry.first]->GetCameraText();
+    }
+    if (!Confirm(tr("Are you sure you want to delete this hotspot?") + QLatin1Char('\n') +
+                 names.join(QLatin1Char('\n'))))
         return;
     QList<QPersistentModelIndex> cameras;
     for (const auto& entry : m_mapSelectedHotspot)

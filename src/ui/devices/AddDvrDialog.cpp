@@ -11,6 +11,7 @@
 #include "ui/devices/DeviceFormWidgets.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/devices/DialogRuns.h"
+#include "ui/devices/KeptDeviceLogin.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
@@ -265,6 +266,9 @@ void CAddDvrDialog::OnAddDVR()
     {
         m_uDeviceLsh = device->GetLSH();
         qDizid::ArmDevice(device);
+        // Kept because it did not answer: logged in as soon as it does, whatever it proves to be.
+        if (!device->IsOnline() && !device->AccountRefused())
+            CKeptDeviceLogin::Instance().Follow(device);
         Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("Device/UserName"),
                                                                form.userName);
         if (DeviceModel* model = SharedDeviceModel())

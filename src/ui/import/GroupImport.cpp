@@ -183,7 +183,9 @@ QString ImportReport(const tagImportRun& run, int total, const Dizid::CHandle<Di
             return Tr("There is nothing to import.");
         return run.existing == total ? allExisted : Tr("Import succeeded!");
     }
-    QString text = Tr("Import failed!");
+    // How many made it comes first: a run a limit stopped has imported most of them.
+    QString text = Tr("Import failed!") + " " +
+                   Tr("%1 of %2 channels imported.").arg(run.created + run.existing).arg(total);
     if (run.stopped)
         text += " " + LimitText(group);
     text += " " + Tr("The failed channel(s) are:");

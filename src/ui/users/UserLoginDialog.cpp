@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QPalette>
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfg.h"
@@ -69,7 +70,27 @@ CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
     m_pUi->m_pChkAutoLogin->setChecked(m_bAutoLogin);
 }
 
-CUserLoginDialog::~CUserLoginDialog() = default;
+CUserLoginDialog::~CUserLoginDialog()
+{
+    delete m_pCover.data();
+}
+
+void CUserLoginDialog::CoverLockedWindow()
+{
+    QWidget* window = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (window == nullptr)
+        return;
+    // Nothing of the page may be read behind the Unlock box: a blank over all of the window.
+    m_pCover = new QWidget(window);
+    m_pCover->setObjectName(QStringLiteral("m_pLockCover"));
+    m_pCover->setAutoFillBackground(true);
+    QPalette blank = m_pCover->palette();
+    blank.setColor(QPalette::Window, Qt::black);
+    m_pCover->setPalette(blank);
+    m_pCover->setGeometry(window->rect());
+    m_pCover->raise();
+    m_pCover->show();
+}
 
 void CUserLoginDialog::InstallValidators()
 {
@@ -130,6 +151,7 @@ void CUserLoginDialog::InitAdminOrOperator()
     m_pUi->pCacelBtn->setVisible(!locking);
     if (locking)
     {
+        CoverLockedWindow();
         m_logic.WriteLockRow();
         m_pUi->pUserComboBox->setEditable(false);
     }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "ui/users/UserLoginLogic.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
@@ -30,6 +32,7 @@ public:
 
     void InitSuperAdmin();
     void InitAdminOrOperator();
+    void CoverLockedWindow();
     void LoadUser();
     bool RegisterSuperAdmin();
     bool LoginUser();
@@ -56,4 +59,6 @@ private:
     CUserLoginLogic m_logic;
     QCompleter* m_pCompleter = nullptr;
     bool m_bAutoLogin = false;
+    // The lock screen's blank over the window it locks, gone with the screen.
+    QPointer<QWidget> m_pCover;
 };

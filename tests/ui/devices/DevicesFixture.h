@@ -15,6 +15,7 @@
 #include "support/QtPrint.h"
 #include "support/UiThreadWatch.h"
 #include "ui/devices/DeviceNotices.h"
+#include "ui/devices/KeptDeviceLogin.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/DeviceModel.h"
 #include "ui/models/lists/NVRModel.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override
     {
+        CKeptDeviceLogin::Instance().StopAll();
         qDizid::CDeviceNotices::Observer = nullptr;
         qDizid::CDeviceNotices::TipObserver = nullptr;
         qDizid::CDeviceNotices::TellHook = nullptr;

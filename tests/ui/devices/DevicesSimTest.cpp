@@ -140,6 +140,49 @@ TEST_F(DevicesSimTest, DeviceDialogKeepsADeviceThatDoesNotLogIn)
     EXPECT_EQ(DeviceList().rowCount(), 2);
 }
 
+// A device kept because it did not answer is logged in soon after it answers, whatever it proves
+// to be: a DVR as itself; an NVR typed in here takes its place under NVR Management, logged in,
+// and the operator is told.
+TEST_F(DevicesSimTest, AKeptDeviceLogsInOnceItAnswers)
+{
+    struct tagAnswer
+    {
+        ~tagAnswer()
+        {
+            Sim().Stall("dvrA", 0);
+            Sim().Stall("nvr1", 0);
+        }
+    } answer;
+    for (const std::string name : {"dvrA", "nvr1"})
+    {
+        ASSERT_TRUE(Sim().Stall(name, 600000));
+        CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+        FillDevice(dialog, name, QString::fromStdString(name + " kept"));
+        Confirm(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << name << m_notices.join("|");
+        EXPECT_FALSE(DizidTest::Devices().FindDevice(name + " kept")->IsOnline());
+        ASSERT_TRUE(Sim().Stall(name, 0));
+    }
+    ASSERT_EQ(DeviceList().rowCount(), 2);
+
+    const CHandle<Dizid::CDevice> dvr = DizidTest::Devices().FindDevice("dvrA kept");
+    ASSERT_FALSE(dvr.Empty());
+    EXPECT_TRUE(PumpUntil([&] { return dvr->IsOnline(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(PumpUntil([&] { return NVRList().rowCount() == 1; }, std::chrono::seconds(30)))
+        << m_notices.join("|");
+    EXPECT_TRUE(DizidTest::Devices().FindDevice("nvr1 kept").Empty());
+    EXPECT_EQ(StoredDevices(), 1u);
+    EXPECT_EQ(DeviceList().rowCount(), 1);
+    std::vector<CHandle<Dizid::CNVR>> nvrs;
+    DizidTest::NVRs().GetAllNVRs(nvrs);
+    ASSERT_EQ(nvrs.size(), 1u);
+    EXPECT_EQ(nvrs[0]->GetName(), "nvr1 kept");
+    EXPECT_TRUE(nvrs[0]->IsOnline());
+    EXPECT_TRUE(Alarms().IsOnGuardNVR(nvrs[0]->GetData().LSH));
+    EXPECT_TRUE(Noticed("nvr1 kept answered as an NVR: it is listed under NVR Management now."))
+        << m_notices.join("|");
+}
+
 // A device that is not an encoder or whose serial another device has leaves nothing stored and
 // the dialog open with the reason: it answered, and it can never log in as this entry.
 TEST_F(DevicesSimTest, DeviceDialogStoresNothingForWrongKindOrDuplicate)
@@ -534,6 +577,20 @@ TEST_F(DevicesSimTest, DiscoveryDialogListsEachDeviceOnce)
     ASSERT_EQ(m_questions.size(), 1);
     EXPECT_TRUE(m_questions.first().contains(QString::fromStdString(Endpoint("dvrB").serial)));
     DizidTest::OffUiThread([&] { registered->Logout(); });
+}
+
+// The NVR pages' discovery lists every recorder of the NVR kinds that answers (the device pages'
+// leaves them out: they are added under NVR Management).
+TEST_F(DevicesSimTest, DiscoveryForNVRsListsEachNVR)
+{
+    PDISC_SetInquiryTarget(Sim().Control().address.c_str(), Pdisc::kDefaultPort);
+    QtPdisc dialog(QtPdisc::FilterNvr, nullptr);
+    ASSERT_TRUE(dialog.IsDiscovering());
+    QStandardItemModel& table = *dialog.TableModel();
+    ASSERT_TRUE(PumpUntil([&] { return table.rowCount() == 2; })) << table.rowCount();
+    UiPDISC_DEVICE_INFO found;
+    EXPECT_TRUE(dialog.GetPdiscDeviceInfo(found, QString::fromStdString(Endpoint("nvr1").serial)));
+    EXPECT_TRUE(dialog.GetPdiscDeviceInfo(found, QString::fromStdString(Endpoint("pcnvr1").serial)));
 }
 
 namespace

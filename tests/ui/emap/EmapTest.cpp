@@ -1331,6 +1331,8 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
 
     // Deleted: one hot spot (after the question) and the region.
     page->HotspotClicked(1, false);
+    const QString doomed = page->HotspotNodes()[1]->GetCameraText();
+    QVERIFY(!doomed.isEmpty());
     page->m_bConfirm = false;
     ui.m_pRemoveHotspot->click();
     QCOMPARE(page->HotspotCount(), 2);
@@ -1338,7 +1340,9 @@ void CEmapTest::EditingByDropAndDialogsMatchesDatabase()
     page->HotspotClicked(1, false);
     ui.m_pRemoveHotspot->click();
     QCOMPARE(page->HotspotCount(), 1);
-    QCOMPARE(page->m_questions.last(), QStringLiteral("Are you sure you want to delete this hotspot?"));
+    // The question names the hot spot it deletes.
+    QCOMPARE(page->m_questions.last(),
+             QStringLiteral("Are you sure you want to delete this hotspot?\n") + doomed);
     page->HotRegionClicked(0, false);
     ui.m_pBtnRemoveRegion->click();
     QCOMPARE(page->HotRegionCount(), 0);

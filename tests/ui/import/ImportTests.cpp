@@ -144,12 +144,13 @@ void ImportTests::importLimitsAndReports_data()
     QTest::addColumn<int>("created");
     QTest::addColumn<QString>("report");
     QTest::newRow("room for all") << 10 << 0 << 3 << 3 << "Import succeeded!";
-    QTest::newRow("group fills up") << 63 << 0 << 3 << 1
-                                    << "Import failed! This group has maximum cameras. The failed channel(s) "
-                                       "are:|new: Camera02|new: Camera03";
+    QTest::newRow("group fills up")
+        << 63 << 0 << 3 << 1
+        << "Import failed! 1 of 3 channels imported. This group has maximum cameras. "
+           "The failed channel(s) are:|new: Camera02|new: Camera03";
     QTest::newRow("total reached") << 0 << 16 << 2 << 0
-                                   << "Import failed! Already has maximum cameras. The failed channel(s) "
-                                      "are:|new: Camera01|new: Camera02";
+                                   << "Import failed! 0 of 2 channels imported. Already has maximum cameras. "
+                                      "The failed channel(s) are:|new: Camera01|new: Camera02";
 }
 
 void ImportTests::importLimitsAndReports()

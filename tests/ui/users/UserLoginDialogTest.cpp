@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QtTest>
 
@@ -170,6 +171,43 @@ private slots:
         QVERIFY(!Child<QPushButton>(dialog, "pCacelBtn")->isVisible());
         QVERIFY(!Child<QCheckBox>(dialog, "m_pChkAutoLogin")->isVisible());
         QCOMPARE(dialog.size(), QSize(350, 210));
+    }
+
+    // While the lock screen waits, the window it locks shows nothing of its page; the unlock
+    // (the screen closed) shows it again.
+    void lockScreenCoversTheLockedWindow()
+    {
+        MakeUsers();
+        QVERIFY(Users().Login("op", "oppw12"));
+        QWidget window;
+        window.resize(640, 480);
+        auto* page = new QWidget(&window);
+        page->setGeometry(window.rect());
+        page->setAutoFillBackground(true);
+        QPalette red = page->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        page->setPalette(red);
+        window.show();
+        const auto redPixels = [&window]
+        {
+            const QImage picture = window.grab().toImage();
+            int count = 0;
+            for (int y = 0; y < picture.height(); y += 8)
+                for (int x = 0; x < picture.width(); x += 8)
+                    count += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+            return count;
+        };
+        QVERIFY(redPixels() > 0);
+        {
+            CUserLoginDialog dialog(CUserLoginDialog::LockClient, page);
+            dialog.show();
+            QCOMPARE(redPixels(), 0);
+        }
+        QVERIFY(redPixels() > 0);
+        // A log-in or a user switch leaves the window as it is.
+        CUserLoginDialog switching(CUserLoginDialog::SwitchUser, page);
+        switching.show();
+        QVERIFY(redPixels() > 0);
     }
 
     // Ticking "Automatic Login" saves the choice and remembers the user without a password.

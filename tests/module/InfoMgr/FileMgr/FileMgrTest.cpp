@@ -31,7 +31,7 @@ class FileMgr : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* folder : {"video", "capture", "outside"})
+        for (const char* folder : {"video", "capture", "outside", "video-other"})
             std::filesystem::create_directory(m_root / folder);
         CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
         settings->InitSystemMgr();
@@ -161,7 +161,7 @@ TEST_F(FileMgr, OnlyInsideTheMediaFolders)
         m_root / "video/../outside/victim.mp4",
         m_root / "video/linked/victim.mp4",
         "outside/victim.mp4",
-        m_root / "video-other/victim.mp4",
+        File("video-other/victim.mp4"),
     };
     for (const std::string& path : paths)
     {
@@ -181,6 +181,38 @@ TEST_F(FileMgr, OnlyInsideTheMediaFolders)
     EXPECT_TRUE(m_files.DelSnapshotFile(link.LSH, true));
     EXPECT_FALSE(PathExists(m_root / "capture/link.jpg"));
     EXPECT_TRUE(PathExists(outside));
+}
+
+// A catalogued file already gone counts as deleted wherever it lay: a clip or picture kept
+// in an earlier media folder, or one outside them, leaves the browser; nothing there is touched.
+TEST_F(FileMgr, GoneOutsideTheMediaFolders)
+{
+    const std::string thumbnail = File("outside/old.jpg");
+    const std::string paths[] = {
+        m_root / "outside/old.mp4",
+        m_root / "earlier-media/old.mp4",
+        m_root / "video/../outside/old.mp4",
+    };
+    for (const std::string& path : paths)
+    {
+        tagClipFileData clip = Clip(path);
+        EXPECT_TRUE(m_files.DelClipFile(clip.LSH, true)) << path;
+        EXPECT_FALSE(HasClip(clip.LSH)) << path;
+        Clip(path);
+        EXPECT_TRUE(m_files.DelClipFileByPath(path, true)) << path;
+        tagSnapshotFileData picture = Snapshot(path);
+        EXPECT_TRUE(m_files.DelSnapshotFile(picture.LSH, true)) << path;
+        tagSnapshotFileData read;
+        EXPECT_FALSE(m_files.FindSnapshotFileByLSH(read, picture.LSH)) << path;
+        EXPECT_TRUE(PathExists(thumbnail)) << path;
+    }
+
+    // A dangling link outside is still something there: it stays, and so does its row.
+    std::filesystem::create_symlink(m_root / "nowhere", m_root / "outside/dangling.mp4");
+    tagClipFileData link = Clip(m_root / "outside/dangling.mp4");
+    EXPECT_FALSE(m_files.DelClipFile(link.LSH, true));
+    EXPECT_TRUE(HasClip(link.LSH));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_root / "outside/dangling.mp4"));
 }
 
 // Deleting by path removes every row of that path first.

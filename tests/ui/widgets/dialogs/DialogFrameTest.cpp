@@ -4,6 +4,7 @@
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 #include "ui/widgets/dialogs/frame/MutiroleDialog.h"
 #include "ui/widgets/dialogs/frame/TitleWidget.h"
+#include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
@@ -279,6 +280,7 @@ enum class Box
     Information,
     Destructive,
     CloseQuestion, // 1 save, 2 discard, 0 stay
+    Error,
 };
 
 int CloseQuestion(const QString& title, const QString& text, QWidget* parent)
@@ -325,6 +327,9 @@ void DialogFrameTest::checkAndShowMessageResults_data()
     QTest::newRow("close question: return saves") << closing << int(Action::Return) << 1;
     QTest::newRow("close question: return at the focus saves")
         << closing << int(Action::ReturnAtTheFocus) << 1;
+    QTest::newRow("error: OK") << int(Box::Error) << int(Action::ConfirmClick) << 1;
+    QTest::newRow("error by return") << int(Box::Error) << int(Action::Return) << 1;
+    QTest::newRow("error closed") << int(Box::Error) << int(Action::CloseClick) << 0;
     QTest::newRow("destructive: return at the focus cancels")
         << destructive << int(Action::ReturnAtTheFocus) << 0;
 }
@@ -336,7 +341,7 @@ void DialogFrameTest::checkAndShowMessageResults()
     QFETCH(int, result);
     int (*const boxes[])(const QString&, const QString&,
                          QWidget*) = {&CWarningDlg::CheckMessageInfo, &CWarningDlg::ShowMessageInfo,
-                                      &CWarningDlg::AskDestructive, &CloseQuestion};
+                                      &CWarningDlg::AskDestructive, &CloseQuestion, &qDizid::ShowErrorBox};
     QCOMPARE(RunBox(boxes[box], Action(action)), result);
 }
 
@@ -347,6 +352,8 @@ void DialogFrameTest::markedKeyIsTheOneReturnPresses_data()
     QTest::newRow("question: Confirm") << int(Box::Question) << QStringLiteral("m_pConfirmBtn");
     QTest::newRow("destructive: Cancel") << int(Box::Destructive) << QStringLiteral("m_pCancelBtn");
     QTest::newRow("close question: Save") << int(Box::CloseQuestion) << QStringLiteral("m_pConfirmBtn");
+    // An error is acknowledged with a key of its own, not only the title bar's close mark.
+    QTest::newRow("error: OK") << int(Box::Error) << QStringLiteral("m_pConfirmBtn");
 }
 
 // The key drawn as the default one (the default, or an auto-default key with the focus) is the
@@ -357,7 +364,7 @@ void DialogFrameTest::markedKeyIsTheOneReturnPresses()
     QFETCH(QString, marked);
     int (*const boxes[])(const QString&, const QString&,
                          QWidget*) = {&CWarningDlg::CheckMessageInfo, &CWarningDlg::ShowMessageInfo,
-                                      &CWarningDlg::AskDestructive, &CloseQuestion};
+                                      &CWarningDlg::AskDestructive, &CloseQuestion, &qDizid::ShowErrorBox};
     QStringList drawnDefault;
     QTimer::singleShot(0,
                        [&drawnDefault]

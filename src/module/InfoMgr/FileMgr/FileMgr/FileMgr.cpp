@@ -92,6 +92,20 @@ std::string ResolveMediaPath(const std::string& path)
     return std::string();
 }
 
+// Nothing at all at this absolute path, not even a dangling link. A relative path says
+// nothing about where the file lay, so it is never taken as gone.
+bool IsAlreadyGone(const std::string& path)
+{
+    fs::path given(path);
+    if (!given.is_absolute())
+    {
+        return false;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(given, error);
+    return status.type() == fs::file_type::not_found;
+}
+
 bool EndsWithMp4(const std::string& path)
 {
     static const std::string extension = ".mp4";
@@ -190,6 +204,11 @@ void CFileMgr::FindSnapshotFilesByStreams(std::vector<tagSnapshotFileData>& out,
 
 bool CFileMgr::DeleteMediaFile(const std::string& path, uint32_t errorNumber, const char* who)
 {
+    if (IsAlreadyGone(path))
+    {
+        // Nothing to remove, wherever it lay: its row may go.
+        return true;
+    }
     std::string resolved = ResolveMediaPath(path);
     if (resolved.empty())
     {

@@ -1,5 +1,5 @@
-// A failure told in a modal box: the information box of CWarningDlg (closed by its title-bar
-// button, Return gives 1, closing 0) with the critical icon, so that an error never reads as a
+// A failure told in a modal box: the information box of CWarningDlg with an OK key (OK and Return
+// give 1, the title bar's close mark 0) and the critical icon, so that an error never reads as a
 // plain piece of information.  UI thread only.
 #pragma once
 

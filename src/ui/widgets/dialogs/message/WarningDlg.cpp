@@ -176,7 +176,12 @@ int ShowErrorBox(const QString& title, const QString& text, QWidget* parent)
     box.SetTitle(title);
     box.SetText(text);
     box.SetShowCloseBtn(true);
-    box.SetBottomVisible(false);
+    // Acknowledged with a key of its own, the one Return presses.
+    box.SetShowCancelBtn(false);
+    box.SetConfirmBtnText(CWarningDlg::tr("OK"));
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    ok->setDefault(true);
+    ok->setFocus();
     return box.exec();
 }
 } // namespace qDizid
