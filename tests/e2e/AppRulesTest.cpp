@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <fstream>
@@ -226,8 +227,45 @@ TEST(TestAgent, DeletesNoFileAndReadsNoPassword)
     const QString answer = agent->Execute("text loginWindow/password");
     EXPECT_TRUE(answer.startsWith("error")) << answer.toStdString();
     EXPECT_FALSE(answer.contains("hunter2")) << answer.toStdString();
+    // The socket answers at the path; what the agent made beside it is its own user's only.
+    QLocalSocket client;
+    client.connectToServer(QString::fromStdString(fresh));
+    EXPECT_TRUE(client.waitForConnected(5000)) << client.errorString().toStdString();
+    client.abort();
+    const QStringList made =
+        QDir(QString::fromStdString(folder.Path()))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(made.size(), 3) << made.join(' ').toStdString();
+    for (const QString& name : made)
+    {
+        if (name.startsWith('.'))
+            EXPECT_EQ(DizidTest::PermissionsOf(folder / name.toStdString()), 0700) << name.toStdString();
+    }
     agent.reset();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fresh))) << "the agent's own socket stays";
+    EXPECT_EQ(QDir(QString::fromStdString(folder.Path()))
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"agent"})
+        << "the agent leaves something behind";
+}
+
+// A bare name is refused: the server would put it in the system's temporary folder, in place of
+// whatever file has that name there.
+TEST(TestAgent, RefusesAPathThatIsNotAbsolute)
+{
+    const QString name = QString("dizid-agent-bare-%1").arg(QCoreApplication::applicationPid());
+    const std::string inTemp = QDir(QDir::tempPath()).filePath(name).toStdString();
+    std::ofstream(inTemp) << "precious";
+    for (const QString& given : {name, "./" + name, "sub/../" + name})
+    {
+        qputenv("DIZID_TEST_AGENT", given.toUtf8());
+        std::unique_ptr<CTestAgent> agent(CTestAgent::StartFromEnvironment(nullptr));
+        qunsetenv("DIZID_TEST_AGENT");
+        EXPECT_EQ(agent, nullptr) << given.toStdString();
+        agent.reset();
+        EXPECT_EQ(ReadFile(inTemp), "precious") << given.toStdString();
+    }
+    std::remove(inTemp.c_str());
 }
 
 // A press the agent puts on a video window's picture reaches the picture (players steer PTZ from

@@ -45,9 +45,10 @@ bool checkIPStr(char* text, unsigned long* address);
 std::vector<std::string> GetAddressByName(const std::string& host);
 
 // A name a device chose, as the client keeps it: the bytes up to the field's first zero
-// (or the whole field), without hidden characters (WithoutHiddenCharacters: controls, which
-// would break the lines and tables it is shown in, and in a UTF-8 name the bidirectional and
-// invisible ones, which would let it read as another).
+// (or the whole field) as UTF-8 (valid UTF-8 kept, other runs read as GBK, a byte neither takes
+// U+FFFD), without hidden characters (WithoutHiddenCharacters: controls, which would break the
+// lines and tables it is shown in, and the bidirectional and invisible ones, which would let it
+// read as another).
 std::string DeviceFieldText(const char* field, std::size_t size);
 
 // Page-file usage of the process; this platform has none to report: always 0.

@@ -31,11 +31,14 @@
 #include "ui/widgets/base/CutTexts.h"
 #include "ui/widgets/views/combo/PathComboBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -238,28 +241,69 @@ CTestAgent::CTestAgent(QObject* parent) : QObject(parent) {}
 
 bool CTestAgent::Listen(const QString& path)
 {
-    m_pServer = new QLocalServer(this);
-    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    // Never removes what is at the path: only a socket it made itself goes (when the server
-    // closes), so the variable cannot be used to delete a file.  A path taken refuses the agent
-    // (the server would put its socket in place of what is there).
+    // A bare name would be put in the system's temporary folder by the server, not where the
+    // caller looked.
+    if (!QDir::isAbsolutePath(path))
+    {
+        qWarning("test agent: %s is not an absolute path, not listening", qPrintable(path));
+        return false;
+    }
+    // Never removes what is at the path: only a socket it made itself goes (when the agent
+    // ends), so the variable cannot be used to delete a file.  A path taken refuses the agent.
+    const QByteArray named = QFile::encodeName(path);
     struct stat taken;
-    if (::lstat(QFile::encodeName(path).constData(), &taken) == 0)
+    if (::lstat(named.constData(), &taken) == 0)
     {
         qWarning("test agent: %s is taken, not listening", qPrintable(path));
         return false;
     }
-    if (!m_pServer->listen(path))
+    // The server renames its socket into place, which would replace a file put at the path
+    // meanwhile: it makes it in a private folder of our own, beside the path (so on the same
+    // file system), and a hard link, which never replaces anything, shows it at the path.
+    QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath() + "/.dizid-agent-XXXXXX");
+    if (::mkdtemp(folder.data()) == nullptr)
+    {
+        qWarning("test agent: no private folder beside %s, not listening", qPrintable(path));
+        return false;
+    }
+    m_strFolder = QFile::decodeName(folder);
+    const QString socket = m_strFolder + "/socket";
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    struct stat made;
+    if (!m_pServer->listen(socket) || ::lstat(QFile::encodeName(socket).constData(), &made) != 0)
     {
         qWarning("test agent: cannot listen at %s: %s", qPrintable(path),
                  qPrintable(m_pServer->errorString()));
         return false;
     }
+    if (::link(QFile::encodeName(socket).constData(), named.constData()) != 0)
+    {
+        qWarning("test agent: %s is taken, not listening", qPrintable(path));
+        return false;
+    }
+    m_strLink = path;
+    m_socketDevice = made.st_dev;
+    m_socketInode = made.st_ino;
     connect(m_pServer, &QLocalServer::newConnection, this, &CTestAgent::OnNewConnection);
     // Whichever way the program ends (the agent's quit or the user's), the libraries stay loaded
     // for the leak checker; the display closes after the main loop.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { KeepLoadedLibraries(); });
     return true;
+}
+
+CTestAgent::~CTestAgent()
+{
+    if (m_pServer != nullptr)
+        m_pServer->close(); // removes the socket in the private folder
+    // The link goes only while it is still our socket's.
+    struct stat linked;
+    const QByteArray link = QFile::encodeName(m_strLink);
+    if (!m_strLink.isEmpty() && ::lstat(link.constData(), &linked) == 0 && linked.st_dev == m_socketDevice &&
+        linked.st_ino == m_socketInode)
+        ::unlink(link.constData());
+    if (!m_strFolder.isEmpty())
+        ::rmdir(QFile::encodeName(m_strFolder).constData());
 }
 
 void CTestAgent::OnNewConnection()

@@ -1,8 +1,9 @@
 // A line-command driver of the running program for whole-program tests and the
 // headless run (a test interface, no part of the product): started only when DIZID_TEST_AGENT
-// names a free socket path, it listens there and answers each command line with one line
-// ("ok ..." or "error ...").  It never removes what is at the path: a path taken leaves it off,
-// and only its own socket goes when it ends.
+// names a free absolute socket path, it listens there and answers each command line with one line
+// ("ok ..." or "error ...").  It never removes or replaces what is at the path: a path taken (or
+// one that is not absolute) leaves it off; its socket is made in a private folder (0700) beside
+// the path and linked there, and only that socket, its link and the folder go when it ends.
 // Commands (objects are found by object or class name among the visible top-level windows, a
 // video surface as "CVideoSurface"; "<window>/<object>" limits the search to windows of that
 // class or object name):
@@ -54,6 +55,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 class QLocalServer;
 class QAbstractItemView;
 class QWidget;
@@ -64,6 +67,7 @@ class CTestAgent : public QObject
 public:
     // Null when the variable is not set or the socket cannot be made.
     static CTestAgent* StartFromEnvironment(QObject* parent);
+    ~CTestAgent() override;
 
     QString Execute(const QString& line);
 
@@ -85,4 +89,8 @@ private:
     void Quit();
 
     QLocalServer* m_pServer = nullptr;
+    QString m_strFolder; // the private folder of the socket
+    QString m_strLink;   // the path the socket is linked at
+    dev_t m_socketDevice = 0;
+    ino_t m_socketInode = 0;
 };

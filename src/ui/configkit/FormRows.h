@@ -26,22 +26,26 @@ tagField TrimmedDeviceText(QLineEdit* edit, CRecordRef<Record> record, Access ac
 }
 
 // A secret the device keeps but never shows (a password): the field loads empty, an empty entry
-// keeps the bytes as loaded, anything else is stored as TrimmedDeviceText.
+// keeps the bytes as loaded, anything else is stored as typed, blanks around it trimmed or kept
+// as blanks says (a kept blank is part of the secret, and a blank entry is not empty).
 template <class Record, class Access>
 tagField Secret(QLineEdit* edit, CRecordRef<Record> record, Access access, const QString& label,
-                size_t maxBytes = 0, const CTextCodec* codec = nullptr)
+                size_t maxBytes = 0, const CTextCodec* codec = nullptr, Blanks blanks = Blanks::Trimmed)
 {
-    tagField row = TrimmedDeviceText(edit, record, access, label, maxBytes, codec);
+    tagField row = CodecText(edit, record, access, label, codec != nullptr ? *codec : DeviceText::Codec(),
+                             maxBytes, {}, blanks);
+    const auto entered = [edit, blanks]
+    { return !(blanks == Blanks::Trimmed ? edit->text().trimmed() : edit->text()).isEmpty(); };
     row.load = [edit] { edit->clear(); };
     row.store = [=, store = row.store]
     {
-        if (!edit->text().trimmed().isEmpty())
+        if (entered())
             return store();
         auto& field = Member(record, access);
         std::memcpy(field, LoadedBytesOf(record, field), sizeof(field));
     };
     // A cleared entry refuses nothing: the last refusal belongs to text no longer there.
-    row.check = [edit, check = row.check] { return edit->text().trimmed().isEmpty() ? QString() : check(); };
+    row.check = [entered, check = row.check] { return entered() ? check() : QString(); };
     return row;
 }
 

@@ -215,7 +215,7 @@ void CDDNSSettings::AddFields()
                          [this, password, passwordRefusal]
                          {
                              *passwordRefusal = qDizid::DeviceText::Write(
-                                 password->text().trimmed(),
+                                 password->text(),
                                  m_copy.Working<DEZ_DDNSPARA_V30>().ddnsEntries[m_curType].ddnsPassword);
                          },
                          [passwordRefusal] { return *passwordRefusal; },
@@ -254,8 +254,9 @@ qDizid::tagDdnsTexts CDDNSSettings::TypedTexts() const
                                                              : ui.m_pcomboBox_Protocol->currentData().toInt();
     texts.server = ui.m_plineEdit_ServerName->text().trimmed();
     texts.userName = ui.m_plineEdit_UserName->text().trimmed();
-    texts.password = ui.m_plineEdit_Password->text().trimmed();
-    texts.confirm = ui.m_plineEdit_ConfirmPassword->text().trimmed();
+    // Passwords as typed: blanks around them are part of them.
+    texts.password = ui.m_plineEdit_Password->text();
+    texts.confirm = ui.m_plineEdit_ConfirmPassword->text();
     texts.domain = ui.m_plineEdit_Domain->text().trimmed();
     texts.port = ui.m_plineEdit_Port->text().trimmed();
     if (IsTypeShown())

@@ -161,9 +161,9 @@ TEST(Utility, DeviceFieldTextKeepsTheFieldWithoutControlCharacters)
     } cases[] = {
         {"Gate", 32, "Gate"},
         {"Gate\r\nYard\x7F\tEnd", 32, "GateYardEnd"},
-        {"ABCDEFGH", 4, "ABCD"},                            // a full field has no terminating zero
-        {"<img src=/dev/zero>", 32, "<img src=/dev/zero>"}, // markup stays text; the UI shows it plainly
-        {"\xD6\xD0\xCE\xC4", 32, "\xD6\xD0\xCE\xC4"},       // GBK: only its controls could go
+        {"ABCDEFGH", 4, "ABCD"},                              // a full field has no terminating zero
+        {"<img src=/dev/zero>", 32, "<img src=/dev/zero>"},   // markup stays text; the UI shows it plainly
+        {"\xD6\xD0\xCE\xC4", 32, "\xE4\xB8\xAD\xE6\x96\x87"}, // GBK, kept as UTF-8
         // A UTF-8 name loses what the user interface's filter drops: C1 controls, bidirectional
         // overrides, separators, soft hyphens and tag characters.
         {"cam\xE2\x80\xAE"
@@ -178,4 +178,49 @@ TEST(Utility, DeviceFieldTextKeepsTheFieldWithoutControlCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeviceFieldText(c.field, c.size), c.expected) << c.field;
+}
+
+// A name that is not valid UTF-8 is decoded before it is filtered: a stray byte (shown as U+FFFD)
+// leaves no bidirectional mark, C1 control or invisible filler in, nor does a GBK run beside them.
+TEST(Utility, DeviceFieldTextFiltersNamesThatAreNotValidUtf8)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct
+    {
+        std::string field;
+        std::string expected;
+    } cases[] = {
+        {"\xFF"
+         "ab\xE2\x80\xAE"
+         "cd\xC2\x9B",
+         replacement + "abcd"},
+        {"\xFF\xE2\x80\xAE"
+         "x",
+         replacement + "x"}, // the stray byte and the override in one run
+        {"\xD6\xD0"
+         "a\xE2\x80\xAE"
+         "b\xC2\x85"
+         "c\xCE\xC4",
+         "\xE4\xB8\xAD"
+         "abc\xE6\x96\x87"}, // GBK beside an override and a C1 control
+        {"\xFF\xFF"
+         "z",
+         replacement + replacement + "z"}, // one replacement a byte
+        // The fillers, the vowel separator, annotation marks and variation selectors, with a stray byte.
+        {"\x80"
+         "h\xE3\x85\xA4"
+         "i\xE1\x85\x9F"
+         "j\xEF\xBE\xA0"
+         "k\xE1\xA0\x8E"
+         "l\xEF\xBF\xB9\xEF\xBF\xBB"
+         "m\xEF\xB8\x8F"
+         "n\xF3\xA0\x84\x80"
+         "o",
+         replacement + "hijklmno"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceFieldText(c.field.data(), c.field.size()), c.expected) << c.field;
+    // Valid UTF-8 loses the same characters.
+    const std::string valid = "p\xE3\x85\xA4q\xEF\xB8\x8Fr\xF3\xA0\x87\xAF";
+    EXPECT_EQ(DeviceFieldText(valid.data(), valid.size()), "pqr");
 }

@@ -323,6 +323,53 @@ TEST_F(DBStartupTest, WorkCopyTakesTheStagedNameOnlyWhenFinished)
     }
 }
 
+// An import hands the tool a private copy of the file it checked, never the file itself: a file
+// changed after its check (here by the tool, before it reads) is not what is imported, and the
+// copy goes when the import ends.
+TEST_F(DBStartupTest, ImportsHandTheToolTheCopyTheyChecked)
+{
+    const struct
+    {
+        const char* name;
+        const char* file;
+        std::function<bool(QString&, const QString&)> run;
+    } cases[] = {
+        {"import", "in.db", ZozAzoProcess::Import},
+        {"import of an .mdb file", "in.mdb", ZozAzoProcess::ImportMDB},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDBTestFolder folder(DizidTest::kToolFails);
+        folder.MakeDatabase(folder.Live(), kReferenceVersion, "live");
+        folder.MakeDatabase(folder.Path("in.db"), kOlderVersion, "in");
+        DizidTest::WriteWholeFile(folder.Path("in.mdb"), "mdb");
+        const std::string original = folder.Path(c.file);
+        const std::string before = DizidTest::ReadWholeFile(original);
+        const std::string seen = folder.Path("seen");
+        // The source is the tool's last but one argument.
+        folder.WriteTool(("for a; do last2=\"$last1\"; last1=\"$a\"; done\n"
+                          "echo \"$last2\" > '" +
+                          seen +
+                          ".path'\n"
+                          "echo swapped > '" +
+                          original +
+                          "'\n"
+                          "cat \"$last2\" > '" +
+                          seen + "'\nexit 2\n")
+                             .c_str());
+        QString error;
+        EXPECT_FALSE(c.run(error, QString::fromStdString(original)));
+        EXPECT_EQ(error, "Failed to import database, error code: 2");
+        EXPECT_EQ(DizidTest::ReadWholeFile(seen), before) << "the tool read the file after its check";
+        std::string handed = DizidTest::ReadWholeFile(seen + ".path");
+        handed.erase(handed.find_last_not_of('\n') + 1);
+        EXPECT_NE(handed, original);
+        EXPECT_FALSE(PathExists(handed)) << "the copy stays";
+        EXPECT_EQ(folder.Names("ZozAzo.db", "maintain"), std::vector<std::string>{"ZozAzo.db.benchmark"});
+    }
+}
+
 TEST_F(DBStartupTest, DatabaseFailuresOfTheCoreAreAnsweredOthersPassOn)
 {
     const struct

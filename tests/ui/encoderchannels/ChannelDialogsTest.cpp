@@ -125,7 +125,7 @@ void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType()
     QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->isVisible(), manufacturer);
     QCOMPARE(Combo(&dialog, "m_pcomboBoxManufacturer")->currentIndex(), 0);
     QCOMPARE(Combo(&dialog, "m_pcomboBoxChannel")->count(), 4);
-    QCOMPARE(Line(&dialog, "m_plineEditPass")->text(), QString("47290")); // the adding pre-fill
+    QCOMPARE(Line(&dialog, "m_plineEditPass")->text(), QString()); // no password comes with the program
     QVERIFY(!Combo(&dialog, "m_pcomboBoxNICType")->isVisible());
 
     if (deviceType != 2301)
@@ -283,6 +283,7 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
     QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
 
     Combo(&dialog, "m_pcomboBoxManufacturer")->setCurrentIndex(1); // another protocol: another camera
+    Line(&dialog, "m_plineEditPass")->setText("Cam-2024");
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_iChannelIndex, 1);
@@ -290,7 +291,7 @@ void CChannelDialogsTest::confirmRefusesADuplicateThenWritesTheRecord()
     QCOMPARE(dialog.IpParaCfg().ipChanSources[1].direct.srcDevIndex, uint8_t(2));
     const DEZ_IPDEVINFO entry = dialog.IpParaCfg().ipDevices[1];
     QCOMPARE(entry.ipDevProtocol, uint8_t(3));
-    QCOMPARE(QString(entry.ipDevPassword), QString("47290"));
+    QCOMPARE(QString(entry.ipDevPassword), QString("Cam-2024"));
     QVERIFY(fake.Writes().empty());
 }
 

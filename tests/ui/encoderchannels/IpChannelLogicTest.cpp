@@ -504,12 +504,12 @@ TEST(IpChannelLogic, AddingModesFollowTheInterfaceOrder)
     EXPECT_TRUE(CIpChannelLogic::AddingModes({}).empty());
 }
 
-// The factory password offered when adding is a setting: the cameras' usual value unless the
-// environment names another.
+// No password comes with the program: the field starts empty when adding, unless the site's setting
+// names one.
 TEST(IpChannelLogic, FactoryPasswordComesFromTheSetting)
 {
     const QByteArray before = qgetenv("DIZID_IPC_FACTORY_PASSWORD");
-    const std::pair<const char*, const char*> cases[] = {{"", "47290"}, {"Site-2024", "Site-2024"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"Site-2024", "Site-2024"}};
     for (const auto& [setting, offered] : cases)
     {
         if (setting[0] == '\0')

@@ -68,7 +68,11 @@ void CPppoeTest::checksOnlyWhenOn()
         {"apostrophe in the confirmation", 1, typed("pw", "p'"), EPppoeField::Confirm,
          "Password cannot contain the following symbol (')."},
         {"mismatch", 1, typed("pw", "pW"), EPppoeField::Confirm, "The password you typed do not match."},
-        {"spaces around", 0, typed(" pw ", "pw"), std::nullopt, nullptr},
+        // A password is taken as typed: blanks around it are part of it.
+        {"spaces around, confirmed alike", 0, typed(" pw ", " pw "), std::nullopt, nullptr},
+        {"spaces around, confirmed without", 0, typed(" pw ", "pw"), EPppoeField::Confirm,
+         "The password you typed do not match."},
+        {"only blanks", 0, typed("  ", "  "), std::nullopt, nullptr},
         // Never cut: 20 two-byte characters of the device codec do not fit 32 bytes.
         {"user past the field's bytes", 1, [](tagPppoeForm& f) { f.userName = QString(20, QChar(0x4E2D)); },
          EPppoeField::UserName, "The text takes 40 bytes; the device keeps at most 32."},
@@ -89,7 +93,8 @@ void CPppoeTest::checksOnlyWhenOn()
 }
 
 // The dialog shows the block (no password), keeps the switch's code as the device sent it while the
-// box is left alone, stores a 16-byte password whole, and never the address; the opener's rule picks the multi-card record only with several cards at mode 2.
+// box is left alone, stores a 16-byte password whole (a blank in it as typed), and never the address; the
+// opener's rule picks the multi-card record only with several cards at mode 2.
 void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
 {
     DEZ_PPPOECFG block = Block(2);
@@ -101,15 +106,15 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     QVERIFY(ui.m_pcheckBox_Enable->isChecked() && !ui.m_pcheckBox_Enable->isEnabled());
     QCOMPARE(ui.m_plineEdit_IP->text(), QStringLiteral("100.64.0.7"));
     QVERIFY(ui.m_plineEdit_Password->text().isEmpty() && ui.m_plineEdit_User->isEnabled());
-    QTest::keyClicks(ui.m_plineEdit_Password, QString(20, QLatin1Char('x')));
+    QTest::keyClicks(ui.m_plineEdit_Password, " " + QString(20, QLatin1Char('x')));
     QCOMPARE(ui.m_plineEdit_Password->text().size(), 16);
-    ui.m_plineEdit_ConfirmPassword->setText(QString(16, QLatin1Char('x')));
+    ui.m_plineEdit_ConfirmPassword->setText(" " + QString(15, QLatin1Char('x')));
     ui.m_plineEdit_IP->setText(QStringLiteral("1.1.1.1"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const DEZ_PPPOECFG& stored = dialog.PppoeCfg();
     QCOMPARE(stored.pppoeEnabled, 2u);
-    QCOMPARE(QByteArray(stored.pppoePassword, 16), QByteArray(16, 'x'));
+    QCOMPARE(QByteArray(stored.pppoePassword, 16), " " + QByteArray(15, 'x')); // as typed
     QCOMPARE(QByteArray(stored.pppoeAddress.ipv4), QByteArray("100.64.0.7"));
 
     DEZ_NETCFG_V30 single;
@@ -121,7 +126,7 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     QCOMPARE(QByteArray(single.netPppoeUser), QByteArray("dialer"));
     QCOMPARE(multi.pppoe.pppoeEnabled, 0u);
     CPppoeSettingsLogic::Place(stored, true, 2, single, multi);
-    QCOMPARE(QByteArray(multi.pppoe.pppoePassword, 16), QByteArray(16, 'x'));
+    QCOMPARE(QByteArray(multi.pppoe.pppoePassword, 16), " " + QByteArray(15, 'x'));
 }
 
 // A refusal shows at its field and takes the focus, the block unchanged for the opener; Confirm

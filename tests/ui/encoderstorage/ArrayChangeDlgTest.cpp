@@ -6,6 +6,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/RAID.h"
 #include "ui/encoderconfig/storage/ArrayChange.h"
+#include "ui/encoderconfig/storage/ArrayQuickConfigDlg.h"
 #include "ui/encoderconfig/storage/CreateVirtualDiskDlg.h"
 #include "ui/encoderconfig/storage/MigrateArrayDlg.h"
 #include "ui/encoderconfig/storage/RebuildArrayDlg.h"
@@ -23,6 +24,7 @@
 #include "ui_RebuildArrayDlg.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,7 @@ TEST(ArrayChange, MigrateLevelsAreTheAllowedTargetsOrTheOwnLevel)
 TEST_F(ArrayChangeDlgTest, AMigrationSendsTheChosenLevelAndTheTickedDisks)
 {
     CMigrateArrayDlg dialog(4, &m_array, &m_disks, {5, 6}, nullptr, nullptr, m_raid->Sdk(m_raid));
+    dialog.SetDeviceRight([] { return true; });
     dialog.show();
     const auto& ui = dialog.Ui();
     EXPECT_EQ(ui.m_pNameLabel->text(), "ABCDEFGHIJKLMNOP");
@@ -129,6 +132,7 @@ TEST_F(ArrayChangeDlgTest, AMigrationSendsTheChosenLevelAndTheTickedDisks)
 TEST_F(ArrayChangeDlgTest, ARefusedRebuildKeepsTheDialogOpen)
 {
     CRebuildArrayDlg dialog(4, &m_array, &m_disks, nullptr, m_raid->Sdk(m_raid));
+    dialog.SetDeviceRight([] { return true; });
     dialog.show();
     const auto& ui = dialog.Ui();
     EXPECT_EQ(ui.m_pTypeLabel->text(), "RAID1");
@@ -150,6 +154,7 @@ TEST_F(ArrayChangeDlgTest, NoFreeDiskAsksForOne)
 {
     m_disks.count = 2;
     CRebuildArrayDlg dialog(4, &m_array, &m_disks, nullptr, m_raid->Sdk(m_raid));
+    dialog.SetDeviceRight([] { return true; });
     dialog.show();
     EXPECT_EQ(dialog.Ui().m_pDiskCmb->count(), 0);
     DizidTest::ClickConfirm(dialog);
@@ -267,6 +272,7 @@ TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogAsksForOfferedInitTypesOnly)
     {
         CCreateVirtualDiskDlg dialog(4, 0, &arrays, disks.get(), &allocation, c.capability, nullptr,
                                      m_raid->Sdk(m_raid));
+        dialog.SetDeviceRight([] { return true; });
         dialog.show();
         const auto& ui = dialog.Ui();
         EXPECT_EQ(ui.m_pTypeCmb->count(), c.types);
@@ -293,6 +299,7 @@ TEST_F(ArrayChangeDlgTest, TheVirtualDiskDialogCreatesAndDeletes)
 
     CCreateVirtualDiskDlg dialog(4, 0, &arrays, disks.get(), &allocation, nullptr, nullptr,
                                  m_raid->Sdk(m_raid));
+    dialog.SetDeviceRight([] { return true; });
     dialog.show();
     const auto& ui = dialog.Ui();
     EXPECT_EQ(ui.m_pCapacityEdit->text(), "20");
@@ -351,11 +358,13 @@ TEST_F(ArrayChangeDlgTest, ArrayNamesArePlainText)
     // Shown as written, less the control character a device text never shows.
     const QString text = QString::fromLatin1(name, 16).remove(QChar(1));
     CMigrateArrayDlg migrate(4, &m_array, &m_disks, {5, 6}, nullptr, nullptr, m_raid->Sdk(m_raid));
+    migrate.SetDeviceRight([] { return true; });
     tagDEZ_ARRAY_LIST arrays = OneArray();
     auto disks = std::make_unique<tagDEZ_VD_LIST>();
     tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
     CCreateVirtualDiskDlg virtualDisks(4, 0, &arrays, disks.get(), &allocation, nullptr, nullptr,
                                        m_raid->Sdk(m_raid));
+    virtualDisks.SetDeviceRight([] { return true; });
     for (QWidget* dialog : {static_cast<QWidget*>(&migrate), static_cast<QWidget*>(&virtualDisks)})
     {
         dialog->show();
@@ -363,4 +372,71 @@ TEST_F(ArrayChangeDlgTest, ArrayNamesArePlainText)
         EXPECT_EQ(DizidTest::LabelsTakingItForMarkup(*dialog, text), QStringList());
     }
 }
+// The right to configure the device is asked again at each dialog's Confirm: taken away while the
+// dialog is open, nothing reaches the device and the user is told.
+TEST_F(ArrayChangeDlgTest, ARightTakenAwayWhileADialogIsOpenStopsItsConfirm)
+{
+    bool mayConfigure = true;
+    const auto right = [&mayConfigure] { return mayConfigure; };
+    const auto refusedOnce = [this] { return m_notices.rows == QStringList{"No remote config privilege."}; };
+
+    CRebuildArrayDlg rebuild(4, &m_array, &m_disks, nullptr, m_raid->Sdk(m_raid));
+    rebuild.SetDeviceRight(right);
+    rebuild.show();
+    rebuild.Ui().m_pDiskCmb->setCurrentIndex(1);
+    mayConfigure = false;
+    DizidTest::ClickConfirm(rebuild);
+    EXPECT_TRUE(m_raid->rebuilt.empty());
+    EXPECT_TRUE(refusedOnce()) << m_notices.rows.join('|').toStdString();
+    rebuild.reject();
+
+    tagDEZ_ARRAY_LIST arrays = OneArray();
+    auto virtualDisks = std::make_unique<tagDEZ_VD_LIST>();
+    virtualDisks->count = 1;
+    virtualDisks->entries[0].vdNumber = 4;
+    tagDEZ_ARRAY_SPACE_ALLOC_INFO allocation{};
+    allocation.slotCount = 2;
+    SetSlot(allocation, 0, 4, true, 8 * 1048576LL);
+    SetSlot(allocation, 1, 5, false, 12 * 1048576LL);
+    mayConfigure = true;
+    m_notices.rows.clear();
+    CCreateVirtualDiskDlg create(4, 0, &arrays, virtualDisks.get(), &allocation, nullptr, nullptr,
+                                 m_raid->Sdk(m_raid));
+    create.SetDeviceRight(right);
+    create.show();
+    const auto& ui = create.Ui();
+    ui.m_pVirtualDiskList->setCurrentIndex(ui.m_pVirtualDiskList->model()->index(1, 0));
+    ui.m_pNameEdit->setText("cams");
+    ui.m_pCapacityEdit->setText("8");
+    mayConfigure = false;
+    QTest::mouseClick(ui.m_pCreateBtn, Qt::LeftButton);
+    EXPECT_TRUE(m_raid->createdVirtualDisks.empty());
+    EXPECT_TRUE(refusedOnce()) << m_notices.rows.join('|').toStdString();
+    m_notices.rows.clear();
+    ui.m_pVirtualDiskList->setCurrentIndex(ui.m_pVirtualDiskList->model()->index(0, 0));
+    ASSERT_TRUE(ui.m_pDeleteBtn->isEnabled());
+    {
+        const auto yes = DizidTest::AnswerQuestion(true);
+        QTest::mouseClick(ui.m_pDeleteBtn, Qt::LeftButton);
+    }
+    EXPECT_TRUE(m_raid->deletedVirtualDisks.empty());
+    EXPECT_TRUE(refusedOnce()) << m_notices.rows.join('|').toStdString();
+    create.reject();
+
+    mayConfigure = true;
+    m_notices.rows.clear();
+    CArrayQuickConfigDlg quick(3, nullptr, m_raid->Sdk(m_raid));
+    quick.SetDeviceRight(right);
+    quick.show();
+    quick.findChild<QLineEdit*>("m_pNameEdit")->setText("fast");
+    mayConfigure = false;
+    DizidTest::ClickConfirm(quick);
+    EXPECT_FALSE(quick.IsRunning());
+    {
+        std::lock_guard<std::mutex> lock(m_raid->mutex);
+        EXPECT_TRUE(m_raid->quickNames.empty());
+    }
+    EXPECT_TRUE(refusedOnce()) << m_notices.rows.join('|').toStdString();
+}
+
 } // namespace

@@ -60,6 +60,7 @@ protected:
     std::unique_ptr<CArrayQuickConfigDlg> Open()
     {
         auto dialog = std::make_unique<CArrayQuickConfigDlg>(3, nullptr, m_raid->Sdk(m_raid));
+        dialog->SetDeviceRight([] { return true; });
         dialog->show();
         return dialog;
     }

@@ -46,6 +46,7 @@ protected:
     {
         auto dialog = std::make_unique<CCreateArrayDlg>(7, raidTypes, &m_raid->disks, nullptr, nullptr,
                                                         m_raid->Sdk(m_raid));
+        dialog->SetDeviceRight([] { return true; });
         dialog->show();
         return dialog;
     }

@@ -276,6 +276,7 @@ TEST_F(RaidSimulatorTest, TheDialogCreatesARaid5)
     LogIn();
     const tagDEZ_PHY_DISK_LIST disks = Disks();
     CCreateArrayDlg dialog(m_login, 0x1FF, &disks, nullptr, nullptr);
+    dialog.SetDeviceRight([] { return true; });
     dialog.show();
     dialog.findChild<QLineEdit*>("m_pNameEdit")->setText("store");
     dialog.findChild<QComboBox*>("m_pTypeCmb")->setCurrentIndex(2);

@@ -51,6 +51,7 @@ protected:
     {
         auto dialog =
             std::make_unique<CSetSpareDlg>(9, disk, &m_arrays, capability, nullptr, m_raid->Sdk(m_raid));
+        dialog->SetDeviceRight([] { return true; });
         dialog->show();
         return dialog;
     }

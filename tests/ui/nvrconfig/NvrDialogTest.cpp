@@ -1653,10 +1653,13 @@ void CNvrDialogTest::ddnsSettingsKeepStoredTypeAndPassword()
             QVERIFY(form.m_plineEdit_Password->text().isEmpty());
             form.m_plineEdit_ServerName->setText("members.example");
             form.m_plineEdit_Domain->setText("home.example");
-            form.m_plineEdit_Password->setText("fresh");
+            form.m_plineEdit_Password->setText(" fresh "); // kept as typed, blanks and all
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(dialog->isVisible()); // the confirmation is missing
             form.m_plineEdit_ConfirmPassword->setText("fresh");
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(dialog->isVisible()); // the confirmation differs by its blanks
+            form.m_plineEdit_ConfirmPassword->setText(" fresh ");
             QTest::keyClick(dialog, Qt::Key_Return);
         });
     open.dialog.ClickSaveBtn();
@@ -1664,7 +1667,7 @@ void CNvrDialogTest::ddnsSettingsKeepStoredTypeAndPassword()
     DEZ_DDNSPARA_V30 written;
     std::memcpy(&written, fake.Writes().back().bytes.data(), sizeof(written));
     QCOMPARE(int(written.ddnsType), 1);
-    QCOMPARE(QString(written.ddnsEntries[1].ddnsPassword), QString("fresh"));
+    QCOMPARE(QString(written.ddnsEntries[1].ddnsPassword), QString(" fresh "));
     QCOMPARE(QString(written.ddnsEntries[3].ddnsServer), QString("noip.example"));
     run(
         [](CDDNSSettings* dialog)

@@ -19,6 +19,63 @@ constexpr unsigned int kReloginPassMs = 100;
 CDeviceRelogin::~CDeviceRelogin()
 {
     EndThread();
+    StopLoginWorkers(); // a worker that ended on an error skipped its exit step
+}
+
+bool CDeviceRelogin::InitInstance()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    for (unsigned i = 0; i < kLoginWorkers; ++i)
+        m_loginWorkers.emplace_back([this] { LogInDue(); });
+    return true;
+}
+
+void CDeviceRelogin::ExitInstance()
+{
+    StopLoginWorkers();
+}
+
+void CDeviceRelogin::StopLoginWorkers()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_dueChanged.notify_all();
+    for (std::thread& worker : m_loginWorkers)
+        worker.join();
+    m_loginWorkers.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Clock::time_point now = Clock::now();
+    for (const uint32_t lsh : m_due)
+    {
+        for (tagWaiting& entry : m_waiting)
+        {
+            if (entry.lsh == lsh && entry.nextTry == Clock::time_point::max())
+                entry.nextTry = now;
+        }
+    }
+    m_due.clear();
+}
+
+void CDeviceRelogin::LogInDue()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;)
+    {
+        m_dueChanged.wait(lock, [this] { return m_stopping || !m_due.empty(); });
+        if (m_stopping)
+            return;
+        const uint32_t lsh = m_due.front();
+        m_due.pop_front();
+        lock.unlock();
+        const Outcome outcome = TryLogin(lsh);
+        Settle(lsh, outcome, Clock::now());
+        lock.lock();
+    }
 }
 
 void CDeviceRelogin::Add(uint32_t deviceLSH)
@@ -35,6 +92,7 @@ void CDeviceRelogin::Clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_waiting.clear();
+    m_due.clear();
 }
 
 std::size_t CDeviceRelogin::PendingCount() const
@@ -53,8 +111,15 @@ std::chrono::milliseconds CDeviceRelogin::PauseAfter(unsigned failures)
 
 bool CDeviceRelogin::Run()
 {
-    for (const uint32_t lsh : TakeDue(Clock::now()))
-        Settle(lsh, TryLogin(lsh), Clock::now());
+    const std::vector<uint32_t> due = TakeDue(Clock::now());
+    if (!due.empty())
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_due.insert(m_due.end(), due.begin(), due.end());
+        }
+        m_dueChanged.notify_all();
+    }
     DOD_Sleep(kReloginPassMs);
     return true;
 }

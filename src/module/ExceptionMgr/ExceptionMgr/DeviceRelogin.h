@@ -5,8 +5,11 @@
 #include "module/Public/BaseThread.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Dizid
@@ -20,8 +23,10 @@ namespace Dizid
 // each further try would count towards locking the account, which others share.  It keeps that
 // refusal as its last error.
 //
-// Threads: Add comes from the exception manager's worker; the log-ins run on this object's own
-// worker, one device at a time, with no lock of this object held.
+// Threads: Add comes from the exception manager's worker; this object's own worker hands the
+// devices whose try is due to kLoginWorkers log-in threads of its own (started and stopped with
+// it), so that a device that holds its answers holds only one of them; no lock of this object is
+// held during a log-in.
 class CDeviceRelogin : public CBaseThread
 {
 public:
@@ -30,6 +35,7 @@ public:
     static constexpr std::chrono::milliseconds kFirstPause{1000};
     static constexpr std::chrono::milliseconds kLongestPause{30000};
     static constexpr std::chrono::seconds kGiveUpAfter{60};
+    static constexpr unsigned kLoginWorkers = 4;
 
     // The pause after the given number of failed tries (1 or more).
     static std::chrono::milliseconds PauseAfter(unsigned failures);
@@ -45,6 +51,8 @@ public:
     std::size_t PendingCount() const;
 
 protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
     bool Run() override;
 
 private:
@@ -67,9 +75,17 @@ private:
     static Outcome TryLogin(uint32_t lsh);
     // After a try: a settled or refused device leaves the list, another is tried again after its pause.
     void Settle(uint32_t lsh, Outcome outcome, Clock::time_point now);
+    // A log-in thread: tries the devices handed to it until the threads stop.
+    void LogInDue();
+    // Stops and joins the log-in threads; devices handed over but not tried are due again.
+    void StopLoginWorkers();
 
     mutable std::mutex m_mutex;
     std::vector<tagWaiting> m_waiting;
+    std::deque<uint32_t> m_due; // taken, waiting for a log-in thread
+    std::condition_variable m_dueChanged;
+    bool m_stopping = false;
+    std::vector<std::thread> m_loginWorkers;
 };
 
 } // namespace Dizid

@@ -1,5 +1,7 @@
 #include "module/Log/logmodule/HiddenCharacters.h"
 
+#include "module/Log/logmodule/LogText.h"
+
 namespace Dizid
 {
 
@@ -7,7 +9,12 @@ bool IsHiddenCharacter(char32_t code)
 {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x00AD || code == 0x061C ||
            (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-           (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF || (code >= 0xE0000 && code <= 0xE007F);
+           (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF || (code >= 0xE0000 && code <= 0xE007F) ||
+           // Fillers that draw as nothing, the Mongolian vowel separator, the interlinear
+           // annotation marks and the variation selectors.
+           code == 0x115F || code == 0x180E || code == 0x3164 || code == 0xFFA0 ||
+           (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0xFE00 && code <= 0xFE0F) ||
+           (code >= 0xE0100 && code <= 0xE01EF);
 }
 
 std::size_t DecodeUtf8(const unsigned char* text, std::size_t at, std::size_t end, char32_t& code)
@@ -50,26 +57,24 @@ std::size_t DecodeUtf8(const unsigned char* text, std::size_t at, std::size_t en
 
 std::string WithoutHiddenCharacters(const char* text, std::size_t size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    // Decoded first: a filter over the raw bytes could not tell a hidden character from a byte of
+    // another encoding, and one stray byte would leave every hidden character in place.
+    const std::string decoded = DeviceBytesAsUtf8(text, size, EUndecodable::Replaced);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(decoded.data());
     std::string kept;
-    kept.reserve(size);
-    bool utf8 = true;
-    for (std::size_t at = 0; utf8 && at < size;)
+    kept.reserve(decoded.size());
+    for (std::size_t at = 0; at < decoded.size();)
     {
         char32_t code = 0;
-        const std::size_t length = DecodeUtf8(bytes, at, size, code);
-        utf8 = length > 0;
-        if (utf8 && !IsHiddenCharacter(code))
-            kept.append(text + at, length);
+        const std::size_t length = DecodeUtf8(bytes, at, decoded.size(), code);
+        if (length == 0)
+        {
+            ++at; // cannot happen after the decoding; a byte that is no character goes
+            continue;
+        }
+        if (!IsHiddenCharacter(code))
+            kept.append(decoded, at, length);
         at += length;
-    }
-    if (utf8)
-        return kept;
-    kept.clear();
-    for (std::size_t at = 0; at < size; ++at)
-    {
-        if (bytes[at] >= 0x20 && bytes[at] != 0x7F)
-            kept += text[at];
     }
     return kept;
 }

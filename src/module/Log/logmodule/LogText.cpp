@@ -103,7 +103,7 @@ bool IsUtf8(const unsigned char* text, std::size_t begin, std::size_t end)
 
 } // namespace
 
-std::string LogTextAsUtf8(const char* text, std::size_t length)
+std::string DeviceBytesAsUtf8(const char* text, std::size_t length, EUndecodable undecodable)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     std::string out;
@@ -138,12 +138,19 @@ std::string LogTextAsUtf8(const char* text, std::size_t length)
             const std::size_t size = Utf8CharLength(bytes, at, runEnd);
             if (size > 0)
                 out.append(text + at, size);
-            else
+            else if (undecodable == EUndecodable::Escaped)
                 AppendEscaped(bytes[at], out);
+            else
+                out += "\xEF\xBF\xBD";
             at += size > 0 ? size : 1;
         }
     }
-    return EscapeHidden(out);
+    return out;
+}
+
+std::string LogTextAsUtf8(const char* text, std::size_t length)
+{
+    return EscapeHidden(DeviceBytesAsUtf8(text, length, EUndecodable::Escaped));
 }
 
 std::size_t Utf8CutLength(const std::string& text, std::size_t maxBytes)

@@ -70,6 +70,21 @@ QString WorkCopy()
     return CDBFiles::StagedDB() + ".work";
 }
 
+// The private copy of a file being imported, the one checked and handed to the tool.
+QString ImportCopy()
+{
+    return CDBFiles::StagedDB() + ".import";
+}
+
+bool PrivateImportCopy(const QString& path)
+{
+    QDir().mkpath(QFileInfo(CDBFiles::StagedDB()).absolutePath());
+    if (CDBFiles::CopyPrivate(path, ImportCopy()))
+        return true;
+    CDBFiles::Remove(ImportCopy());
+    return false;
+}
+
 bool FreshWorkCopy()
 {
     CDBFiles::Remove(CDBFiles::StagedDB());
@@ -298,7 +313,7 @@ bool ZozAzoProcess::UpdateDB(QString& error)
     return true;
 }
 
-bool ZozAzoProcess::Import(QString& error, const QString& path)
+bool ZozAzoProcess::CheckImport(QString& error, const QString& path)
 {
     const CZozAzoVersion reference = CDBFiles::VersionOf(CDBFiles::BenchmarkDB());
     const CZozAzoVersion version = CDBFiles::VersionOf(path);
@@ -313,31 +328,54 @@ bool ZozAzoProcess::Import(QString& error, const QString& path)
         error = tr("Failed to import database, the database version is higher than the benchmark database.");
         return false;
     }
-    if (!CImportedConfig::Check(path, CDBFiles::BenchmarkDB(), error))
+    return CImportedConfig::Check(path, CDBFiles::BenchmarkDB(), error);
+}
+
+bool ZozAzoProcess::Import(QString& error, const QString& path)
+{
+    // The file is looked at first only so that nothing is copied of one plainly refused; the check
+    // that counts is the one of a private copy, and that copy is what the tool reads, so that a
+    // file changed after its check is not what is imported.
+    if (!CheckImport(error, path))
         return false;
-    // Whatever its version, the file is never adopted as it is (it could carry triggers of its
-    // own): the staged copy is the reference copy with the file's rows of known tables.
-    if (!FreshWorkCopy())
+    if (!PrivateImportCopy(path))
     {
         error = tr("Failed to import database, unable to copy database.");
         return false;
     }
-    int code = CDBTool::Run({"-update", "-level=1", path, WorkCopy()});
-    if (code == CDBTool::kSuccess)
-        return SecureAndStage(error);
-    error = tr("Failed to import database, error code:") + QString(" %1").arg(code);
-    CDBFiles::Remove(WorkCopy());
-    return false;
+    bool imported = CheckImport(error, ImportCopy());
+    if (!imported)
+        error.replace(ImportCopy(), path); // the user knows the file by its own name
+    // Whatever its version, the file is never adopted as it is (it could carry triggers of its
+    // own): the staged copy is the reference copy with the file's rows of known tables.
+    else if (!FreshWorkCopy())
+    {
+        error = tr("Failed to import database, unable to copy database.");
+        imported = false;
+    }
+    else
+    {
+        imported = RunImportTool({"-update", "-level=1", ImportCopy(), WorkCopy()}, error);
+    }
+    CDBFiles::Remove(ImportCopy());
+    return imported;
 }
 
 bool ZozAzoProcess::ImportMDB(QString& error, const QString& path)
 {
-    if (!FreshWorkCopy())
-    {
+    // The tool reads a private copy: the file it names may change while the import runs.
+    bool imported = PrivateImportCopy(path) && FreshWorkCopy();
+    if (!imported)
         error = tr("Failed to import database, unable to copy database.");
-        return false;
-    }
-    int code = CDBTool::Run({"-from4k", path, WorkCopy()});
+    else
+        imported = RunImportTool({"-from4k", ImportCopy(), WorkCopy()}, error);
+    CDBFiles::Remove(ImportCopy());
+    return imported;
+}
+
+bool ZozAzoProcess::RunImportTool(const QStringList& arguments, QString& error)
+{
+    const int code = CDBTool::Run(arguments);
     if (code == CDBTool::kSuccess)
         return SecureAndStage(error);
     error = tr("Failed to import database, error code:") + QString(" %1").arg(code);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class ZozAzoProcess
 {
@@ -44,10 +45,17 @@ public:
     static void SetRepairProgram(const QString& program);
 
     static bool UpdateDB(QString& error);
-    // Stages an imported database for the next start: checked first (CImportedConfig::Check),
-    // its rows moved by the database tool into a fresh copy of the reference, and the staged copy
-    // keeps this installation's users (CImportedConfig::Secure).
+    // Stages an imported database for the next start: a private copy of the file checked
+    // (CImportedConfig::Check), its rows moved by the database tool into a fresh copy of the
+    // reference, and the staged copy keeps this installation's users (CImportedConfig::Secure).
+    // The tool reads only the private copy, never the file.
     static bool Import(QString& error, const QString& path);
     static bool ImportMDB(QString& error, const QString& path);
     static bool IsDB(const QString& path);
+
+private:
+    // The version and CImportedConfig::Check of a file to import.
+    static bool CheckImport(QString& error, const QString& path);
+    // The tool run into the work copy, then the work copy made safe and staged.
+    static bool RunImportTool(const QStringList& arguments, QString& error);
 };

@@ -47,11 +47,11 @@ struct tagIpChannelForm
 struct tagIpChannelDefaults
 {
     QString userName = QStringLiteral("admin");
-    QString factoryPassword = QStringLiteral("47290");
+    QString factoryPassword;
     QString vtDdnsServer = QStringLiteral("www.vtddns.com");
 
-    // The cameras' factory password is a setting, not a constant of the program: the environment
-    // variable DIZID_IPC_FACTORY_PASSWORD when set, else the cameras' usual factory value above.
+    // No password is part of the program: the field starts empty unless the site names one in the
+    // environment variable DIZID_IPC_FACTORY_PASSWORD.
     static tagIpChannelDefaults FromSettings();
 };
 

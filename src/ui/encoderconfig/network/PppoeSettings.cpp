@@ -47,7 +47,8 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
         .Add(addressRow)
         .Add(
             Kit::TrimmedDeviceText(ui.m_plineEdit_User, pppoe, &DEZ_PPPOECFG::pppoeUserName, tr("User Name")))
-        .Add(Kit::Secret(ui.m_plineEdit_Password, pppoe, &DEZ_PPPOECFG::pppoePassword, tr("Password")));
+        .Add(Kit::Secret(ui.m_plineEdit_Password, pppoe, &DEZ_PPPOECFG::pppoePassword, tr("Password"), 0,
+                         nullptr, Kit::Blanks::Kept));
 }
 
 CPPPOESettings::~CPPPOESettings() = default;

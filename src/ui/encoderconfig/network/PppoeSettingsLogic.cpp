@@ -34,8 +34,9 @@ std::optional<tagPppoeProblem> CPppoeSettingsLogic::Check(const tagPppoeForm& fo
     if (!form.enabled)
         return std::nullopt;
     const QString user = form.userName.trimmed();
-    const QString password = form.password.trimmed();
-    const QString confirm = form.confirm.trimmed();
+    // A password is taken as typed: blanks around it are part of it.
+    const QString& password = form.password;
+    const QString& confirm = form.confirm;
     // The stored password belongs to the stored user: it never follows another one.
     const qDizid::tagPasswordAccount account{{}, 0, user};
     const qDizid::tagPasswordAccount storedAccount{

@@ -39,7 +39,7 @@ void CArrayChangeDlg::Send(
     const std::function<bool(const tagRaidSdk&, int, const tagDEZ_OPER_ARRAY_INFO&)>& call,
     const tagDEZ_OPER_ARRAY_INFO& request, const QString& success, const QString& failure)
 {
-    if (m_bPausing)
+    if (m_bPausing || !MayChangeDevice(this))
         return;
     tagRaidCallResult result;
     const bool finished = m_pRunner->Run(GetTitle(),

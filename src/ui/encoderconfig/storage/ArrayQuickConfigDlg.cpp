@@ -90,6 +90,8 @@ void CArrayQuickConfigDlg::OnOK()
         return;
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
         return qDizid::ConfigKit::ShowRefusal(*refused);
+    if (!MayChangeDevice(this))
+        return;
     Start(m_command.Working<tagQuickConfigName>());
 }
 

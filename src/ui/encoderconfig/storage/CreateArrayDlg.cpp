@@ -186,6 +186,8 @@ void CCreateArrayDlg::OnOK()
 {
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
         return qDizid::ConfigKit::ShowRefusal(*refused);
+    if (!MayChangeDevice(this))
+        return;
     CreateArray(m_request.Working<tagDEZ_OPER_ARRAY_INFO>());
 }
 

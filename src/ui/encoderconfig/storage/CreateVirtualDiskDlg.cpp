@@ -214,6 +214,8 @@ void CCreateVirtualDiskDlg::OnCreate()
         return;
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
         return qDizid::ConfigKit::ShowRefusal(*refused);
+    if (!MayChangeDevice(this))
+        return;
     const tagDEZ_VD_CREATE_REQUEST request = m_request.Working<tagDEZ_VD_CREATE_REQUEST>();
     Change([&] { return m_sdk.createVirtualDisk(m_nLoginId, request); }, tr("Create virtual disk succeed."),
            tr("Failed to create virtual disk!"));
@@ -225,7 +227,7 @@ void CCreateVirtualDiskDlg::OnDelete()
     if (row < 0)
         return;
     const int slotNumber = m_rows[row].slotNumber;
-    if (!ConfirmVirtualDiskDeletion(this))
+    if (!ConfirmVirtualDiskDeletion(this) || !MayChangeDevice(this))
         return;
     Change([&] { return m_sdk.deleteVirtualDisk(m_nLoginId, slotNumber); },
            tr("Delete virtual disk succeed."), tr("Failed to delete virtual disk!"));

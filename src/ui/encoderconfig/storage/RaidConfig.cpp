@@ -2,6 +2,7 @@
 
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
+#include "ui/BusinessRelated/Notices.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -190,6 +191,14 @@ QString CRaidConfig::GetDudizavuErrorInfo(unsigned int code)
     using Dizid::CErrorMgr;
     const uint32_t module = CErrorMgr::CreateModuleCode(CErrorMgr::MainDeviceAction, CErrorMgr::SubDeviceSdk);
     return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, code);
+}
+
+bool CRaidConfig::MayChangeDevice(QWidget* dialog) const
+{
+    if (HasDeviceRight())
+        return true;
+    qDizid::NoticeWithEvent(QObject::tr("No remote config privilege."), dialog);
+    return false;
 }
 
 bool CRaidConfig::ConfirmVirtualDiskDeletion(QWidget* parent)

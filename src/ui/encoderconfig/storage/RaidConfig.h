@@ -2,7 +2,9 @@
 // (disk roles and states, array and virtual disk states, levels, interfaces, background
 // tasks) and the user text of the device SDK's last error.  Every RAID dialog derives from it
 // second; it holds nothing.  Every text function returns a new string and cannot fail: a value
-// outside its table gives the table's text for "other".  UI thread only.
+// outside its table gives the table's text for "other".  It also holds the right to configure the
+// device, which each dialog asks again at the change itself (its Confirm), not only when it
+// opens: the right may be taken away while a dialog is open.  UI thread only.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -11,6 +13,7 @@
 
 class QWidget;
 
+#include <functional>
 #include <vector>
 
 class CRaidConfig
@@ -38,4 +41,16 @@ public:
     static QString GetDudizavuErrorInfo(unsigned int code);
     // Asks before a virtual disk's data is lost; true for Confirm.
     static bool ConfirmVirtualDiskDeletion(QWidget* parent);
+
+    // Whether the current user may configure the device, asked at each change (none set: refused).
+    void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
+
+protected:
+    // The right now.
+    bool HasDeviceRight() const { return m_mayConfigure && m_mayConfigure(); }
+    // The right now; without it the user is told ("No remote config privilege.", with an event).
+    bool MayChangeDevice(QWidget* dialog) const;
+
+private:
+    std::function<bool()> m_mayConfigure;
 };

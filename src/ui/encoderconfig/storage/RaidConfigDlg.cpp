@@ -377,7 +377,7 @@ bool CRaidConfigDlg::GetAdapterInfo(tagDEZ_RAID_ADAPTER_INFO& adapter)
 
 bool CRaidConfigDlg::MayConfigure()
 {
-    if (m_mayConfigure && m_mayConfigure())
+    if (HasDeviceRight())
         return true;
     Say(tr("No remote config privilege."), true);
     return false;
@@ -485,6 +485,7 @@ void CRaidConfigDlg::OnQuickConfigClick()
         return;
     {
         CArrayQuickConfigDlg dialog(m_iUserID, this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Quick Config"));
         dialog.exec();
     }
@@ -498,6 +499,7 @@ void CRaidConfigDlg::OnCreateArrayClick()
         return;
     {
         CCreateArrayDlg dialog(m_iUserID, m_iSupportRaidType, &m_phyDiskList, m_pRaidAbility, this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Create Array"));
         dialog.exec();
     }
@@ -532,6 +534,7 @@ void CRaidConfigDlg::OnSetSpareClick()
     int result = 0;
     {
         CSetSpareDlg dialog(m_iUserID, diskNumber, &m_arrayList, m_pRaidAbility, this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Set Spare"));
         result = dialog.exec();
     }
@@ -692,6 +695,7 @@ void CRaidConfigDlg::OnRebuildArray()
     int result = 0;
     {
         CRebuildArrayDlg dialog(m_iUserID, &m_arrayList.entries[row], &m_phyDiskList, this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Rebuild Array"));
         result = dialog.exec();
     }
@@ -711,6 +715,7 @@ void CRaidConfigDlg::OnMigrateArray()
     {
         CMigrateArrayDlg dialog(m_iUserID, &m_arrayList.entries[row], &m_phyDiskList, targets, m_pRaidAbility,
                                 this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Migrate Array"));
         result = dialog.exec();
     }
@@ -731,6 +736,7 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
     {
         CCreateVirtualDiskDlg dialog(m_iUserID, row, &m_arrayList, &m_vdList, allocation.get(),
                                      m_pRaidAbility, this, m_sdk);
+        dialog.SetDeviceRight([this] { return HasDeviceRight(); });
         dialog.SetTitle(tr("Create Virtual Disk"));
         result = dialog.exec();
     }

@@ -50,9 +50,6 @@ public:
     void SetSupportRaidType(int mask) { m_iSupportRaidType = mask; }
     // Last: applies the capability to the controls.
     void SetDeviceX86NVR(bool x86);
-    // Whether the current user may configure the device, asked at each destructive action (none
-    // set: refused).
-    void SetDeviceRight(std::function<bool()> mayConfigure) { m_mayConfigure = std::move(mayConfigure); }
 
     const DizidUiForMac::Ui_CRaidConfigDlgClass& Ui() const { return *m_pUi; }
     bool IsBusy() const;
@@ -158,6 +155,5 @@ private:
     bool m_bRescanning = false;
     bool m_bUnplugging = false;
     tagRaidSdk m_sdk;
-    std::function<bool()> m_mayConfigure;
     CCallRunner* m_pRunner;
 };

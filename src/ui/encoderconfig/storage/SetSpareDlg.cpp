@@ -61,7 +61,7 @@ void CSetSpareDlg::OnOK()
 {
     const std::optional<SpareDiskRequest> request =
         m_choice.Request(m_nDiskNumber, m_radios[kGlobalChoice]->isChecked(), TickedArray());
-    if (!request)
+    if (!request || !MayChangeDevice(this))
         return;
     tagRaidCallResult result;
     const bool finished = m_pRunner->Run(tr("Set Spare"),

@@ -164,6 +164,35 @@ TEST_F(CExceptionMgrTest, ARefusedAccountIsNotTriedAgain)
     EXPECT_FALSE(CDevice::IsAccountRefusal(dvr->GetLastErrorCode()));
 }
 
+// A device that holds its answers holds only its own re-login: another device that lost its link
+// meanwhile is logged in again while the first still waits.
+TEST_F(CExceptionMgrTest, AStalledDeviceDoesNotHoldTheOthersRelogin)
+{
+    CHandle<CDevice> slow = AddDevice("dvrC");
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    ASSERT_TRUE(slow->Login());
+    ASSERT_TRUE(dvr->Login());
+    // The stalled re-login would give up only after 30 s, well past the waits below.
+    ASSERT_TRUE(DEZ_SetConnectTime(30000, 0));
+    const auto held = [] { return std::stoi(Sim().Command("held dvrC").substr(3)); };
+    ASSERT_TRUE(Sim().Stall("dvrC", 60000));
+    ASSERT_TRUE(Sim().DropLinks("dvrC"));
+    // Listed first, so that a single worker would take it first.
+    ASSERT_TRUE(WaitFor([] { return Manager().ReloginPendingCount() == 1; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitFor([&] { return held() > 0; }, std::chrono::seconds(10))) << "its re-login reached it";
+    CStateRecorder<CDevice> states(dvr);
+    ASSERT_TRUE(Sim().DropLinks("dvrA"));
+    EXPECT_TRUE(WaitFor([&] { return states.States().size() >= 3; }, std::chrono::seconds(20)));
+    EXPECT_EQ(states.States(), (std::vector<int>{CDevice::DeviceLoggingOut, CDevice::DeviceLoggedOut,
+                                                 CDevice::DeviceLoggedIn}));
+    EXPECT_TRUE(dvr->IsOnline());
+    EXPECT_GT(held(), 0) << "the stalled device's re-login ended first";
+    EXPECT_FALSE(slow->IsOnline());
+    ASSERT_TRUE(Sim().Stall("dvrC", 0));
+    EXPECT_TRUE(WaitFor([&] { return slow->IsOnline(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(DEZ_SetConnectTime(3000, 0));
+}
+
 // Tries of a device that does not answer are spaced further and further apart, up to a longest pause.
 TEST(DeviceRelogin, PausesDoubleUpToTheLongest)
 {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <memory>
 
 namespace Dizid
@@ -19,26 +18,6 @@ namespace Dizid
 
 namespace
 {
-
-// The device's text in GBK as UTF-8; false when the converter cannot be opened.  GBK, the
-// encoding the configuration pages write device names in, holds GB2312 and the characters beyond
-// it (traditional ones among them), which a GB2312 reading cut off.
-bool ConvertDeviceName(const char* text, std::size_t length, std::string& converted)
-{
-    iconv_t converter = iconv_open("UTF-8", "GBK");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return false;
-    char output[1024] = {};
-    char* in = const_cast<char*>(text);
-    std::size_t inLeft = length;
-    char* out = output;
-    std::size_t outLeft = sizeof output - 1;
-    // A byte sequence the converter refuses ends the name there: what came before stays.
-    iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    converted.assign(output, static_cast<std::size_t>(out - output));
-    return true;
-}
 
 bool IsPresetNumber(uint32_t presetNo)
 {
@@ -215,10 +194,7 @@ bool CChannel::RefreshChannelName()
         SetSdkError();
         return false;
     }
-    std::string name;
-    const std::string field = DeviceFieldText(picture->channelName, DEZ_NAME_LEN);
-    if (!ConvertDeviceName(field.data(), field.size(), name))
-        return false;
+    const std::string name = DeviceFieldText(picture->channelName, DEZ_NAME_LEN);
     if (!name.empty())
         SetChannelName(name);
     return true;
