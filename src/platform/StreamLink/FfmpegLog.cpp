@@ -63,7 +63,8 @@ int LevelOf(int ffmpegLevel)
 
 void OnFfmpegLine(void* context, int level, const char* format, va_list arguments)
 {
-    if (level > av_log_get_level())
+    // Trace lines dump what the server sends byte by byte: no mask could cover them.
+    if (level > av_log_get_level() || level > AV_LOG_DEBUG)
         return;
     char line[2048];
     int prefix = 1;
@@ -71,7 +72,11 @@ void OnFfmpegLine(void* context, int level, const char* format, va_list argument
     va_copy(copy, arguments);
     av_log_format_line2(context, level, format, copy, line, sizeof line, &prefix);
     va_end(copy);
-    const std::string masked = MaskUrls(line);
+    std::string masked = MaskUrls(line);
+    while (!masked.empty() && (masked.back() == '\n' || masked.back() == '\r'))
+        masked.pop_back();
+    if (masked.empty())
+        return;
     std::lock_guard<std::mutex> lock(s_mutex);
     if (s_sink != nullptr)
         s_sink(LevelOf(level), masked.c_str());

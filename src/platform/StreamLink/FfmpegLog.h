@@ -1,7 +1,8 @@
 // libavformat's own log lines, taken from it (its default would print them on the
 // standard error) and handed to the caller's log callback with every URL's user
-// information and path, and every open player's path, replaced by "***": RTSP
-// request dumps and error lines name the URL, which carries the password.
+// information and path, and every open player's path, replaced by "***": its
+// lines name the URL, which carries the password.  Trace lines (byte-by-byte
+// dumps of what the server sends) are dropped.
 //
 // Thread-safe.
 #pragma once
