@@ -4,6 +4,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/StreamLink/StreamLink.h"
+#include "platform/StreamLink/TlsLink.h"
 
 namespace Dizid
 {
@@ -168,6 +169,11 @@ void CSMS::SetLinkState(LinkState state, const std::string& seen)
         m_seenFingerprint = seen;
     }
     NotifyObservers(SMSSecurityChanged);
+}
+
+std::string CSMS::ShownFingerprint(const std::string& fingerprint)
+{
+    return StreamLink::ShownFingerprint(fingerprint);
 }
 
 CSMS::LinkState CSMS::GetLinkState() const

@@ -101,6 +101,8 @@ public:
     // SMSSecurityChanged only when the state changes, so the status tells it once.
     void SetLinkState(LinkState state, const std::string& seen = std::string());
     LinkState GetLinkState() const;
+    // A fingerprint as people compare it: upper-case hex pairs separated by colons.
+    static std::string ShownFingerprint(const std::string& fingerprint);
     // The fingerprint of the refused certificate (LinkCertificateChanged), else empty.
     std::string GetSeenFingerprint() const;
 
