@@ -624,22 +624,16 @@ int PeekFirstByte(int fd, const std::atomic<bool>& stopping)
 }
 } // namespace
 
-CRtspServer::~CRtspServer()
-{
-    SSL_CTX_free(m_tls);
-}
-
 bool CRtspServer::OfferTls(const std::string& stateFolder, std::string& error)
 {
-    SSL_CTX_free(m_tls);
-    m_tls = SSL_CTX_new(TLS_server_method());
-    if (m_tls == nullptr)
+    m_tls.reset(SSL_CTX_new(TLS_server_method()));
+    if (!m_tls)
     {
         error = "no TLS context";
         return false;
     }
-    SSL_CTX_set_min_proto_version(m_tls, TLS1_2_VERSION);
-    return UseSelfSignedCert(m_tls, stateFolder, "sms-" + m_sms.Profile().name, error);
+    SSL_CTX_set_min_proto_version(m_tls.get(), TLS1_2_VERSION);
+    return UseSelfSignedCert(m_tls.get(), stateFolder, "sms-" + m_sms.Profile().name, error);
 }
 
 void CRtspServer::Serve(int fd, const std::atomic<bool>& stopping)
@@ -654,7 +648,7 @@ void CRtspServer::Serve(int fd, const std::atomic<bool>& stopping)
         ServePlain(fd, stopping);
         return;
     }
-    if (m_tls == nullptr)
+    if (!m_tls)
     {
         static const char kRefusal[] = "RTSP/1.0 400 Bad Request\r\n\r\n";
         DevWire::SendAll(fd, kRefusal, sizeof kRefusal - 1, DevWire::DeadlineIn(kSendTimeoutMs));
@@ -672,7 +666,7 @@ void CRtspServer::ServePlain(int fd, const std::atomic<bool>& stopping)
 void CRtspServer::ServeTls(int fd, const std::atomic<bool>& stopping)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    StreamLink::TlsPtr tls(SSL_new(m_tls));
+    StreamLink::TlsPtr tls(SSL_new(m_tls.get()));
     if (!tls || SSL_set_fd(tls.get(), fd) != 1)
     {
         return;

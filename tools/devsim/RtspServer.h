@@ -22,7 +22,7 @@
 #include "SimDevice.h"
 #include "SmsServer.h"
 
-#include <openssl/ssl.h>
+#include "platform/StreamLink/TlsLink.h"
 
 #include <atomic>
 #include <functional>
@@ -39,10 +39,6 @@ public:
         : m_devices(devices), m_sms(sms)
     {
     }
-
-    ~CRtspServer();
-    CRtspServer(const CRtspServer&) = delete;
-    CRtspServer& operator=(const CRtspServer&) = delete;
 
     // Offers TLS with the certificate kept in stateFolder (see SelfSignedCert.h); before the
     // first connection.  False with the reason in error.
@@ -61,7 +57,7 @@ private:
     void ServeTls(int fd, const std::atomic<bool>& stopping);
 
     const std::vector<std::unique_ptr<CSimDevice>>& m_devices;
-    SSL_CTX* m_tls = nullptr;
+    StreamLink::TlsContextPtr m_tls; // null: plain RTSP only
     CSmsServer& m_sms;
     SessionIds m_sessionIds;
 };
