@@ -39,7 +39,8 @@ CertPtr MakeCertificate(EVP_PKEY* key, const std::string& name)
         std::fclose(random);
     serial[0] &= 0x7F; // a positive serial number
     BIGNUM* number = drawn ? BN_bin2bn(serial, sizeof serial, nullptr) : nullptr;
-    const bool numbered = number != nullptr && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get()));
+    const bool numbered =
+        number != nullptr && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get()));
     BN_free(number);
     X509_NAME* subject = X509_get_subject_name(certificate.get());
     const bool made =
@@ -48,8 +49,8 @@ CertPtr MakeCertificate(EVP_PKEY* key, const std::string& name)
         X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds) != nullptr &&
         X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_UTF8,
                                    reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1, 0) == 1 &&
-        X509_set_issuer_name(certificate.get(), subject) == 1 && X509_set_pubkey(certificate.get(), key) == 1 &&
-        X509_sign(certificate.get(), key, EVP_sha256()) > 0;
+        X509_set_issuer_name(certificate.get(), subject) == 1 &&
+        X509_set_pubkey(certificate.get(), key) == 1 && X509_sign(certificate.get(), key, EVP_sha256()) > 0;
     return made ? std::move(certificate) : nullptr;
 }
 
@@ -80,7 +81,8 @@ bool Load(const std::string& keyPath, const std::string& certPath, KeyPtr& key, 
 }
 } // namespace
 
-bool UseSelfSignedCert(SSL_CTX* context, const std::string& folder, const std::string& name, std::string& error)
+bool UseSelfSignedCert(SSL_CTX* context, const std::string& folder, const std::string& name,
+                       std::string& error)
 {
     const std::string keyPath = folder + "/" + name + "-key.pem";
     const std::string certPath = folder + "/" + name + "-cert.pem";
@@ -101,8 +103,8 @@ bool UseSelfSignedCert(SSL_CTX* context, const std::string& folder, const std::s
             return false;
         }
     }
-    if (SSL_CTX_use_certificate(context, certificate.get()) != 1 || SSL_CTX_use_PrivateKey(context, key.get()) != 1 ||
-        SSL_CTX_check_private_key(context) != 1)
+    if (SSL_CTX_use_certificate(context, certificate.get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context, key.get()) != 1 || SSL_CTX_check_private_key(context) != 1)
     {
         error = "the certificate of " + name + " does not fit its key";
         return false;

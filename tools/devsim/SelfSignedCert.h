@@ -11,5 +11,6 @@
 namespace DevSim
 {
 // Puts the key and certificate into context (made or loaded); false with the reason in error.
-bool UseSelfSignedCert(SSL_CTX* context, const std::string& folder, const std::string& name, std::string& error);
+bool UseSelfSignedCert(SSL_CTX* context, const std::string& folder, const std::string& name,
+                       std::string& error);
 } // namespace DevSim

@@ -140,7 +140,8 @@ int CRtspPlayer::PlainUrl(const std::string& url, const std::string& fingerprint
     const size_t pathAt = url.find('/', secure.size());
     const std::string authority = url.substr(secure.size(), pathAt - secure.size());
     const size_t colon = authority.rfind(':');
-    const unsigned long port = colon == std::string::npos ? 322 : std::strtoul(authority.c_str() + colon + 1, nullptr, 10);
+    const unsigned long port =
+        colon == std::string::npos ? 322 : std::strtoul(authority.c_str() + colon + 1, nullptr, 10);
     if (port == 0 || port > 65535 || authority.find('@') != std::string::npos)
         return VTLS_ERR_PARAMETER;
     const int opened = m_bridge.Open(authority.substr(0, colon), static_cast<uint16_t>(port), fingerprint,

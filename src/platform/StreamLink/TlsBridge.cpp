@@ -124,8 +124,9 @@ int ProbeServer(const std::string& address, uint16_t port, std::string& fingerpr
     const TlsContextPtr context = MakeClientContext();
     TlsPtr tls;
     int fd = -1;
-    const int connected = ConnectTls(address, port, TlsClock::now() + std::chrono::milliseconds(VTLS_TIMEOUT_MS),
-                                     never, context.get(), tls, fd);
+    const int connected =
+        ConnectTls(address, port, TlsClock::now() + std::chrono::milliseconds(VTLS_TIMEOUT_MS), never,
+                   context.get(), tls, fd);
     fingerprint = connected == VTLS_ERR_NONE ? PeerFingerprint(tls.get()) : std::string();
     if (connected == VTLS_ERR_NONE)
         SSL_shutdown(tls.get());

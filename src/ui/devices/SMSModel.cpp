@@ -62,7 +62,8 @@ QString SMSModel::SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkS
         return tr("Refused: the server's certificate is not the registered one. Modify the server to accept "
                   "it.");
     case Dizid::CSMS::LinkUnreachable:
-        return tr("Certificate not read: the server could not be reached. Modify the server to read it. Plain "
+        return tr("Certificate not read: the server could not be reached. Modify the server to read it. "
+                  "Plain "
                   "RTSP: %1.")
             .arg(plain);
     default:

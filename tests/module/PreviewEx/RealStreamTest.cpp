@@ -50,7 +50,7 @@ struct tagFake
     std::atomic<void*> user{nullptr};
     std::mutex mutex;
     std::string url;
-    std::string fingerprint; // as opened, "-" for none
+    std::string fingerprint;                          // as opened, "-" for none
     std::vector<std::pair<int, void*>> dataCallbacks; // (handle, user) as set, under mutex
     std::function<void()> onKeyFrame;                 // set before the link starts
     std::vector<std::thread::id> keyFrameThreads;     // who asked, under mutex
@@ -157,10 +157,11 @@ void FakeSleep(unsigned int)
 }
 
 const tagRealStreamCalls kFakeCalls = {
-    &FakeRealPlay,  &FakeRealPlay,     &FakeStop,     &FakeStop,     &FakePreviewRequest, &FakeSetResponse,
-    &FakeSetData,   &FakeKeyFrame,     &FakeKeyFrame, &FakeKeyFrame, &FakeGetEffect,      &FakeSetEffect,
-    &FakeLastError, &FakeCreatePlayer, &FakeOpenURL,  &FakePlayerLastError, &FakeVtls,     &FakeVtls,           &FakeDestroy,
-    &FakeGetParams, &FakeSetParams,    &FakeNow,      &FakeSleep,
+    &FakeRealPlay,        &FakeRealPlay,  &FakeStop,      &FakeStop,         &FakePreviewRequest,
+    &FakeSetResponse,     &FakeSetData,   &FakeKeyFrame,  &FakeKeyFrame,     &FakeKeyFrame,
+    &FakeGetEffect,       &FakeSetEffect, &FakeLastError, &FakeCreatePlayer, &FakeOpenURL,
+    &FakePlayerLastError, &FakeVtls,      &FakeVtls,      &FakeDestroy,      &FakeGetParams,
+    &FakeSetParams,       &FakeNow,       &FakeSleep,
 };
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms)

@@ -27,11 +27,11 @@ extern "C"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <netinet/in.h>
 #include <mutex>
+#include <netinet/in.h>
 #include <random>
-#include <vector>
 #include <sys/socket.h>
+#include <vector>
 
 namespace Dizid::Test
 {
@@ -390,7 +390,8 @@ std::string KeptFingerprint(const std::string& stateDir, const std::string& serv
 std::string Probe(const tagSimEndpoint& server, int& error)
 {
     char fingerprint[VTLS_FINGERPRINT_SIZE] = {'x', '\0'};
-    error = VTLS_ProbeServer(server.address.c_str(), server.rtspPort, fingerprint) == 0 ? 0 : VTLS_GetLastError();
+    error =
+        VTLS_ProbeServer(server.address.c_str(), server.rtspPort, fingerprint) == 0 ? 0 : VTLS_GetLastError();
     return fingerprint;
 }
 
@@ -511,7 +512,8 @@ TEST_F(CRtspPlayTest, LibavformatLogLinesNeverHoldTheAddress)
         player.Open(url, test.fingerprint);
         EXPECT_TRUE(player.Stop());
     }
-    av_log(nullptr, AV_LOG_ERROR, "opening %s failed\n", "rtsps://user:Wrong-Secret-3@127.0.0.1:1/a:b:Wrong-Secret-3");
+    av_log(nullptr, AV_LOG_ERROR, "opening %s failed\n",
+           "rtsps://user:Wrong-Secret-3@127.0.0.1:1/a:b:Wrong-Secret-3");
     av_log_set_level(level);
     VTLS_SetLogCallback(nullptr);
 

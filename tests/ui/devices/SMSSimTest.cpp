@@ -214,7 +214,8 @@ TEST_F(SMSSimTest, TheRegisteredCertificateIsPinnedAndAChangedOneRefusedUntilMod
     const std::string first = Dizid::GetText(server->GetData().CertFingerprint);
     ASSERT_EQ(first.size(), 64u);
     EXPECT_EQ(server->GetData().PlainRtsp, 0);
-    EXPECT_EQ(Security(0), "TLS, certificate SHA-256 " + QString::fromStdString(Dizid::CSMS::ShownFingerprint(first)));
+    EXPECT_EQ(Security(0),
+              "TLS, certificate SHA-256 " + QString::fromStdString(Dizid::CSMS::ShownFingerprint(first)));
 
     const std::string kept = s_site->StateDir() + "/sms-sms1-";
     ASSERT_EQ(std::remove((kept + "cert.pem").c_str()), 0);
@@ -237,8 +238,9 @@ TEST_F(SMSSimTest, TheRegisteredCertificateIsPinnedAndAChangedOneRefusedUntilMod
         wrapper.StopTakeStream(&taker);
     }
     ASSERT_TRUE(PumpUntil([] { return Security(0).startsWith("Refused"); })) << Security(0);
-    EXPECT_EQ(Security(0), "Refused: the server's certificate is not the registered one. Modify the server to "
-                           "accept it.");
+    EXPECT_EQ(Security(0),
+              "Refused: the server's certificate is not the registered one. Modify the server to "
+              "accept it.");
 
     CAddSMSDlg modify(server, nullptr);
     EXPECT_EQ(modify.Form().m_pSecurityLabel->text(), Security(0));
@@ -272,7 +274,8 @@ TEST_F(SMSSimTest, APlainOnlyServerIsSaidInItsStatus)
     QTest::keyClick(&modify, Qt::Key_Return);
     ASSERT_EQ(modify.result(), QDialog::Accepted);
     EXPECT_EQ(server->GetData().PlainRtsp, 1);
-    EXPECT_EQ(Security(0), "Plain RTSP only: the device password would travel in clear (allowed by the installer).");
+    EXPECT_EQ(Security(0),
+              "Plain RTSP only: the device password would travel in clear (allowed by the installer).");
 
     ASSERT_TRUE(live.Stop());
     CAddSMSDlg unreached(server, nullptr);

@@ -29,8 +29,9 @@ bool CSMSDataProcess::SelectAll(std::vector<tagSMSData>& servers)
 
 bool CSMSDataProcess::InsertInto(tagSMSData& server)
 {
-    CSqlStatement statement("INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
-                            "VALUES (?, ?, ?, ?, ?, ?);");
+    CSqlStatement statement(
+        "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
+        "VALUES (?, ?, ?, ?, ?, ?);");
     statement.Text(GetText(server.Name))
         .Text(GetText(server.Address))
         .Int(server.Port)
@@ -42,9 +43,9 @@ bool CSMSDataProcess::InsertInto(tagSMSData& server)
 
 bool CSMSDataProcess::Update(const tagSMSData& server)
 {
-    CSqlStatement statement(
-        "UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ?, CertFingerprint = ?, PlainRtsp = ? "
-        "WHERE (LSH = ?);");
+    CSqlStatement statement("UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ?, "
+                            "CertFingerprint = ?, PlainRtsp = ? "
+                            "WHERE (LSH = ?);");
     statement.Text(GetText(server.Name))
         .Text(GetText(server.Address))
         .Int(server.Port)

@@ -1,8 +1,8 @@
 #include "module/PreviewEx/Private/RealStream.h"
 
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/Private/RealStreamCalls.h"
-#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/Public/Singleton.h"
 
 #include <algorithm>
