@@ -21,7 +21,7 @@ namespace StreamLink
 namespace
 {
 constexpr int kPollMs = 100;
-constexpr auto kWriteStall = std::chrono::seconds(60);
+constexpr auto kWriteStall = std::chrono::seconds(10);
 
 // A write to a socket the peer closed must fail, not raise SIGPIPE in a program that
 // keeps its default: blocked on this thread while in scope, a raised one taken back.

@@ -48,7 +48,7 @@ std::string PeerFingerprint(SSL* tls);
 std::string ShownFingerprint(const std::string& fingerprint);
 
 // Carries bytes between the TLS connection on tlsFd and the plain socket plainFd
-// until either side closes, a write stalls for a minute or stop is set; then
+// until either side closes, a write stalls for ten seconds or stop is set; then
 // sends the TLS close and shuts plainFd down.  Both sockets non-blocking.
 void RelayTls(SSL* tls, int tlsFd, int plainFd, const std::atomic<bool>& stop);
 } // namespace StreamLink
