@@ -408,8 +408,9 @@ const tagErrorText kErrorTexts[] = {
      QT_TRANSLATE_NOOP("QObject", "The stream media server's certificate is not the registered one: refused. "
                                   "Modify the server to accept it.")},
     {ETable::StreamServer, 11u,
-     QT_TRANSLATE_NOOP("QObject", "The stream media server offers no TLS: the device password would travel in "
-                                  "clear, so the stream is refused. Allow plain RTSP for the server to play it.")},
+     QT_TRANSLATE_NOOP("QObject",
+                       "The stream media server offers no TLS: the device password would travel in "
+                       "clear, so the stream is refused. Allow plain RTSP for the server to play it.")},
     {ETable::StreamServer, 50u, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
     {ETable::StreamServer, 60u, QT_TRANSLATE_NOOP("QObject", "Stream media server init loading error.")},
     {ETable::StreamServer, 80u, QT_TRANSLATE_NOOP("QObject", "Stream media server error.")},
