@@ -43,13 +43,15 @@ CAddSMSDlg::CAddSMSDlg(const Dizid::CHandle<Dizid::CSMS>& server, QWidget* paren
       m_hServer(server)
 {
     m_pForm->setupUi(GetSetUpUiWidget());
-    setFixedSize(325, 300);
+    setFixedSize(345, 345);
     SetShowCloseBtn(true);
     m_pForm->m_pNickLEdit->setValidator(new CRegExpValidator(32, this));
     m_pForm->m_pIpLEdit->setValidator(new CRegExpValidator(15, this));
     m_pForm->m_pPortLEdit->setMaxLength(5);
     m_pForm->m_pPortLEdit->setValidator(new CIntValidator(0, 65535, this));
     m_pForm->m_pPortLEdit->setToolTip(tr("Port No. ranges from 554 to 65535."));
+    m_pForm->m_pPlainCheck->setToolTip(tr(
+        "For a server without TLS: streams go over plain RTSP, where the device password travels in clear."));
     SetOKBtnBehavior(false);
     if (m_hServer.Empty())
         connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAddSMSDlg::OnAddSMS);
@@ -62,7 +64,7 @@ CAddSMSDlg::CAddSMSDlg(const Dizid::CHandle<Dizid::CSMS>& server, QWidget* paren
             m_pForm->m_pIpLEdit->setText(qDizid::ConvertToUnicode(data.Address, false));
             m_pForm->m_pPortLEdit->setText(QString::number(data.Port));
             m_pForm->m_pPlainCheck->setChecked(data.PlainRtsp != 0);
-            m_pForm->m_pSecurityLabel->setText(SMSModel::SecurityText(data, m_hServer->GetLinkState()));
+            m_pForm->m_pSecurityLabel->setText(SMSModel::SecurityText(data, m_hServer->GetLinkState(), true));
         }
         catch (const Dizid::CHandleException&)
         {

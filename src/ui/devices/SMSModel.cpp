@@ -50,14 +50,20 @@ void SMSModel::FillRow(int row, const SMSHandle& server)
     }
 }
 
-QString SMSModel::SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkState state)
+QString SMSModel::SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkState state, bool lined)
 {
     const QString plain = data.PlainRtsp != 0 ? tr("allowed by the installer") : tr("refused");
     switch (state)
     {
     case Dizid::CSMS::LinkTls:
-        return tr("TLS, certificate SHA-256 %1")
-            .arg(QString::fromStdString(Dizid::CSMS::ShownFingerprint(Dizid::GetText(data.CertFingerprint))));
+    {
+        QString shown =
+            QString::fromStdString(Dizid::CSMS::ShownFingerprint(Dizid::GetText(data.CertFingerprint)));
+        // Eleven pairs a line: the hex has no place a label could break it.
+        for (int at = lined ? 0 : shown.size(); at < shown.size(); at += 34)
+            shown.insert(at, QLatin1Char('\n'));
+        return tr("TLS, certificate SHA-256 %1").arg(shown);
+    }
     case Dizid::CSMS::LinkCertificateChanged:
         return tr("Refused: the server's certificate is not the registered one. Modify the server to accept "
                   "it.");

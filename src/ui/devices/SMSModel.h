@@ -28,8 +28,10 @@ public:
     explicit SMSModel(QTreeView* parent = nullptr);
     ~SMSModel() override;
     void Update() override;
-    // The "Security" text of a server: what its link does with the device password.
-    static QString SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkState state);
+    // The "Security" text of a server: what its link does with the device password; lined, the
+    // fingerprint stands on lines of its own (for a narrow label).
+    static QString SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkState state,
+                                bool lined = false);
     // A server listed already is not listed twice.
     void AddSMS(const SMSHandle& server);
     bool ModifySMS(const SMSHandle& server);
