@@ -131,7 +131,9 @@ CREATE TABLE TInfo_SMS (
     Name VARCHAR(64),
     Address VARCHAR(64),
     Port INTEGER,
-    Protocol INTEGER
+    Protocol INTEGER,
+    CertFingerprint VARCHAR(64),
+    PlainRtsp INTEGER
 );
 
 CREATE TABLE TInfo_AlarmGuard (

@@ -148,6 +148,8 @@ struct tagSmsProfile
     uint16_t rtspPort = 554;
     uint16_t poolLower = 30000;
     uint16_t poolUpper = 30400;
+    // rtsp="plain": the RTSP port speaks plain RTSP only; by default it also speaks RTSP over TLS.
+    bool plainOnly = false;
 };
 
 struct tagSiteProfile

@@ -547,7 +547,16 @@ tagSmsProfile LoadSms(const pugi::xml_node& node)
                             {"controlPort", PortInto(sms.controlPort)},
                             {"rtspPort", PortInto(sms.rtspPort)},
                             {"poolLower", PortInto(sms.poolLower)},
-                            {"poolUpper", PortInto(sms.poolUpper)}});
+                            {"poolUpper", PortInto(sms.poolUpper)},
+                            {"rtsp", [&sms](const pugi::xml_node& at, const pugi::xml_attribute& attribute)
+                             {
+                                 const std::string value = attribute.value();
+                                 if (value != "tls" && value != "plain")
+                                 {
+                                     Fail(at, "attribute 'rtsp' must be tls or plain");
+                                 }
+                                 sms.plainOnly = value == "plain";
+                             }}});
     if (sms.poolUpper <= sms.poolLower)
     {
         Fail(node, "poolUpper must exceed poolLower");

@@ -6,20 +6,24 @@
 #include "RtspUrl.h"
 #include "StreamHub.h"
 
+#include "SelfSignedCert.h"
 #include "platform/DevWire/WireSocket.h"
 #include "platform/StreamFormat/TimeAnchor.h"
+#include "platform/StreamLink/TlsLink.h"
 
 #include <openssl/evp.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace DevSim
 {
@@ -593,9 +597,103 @@ private:
 };
 } // namespace
 
+namespace
+{
+constexpr int kTlsHandshakeRecord = 0x16;
+constexpr unsigned kHandshakeTimeoutMs = 5000;
+
+// The connection's first byte, left in place; -1 once it closed or the simulator stops.
+int PeekFirstByte(int fd, const std::atomic<bool>& stopping)
+{
+    while (!stopping.load())
+    {
+        pollfd entry{fd, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, kPollMs);
+        if (ready < 0 && errno != EINTR)
+            return -1;
+        if (ready <= 0)
+            continue;
+        unsigned char first = 0;
+        const ssize_t n = ::recv(fd, &first, 1, MSG_PEEK);
+        if (n == 1)
+            return first;
+        if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            return -1;
+    }
+    return -1;
+}
+} // namespace
+
+bool CRtspServer::OfferTls(const std::string& stateFolder, std::string& error)
+{
+    m_tls.reset(SSL_CTX_new(TLS_server_method()));
+    if (!m_tls)
+    {
+        error = "no TLS context";
+        return false;
+    }
+    SSL_CTX_set_min_proto_version(m_tls.get(), TLS1_2_VERSION);
+    return UseSelfSignedCert(m_tls.get(), stateFolder, "sms-" + m_sms.Profile().name, error);
+}
+
 void CRtspServer::Serve(int fd, const std::atomic<bool>& stopping)
+{
+    const int first = PeekFirstByte(fd, stopping);
+    if (first < 0)
+    {
+        return;
+    }
+    if (first != kTlsHandshakeRecord)
+    {
+        ServePlain(fd, stopping);
+        return;
+    }
+    if (!m_tls)
+    {
+        static const char kRefusal[] = "RTSP/1.0 400 Bad Request\r\n\r\n";
+        DevWire::SendAll(fd, kRefusal, sizeof kRefusal - 1, DevWire::DeadlineIn(kSendTimeoutMs));
+        return;
+    }
+    ServeTls(fd, stopping);
+}
+
+void CRtspServer::ServePlain(int fd, const std::atomic<bool>& stopping)
 {
     CRtspConnection connection(m_devices, m_sms, fd, stopping, m_sessionIds);
     connection.Run();
+}
+
+void CRtspServer::ServeTls(int fd, const std::atomic<bool>& stopping)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    StreamLink::TlsPtr tls(SSL_new(m_tls.get()));
+    if (!tls || SSL_set_fd(tls.get(), fd) != 1)
+    {
+        return;
+    }
+    SSL_set_accept_state(tls.get());
+    if (StreamLink::Handshake(tls.get(), fd, DevWire::DeadlineIn(kHandshakeTimeoutMs), stopping) !=
+        StreamLink::TlsOutcome::Done)
+    {
+        return;
+    }
+    // The RTSP session runs plain on one end of a socket pair; this thread relays the other.
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+    {
+        return;
+    }
+    std::thread session(
+        [this, plain = pair[0], &stopping]
+        {
+            ServePlain(plain, stopping);
+            DevWire::ShutdownSocket(plain);
+        });
+    ::fcntl(pair[1], F_SETFL, ::fcntl(pair[1], F_GETFL) | O_NONBLOCK);
+    StreamLink::RelayTls(tls.get(), fd, pair[1], stopping);
+    DevWire::ShutdownSocket(pair[0]);
+    session.join();
+    ::close(pair[0]);
+    ::close(pair[1]);
 }
 } // namespace DevSim

@@ -9,16 +9,25 @@
 // such device or channel, 503 refused by the control port, 461 a transport
 // other than TCP.
 //
+// RTSP over TLS: a connection that opens with a TLS handshake is served inside
+// TLS with the server's own certificate (SelfSignedCert.h); one that opens with a
+// plain request is served plain.  A server set to plain only answers a TLS
+// handshake with 400 and closes.
+//
 // Thread-safe: each connection is served on its own thread, plus one thread
-// while it plays; nothing in a password is ever written anywhere.
+// while it plays (and one relaying its TLS); nothing in a password is ever
+// written anywhere.
 #pragma once
 
 #include "SimDevice.h"
 #include "SmsServer.h"
 
+#include "platform/StreamLink/TlsLink.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace DevSim
@@ -31,6 +40,10 @@ public:
     {
     }
 
+    // Offers TLS with the certificate kept in stateFolder (see SelfSignedCert.h); before the
+    // first connection.  False with the reason in error.
+    bool OfferTls(const std::string& stateFolder, std::string& error);
+
     // Serves one client connection until it closes or the simulator stops.
     void Serve(int fd, const std::atomic<bool>& stopping);
 
@@ -40,7 +53,11 @@ public:
     void SetSessionIds(SessionIds ids) { m_sessionIds = std::move(ids); }
 
 private:
+    void ServePlain(int fd, const std::atomic<bool>& stopping);
+    void ServeTls(int fd, const std::atomic<bool>& stopping);
+
     const std::vector<std::unique_ptr<CSimDevice>>& m_devices;
+    StreamLink::TlsContextPtr m_tls; // null: plain RTSP only
     CSmsServer& m_sms;
     SessionIds m_sessionIds;
 };

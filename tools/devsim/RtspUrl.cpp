@@ -86,7 +86,8 @@ bool PercentDecode(const std::string& text, std::string& decoded)
 bool ParseStreamUrl(const std::string& url, tagStreamUrl& parsed)
 {
     const size_t scheme = url.find("://");
-    if (scheme == std::string::npos || url.compare(0, scheme, "rtsp") != 0)
+    const std::string name = scheme == std::string::npos ? std::string() : url.substr(0, scheme);
+    if (name != "rtsp" && name != "rtsps")
     {
         return false;
     }

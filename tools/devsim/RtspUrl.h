@@ -2,6 +2,7 @@
 //
 //   rtsp://<server>:<port>/<device>:<port>:<model>:<channel>:<stream>:<user>:<password>/av_stream
 //
+// (or rtsps:// over TLS, same path).
 // <device> is the device's address (in brackets when it holds colons), <channel>
 // the device's channel number minus one (1000: its first zero channel), <stream>
 // 0 for the main stream and any other number for the sub stream; the user name

@@ -89,6 +89,10 @@ bool CSimulator::Start(const tagSiteProfile& site, const tagSimOptions& options,
                   : sms.address;
         m_smsServers.push_back(std::make_unique<CSmsServer>(sms, address, options.stateDir));
         m_rtspServers.push_back(std::make_unique<CRtspServer>(m_devices, *m_smsServers.back()));
+        if (!sms.plainOnly && !m_rtspServers.back()->OfferTls(options.stateDir, error))
+        {
+            return false;
+        }
         m_listeners.push_back({Kind::Sms, k, address, sms.controlPort});
         m_listeners.push_back({Kind::Rtsp, k, address, m_smsServers.back()->RtspPort()});
     }

@@ -153,12 +153,22 @@ void TellStep(const char* name, bool starting)
         s_stepSink(name, starting);
 }
 
+// libavformat's lines (the stream client has masked every address in them) in our log.
+void StreamClientLogLine(int level, const char* line)
+{
+    if (level <= VTLS_LOG_WARNING)
+        DIZID_LOG_ERR("[qa][libStreamLink]%s", line);
+    else if (level == VTLS_LOG_INFO)
+        DIZID_LOG_INF("[qa][libStreamLink]%s", line);
+}
+
 void StartLibraries(int sdkLogLevel)
 {
     if (!DEZ_Init())
         throw std::logic_error("Inital netsdk failed!");
     if (InitStreamClientLib() == -1)
         throw std::logic_error("Initial stream clinet failed!");
+    VTLS_SetLogCallback(&StreamClientLogLine);
     const std::string sdkLogDir = GetCurExeDir() + "log/dudizavu/";
     MakeFullPathDir(sdkLogDir.c_str());
     DEZ_SetLogToFile(sdkLogLevel, sdkLogDir.c_str(), DEZ_TRUE);
@@ -257,6 +267,7 @@ void UninitModule()
         TellStep(step->name, false);
         step->stop();
     }
+    VTLS_SetLogCallback(nullptr);
     FiniStreamClientLib();
     // Device sessions still closing: each log-out is bounded by the SDK's time-out.
     CSingleton<CSessionCloser>::Instance()->Drain();

@@ -1,6 +1,8 @@
 // The RTSP session and the conversion into stream data.
 #include "RtspPlayer.h"
 
+#include "FfmpegLog.h"
+
 #include "platform/StreamFormat/StreamHeader.h"
 #include "platform/StreamFormat/TimeAnchor.h"
 
@@ -11,6 +13,7 @@ extern "C"
 }
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -120,26 +123,69 @@ void CRtspPlayer::Close()
     {
         avformat_close_input(&m_format);
     }
+    m_bridge.Close();
+    if (!m_secret.empty())
+        RemoveSecret(m_secret);
+    m_secret.clear();
 }
 
-int CRtspPlayer::Open(const std::string& url, void* user)
+int CRtspPlayer::PlainUrl(const std::string& url, const std::string& fingerprint, std::string& plain)
+{
+    const std::string secure = "rtsps://";
+    if (url.compare(0, secure.size(), secure) != 0)
+    {
+        plain = url;
+        return VTLS_ERR_NONE;
+    }
+    const size_t pathAt = url.find('/', secure.size());
+    const std::string authority = url.substr(secure.size(), pathAt - secure.size());
+    const size_t colon = authority.rfind(':');
+    const unsigned long port =
+        colon == std::string::npos ? 322 : std::strtoul(authority.c_str() + colon + 1, nullptr, 10);
+    if (port == 0 || port > 65535 || authority.find('@') != std::string::npos)
+        return VTLS_ERR_PARAMETER;
+    const int opened = m_bridge.Open(authority.substr(0, colon), static_cast<uint16_t>(port), fingerprint,
+                                     Steady::now() + std::chrono::milliseconds(VTLS_TIMEOUT_MS), m_abort);
+    if (opened != VTLS_ERR_NONE)
+        return opened;
+    plain = "rtsp://127.0.0.1:" + std::to_string(m_bridge.LocalPort()) +
+            (pathAt == std::string::npos ? std::string("/") : url.substr(pathAt));
+    return VTLS_ERR_NONE;
+}
+
+int CRtspPlayer::Open(const std::string& url, const std::string& fingerprint, void* user)
 {
     if (m_format != nullptr || m_thread.joinable())
         return VTLS_ERR_STATE;
     m_user = user;
+    const size_t scheme = url.find("://");
+    const size_t pathAt = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    m_secret = pathAt == std::string::npos ? std::string() : url.substr(pathAt + 1);
+    if (!m_secret.empty())
+        AddSecret(m_secret);
+    m_deadline = (Steady::now() + std::chrono::milliseconds(VTLS_TIMEOUT_MS)).time_since_epoch().count();
+    std::string plain;
+    const int bridged = PlainUrl(url, fingerprint, plain);
+    if (bridged != VTLS_ERR_NONE)
+    {
+        Close();
+        return bridged;
+    }
     m_format = avformat_alloc_context();
     if (m_format == nullptr)
         return VTLS_ERR_RESOURCE;
     m_format->interrupt_callback = {&CRtspPlayer::Interrupted, this};
-    m_deadline = (Steady::now() + std::chrono::milliseconds(VTLS_TIMEOUT_MS)).time_since_epoch().count();
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     av_dict_set_int(&options, "timeout", static_cast<int64_t>(VTLS_TIMEOUT_MS) * 1000, 0);
     const int opened =
-        avformat_open_input(&m_format, url.c_str(), nullptr, &options); // frees m_format on failure
+        avformat_open_input(&m_format, plain.c_str(), nullptr, &options); // frees m_format on failure
     av_dict_free(&options);
     if (opened < 0)
+    {
+        Close();
         return ErrorOf(opened, m_timedOut.load());
+    }
     m_video = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_video < 0 || m_format->streams[m_video]->codecpar->codec_id != AV_CODEC_ID_H264)
     {

@@ -8,6 +8,7 @@
 // own player.
 #pragma once
 
+#include "TlsBridge.h"
 #include "platform/StreamFormat/StreamMuxer.h"
 #include "platform/StreamLink/StreamLink.h"
 
@@ -38,7 +39,9 @@ public:
     void Abort() { m_abort = true; }
 
     // Each returns VTLS_ERR_NONE or the reason of the failure.
-    int Open(const std::string& url, void* user);
+    // An rtsps URL goes through a TLS connection whose server certificate has
+    // the SHA-256 fingerprint given (64 hex digits); fingerprint is unused for rtsp.
+    int Open(const std::string& url, const std::string& fingerprint, void* user);
     int Play();
     // Ends the session: no callback runs or will run after it returns.  Called once.
     void Stop();
@@ -52,6 +55,8 @@ private:
     static int Interrupted(void* opaque);
     // Reads up to the first video key frame (kept in m_pending); learns the picture size.
     int ReadFirstKeyFrame();
+    // The URL libavformat opens: the same, or for rtsps the bridge's loopback end.
+    int PlainUrl(const std::string& url, const std::string& fingerprint, std::string& plain);
     void Run();
     void Forward(const AVPacket& packet);
     void ForwardVideo(const AVPacket& packet);
@@ -66,6 +71,8 @@ private:
     const VTLS_MSG_CALLBACK m_onMessage;
     void* m_user = nullptr;
 
+    CTlsBridge m_bridge;
+    std::string m_secret; // the URL's path, kept out of libavformat's log lines
     AVFormatContext* m_format = nullptr;
     AVPacket* m_pending = nullptr; // the first key frame, read while opening
     int m_video = -1;

@@ -58,7 +58,11 @@ extern "C"
     // Calls return 0 on success and -1 on failure (VTLS_CreatePlayer: the player
     // handle, 1 or more); VTLS_GetLastError() then gives the calling thread's reason.
     // Passwords: the URL carries the user name and password (percent-encoded by the
-    // caller); the library never writes a URL anywhere.
+    // caller); the library never writes a URL anywhere.  An "rtsps://" URL travels only
+    // inside TLS to a server whose certificate has the SHA-256 fingerprint given to
+    // VTLS_OpenURLPinned (VTLS_ProbeServer reads it): another certificate is refused
+    // before anything of the URL is sent.  libavformat's own log lines go to the log
+    // callback with every URL cut to its host and port.
     //
     // Life of a player: VTLS_CreatePlayer, VTLS_OpenURL, VTLS_Play, then VTLS_Stop,
     // which ends the stream and releases the player (its handle is then unknown).
@@ -83,6 +87,16 @@ extern "C"
 #define VTLS_ERR_REFUSED 7      // the server refused the stream for another reason
 #define VTLS_ERR_STREAM 8       // the stream holds no H.264 video, or is malformed
 #define VTLS_ERR_RESOURCE 9     // out of memory or threads
+#define VTLS_ERR_CERTIFICATE 10 // the server's certificate is not the one pinned
+#define VTLS_ERR_PLAIN_ONLY 11  // the server answered without TLS: it speaks plain RTSP only
+
+// A certificate fingerprint: SHA-256 as 64 lower-case hex digits and the terminating 0.
+#define VTLS_FINGERPRINT_SIZE 65
+
+#define VTLS_LOG_ERROR 1
+#define VTLS_LOG_WARNING 2
+#define VTLS_LOG_INFO 3
+#define VTLS_LOG_DEBUG 4
 
     // Stream data: type VTLS_DATA_HEADER or VTLS_DATA_STREAM; user as given to
     // VTLS_OpenURL.  The return value is not used.
@@ -97,6 +111,17 @@ extern "C"
     // Opens the stream (blocks until the server has answered and the first picture's
     // parameters are known, at most VTLS_TIMEOUT_MS).
     int VTLS_OpenURL(int player, const char* url, void* user);
+    // The same for an "rtsps://" URL: TLS to a server whose certificate has this fingerprint
+    // (VTLS_ERR_CERTIFICATE otherwise, and for an rtsps URL opened without one).
+    int VTLS_OpenURLPinned(int player, const char* url, const char* fingerprint, void* user);
+    // Connects to a server's RTSP port with TLS and sends nothing else (blocks at most
+    // VTLS_TIMEOUT_MS): its certificate's fingerprint into fingerprint (VTLS_FINGERPRINT_SIZE
+    // bytes), or -1 with VTLS_ERR_PLAIN_ONLY, VTLS_ERR_CONNECT or VTLS_ERR_TIMEOUT.
+    int VTLS_ProbeServer(const char* address, uint16_t port, char* fingerprint);
+    // Where libavformat's log lines go (level VTLS_LOG_, the line masked); null: nowhere.
+    // Any thread calls it, one line at a time.
+    typedef void (*VTLS_LOG_CALLBACK)(int level, const char* line);
+    void VTLS_SetLogCallback(VTLS_LOG_CALLBACK callback);
     // Starts handing out the stream.
     int VTLS_Play(int player);
     int VTLS_Stop(int player);

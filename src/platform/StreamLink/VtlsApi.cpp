@@ -1,7 +1,12 @@
 // The C entry points of the players.
 #include "platform/StreamLink/StreamLink.h"
 
+#include "FfmpegLog.h"
 #include "PlayerTable.h"
+#include "TlsBridge.h"
+
+#include <cstdio>
+#include <cstring>
 
 extern "C"
 {
@@ -57,6 +62,7 @@ namespace StreamLink
 void OpenPlayers()
 {
     avformat_network_init();
+    RouteFfmpegLog();
     Table().Open();
 }
 
@@ -87,7 +93,34 @@ extern "C"
         {
             return Outcome(VTLS_ERR_PARAMETER);
         }
-        return OnPlayer(player, [&](CRtspPlayer& found) { return found.Open(url, user); });
+        return OnPlayer(player, [&](CRtspPlayer& found) { return found.Open(url, std::string(), user); });
+    }
+
+    int VTLS_OpenURLPinned(int player, const char* url, const char* fingerprint, void* user)
+    {
+        if (url == nullptr || url[0] == '\0' || fingerprint == nullptr ||
+            std::strlen(fingerprint) != VTLS_FINGERPRINT_SIZE - 1)
+        {
+            return Outcome(VTLS_ERR_PARAMETER);
+        }
+        return OnPlayer(player, [&](CRtspPlayer& found) { return found.Open(url, fingerprint, user); });
+    }
+
+    int VTLS_ProbeServer(const char* address, uint16_t port, char* fingerprint)
+    {
+        if (address == nullptr || fingerprint == nullptr || port == 0)
+        {
+            return Outcome(VTLS_ERR_PARAMETER);
+        }
+        std::string found;
+        const int probed = ProbeServer(address, port, found);
+        std::snprintf(fingerprint, VTLS_FINGERPRINT_SIZE, "%s", found.c_str());
+        return Outcome(probed);
+    }
+
+    void VTLS_SetLogCallback(VTLS_LOG_CALLBACK callback)
+    {
+        SetLogSink(callback);
     }
 
     int VTLS_Play(int player)

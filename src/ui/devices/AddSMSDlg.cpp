@@ -7,6 +7,7 @@
 #include "ui/devices/SMSModel.h"
 #include "ui/devices/logic/DeviceFormCheck.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 #include "ui/widgets/views/input/IntValidator.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
@@ -42,13 +43,15 @@ CAddSMSDlg::CAddSMSDlg(const Dizid::CHandle<Dizid::CSMS>& server, QWidget* paren
       m_hServer(server)
 {
     m_pForm->setupUi(GetSetUpUiWidget());
-    setFixedSize(325, 220);
+    setFixedSize(345, 345);
     SetShowCloseBtn(true);
     m_pForm->m_pNickLEdit->setValidator(new CRegExpValidator(32, this));
     m_pForm->m_pIpLEdit->setValidator(new CRegExpValidator(15, this));
     m_pForm->m_pPortLEdit->setMaxLength(5);
     m_pForm->m_pPortLEdit->setValidator(new CIntValidator(0, 65535, this));
     m_pForm->m_pPortLEdit->setToolTip(tr("Port No. ranges from 554 to 65535."));
+    m_pForm->m_pPlainCheck->setToolTip(tr(
+        "For a server without TLS: streams go over plain RTSP, where the device password travels in clear."));
     SetOKBtnBehavior(false);
     if (m_hServer.Empty())
         connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAddSMSDlg::OnAddSMS);
@@ -60,6 +63,8 @@ CAddSMSDlg::CAddSMSDlg(const Dizid::CHandle<Dizid::CSMS>& server, QWidget* paren
             m_pForm->m_pNickLEdit->setText(qDizid::ConvertToUnicode(data.Name, false));
             m_pForm->m_pIpLEdit->setText(qDizid::ConvertToUnicode(data.Address, false));
             m_pForm->m_pPortLEdit->setText(QString::number(data.Port));
+            m_pForm->m_pPlainCheck->setChecked(data.PlainRtsp != 0);
+            m_pForm->m_pSecurityLabel->setText(SMSModel::SecurityText(data, m_hServer->GetLinkState(), true));
         }
         catch (const Dizid::CHandleException&)
         {
@@ -109,8 +114,33 @@ void CAddSMSDlg::OnAddSMS()
                                   parentWidget());
         return;
     }
+    Secure(server, typed);
     CSMSManage::SharedModel()->AddSMS(server);
     accept();
+}
+
+void CAddSMSDlg::Secure(const Dizid::CHandle<Dizid::CSMS>& server, const tagTyped& typed)
+{
+    const std::string address = Local(typed.address);
+    std::string fingerprint;
+    const auto state = CBusyCall::Call<Dizid::CSMS::LinkState>(
+        this, tr("Reading the server's certificate..."),
+        [&] { return Dizid::CSMS::ReadCertificate(address, typed.port, fingerprint); });
+    try
+    {
+        Dizid::CSMS::LinkState found = state.value_or(Dizid::CSMS::LinkUnreachable);
+        const std::string pinned = Dizid::GetText(server->GetData().CertFingerprint);
+        if (found == Dizid::CSMS::LinkUnreachable && !pinned.empty())
+        {
+            // Not reached now: the pin it has stays (dropping it would open the way to plain RTSP).
+            fingerprint = pinned;
+            found = Dizid::CSMS::LinkTls;
+        }
+        server->SetSecurity(fingerprint, m_pForm->m_pPlainCheck->isChecked(), found);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
 }
 
 void CAddSMSDlg::OnModifySMS()
@@ -163,6 +193,7 @@ void CAddSMSDlg::OnModifySMS()
         reject();
         return;
     }
+    Secure(m_hServer, typed);
     if (!CSMSManage::SharedModel()->ModifySMS(m_hServer))
     {
         reject();

@@ -1,6 +1,10 @@
 // The dialog that adds a stream media server or changes one's nick name, address and port.  All
 // fields are checked first; a change is applied whole or not at all (a refused address puts the
-// old name back) and a refusal keeps the dialog open with the error.  UI thread.
+// old name back) and a refusal keeps the dialog open with the error.  Adding and modifying both
+// read the server's RTSP certificate (off the UI thread, under the busy dialog) and pin its
+// fingerprint with the record, so Modify is how the user accepts a replaced certificate; the
+// installer's plain-RTSP choice goes with it.  The dialog shows the server's security as it
+// stands.  UI thread.
 #pragma once
 
 #include "module/InfoMgr/SMSMgr/SMS/SMS.h"
@@ -35,6 +39,8 @@ private:
         uint16_t port = 0;
     };
     tagTyped Read() const;
+    // Reads the certificate at the typed address and keeps it, with the plain-RTSP choice.
+    void Secure(const Dizid::CHandle<Dizid::CSMS>& server, const tagTyped& typed);
     bool Refuse(QWidget* field, const QString& text);
 
     DizidUiForMac::Ui_AddSMSDlgUi* m_pForm;

@@ -9,11 +9,12 @@
 
 #include <algorithm>
 
-SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(0, 2, parent)
+SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(0, 3, parent)
 {
     setHeaderData(0, Qt::Horizontal, tr("Nick Name"));
     setHeaderData(1, Qt::Horizontal, tr("IP"));
-    for (int column = 0; column < 2; ++column)
+    setHeaderData(2, Qt::Horizontal, tr("Security"));
+    for (int column = 0; column < 3; ++column)
         setHeaderData(column, Qt::Horizontal, 0x81, Qt::TextAlignmentRole);
     std::vector<SMSHandle> servers;
     Dizid::CSingleton<Dizid::CSMSMgr>::Instance()->GetAllSMSs(servers);
@@ -38,12 +39,54 @@ void SMSModel::FillRow(int row, const SMSHandle& server)
         auto* ip = new QStandardItem(address);
         ip->setData(qDizid::ParseIp4(address) ? qDizid::IPToFullString(address) : address, kSortRole);
         ip->setEditable(false);
+        auto* security = new QStandardItem(SecurityText(data, server->GetLinkState()));
+        security->setEditable(false);
         setItem(row, 0, name);
         setItem(row, 1, ip);
+        setItem(row, 2, security);
     }
     catch (const Dizid::CHandleException&)
     {
     }
+}
+
+QString SMSModel::SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkState state, bool lined)
+{
+    const QString plain = data.PlainRtsp != 0 ? tr("allowed by the installer") : tr("refused");
+    switch (state)
+    {
+    case Dizid::CSMS::LinkTls:
+    {
+        QString shown =
+            QString::fromStdString(Dizid::CSMS::ShownFingerprint(Dizid::GetText(data.CertFingerprint)));
+        // Eleven pairs a line: the hex has no place a label could break it.
+        for (int at = lined ? 0 : shown.size(); at < shown.size(); at += 34)
+            shown.insert(at, QLatin1Char('\n'));
+        return tr("TLS, certificate SHA-256 %1").arg(shown);
+    }
+    case Dizid::CSMS::LinkCertificateChanged:
+        return tr("Refused: the server's certificate is not the registered one. Modify the server to accept "
+                  "it.");
+    case Dizid::CSMS::LinkUnreachable:
+        return tr("Certificate not read: the server could not be reached. Modify the server to read it. "
+                  "Plain "
+                  "RTSP: %1.")
+            .arg(plain);
+    default:
+        return tr("Plain RTSP only: the device password would travel in clear (%1).").arg(plain);
+    }
+}
+
+void SMSModel::Update()
+{
+    // Told on whichever thread a stream found it: the rows follow on the UI thread.
+    QMetaObject::invokeMethod(this, &SMSModel::RefreshRows, Qt::QueuedConnection);
+}
+
+void SMSModel::RefreshRows()
+{
+    for (size_t row = 0; row < m_servers.size(); ++row)
+        FillRow(static_cast<int>(row), m_servers[row]);
 }
 
 void SMSModel::AddSMS(const SMSHandle& server)

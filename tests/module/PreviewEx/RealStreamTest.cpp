@@ -44,11 +44,13 @@ struct tagFake
     std::atomic<int> pushStreamType{-1};
     std::atomic<int> destroys{0};
     std::atomic<bool> refuseUrl{false};
+    std::atomic<int> urlError{VTLS_ERR_CONNECT}; // the player's reason when refuseUrl
     std::atomic<int> lastError{0};
     std::atomic<DEZ_REALDATA_CALLBACK> callback{nullptr};
     std::atomic<void*> user{nullptr};
     std::mutex mutex;
     std::string url;
+    std::string fingerprint;                          // as opened, "-" for none
     std::vector<std::pair<int, void*>> dataCallbacks; // (handle, user) as set, under mutex
     std::function<void()> onKeyFrame;                 // set before the link starts
     std::vector<std::thread::id> keyFrameThreads;     // who asked, under mutex
@@ -116,12 +118,17 @@ int FakeCreatePlayer(void*, int, VTLS_DATA_CALLBACK, VTLS_MSG_CALLBACK, int)
 {
     return 3;
 }
-int FakeOpenURL(int, const char* url, void*)
+int FakeOpenURL(int, const char* url, const char* fingerprint, void*)
 {
     ++g_fake->opens;
     std::lock_guard<std::mutex> lock(g_fake->mutex);
     g_fake->url = url;
+    g_fake->fingerprint = fingerprint != nullptr ? fingerprint : "-";
     return g_fake->refuseUrl ? -1 : 0;
+}
+int FakePlayerLastError()
+{
+    return g_fake->urlError.load();
 }
 int FakeVtls(int)
 {
@@ -150,10 +157,11 @@ void FakeSleep(unsigned int)
 }
 
 const tagRealStreamCalls kFakeCalls = {
-    &FakeRealPlay,  &FakeRealPlay,     &FakeStop,     &FakeStop,     &FakePreviewRequest, &FakeSetResponse,
-    &FakeSetData,   &FakeKeyFrame,     &FakeKeyFrame, &FakeKeyFrame, &FakeGetEffect,      &FakeSetEffect,
-    &FakeLastError, &FakeCreatePlayer, &FakeOpenURL,  &FakeVtls,     &FakeVtls,           &FakeDestroy,
-    &FakeGetParams, &FakeSetParams,    &FakeNow,      &FakeSleep,
+    &FakeRealPlay,        &FakeRealPlay,  &FakeStop,      &FakeStop,         &FakePreviewRequest,
+    &FakeSetResponse,     &FakeSetData,   &FakeKeyFrame,  &FakeKeyFrame,     &FakeKeyFrame,
+    &FakeGetEffect,       &FakeSetEffect, &FakeLastError, &FakeCreatePlayer, &FakeOpenURL,
+    &FakePlayerLastError, &FakeVtls,      &FakeVtls,      &FakeDestroy,      &FakeGetParams,
+    &FakeSetParams,       &FakeNow,       &FakeSleep,
 };
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms)
@@ -334,6 +342,8 @@ TEST(CRealStreamParamTest, UrlTable)
         {"encoded", "127.0.0.2", 2, false, 0, "us er", "p@ss:w/rd %41&?#",
          "rtsp://127.0.0.9:8554/127.0.0.2:8000:VUR-XR9100QZ:1:0:us%20er:p%40ss%3Aw%2Frd%20%2541%26%3F%23/"
          "av_stream"},
+        {"pinned", "127.0.0.2", 1, false, 0, "admin", "pw",
+         "rtsps://127.0.0.9:8554/127.0.0.2:8000:VUR-XR9100QZ:0:0:admin:pw/av_stream"},
     };
     for (const auto& test : cases)
     {
@@ -344,6 +354,7 @@ TEST(CRealStreamParamTest, UrlTable)
         param.iStreamType = test.stream;
         param.strUserName = test.user;
         param.strPassword = test.password;
+        std::strcpy(param.struSMS.CertFingerprint, std::string(test.name) == "pinned" ? "ab12" : "");
         EXPECT_EQ(BuildSmsUrl(param), test.url);
     }
 }
@@ -544,6 +555,7 @@ TEST_F(CRealStreamTest, AServerLinkThatCannotOpenItsUrlFailsWithFifty)
     RealStreamParam param = DeviceParam(2);
     param.iLinkMode = 1;
     std::strcpy(param.struSMS.Address, "127.0.0.9");
+    param.struSMS.PlainRtsp = 1;
     param.strUserName = "admin";
     param.strPassword = "se:cret";
     m_fake.refuseUrl = true;
@@ -571,6 +583,77 @@ TEST_F(CRealStreamTest, AServerLinkThatCannotOpenItsUrlFailsWithFifty)
                   "rtsp://127.0.0.9:554/127.0.0.1:8000:VUR-XR9100QZ:1:0:admin:se%3Acret/av_stream");
     }
     wrapper.StopTakeStream(&taker);
+}
+
+// The server's record decides how the address (with the password) leaves: over TLS to the
+// pinned certificate, over plain RTSP only where the installer allowed it, else not at all;
+// a refused certificate and a refused plain link each fail with their own reason and a log
+// line that says why, never with the password.
+TEST_F(CRealStreamTest, TheServerRecordDecidesHowThePasswordLeaves)
+{
+    const std::string pin(64, 'a');
+    const struct
+    {
+        const char* name;
+        const char* fingerprint;
+        int plainRtsp;
+        bool refuse;
+        int opens;
+        const char* url;
+        const char* openedWith;
+        int failure; // 0: the link opens
+        const char* logged;
+    } cases[] = {
+        {"pinned", pin.c_str(), 0, false, 1, "rtsps://127.0.0.9:554/", pin.c_str(), 0, nullptr},
+        {"plain allowed", "", 1, false, 1, "rtsp://127.0.0.9:554/", "-", 0, nullptr},
+        {"plain refused", "", 0, false, 0, "", "", VTLS_ERR_PLAIN_ONLY, "the password would travel in clear"},
+        {"another certificate", pin.c_str(), 0, true, 1, "rtsps://127.0.0.9:554/", pin.c_str(),
+         VTLS_ERR_CERTIFICATE, "its certificate is not the registered one"},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        m_fake.opens = 0;
+        m_fake.refuseUrl = test.refuse;
+        m_fake.urlError = VTLS_ERR_CERTIFICATE;
+        {
+            std::lock_guard<std::mutex> lock(m_fake.mutex);
+            m_fake.url.clear();
+            m_fake.fingerprint.clear();
+        }
+        RealStreamParam param = DeviceParam(2);
+        param.iLinkMode = 1;
+        std::strcpy(param.struSMS.Address, "127.0.0.9");
+        std::strcpy(param.struSMS.CertFingerprint, test.fingerprint);
+        param.struSMS.PlainRtsp = test.plainRtsp;
+        param.strUserName = "admin";
+        param.strPassword = "Se-cret-77";
+        DizidTest::CLogCapture log;
+        CRealStreamWrapper wrapper;
+        CTaker taker;
+        CStateLog states(wrapper);
+        bool added = false;
+        ASSERT_TRUE(wrapper.StartTakeStream(added, &taker, param));
+        if (test.failure != 0)
+        {
+            ASSERT_TRUE(WaitFor([&] { return states.Count(RealStreamFailed) == 1; }));
+            EXPECT_EQ(states.States()[0].subModule, CErrorMgr::SubStreamClient);
+            EXPECT_EQ(states.States()[0].number, test.failure);
+            EXPECT_NE(log.Text().find(test.logged), std::string::npos) << log.Text();
+        }
+        else
+        {
+            ASSERT_TRUE(WaitFor([&] { return m_fake.opens.load() == 1; }));
+        }
+        EXPECT_EQ(m_fake.opens.load(), test.opens);
+        EXPECT_EQ(log.Text().find("Se-cret-77"), std::string::npos);
+        {
+            std::lock_guard<std::mutex> lock(m_fake.mutex);
+            EXPECT_EQ(m_fake.url.rfind(test.url, 0), 0u) << m_fake.url;
+            EXPECT_EQ(m_fake.fingerprint, test.openedWith);
+        }
+        wrapper.StopTakeStream(&taker);
+    }
 }
 
 TEST_F(CRealStreamTest, APushLinkAdoptsTheAnsweredHandleOnce)
@@ -780,13 +863,14 @@ TEST_F(CRealStreamIntegrationTest, MainAndSubStreamReachATakerThroughTheSdk)
     DEZ_Logout_V30(userID);
 }
 
-TEST_F(CRealStreamIntegrationTest, TheStreamMediaServerServesOverRtspAndRefusesAWrongPassword)
+TEST_F(CRealStreamIntegrationTest, TheStreamMediaServerServesOverRtspsAndRefusesAWrongPassword)
 {
     const tagSimEndpoint& server = Sim().Sms("sms1");
     RealStreamParam param = CameraParam(-1, 1);
     param.iLinkMode = 1;
     std::strncpy(param.struSMS.Address, server.address.c_str(), 64);
     param.struSMS.Port = server.rtspPort;
+    ASSERT_EQ(VTLS_ProbeServer(server.address.c_str(), server.rtspPort, param.struSMS.CertFingerprint), 0);
     param.strUserName = "viewer";
     param.strPassword = "p@ss:w/rd %41&?#";
     {

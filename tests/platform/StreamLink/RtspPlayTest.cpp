@@ -1,15 +1,25 @@
 // Live streams through the simulated stream media server over RTSP: the players
 // of the stream client deliver the stream format, which the player library
 // decodes at the profile's sizes with the device's time; refusals carry their
-// reasons; a stop is safe while data flow.
+// reasons; a stop is safe while data flow.  Over TLS the address (it carries the
+// password) crosses a relay on the path unreadable, a server with another
+// certificate gets nothing of it, and libavformat's log lines never hold it.
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/StreamLink/StreamLink.h"
+#include "support/ByteRelay.h"
 #include "support/DevSimTestSuite.h"
 #include "support/LiveViewerChecks.h"
 #include "support/TimeLimits.h"
 
 #include <gtest/gtest.h>
+
+extern "C"
+{
+#include <libavutil/log.h>
+}
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -17,9 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <random>
 #include <sys/socket.h>
+#include <vector>
 
 namespace Dizid::Test
 {
@@ -91,11 +103,14 @@ public:
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
 
-    // 0, or the stream client's error.
-    int Open(const std::string& url)
+    // 0, or the stream client's error; a fingerprint opens through VTLS_OpenURLPinned.
+    int Open(const std::string& url, const std::string& fingerprint = std::string())
     {
         s_ended.store(-1);
-        if (VTLS_OpenURL(m_handle, url.c_str(), &m_viewer) != 0)
+        const int opened = fingerprint.empty()
+                               ? VTLS_OpenURL(m_handle, url.c_str(), &m_viewer)
+                               : VTLS_OpenURLPinned(m_handle, url.c_str(), fingerprint.c_str(), &m_viewer);
+        if (opened != 0)
         {
             return VTLS_GetLastError();
         }
@@ -334,6 +349,185 @@ TEST_F(CRtspPlayTest, KeyFrameRequestReachesRtspStreams)
         EXPECT_LT(viewer.LastKeyFrame() - asked, 1s);
     }
     DEZ_Cleanup();
+}
+
+// ---- RTSP over TLS ----------------------------------------------------------------------------
+
+constexpr auto npos = std::string::npos;
+constexpr char kViewerPassword[] = "p@ss:w/rd %41&?#";
+
+// The URL sent to scheme://address:port (a relay, another server) instead of its server.
+std::string Through(const std::string& url, uint16_t port, const std::string& scheme,
+                    const std::string& address = "127.0.0.1")
+{
+    const size_t path = url.find('/', url.find("://") + 3);
+    return scheme + "://" + address + ":" + std::to_string(port) + url.substr(path);
+}
+
+// The SHA-256 of the certificate the simulator keeps for its server.
+std::string KeptFingerprint(const std::string& stateDir, const std::string& server)
+{
+    FILE* file = std::fopen((stateDir + "/sms-" + server + "-cert.pem").c_str(), "r");
+    X509* certificate = file != nullptr ? PEM_read_X509(file, nullptr, nullptr, nullptr) : nullptr;
+    if (file != nullptr)
+        std::fclose(file);
+    unsigned char digest[32];
+    unsigned int length = 0;
+    std::string text;
+    if (certificate != nullptr && X509_digest(certificate, EVP_sha256(), digest, &length) == 1)
+    {
+        for (unsigned int i = 0; i < length; ++i)
+        {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+            text += pair;
+        }
+    }
+    X509_free(certificate);
+    return text;
+}
+
+std::string Probe(const tagSimEndpoint& server, int& error)
+{
+    char fingerprint[VTLS_FINGERPRINT_SIZE] = {'x', '\0'};
+    error =
+        VTLS_ProbeServer(server.address.c_str(), server.rtspPort, fingerprint) == 0 ? 0 : VTLS_GetLastError();
+    return fingerprint;
+}
+
+// The probe reads the certificate the server keeps; with it pinned the stream plays over
+// TLS and a relay on the path reads neither the password nor anything of the address.  The
+// same relay on plain RTSP reads the password: it does see what passes.
+TEST_F(CRtspPlayTest, OverTlsARelayOnThePathReadsNoPassword)
+{
+    const tagSimEndpoint& server = Sim().Sms("sms1");
+    int error = -1;
+    const std::string fingerprint = Probe(server, error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(fingerprint, KeptFingerprint(Sim().StateDir(), "sms1"));
+    const std::string url = Url("dvr1", 1, 1, "viewer", kViewerPassword);
+    {
+        CByteRelay relay(server.address, server.rtspPort);
+        CPlayer player;
+        ASSERT_EQ(player.Open(Through(url, relay.Port(), "rtsps"), fingerprint), 0);
+        ExpectLivePictures(player.Viewer(), 176, 144);
+        EXPECT_TRUE(player.Stop());
+        const std::string seen = relay.Seen();
+        EXPECT_GT(seen.size(), 4096u);
+        for (const char* secret : {"p%40ss", "viewer", "VUR-XR9100QZ", "av_stream", "RTSP/1.0"})
+            EXPECT_EQ(seen.find(secret), npos) << secret;
+    }
+    CByteRelay relay(server.address, server.rtspPort);
+    CPlayer player;
+    ASSERT_EQ(player.Open(Through(url, relay.Port(), "rtsp")), 0);
+    EXPECT_TRUE(player.Stop());
+    EXPECT_NE(relay.Seen().find("viewer:p%40ss"), npos);
+}
+
+// A certificate other than the pinned one, or none pinned, is refused before anything of
+// the address is sent; a server without TLS is told as such; nothing listening, as such.
+TEST_F(CRtspPlayTest, AnotherCertificateOrNoTlsIsRefusedBeforeTheAddressLeaves)
+{
+    const tagSimEndpoint& server = Sim().Sms("sms1");
+    int error = -1;
+    std::string other = Probe(server, error);
+    ASSERT_EQ(error, 0);
+    other[0] = other[0] == '0' ? '1' : '0';
+    const std::string url = Url("dvr1", 1, 1, "viewer", kViewerPassword);
+    const struct
+    {
+        const char* name;
+        std::string fingerprint;
+    } cases[] = {{"another certificate", other}, {"none pinned", ""}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CByteRelay relay(server.address, server.rtspPort);
+        CPlayer player;
+        EXPECT_EQ(player.Open(Through(url, relay.Port(), "rtsps"), test.fingerprint), VTLS_ERR_CERTIFICATE);
+        EXPECT_TRUE(player.Stop());
+        EXPECT_FALSE(relay.Seen().empty()); // the handshake crossed
+        EXPECT_EQ(relay.Seen().find("viewer"), npos);
+    }
+
+    const tagSimEndpoint& plain = Sim().Sms("sms2");
+    EXPECT_EQ(Probe(plain, error), "");
+    EXPECT_EQ(error, VTLS_ERR_PLAIN_ONLY);
+    CPlayer refused;
+    EXPECT_EQ(refused.Open(Through(url, plain.rtspPort, "rtsps", plain.address), other), VTLS_ERR_PLAIN_ONLY);
+    CPlayer served; // plain RTSP it does serve
+    EXPECT_EQ(served.Open(Through(url, plain.rtspPort, "rtsp", plain.address)), 0);
+
+    int fd = DevWire::ListenTcp("127.0.0.1", 0);
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length);
+    DevWire::CloseSocket(fd);
+    tagSimEndpoint nobody = plain;
+    nobody.address = "127.0.0.1";
+    nobody.rtspPort = ntohs(bound.sin_port);
+    EXPECT_EQ(Probe(nobody, error), "");
+    EXPECT_EQ(error, VTLS_ERR_CONNECT);
+}
+
+std::mutex g_linesMutex;
+std::vector<std::string> g_lines;
+
+void KeepLine(int, const char* line)
+{
+    std::lock_guard<std::mutex> lock(g_linesMutex);
+    g_lines.emplace_back(line);
+}
+
+// libavformat's lines reach the log callback with every address cut to its host and port,
+// over TLS and plain RTSP, refused or served; its byte-by-byte trace (which no mask could
+// cover) never does.
+TEST_F(CRtspPlayTest, LibavformatLogLinesNeverHoldTheAddress)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_linesMutex);
+        g_lines.clear();
+    }
+    VTLS_SetLogCallback(&KeepLine);
+    const int level = av_log_get_level();
+    av_log_set_level(AV_LOG_TRACE); // the request dumps too
+    const tagSimEndpoint& server = Sim().Sms("sms1");
+    int error = -1;
+    const std::string fingerprint = Probe(server, error);
+    const struct
+    {
+        const char* name;
+        std::string url;
+        std::string fingerprint;
+    } cases[] = {
+        {"tls", Url("dvr1", 1, 1, "viewer", kViewerPassword), fingerprint},
+        {"tls refused", Url("dvr1", 1, 1, "viewer", "Wrong-Secret-1"), fingerprint},
+        {"plain refused", Url("dvr1", 1, 1, "viewer", "Wrong-Secret-2"), ""},
+    };
+    for (const auto& test : cases)
+    {
+        CPlayer player;
+        const std::string url =
+            test.fingerprint.empty() ? test.url : Through(test.url, server.rtspPort, "rtsps", server.address);
+        player.Open(url, test.fingerprint);
+        EXPECT_TRUE(player.Stop());
+    }
+    av_log(nullptr, AV_LOG_ERROR, "opening %s failed\n",
+           "rtsps://user:Wrong-Secret-3@127.0.0.1:1/a:b:Wrong-Secret-3");
+    av_log_set_level(level);
+    VTLS_SetLogCallback(nullptr);
+
+    std::lock_guard<std::mutex> lock(g_linesMutex);
+    bool dumped = false;
+    for (const std::string& line : g_lines)
+    {
+        dumped = dumped || line.find("method DESCRIBE failed: 401") != npos;
+        for (const char* secret : {"p%40ss", "viewer", "Wrong-Secret", "VUR-XR9100QZ"})
+            EXPECT_EQ(line.find(secret), npos) << line;
+    }
+    EXPECT_TRUE(dumped) << "the sessions' lines reached the callback";
+    ASSERT_FALSE(g_lines.empty());
+    EXPECT_EQ(g_lines.back(), "opening rtsps://***@127.0.0.1:1/*** failed");
 }
 } // namespace
 } // namespace Dizid::Test

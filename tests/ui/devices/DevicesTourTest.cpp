@@ -231,6 +231,17 @@ void CDevicesTourTest::serverDialogs()
     QVERIFY(Shoot(add, "server-add"));
     CSMSConfigDlg config(CSMSManage::SharedModel()->GetSMS(0), nullptr);
     QVERIFY(Shoot(config, "server-config"));
+    // The modify dialog of a server whose certificate is pinned shows its fingerprint.
+    const Dizid::CHandle<Dizid::CSMS> pinned = CSMSManage::SharedModel()->GetSMS(0);
+    std::string fingerprint;
+    QCOMPARE(
+        Dizid::CSMS::ReadCertificate(m_sim->Sms("sms1").address, m_sim->Sms("sms1").rtspPort, fingerprint),
+        Dizid::CSMS::LinkTls);
+    pinned->SetSecurity(fingerprint, false, Dizid::CSMS::LinkTls);
+    CAddSMSDlg modify(pinned, nullptr);
+    modify.SetTitle(tr("Modify Stream Media Server"));
+    modify.SetConfirmBtnText(tr("Modify"));
+    QVERIFY(Shoot(modify, "server-modify"));
 }
 
 // The wizard as the program builds it (its group and import steps are the import library's

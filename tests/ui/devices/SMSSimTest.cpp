@@ -1,11 +1,14 @@
 // The stream media server dialogs and page against the simulator's sample site: the add and modify
-// checks, and the configuration written whole or not at all.
+// checks, the configuration written whole or not at all, and the server's certificate pinned at
+// registration, a changed one refused and shown until Modify accepts it, a plain-only server shown.
 #include "DevicesFixture.h"
 #include "support/UiThreadWatch.h"
 
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
+#include "module/PreviewEx/Private/RealStreamImpl.h"
+#include "module/PreviewEx/Private/RealStreamWrapper.h"
 #include "platform/StreamLink/StreamLink.h"
 #include "ui/devices/AddSMSDlg.h"
 #include "ui/devices/SMSConfigDlg.h"
@@ -15,6 +18,8 @@
 #include "ui_SMSConfig.h"
 
 #include <QItemSelectionModel>
+
+#include <cstdio>
 
 using namespace DevicesTest;
 
@@ -48,6 +53,7 @@ protected:
         CDevicesSimTest::TearDown();
     }
     static const Dizid::Test::tagSimEndpoint& Server() { return s_site->Sms("sms1"); }
+    static QString Security(int row) { return CSMSManage::SharedModel()->index(row, 2).data().toString(); }
     bool Add(const QString& name, const QString& address, const QString& port)
     {
         CAddSMSDlg dialog(Dizid::CHandle<Dizid::CSMS>(), nullptr);
@@ -187,4 +193,95 @@ TEST_F(SMSSimTest, PageRemovesTheSelectedServer)
     EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected Stream Media Server?"});
     EXPECT_EQ(CSMSManage::SharedModel()->rowCount(), 1);
     EXPECT_EQ(stored(), 1u);
+}
+
+namespace
+{
+class CDroppingTaker : public Dizid::CRealStreamImpl
+{
+public:
+    void InputData(const unsigned char*, unsigned int, int) override {}
+};
+} // namespace
+
+// Registration pins the certificate the server keeps and shows it; the server back with a new
+// key pair is refused when a camera opens through it, its status says so, and Modify accepts
+// the new certificate.
+TEST_F(SMSSimTest, TheRegisteredCertificateIsPinnedAndAChangedOneRefusedUntilModify)
+{
+    ASSERT_TRUE(Add("relay", QString::fromStdString(Server().address), QString::number(Server().rtspPort)));
+    const Dizid::CHandle<Dizid::CSMS> server = CSMSManage::SharedModel()->GetSMS(0);
+    const std::string first = Dizid::GetText(server->GetData().CertFingerprint);
+    ASSERT_EQ(first.size(), 64u);
+    EXPECT_EQ(server->GetData().PlainRtsp, 0);
+    EXPECT_EQ(Security(0),
+              "TLS, certificate SHA-256 " + QString::fromStdString(Dizid::CSMS::ShownFingerprint(first)));
+
+    const std::string kept = s_site->StateDir() + "/sms-sms1-";
+    ASSERT_EQ(std::remove((kept + "cert.pem").c_str()), 0);
+    ASSERT_EQ(std::remove((kept + "key.pem").c_str()), 0);
+    ASSERT_TRUE(s_site->Restart());
+    Dizid::RealStreamParam param;
+    param.iLinkMode = 1;
+    param.iChannel = 1;
+    param.strDeviceIP = s_site->Device("dvr1").address;
+    param.wDevicePort = s_site->Device("dvr1").port;
+    param.struSMS = server->GetData();
+    param.strUserName = "admin";
+    param.strPassword = "dvr1-admin";
+    {
+        Dizid::CRealStreamWrapper wrapper;
+        CDroppingTaker taker;
+        bool added = false;
+        ASSERT_TRUE(wrapper.StartTakeStream(added, &taker, param));
+        ASSERT_TRUE(PumpUntil([&] { return server->GetLinkState() == Dizid::CSMS::LinkCertificateChanged; }));
+        wrapper.StopTakeStream(&taker);
+    }
+    ASSERT_TRUE(PumpUntil([] { return Security(0).startsWith("Refused"); })) << Security(0);
+    EXPECT_EQ(Security(0),
+              "Refused: the server's certificate is not the registered one. Modify the server to "
+              "accept it.");
+
+    CAddSMSDlg modify(server, nullptr);
+    EXPECT_EQ(modify.Form().m_pSecurityLabel->text(), Security(0));
+    modify.show();
+    QTest::keyClick(&modify, Qt::Key_Return);
+    ASSERT_EQ(modify.result(), QDialog::Accepted);
+    const std::string second = Dizid::GetText(server->GetData().CertFingerprint);
+    EXPECT_EQ(second.size(), 64u);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(server->GetLinkState(), Dizid::CSMS::LinkTls);
+    EXPECT_TRUE(Security(0).endsWith(QString::fromStdString(Dizid::CSMS::ShownFingerprint(second))));
+}
+
+// A server that answers without TLS is registered without a pin and said to be plain in its
+// status, plain refused unless the installer ticks the choice; one not reached, said so.
+TEST_F(SMSSimTest, APlainOnlyServerIsSaidInItsStatus)
+{
+    Dizid::Test::CDevSimProcess live(Dizid::Test::CDevSimProcess::TestProfile("live-site.xml"));
+    std::string error;
+    ASSERT_TRUE(live.Start(&error)) << error;
+    const Dizid::Test::tagSimEndpoint& plain = live.Sms("sms2");
+    ASSERT_TRUE(Add("plain", QString::fromStdString(plain.address), QString::number(plain.rtspPort)));
+    const Dizid::CHandle<Dizid::CSMS> server = CSMSManage::SharedModel()->GetSMS(0);
+    EXPECT_EQ(Dizid::GetText(server->GetData().CertFingerprint), "");
+    EXPECT_EQ(server->GetLinkState(), Dizid::CSMS::LinkPlainOnly);
+    EXPECT_EQ(Security(0), "Plain RTSP only: the device password would travel in clear (refused).");
+
+    CAddSMSDlg modify(server, nullptr);
+    modify.Form().m_pPlainCheck->setChecked(true);
+    modify.show();
+    QTest::keyClick(&modify, Qt::Key_Return);
+    ASSERT_EQ(modify.result(), QDialog::Accepted);
+    EXPECT_EQ(server->GetData().PlainRtsp, 1);
+    EXPECT_EQ(Security(0),
+              "Plain RTSP only: the device password would travel in clear (allowed by the installer).");
+
+    ASSERT_TRUE(live.Stop());
+    CAddSMSDlg unreached(server, nullptr);
+    unreached.show();
+    QTest::keyClick(&unreached, Qt::Key_Return);
+    ASSERT_EQ(unreached.result(), QDialog::Accepted);
+    EXPECT_EQ(server->GetLinkState(), Dizid::CSMS::LinkUnreachable);
+    EXPECT_TRUE(Security(0).startsWith("Certificate not read")) << Security(0);
 }

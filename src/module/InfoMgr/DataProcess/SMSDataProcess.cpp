@@ -17,25 +17,41 @@ bool CSMSDataProcess::SelectAll(std::vector<tagSMSData>& servers)
                                     ReadText(row, 2, server.Address);
                                     server.Port = static_cast<uint16_t>(row.GetInt(3));
                                     server.Protocol = tagSMSData::ProtocolType(row.GetInt(4));
+                                    // A database made before the pin holds five columns.
+                                    if (row.GetFieldCount() > 6)
+                                    {
+                                        ReadText(row, 5, server.CertFingerprint);
+                                        server.PlainRtsp = row.GetInt(6);
+                                    }
                                     servers.push_back(server);
                                 });
 }
 
 bool CSMSDataProcess::InsertInto(tagSMSData& server)
 {
-    CSqlStatement statement("INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);");
-    statement.Text(GetText(server.Name)).Text(GetText(server.Address)).Int(server.Port).Int(server.Protocol);
+    CSqlStatement statement(
+        "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
+        "VALUES (?, ?, ?, ?, ?, ?);");
+    statement.Text(GetText(server.Name))
+        .Text(GetText(server.Address))
+        .Int(server.Port)
+        .Int(server.Protocol)
+        .Text(GetText(server.CertFingerprint))
+        .Int(server.PlainRtsp);
     return CBaseProcess::Insert(statement, server.LSH);
 }
 
 bool CSMSDataProcess::Update(const tagSMSData& server)
 {
-    CSqlStatement statement(
-        "UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);");
+    CSqlStatement statement("UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ?, "
+                            "CertFingerprint = ?, PlainRtsp = ? "
+                            "WHERE (LSH = ?);");
     statement.Text(GetText(server.Name))
         .Text(GetText(server.Address))
         .Int(server.Port)
         .Int(server.Protocol)
+        .Text(GetText(server.CertFingerprint))
+        .Int(server.PlainRtsp)
         .Key(server.LSH);
     return CBaseProcess::Execute(statement);
 }

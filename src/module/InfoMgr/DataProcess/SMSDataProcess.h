@@ -22,6 +22,12 @@ struct tagSMSData
     char Address[65] = {};
     uint16_t Port = 554;
     ProtocolType Protocol = ProtocolType(0);
+    // SHA-256 of the server's RTSP certificate (64 hex digits) taken when it was registered or
+    // last modified; empty: the server offered no TLS then (or could not be reached).
+    char CertFingerprint[65] = {};
+    // The installer's choice for a server without TLS: 1 lets streams go over plain RTSP, where
+    // the device password travels in clear; 0 (the default) refuses them.
+    int32_t PlainRtsp = 0;
 };
 
 class CSMSDataProcess

@@ -1,7 +1,9 @@
 #include "module/PreviewEx/Private/RealStream.h"
 
+#include "module/InfoMgr/SMSMgr/SMS/SMSMgr.h"
 #include "module/Log/logmodule/LogModule.h"
 #include "module/PreviewEx/Private/RealStreamCalls.h"
+#include "module/Public/Singleton.h"
 
 #include <algorithm>
 #include <cstring>
@@ -379,20 +381,41 @@ CRealStream::tagAttempt CRealStream::ConnectServer()
     tagAttempt attempt;
     attempt.stamped = true;
     attempt.subModule = CErrorMgr::SubStreamClient;
+    const tagSMSData& server = m_struParam.struSMS;
+    const std::string pin = GetText(server.CertFingerprint);
+    const std::string shown = SmsUrlForLog(m_struParam);
+    if (pin.empty() && server.PlainRtsp == 0)
+    {
+        // The address carries the device password: over plain RTSP only where the installer allowed it.
+        DIZID_LOG_ERR("[qa][CRealStream::Connect]Refused plain RTSP, the password would travel in clear: %s",
+                      shown.c_str());
+        TellServer(CSMS::LinkPlainOnly);
+        attempt.number = VTLS_ERR_PLAIN_ONLY;
+        return attempt;
+    }
     const tagRealStreamCalls& calls = Calls();
     const int player = calls.createPlayer(nullptr, 0, &SMSRSCallBack, &SMSMsgCallBack, 0);
     // The URL carries the password: it is built here and written nowhere.
     const std::string url = BuildSmsUrl(m_struParam);
-    if (player <= 0 || calls.openURL(player, url.c_str(), this) == -1)
+    if (player <= 0 || calls.openURL(player, url.c_str(), pin.empty() ? nullptr : pin.c_str(), this) == -1)
     {
-        const std::string shown = SmsUrlForLog(m_struParam);
+        const int reason = player > 0 ? calls.playerLastError() : VTLS_ERR_STATE;
+        if (player > 0)
+            calls.destroy(player);
+        if (reason == VTLS_ERR_CERTIFICATE)
+        {
+            DIZID_LOG_ERR("[qa][CRealStream::Connect]Refused the stream media server: its certificate is not "
+                          "the registered one, url: %s",
+                          shown.c_str());
+            TellServer(CSMS::LinkCertificateChanged);
+            attempt.number = VTLS_ERR_CERTIFICATE;
+            return attempt;
+        }
         DOD_OutputDebug("[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d, url: %s", 50,
                         shown.c_str());
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                  "[qa][CRealStream::Connect]Failed to VTLS_CreatePlayerEx error: %d, url: %s", 50,
                  shown.c_str());
-        if (player > 0)
-            calls.destroy(player);
         attempt.number = 50;
         return attempt;
     }
@@ -401,7 +424,22 @@ CRealStream::tagAttempt CRealStream::ConnectServer()
         calls.stop(player);
         return attempt;
     }
+    if (!pin.empty())
+        TellServer(CSMS::LinkTls);
     return Opened(player);
+}
+
+void CRealStream::TellServer(int state) const
+{
+    const CHandle<CSMS> server = CSingleton<CSMSMgr>::Instance()->FindSMS(m_struParam.struSMS.LSH);
+    try
+    {
+        if (!server.Empty())
+            server->SetLinkState(static_cast<CSMS::LinkState>(state));
+    }
+    catch (const CHandleException&)
+    {
+    }
 }
 
 CRealStream::tagAttempt CRealStream::ConnectPush()

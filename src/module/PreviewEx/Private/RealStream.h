@@ -105,6 +105,8 @@ private:
     };
     tagAttempt ConnectDevice();
     tagAttempt ConnectServer();
+    // Tells the stream media server (by the set's LSH) what its link found (a CSMS::LinkState).
+    void TellServer(int state) const;
     tagAttempt ConnectPush();
     // A link opened with that handle (stamps the last-data time).
     tagAttempt Opened(int handle);

@@ -26,7 +26,8 @@ struct tagRealStreamCalls
     decltype(&DEZ_ClientSetVideoEffect) clientSetVideoEffect;
     decltype(&DEZ_GetLastError) getLastError;
     decltype(&VTLS_CreatePlayer) createPlayer;
-    decltype(&VTLS_OpenURL) openURL;
+    decltype(&VTLS_OpenURLPinned) openURL;
+    decltype(&VTLS_GetLastError) playerLastError;
     decltype(&VTLS_Play) play;
     decltype(&VTLS_Stop) stop;
     decltype(&VTLS_Destroy) destroy;

@@ -20,7 +20,9 @@ bool SameServer(const tagSMSData& left, const tagSMSData& right)
 {
     return left.LSH == right.LSH && std::strncmp(left.Name, right.Name, 64) == 0 &&
            std::strncmp(left.Address, right.Address, 64) == 0 && left.Port == right.Port &&
-           left.Protocol == right.Protocol;
+           left.Protocol == right.Protocol &&
+           std::strncmp(left.CertFingerprint, right.CertFingerprint, 64) == 0 &&
+           left.PlainRtsp == right.PlainRtsp;
 }
 } // namespace
 
@@ -69,7 +71,10 @@ std::string SmsUrl(const RealStreamParam& param, const std::string& user, const 
     const bool dotted = param.strDeviceIP.find('.') != std::string::npos;
     const std::string device = dotted ? param.strDeviceIP : "[" + param.strDeviceIP + "]";
     const int channel = param.bZeroChannel ? 1000 : param.iChannel - 1;
-    return "rtsp://" + std::string(param.struSMS.Address, strnlen(param.struSMS.Address, 64)) + ":" +
+    // A pinned server is reached only over TLS.
+    const bool pinned = param.struSMS.CertFingerprint[0] != '\0';
+    return (pinned ? "rtsps://" : "rtsp://") +
+           std::string(param.struSMS.Address, strnlen(param.struSMS.Address, 64)) + ":" +
            std::to_string(param.struSMS.Port) + "/" + device + ":" + std::to_string(param.wDevicePort) +
            ":VUR-XR9100QZ:" + std::to_string(channel) + ":" + std::to_string(param.iStreamType) + ":" + user +
            ":" + password + "/av_stream";

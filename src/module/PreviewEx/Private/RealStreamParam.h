@@ -33,7 +33,8 @@ bool operator==(const RealStreamParam& left, const RealStreamParam& right);
 std::string PercentEncode(const std::string& text);
 
 // The RTSP URL of the set's stream through its stream media server, user name and password
-// percent-encoded.  It carries the password: callers never log it.
+// percent-encoded: "rtsps://" (TLS) for a server with a pinned certificate, else "rtsp://".
+// It carries the password: callers never log it.
 std::string BuildSmsUrl(const RealStreamParam& param);
 // The same URL with "***" in place of the user name and the password: the form logs show.
 std::string SmsUrlForLog(const RealStreamParam& param);

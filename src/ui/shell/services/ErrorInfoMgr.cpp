@@ -404,6 +404,13 @@ const tagErrorText kErrorTexts[] = {
     {ETable::DeviceFile, 14u, QT_TRANSLATE_NOOP("QObject", "File dir error.")},
     {ETable::DeviceFile, 15u, QT_TRANSLATE_NOOP("QObject", "No support version.")},
     // StreamServer: 11
+    {ETable::StreamServer, 10u,
+     QT_TRANSLATE_NOOP("QObject", "The stream media server's certificate is not the registered one: refused. "
+                                  "Modify the server to accept it.")},
+    {ETable::StreamServer, 11u,
+     QT_TRANSLATE_NOOP("QObject",
+                       "The stream media server offers no TLS: the device password would travel in "
+                       "clear, so the stream is refused. Allow plain RTSP for the server to play it.")},
     {ETable::StreamServer, 50u, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
     {ETable::StreamServer, 60u, QT_TRANSLATE_NOOP("QObject", "Stream media server init loading error.")},
     {ETable::StreamServer, 80u, QT_TRANSLATE_NOOP("QObject", "Stream media server error.")},

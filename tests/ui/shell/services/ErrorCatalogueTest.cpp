@@ -104,6 +104,9 @@ void CErrorCatalogueTest::Sentence_data()
     QTest::newRow("stream server 60") << 3u << 3u << 60u << "(Stream media server init loading error.)";
     QTest::newRow("stream server 0") << 3u << 3u << 0u << "";
     QTest::newRow("stream server 51") << 3u << 3u << 51u << "";
+    QTest::newRow("stream server 10") << 3u << 3u << 10u
+                                      << "(The stream media server's certificate is not the registered one: "
+                                         "refused. Modify the server to accept it.)";
     QTest::newRow("record store -20") << 9u << 8u << Unsigned(-20) << "Parameters are incorrect.";
     QTest::newRow("record store -1") << 9u << 8u << Unsigned(-1)
                                      << "Create an index management object error.";
@@ -153,7 +156,8 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
     // number 150 and the devices' four backup refusals 90, 503, 506 and 510.
     QTest::newRow("device sdk") << 5 << 0LL << 0xFFFFLL << 112 << 1LL << 510LL;
     QTest::newRow("device file") << 6 << 0LL << 0xFFFFLL << 14 << 1LL << 15LL;
-    QTest::newRow("stream server") << 7 << 0LL << 0xFFFFLL << 11 << 50LL << 210LL;
+    // 11 numbers of the catalogue, and the stream client's refused certificate 10 and refused plain link 11.
+    QTest::newRow("stream server") << 7 << 0LL << 0xFFFFLL << 13 << 10LL << 210LL;
     QTest::newRow("record store") << 8 << -0xFFFFLL << 0xFFFFLL << 10 << -20LL << -1LL;
 }
 

@@ -4,6 +4,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
 #include "platform/StreamLink/StreamLink.h"
+#include "platform/StreamLink/TlsLink.h"
 
 namespace Dizid
 {
@@ -35,7 +36,10 @@ private:
 
 } // namespace
 
-CSMS::CSMS(const tagSMSData& data) : m_data(data) {}
+CSMS::CSMS(const tagSMSData& data)
+    : m_data(data), m_linkState(data.CertFingerprint[0] != '\0' ? LinkTls : LinkPlainOnly)
+{
+}
 
 CSMS::~CSMS() = default;
 
@@ -129,6 +133,59 @@ bool CSMS::SetName(const std::string& name)
     WriteRow();
     NotifyObservers(SMSPlaceChanged);
     return true;
+}
+
+CSMS::LinkState CSMS::ReadCertificate(const std::string& address, uint16_t port, std::string& fingerprint)
+{
+    char found[VTLS_FINGERPRINT_SIZE] = {};
+    const bool read = VTLS_ProbeServer(address.c_str(), port, found) == 0;
+    fingerprint = read ? found : "";
+    if (read)
+        return LinkTls;
+    return VTLS_GetLastError() == VTLS_ERR_PLAIN_ONLY ? LinkPlainOnly : LinkUnreachable;
+}
+
+void CSMS::SetSecurity(const std::string& fingerprint, bool plainRtsp, LinkState state)
+{
+    {
+        DOD_MutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        SetText(m_data.CertFingerprint, fingerprint.substr(0, 64));
+        m_data.PlainRtsp = plainRtsp ? 1 : 0;
+        m_linkState = state;
+        m_seenFingerprint.clear();
+    }
+    WriteRow();
+    NotifyObservers(SMSSecurityChanged);
+}
+
+void CSMS::SetLinkState(LinkState state, const std::string& seen)
+{
+    {
+        std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+        if (m_linkState == state && m_seenFingerprint == seen)
+            return;
+        m_linkState = state;
+        m_seenFingerprint = seen;
+    }
+    NotifyObservers(SMSSecurityChanged);
+}
+
+std::string CSMS::ShownFingerprint(const std::string& fingerprint)
+{
+    return StreamLink::ShownFingerprint(fingerprint);
+}
+
+CSMS::LinkState CSMS::GetLinkState() const
+{
+    std::lock_guard<std::mutex> guard(m_dataMutex);
+    return m_linkState;
+}
+
+std::string CSMS::GetSeenFingerprint() const
+{
+    std::lock_guard<std::mutex> guard(m_dataMutex);
+    return m_seenFingerprint;
 }
 
 void CSMS::SetProtocolType(tagSMSData::ProtocolType type)

@@ -21,6 +21,7 @@ struct SMSNotice
         SMSNoState = 0,
         SMSPlaceChanged = 1, // name, address or port changed
         SMSProtocolChanged = 2,
+        SMSSecurityChanged = 3, // the pinned certificate, the plain-RTSP choice or the link state
     };
 };
 
@@ -52,6 +53,16 @@ public:
         ErrClientInit = 60,      // (sub module 3) no client could be opened to the server
     };
 
+    // How the server's RTSP link stands, as last learned (run time only; a loaded server starts
+    // from its record: pinned or without TLS).
+    enum LinkState
+    {
+        LinkTls = 0,                // the pinned certificate: the password travels inside TLS
+        LinkPlainOnly = 1,          // no TLS: the password would travel in clear
+        LinkCertificateChanged = 2, // another certificate answered: refused until Modify accepts it
+        LinkUnreachable = 3,        // the certificate could not be read when registered or modified
+    };
+
     explicit CSMS(const tagSMSData& data);
     ~CSMS() override;
     CSMS(const CSMS&) = delete;
@@ -79,11 +90,29 @@ public:
     // library left them.
     bool GetRemoteConfig(uint16_t& poolLower, uint16_t& poolUpper, uint16_t& rtspPort);
 
+    // Connects to address:port with TLS and reads the server's certificate fingerprint (blocks
+    // for up to the stream client's time-out: never on the UI thread).  LinkTls with the
+    // fingerprint, LinkPlainOnly when the server answered without TLS, else LinkUnreachable.
+    static LinkState ReadCertificate(const std::string& address, uint16_t port, std::string& fingerprint);
+    // Pins fingerprint (empty: none) and keeps the installer's plain-RTSP choice; writes the row
+    // and notifies SMSSecurityChanged.  The link state becomes state.
+    void SetSecurity(const std::string& fingerprint, bool plainRtsp, LinkState state);
+    // What a stream's connection found (seen: the fingerprint that answered); notifies
+    // SMSSecurityChanged only when the state changes, so the status tells it once.
+    void SetLinkState(LinkState state, const std::string& seen = std::string());
+    LinkState GetLinkState() const;
+    // A fingerprint as people compare it: upper-case hex pairs separated by colons.
+    static std::string ShownFingerprint(const std::string& fingerprint);
+    // The fingerprint of the refused certificate (LinkCertificateChanged), else empty.
+    std::string GetSeenFingerprint() const;
+
 private:
     void SetError(uint32_t subModule, uint32_t number);
     void WriteRow();
 
     tagSMSData m_data;
+    LinkState m_linkState;
+    std::string m_seenFingerprint;
     mutable std::mutex m_dataMutex;
     mutable DOD_Mutex m_mutex;
 };
