@@ -562,12 +562,15 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPausedKeysFollowThePicture)
     const auto pausedLook = [this]
     {
         std::string wrong;
-        for (const char* key : {"m_pFrameBtn", "m_pFastBtn", "m_pSlowBtn", "m_pCaptureBtn"})
+        for (const char* key : {"m_pFastBtn", "m_pSlowBtn", "m_pCaptureBtn"})
             if (m_window->Button(key)->isEnabled())
                 wrong += std::string(key) + " enabled; ";
-        for (const char* action : {"m_pFrameAction", "m_pFastAction", "m_pSlowAction", "m_pPauseAction"})
+        for (const char* action : {"m_pFastAction", "m_pSlowAction", "m_pPauseAction"})
             if (m_window->Action(action)->isEnabled())
                 wrong += std::string(action) + " enabled; ";
+        // Paused to step: the frame key and entry stay live.
+        if (!m_window->Button("m_pFrameBtn")->isEnabled() || !m_window->Action("m_pFrameAction")->isEnabled())
+            wrong += "no Single Frame; ";
         if (m_window->Button("m_pPlayBtn")->isHidden() || !m_window->Button("m_pPlayBtn")->isEnabled())
             wrong += "no Play; ";
         return wrong;
@@ -589,20 +592,20 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPausedKeysFollowThePicture)
     ASSERT_TRUE(m_remote->m_player.Port().IsPaused());
     EXPECT_EQ(pausedLook(), "");
 
-    // Play leaves the pause; then single frames, each a new picture, for longer than the
-    // player holds in its buffers.
-    Click("m_pPlayBtn");
-    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pFrameBtn")->isEnabled(); }));
-    Click("m_pFrameBtn");
-    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
-    EXPECT_TRUE(m_window->Button("m_pFrameBtn")->isEnabled());
+    // Single frames from the pause, each a new picture, for longer than the player holds in
+    // its buffers.
     const auto shown = [this]
     {
         RDX_PICTURE_STATS stats{};
         RDX_GetPictureStats(m_remote->m_player.Port().GetPort(), &stats);
         return stats.shown;
     };
-    ASSERT_TRUE(PumpUntil([&] { return shown() > 0; }));
+    const unsigned long long paused = shown();
+    Click("m_pFrameBtn");
+    ASSERT_TRUE(PumpUntil([&] { return shown() > paused; }, std::chrono::seconds(5)))
+        << "no picture for the single frame from the pause";
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
+    EXPECT_TRUE(m_window->Button("m_pFrameBtn")->isEnabled());
     for (int press = 0; press < 100; ++press)
     {
         const unsigned long long before = shown();

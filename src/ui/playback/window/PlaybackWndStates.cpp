@@ -271,11 +271,12 @@ void CPlaybackWnd::OnPlaybackStarted()
     remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
 }
 
+// An operator pauses to step: the frame key stays live, the speed keys do not.
 void CPlaybackWnd::ShowPausedKeys()
 {
     CPlaybackWndPrivate& d = *m_pPrivate;
     ShowPlayButton(true);
-    EnablePair(d.m_pFrameBtn, m_pFrameAction, false);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, true);
     EnablePair(d.m_pFastBtn, m_pFastAction, false);
     EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
     SetCaptureEnabled(false);
