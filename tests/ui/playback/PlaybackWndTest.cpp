@@ -263,6 +263,10 @@ TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
 TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
 {
     Tell(State::PlaybackStarted);
+    // This camera's device offers no smart search: a grey key that says why.
+    EXPECT_FALSE(Enabled("m_pSmartBtn"));
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(),
+              "This device does not offer smart search.");
     EXPECT_FALSE(Shown("m_pPlayBtn"));
     EXPECT_TRUE(Shown("m_pPauseBtn"));
     for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pSlowBtn", "m_pFrameBtn", "m_pCaptureBtn",
@@ -325,6 +329,7 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_FALSE(Enabled("m_pStopBtn"));
     EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_EQ(m_toasts, QStringList{" Window04:Playback complete."});
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(), "Smart Search");
 
     std::vector<int> codes;
     for (const auto& row : OperationRows())
@@ -515,6 +520,9 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_TRUE(inUse());
     EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
     EXPECT_FALSE(m_window->Button("m_pPauseBtn")->isHidden());
+    // The simulator's recorder offers smart search.
+    EXPECT_TRUE(m_window->Button("m_pSmartBtn")->isEnabled());
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(), "Smart Search");
 
     Click("m_pFastBtn");
     EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 1);
