@@ -337,6 +337,47 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_EQ(codes, (std::vector<int>{800, 802, 801}));
 }
 
+// Under the application style a grey key looks grey: each kind of bar key, grabbed disabled and
+// enabled, differs plainly in a share of its pixels (the speed keys once looked live while paused).
+TEST_F(PlaybackWndStates, DisabledKeysLookDisabled)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    const auto restore = qScopeGuard(
+        [&]
+        {
+            qApp->setStyleSheet(QString());
+            QApplication::setStyle(style);
+        });
+    m_window->show();
+    for (const char* key : {"m_pFastBtn", "m_pFrameBtn", "m_pCaptureBtn", "m_pSmartBtn"})
+    {
+        QToolButton* button = m_window->Button(key);
+        button->show();
+        // Drawn over the bar's dark colour, as the keys show.
+        const auto shot = [button]
+        {
+            QImage image(button->size(), QImage::Format_RGB32);
+            image.fill(QColor(46, 48, 52));
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        button->setEnabled(true);
+        const QImage live = shot();
+        button->setEnabled(false);
+        const QImage grey = shot();
+        ASSERT_EQ(live.size(), grey.size()) << key;
+        int changed = 0;
+        for (int y = 0; y < live.height(); ++y)
+            for (int x = 0; x < live.width(); ++x)
+                changed += std::abs(qGray(live.pixel(x, y)) - qGray(grey.pixel(x, y))) > 24 ? 1 : 0;
+        // A plainly changed picture: at least one pixel in twenty, a small icon on a plain key.
+        EXPECT_GE(changed * 20, live.width() * live.height())
+            << key << ": " << changed << " of " << live.width() * live.height() << " pixels changed";
+    }
+}
+
 // The page's volume button serves the selected window only; the borders follow the selection.
 TEST_F(PlaybackWndStates, PageVolumeButtonFollowsTheSelectedWindow)
 {
