@@ -19,6 +19,8 @@ constexpr uint32_t kRemoteShutdownReboot = 23;
 constexpr uint32_t kRemotePlayback = 12;           // also the record-file search
 constexpr uint32_t kRemoteLogQuery = 14;           // the device-log search
 constexpr uint32_t kRemoteAdvancedManagement = 15; // disk formatting
+// Bits of the support byte the log-in answer carries.
+constexpr uint8_t kSupportSmartSearch = 0x01; // motion search of the recordings
 
 // A device account with its level (0 guest, 1 operator, 2 administrator) and the
 // permission codes it holds, one bit per code.  An administrator holds every code.
@@ -111,7 +113,7 @@ struct tagDeviceProfile
     uint32_t maxLinks = 64;
     uint32_t softwareVersion = 0; // major << 24 | minor << 16 | patch
     uint32_t buildDate = 0;       // yymmdd
-    uint8_t supportFlags = 0;
+    uint8_t supportFlags = 0;     // kSupport...; default (no "support"): smart search on recorders
     uint8_t resolution = 27;
     std::vector<uint16_t> jpegSizes; // size codes the device captures, in its preferred order
     tagVideoProfile mainStream;      // every channel's main stream (default: the resolution's size)

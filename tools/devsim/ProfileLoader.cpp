@@ -3,6 +3,7 @@
 #include "ProfileLoader.h"
 
 #include "AlarmMessages.h"
+#include "CommandTable.h"
 #include "DeviceTypes.h"
 #include "JpegMaker.h"
 #include "ModelDocuments.h"
@@ -530,6 +531,11 @@ tagDeviceProfile LoadDevice(const pugi::xml_node& node, CModelCache& models)
         }
     }
     CheckDevice(node, device);
+    // Recorders search their recordings for motion unless the profile says otherwise.
+    if (!node.attribute("support") && (DeviceKindOf(device) & (kKindDvr | kKindNvr)) != 0)
+    {
+        device.supportFlags = kSupportSmartSearch;
+    }
     if (!device.model.empty())
     {
         device.documents = models.Get(node, device.model);

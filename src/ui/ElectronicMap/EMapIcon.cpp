@@ -51,7 +51,8 @@ void CEMapIcon::SetBtnStyle(bool hotspot)
     setStyleSheet(QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, 100, 98);} "
                                  "QToolButton{background:rgb(12, 12, 12); border:none; color:white;} "
                                  "QToolButton:hover{border-image: url(:/images/eMap/AddHotspotBtn.png);} "
-                                 "QToolButton:pressed{border-image: url(:/images/eMap/AddHotspotBtn.png);}"));
+                                 "QToolButton:pressed{border-image: url(:/images/eMap/AddHotspotBtn.png);} "
+                                 "QToolButton:disabled{color: rgb(128, 128, 128);}"));
 }
 
 void CEMapIcon::SetMaxWndNum(int n)

@@ -31,7 +31,8 @@ const tagButtonLook s_looks[CEMapPreviewBottom::ButtonCount] = {
 QString CEMapPreviewBottom::NormalStyle()
 {
     return QStringLiteral("QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-                          "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}");
+                          "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"
+                          "QToolButton:disabled{color: rgb(128, 128, 128);}");
 }
 
 CEMapPreviewBottom::CEMapPreviewBottom(QWidget* parent) : CPlayWndBottom(parent)

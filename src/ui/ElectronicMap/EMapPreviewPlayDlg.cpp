@@ -452,7 +452,8 @@ void CEMapPreviewPlayDlg::SetZoomOpen(bool open)
     if (open)
     {
         button->setStyleSheet(
-            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
+            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"
+                           "QToolButton:disabled{border-image: none; color: rgb(128, 128, 128);}"));
         if (m_pPTZWnd->isVisible())
             m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
         setCursor(qDizid::DigitalZoomCursor());

@@ -40,7 +40,8 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent)
     }
     setStyleSheet(QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, 100, 98);}"
                                  "                  QToolButton{background:rgb(12, 12, 12); border:none; "
-                                 "color:white;}"));
+                                 "color:white;}"
+                                 "QToolButton:disabled{color: rgb(128, 128, 128);}"));
     hide();
 }
 

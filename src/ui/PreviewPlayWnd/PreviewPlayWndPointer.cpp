@@ -284,7 +284,8 @@ void CPreviewPlayWnd::SetZoomOpen(bool on)
     if (on)
     {
         button->setStyleSheet(
-            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
+            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"
+                           "QToolButton:disabled{border-image: none; color: rgb(128, 128, 128);}"));
         emit SignalOpenEZoom();
     }
     else

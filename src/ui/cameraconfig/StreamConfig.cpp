@@ -54,8 +54,10 @@ const unsigned int s_nLocalCommand = 0; // the connection record is the client's
 const int s_nThisChannel = -2;          // a channel record: read and written on the camera's channel
 
 const char* s_pSelectedStyle =
-    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
-const char* s_pUnselectedStyle = "QToolButton{border: transparent;}";
+    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}"
+    "QToolButton:disabled{border-image: none; color: rgb(128, 128, 128);}";
+const char* s_pUnselectedStyle = "QToolButton{border: transparent;}"
+                                 "QToolButton:disabled{color: rgb(128, 128, 128);}";
 
 CGroupModel* GroupModel()
 {

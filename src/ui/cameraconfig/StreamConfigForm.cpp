@@ -497,7 +497,8 @@ void Ui_CStreamConfigClass::SetupLeft(QFrame* page)
 
     frame = Named(new QFrame(frameLeft), "frame");
     frame->setFixedHeight(28);
-    frame->setStyleSheet(QStringLiteral("QToolButton{\nborder: transparent;\ncolor: rgb(0, 0, 0);\n}"));
+    frame->setStyleSheet(QStringLiteral("QToolButton{\nborder: transparent;\ncolor: rgb(0, 0, 0);\n}"
+                                        "QToolButton:disabled{color: rgb(128, 128, 128);}"));
     auto* tools = Named(new QGridLayout(frame), "gridLayout_13");
     tools->setHorizontalSpacing(0);
     tools->setVerticalSpacing(2);

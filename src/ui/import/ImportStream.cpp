@@ -123,7 +123,8 @@ void CImportStream::StyleFoldButton(QWidget* button, const QString& image)
         QStringLiteral(
             "QPushButton{border-image:url(:/images/Import/%1.png) 4 4 4 4; border-width:4px;}"
             "QPushButton:hover,QPushButton:focus{border-image:url(:/images/Import/%1_hover.png) 4 4 4 4;}"
-            "QPushButton:pressed{border-image:url(:/images/Import/%1_down.png) 4 4 4 4;}")
+            "QPushButton:pressed{border-image:url(:/images/Import/%1_down.png) 4 4 4 4;}"
+            "QPushButton:disabled{color: rgb(128, 128, 128);}")
             .arg(image));
 }
 

@@ -10,14 +10,17 @@ namespace
 const char* const s_prevNext =
     "QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}"
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, "
-    "0, 0); }";
+    "0, 0); }"
+    "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, 128);}";
 const char* const s_page =
     "QPushButton{border-image:url(:/images/button/button.png); border: none; color: rgb(121, "
     "121, 121);}"
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, "
-    "0); }";
+    "0); }"
+    "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, 128);}";
 const char* const s_current =
-    "QPushButton{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
+    "QPushButton{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }"
+    "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, 128);}";
 } // namespace
 
 CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)

@@ -21,9 +21,12 @@ using Dizid::CStream;
 namespace
 {
 const char* const s_activeStyle =
-    "QPushButton{border-image:url(:/images/button/button_hover.png); border: none;}";
-const char* const s_normalStyle = "QPushButton{border-image:url(:/images/button/button.png); border: none;}"
-                                  "QPushButton:hover{border-image:url(:/images/button/button_hover.png); }";
+    "QPushButton{border-image:url(:/images/button/button_hover.png); border: none;}"
+    "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, 128);}";
+const char* const s_normalStyle =
+    "QPushButton{border-image:url(:/images/button/button.png); border: none;}"
+    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); }"
+    "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, 128);}";
 const char* const s_lightOn = ":/images/MainView/PTZ/light.png";
 const char* const s_lightOff = ":/images/MainView/PTZ/LightFalse.png";
 const char* const s_wiperOn = ":/images/MainView/PTZ/rain_brush.png";

@@ -121,7 +121,8 @@ QToolButton* CCalendarWidget::MakeArrowButton(const char* name, const char* pict
     button->setIconSize(QSize(16, 16));
     // Just the 16-pixel arrow, so that long month names keep their room in the 183-pixel bar.
     button->setFixedWidth(16);
-    button->setStyleSheet("QToolButton{border:none;padding:0px;}");
+    button->setStyleSheet("QToolButton{border:none;padding:0px;}"
+                          "QToolButton:disabled{color: rgb(128, 128, 128);}");
     return button;
 }
 

@@ -14,7 +14,8 @@ void CMainviewPreviewWndTop::CreateButtons()
 {
     if (m_pRecord)
         return;
-    const QString style = QStringLiteral("QPushButton{border-image: none; color: white;}");
+    const QString style = QStringLiteral("QPushButton{border-image: none; color: white;}"
+                                         "QPushButton:disabled{color: rgb(128, 128, 128);}");
     m_pRecord =
         new CPushButton(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")), QString(), this);
     m_pSpeed = new CPushButton(QIcon(), QStringLiteral("1x"), this);

@@ -50,13 +50,15 @@ const tagButtonLook s_looks[CPreviewPlayBottom::ButtonCount] = {
 const char* const s_largeStyle =
     "QToolButton{border: none; border-image: "
     "url(:/images/MainView/PlayBack/playbar_normal.png);}"
-    "QToolButton:hover{border-image: url(:/images/MainView/PlayBack/playbar_hover.png);}";
+    "QToolButton:hover{border-image: url(:/images/MainView/PlayBack/playbar_hover.png);}"
+    "QToolButton:disabled{border-image: none; border: none; background-color: rgb(40, 43, 46);}";
 } // namespace
 
 QString CPreviewPlayBottom::NormalButtonStyle()
 {
     return QStringLiteral("QToolButton{border: 1px solid transparent; color: white;}"
-                          "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}");
+                          "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"
+                          "QToolButton:disabled{color: rgb(128, 128, 128);}");
 }
 
 CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent, Qt::WindowFlags flags) : CPlayWndBottom(parent, flags)

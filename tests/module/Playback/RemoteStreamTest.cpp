@@ -7,6 +7,7 @@
 #include "module/Playback/DVRLabelFile.h"
 #include "module/Playback/DVRSmartFile.h"
 #include "module/Playback/NASContinuousFile.h"
+#include "module/Playback/NVRContinuousFile.h"
 #include "module/Playback/PlaybackError.h"
 #include "module/Playback/Private/DezTime.h"
 #include "module/Playback/Private/NetworkDriveMapper.h"
@@ -40,6 +41,7 @@ struct tagFakeDevice
     std::vector<std::string> calls;
     int nextHandle = 7;
     bool refuseOpen = false;
+    unsigned int openError = DEZ_ERR_CHANNEL; // what a refused open sets
     bool refuseControl = false;
     unsigned int lastError = 0;
     uint32_t position = 42;
@@ -59,19 +61,21 @@ int FakeOpen(int user, int channel, const DEZ_TIME* start, const DEZ_TIME* stop,
     g_device.calls.push_back(Call("byTime", user, channel));
     g_device.start = *start;
     g_device.stop = *stop;
-    g_device.lastError = g_device.refuseOpen ? DEZ_ERR_CHANNEL : 0;
+    g_device.lastError = g_device.refuseOpen ? g_device.openError : 0;
     return g_device.refuseOpen ? -1 : g_device.nextHandle++;
 }
 int FakeOpenPcNvr(int user, const tagDEZ_PLAYCOND_PCNVR* condition)
 {
     g_device.calls.push_back(Call("pcnvr", user));
     g_device.condition = *condition;
-    return g_device.nextHandle++;
+    g_device.lastError = g_device.refuseOpen ? g_device.openError : 0;
+    return g_device.refuseOpen ? -1 : g_device.nextHandle++;
 }
 int FakeOpenByName(int user, const char* name, void*)
 {
     g_device.calls.push_back(std::string("byName ") + std::to_string(user) + " " + name);
-    return g_device.nextHandle++;
+    g_device.lastError = g_device.refuseOpen ? g_device.openError : 0;
+    return g_device.refuseOpen ? -1 : g_device.nextHandle++;
 }
 DEZ_BOOL FakeSetCallBack(int handle, DEZ_PLAYDATA_CALLBACK, void*)
 {
@@ -191,6 +195,37 @@ TEST_F(RemoteStreamTest, StartStopsRunningStreamAndReportsRefusal)
     EXPECT_EQ(PlaybackError::Sdk(DEZ_ERR_CHANNEL), m_stream.GetLastErrorCode());
     EXPECT_EQ(-1, m_stream.GetPlayHandle());
     EXPECT_EQ(nullptr, m_stream.GetPlayFile());
+}
+
+// A log-in the SDK no longer knows (the link dropped and the device is logged out until it
+// reconnects) reads as the recorder being offline, not as a user that does not exist; a time-out
+// stays one.
+TEST_F(RemoteStreamTest, AForgottenLogInIsTheRecorderOffline)
+{
+    g_device.refuseOpen = true;
+    const struct
+    {
+        unsigned int sdk;
+        uint64_t dvr;
+        uint64_t nvr;
+    } cases[] = {
+        {DEZ_ERR_USER_ID, PlaybackError::Own(PlaybackError::DVROffline),
+         PlaybackError::Own(PlaybackError::NVROffline)},
+        {DEZ_ERR_TIMEOUT, PlaybackError::Sdk(DEZ_ERR_TIMEOUT), PlaybackError::Sdk(DEZ_ERR_TIMEOUT)},
+    };
+    for (const auto& c : cases)
+    {
+        g_device.openError = c.sdk;
+        EXPECT_FALSE(m_stream.StartByTime(
+            std::make_shared<CDVRContinuousFile>("f", 1, m_t, m_t + 60, 0, false), 1, 1));
+        EXPECT_EQ(c.dvr, m_stream.GetLastErrorCode()) << c.sdk;
+        EXPECT_FALSE(m_stream.StartByTime(
+            std::make_shared<CNVRContinuousFile>("f", 1, m_t, m_t + 60, 0, false, false), 1, 1));
+        EXPECT_EQ(c.nvr, m_stream.GetLastErrorCode()) << c.sdk;
+        EXPECT_FALSE(m_stream.StartByTime(
+            std::make_shared<CDVRContinuousFile>("f", 1, m_t, m_t + 60, 0, false), 1, 1, NVRParamEx()));
+        EXPECT_EQ(c.nvr, m_stream.GetLastErrorCode()) << c.sdk << " through a PC-NVR";
+    }
 }
 
 // A motion hit cannot be streamed: refused, nothing asked, the error code untouched.

@@ -127,4 +127,40 @@ TEST(ProfileLoader, AKindMakesAnyTypeCodeAnswerAsThatKind)
     }
     EXPECT_EQ(site.devices[0].typeCode, 87) << "the type code stays as written";
 }
+// The log-in answer's support byte: recorders offer smart search unless the profile says
+// otherwise; the simulator's two sites give it to their recorders and to nothing else.
+TEST(ProfileLoader, RecordersOfferSmartSearch)
+{
+    const char* const text = R"(<site>
+  <device name="dvr" type="DVR" serial="S1"><user name="admin" password="pw"/></device>
+  <device name="nvr" type="NVR" serial="S2"><user name="admin" password="pw"/></device>
+  <device name="ipc" type="IPC" serial="S3"><user name="admin" password="pw"/></device>
+  <device name="enc" type="ENCODER" serial="S4"><user name="admin" password="pw"/></device>
+  <device name="plain" type="DVR" serial="S5" support="0"><user name="admin" password="pw"/></device>
+  <device name="more" type="IPC" serial="S6" support="5"><user name="admin" password="pw"/></device>
+</site>
+)";
+    tagSiteProfile site;
+    std::string error;
+    ASSERT_TRUE(CProfileLoader::LoadText(text, "support.xml", site, error)) << error;
+    const uint8_t expected[] = {kSupportSmartSearch, kSupportSmartSearch, 0, 0, 0, 5};
+    ASSERT_EQ(site.devices.size(), std::size(expected));
+    for (size_t i = 0; i < site.devices.size(); ++i)
+    {
+        EXPECT_EQ(site.devices[i].supportFlags, expected[i]) << site.devices[i].name;
+    }
+
+    for (const char* file : {"sample-site.xml", "capability-site.xml"})
+    {
+        tagSiteProfile shipped;
+        ASSERT_TRUE(CProfileLoader::LoadFile(std::string(DIZID_DEVSIM_PROFILES) + "/" + file, shipped, error))
+            << error;
+        for (const tagDeviceProfile& device : shipped.devices)
+        {
+            const bool recorder = (DeviceKindOf(device) & (kKindDvr | kKindNvr)) != 0;
+            EXPECT_EQ((device.supportFlags & kSupportSmartSearch) != 0, recorder)
+                << file << " " << device.name;
+        }
+    }
+}
 } // namespace DevSim

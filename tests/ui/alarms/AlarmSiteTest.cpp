@@ -440,6 +440,13 @@ void AlarmSiteTest::eventSearchOverADay()
     QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     pause->click();
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+    // Paused, the frame key steps one picture.
+    auto* step = page.findChild<QToolButton*>("m_pBtnStepPlay");
+    QVERIFY(step->isEnabled());
+    QVERIFY(page.Engine().GetStreamPlayer(0)->IsPaused());
+    step->click();
+    QVERIFY(!page.Engine().GetStreamPlayer(0)->IsPaused()); // stepping now
+    QVERIFY(page.Engine().IsPlaying());
     play->click();
     QVERIFY(!play->isEnabled());
     page.findChild<QToolButton*>("m_pBtnStop")->click();

@@ -263,6 +263,10 @@ TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
 TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
 {
     Tell(State::PlaybackStarted);
+    // This camera's device offers no smart search: a grey key that says why.
+    EXPECT_FALSE(Enabled("m_pSmartBtn"));
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(),
+              "This device does not offer smart search.");
     EXPECT_FALSE(Shown("m_pPlayBtn"));
     EXPECT_TRUE(Shown("m_pPauseBtn"));
     for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pSlowBtn", "m_pFrameBtn", "m_pCaptureBtn",
@@ -325,11 +329,53 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_FALSE(Enabled("m_pStopBtn"));
     EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_EQ(m_toasts, QStringList{" Window04:Playback complete."});
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(), "Smart Search");
 
     std::vector<int> codes;
     for (const auto& row : OperationRows())
         codes.push_back(row.Code);
     EXPECT_EQ(codes, (std::vector<int>{800, 802, 801}));
+}
+
+// Under the application style a grey key looks grey: each kind of bar key, grabbed disabled and
+// enabled, differs plainly in a share of its pixels (the speed keys once looked live while paused).
+TEST_F(PlaybackWndStates, DisabledKeysLookDisabled)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new CDizidStyle);
+    qApp->setStyleSheet(DizidStyleSheet());
+    const auto restore = qScopeGuard(
+        [&]
+        {
+            qApp->setStyleSheet(QString());
+            QApplication::setStyle(style);
+        });
+    m_window->show();
+    for (const char* key : {"m_pFastBtn", "m_pFrameBtn", "m_pCaptureBtn", "m_pSmartBtn"})
+    {
+        QToolButton* button = m_window->Button(key);
+        button->show();
+        // Drawn over the bar's dark colour, as the keys show.
+        const auto shot = [button]
+        {
+            QImage image(button->size(), QImage::Format_RGB32);
+            image.fill(QColor(46, 48, 52));
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        button->setEnabled(true);
+        const QImage live = shot();
+        button->setEnabled(false);
+        const QImage grey = shot();
+        ASSERT_EQ(live.size(), grey.size()) << key;
+        int changed = 0;
+        for (int y = 0; y < live.height(); ++y)
+            for (int x = 0; x < live.width(); ++x)
+                changed += std::abs(qGray(live.pixel(x, y)) - qGray(grey.pixel(x, y))) > 24 ? 1 : 0;
+        // A plainly changed picture: at least one pixel in twenty, a small icon on a plain key.
+        EXPECT_GE(changed * 20, live.width() * live.height())
+            << key << ": " << changed << " of " << live.width() * live.height() << " pixels changed";
+    }
 }
 
 // The page's volume button serves the selected window only; the borders follow the selection.
@@ -515,6 +561,9 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPlaysAndFollowsTheController)
     EXPECT_TRUE(inUse());
     EXPECT_TRUE(m_window->Button("m_pStopBtn")->isEnabled());
     EXPECT_FALSE(m_window->Button("m_pPauseBtn")->isHidden());
+    // The simulator's recorder offers smart search.
+    EXPECT_TRUE(m_window->Button("m_pSmartBtn")->isEnabled());
+    EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(), "Smart Search");
 
     Click("m_pFastBtn");
     EXPECT_EQ(m_remote->m_player.GetSpeedStep(), 1);
@@ -562,12 +611,15 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPausedKeysFollowThePicture)
     const auto pausedLook = [this]
     {
         std::string wrong;
-        for (const char* key : {"m_pFrameBtn", "m_pFastBtn", "m_pSlowBtn", "m_pCaptureBtn"})
+        for (const char* key : {"m_pFastBtn", "m_pSlowBtn", "m_pCaptureBtn"})
             if (m_window->Button(key)->isEnabled())
                 wrong += std::string(key) + " enabled; ";
-        for (const char* action : {"m_pFrameAction", "m_pFastAction", "m_pSlowAction", "m_pPauseAction"})
+        for (const char* action : {"m_pFastAction", "m_pSlowAction", "m_pPauseAction"})
             if (m_window->Action(action)->isEnabled())
                 wrong += std::string(action) + " enabled; ";
+        // Paused to step: the frame key and entry stay live.
+        if (!m_window->Button("m_pFrameBtn")->isEnabled() || !m_window->Action("m_pFrameAction")->isEnabled())
+            wrong += "no Single Frame; ";
         if (m_window->Button("m_pPlayBtn")->isHidden() || !m_window->Button("m_pPlayBtn")->isEnabled())
             wrong += "no Play; ";
         return wrong;
@@ -589,20 +641,20 @@ TEST_F(PlaybackWndOnSimulator, IntegrationPausedKeysFollowThePicture)
     ASSERT_TRUE(m_remote->m_player.Port().IsPaused());
     EXPECT_EQ(pausedLook(), "");
 
-    // Play leaves the pause; then single frames, each a new picture, for longer than the
-    // player holds in its buffers.
-    Click("m_pPlayBtn");
-    ASSERT_TRUE(PumpUntil([&] { return m_window->Button("m_pFrameBtn")->isEnabled(); }));
-    Click("m_pFrameBtn");
-    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
-    EXPECT_TRUE(m_window->Button("m_pFrameBtn")->isEnabled());
+    // Single frames from the pause, each a new picture, for longer than the player holds in
+    // its buffers.
     const auto shown = [this]
     {
         RDX_PICTURE_STATS stats{};
         RDX_GetPictureStats(m_remote->m_player.Port().GetPort(), &stats);
         return stats.shown;
     };
-    ASSERT_TRUE(PumpUntil([&] { return shown() > 0; }));
+    const unsigned long long paused = shown();
+    Click("m_pFrameBtn");
+    ASSERT_TRUE(PumpUntil([&] { return shown() > paused; }, std::chrono::seconds(5)))
+        << "no picture for the single frame from the pause";
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->Button("m_pFastBtn")->isEnabled(); }));
+    EXPECT_TRUE(m_window->Button("m_pFrameBtn")->isEnabled());
     for (int press = 0; press < 100; ++press)
     {
         const unsigned long long before = shown();

@@ -30,6 +30,16 @@ bool HasKnownSource(CPlaybackFile::Type kind)
     return kind <= CPlaybackFile::NVRContinuous;
 }
 
+// Why a stream could not be opened.  A log-in the SDK no longer knows is a device whose link
+// dropped and that is logged out until it reconnects: said as the device being offline, not
+// as a user that does not exist.
+uint64_t OpenFailure(unsigned int number, bool fromNVR)
+{
+    if (number == DEZ_ERR_USER_ID)
+        return PlaybackError::Own(fromNVR ? PlaybackError::NVROffline : PlaybackError::DVROffline);
+    return PlaybackError::Sdk(number);
+}
+
 VDFS_TIME ToVdfsTime(long t)
 {
     const DEZ_TIME local = ToDezTime(t);
@@ -120,7 +130,7 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
     const int handle = PlaySdk().playBackByTimePcNvr(lUserID, &condition);
     if (handle == -1)
     {
-        SetLastErrorCode(PlaybackError::Sdk(PlaySdk().getLastError()));
+        SetLastErrorCode(OpenFailure(PlaySdk().getLastError(), true));
         return false;
     }
     if (!StartSending(handle))
@@ -147,7 +157,7 @@ bool CRemoteStream::StartByFileName(const std::shared_ptr<CPlaybackFile>& file, 
     }
     if (kind == CPlaybackFile::DVRContinuous || kind == CPlaybackFile::NASContinuous ||
         kind == CPlaybackFile::NVRContinuous)
-        SetLastErrorCode(PlaybackError::Sdk(PlaySdk().getLastError()));
+        SetLastErrorCode(OpenFailure(PlaySdk().getLastError(), kind == CPlaybackFile::NVRContinuous));
     else
         SetLastErrorCode(PlaybackError::Own(PlaybackError::InvalidPlayParameters));
     return false;
@@ -302,7 +312,7 @@ void CRemoteStream::StartDevice(const CPlaybackFile& file, int lUserID, unsigned
         else
             DIZID_LOG_ERR("[qa][CRemoteStream::StartByTime]DEZ_PlayBackByTime failure, error code: [%d]",
                           static_cast<int>(number));
-        SetLastErrorCode(PlaybackError::Sdk(number));
+        SetLastErrorCode(OpenFailure(number, file.GetFileType() == CPlaybackFile::NVRContinuous));
         return;
     }
     StartSending(handle);

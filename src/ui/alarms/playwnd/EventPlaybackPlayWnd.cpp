@@ -38,7 +38,8 @@ using State = Dizid::CObservableStreamPlayer::StateType;
 // No time is shown until a picture told one.
 const char* const kNoTime = "";
 const char* const kButtonStyle = " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
-                                 "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+                                 "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"
+                                 "QToolButton:disabled{color: rgb(128, 128, 128);}";
 const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
 const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kSoundOffIcon = ":/images/public/Volume/CloseSound.png";

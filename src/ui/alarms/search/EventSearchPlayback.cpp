@@ -193,7 +193,8 @@ void CEventSearch::OnPause()
         ShowErrorCode();
         return;
     }
-    SetButtons(true, false, true, false, false);
+    // Paused to step: the frame key stays live.
+    SetButtons(true, false, true, true, false);
 }
 
 void CEventSearch::OnStepPlay()

@@ -26,7 +26,8 @@ constexpr int kEventDebounceMs = 500;
 
 const char* const kToolButtonStyle =
     " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"
+    "QToolButton:disabled{color: rgb(128, 128, 128);}";
 
 template <typename Button>
 Button* MakeToolButton(QFrame* frame, const QString& icon, const QString& tip)

@@ -43,7 +43,8 @@ constexpr int kTitleHeight = 18;
 constexpr int kTickMs = 300;
 const char* const kDragFormat = "Playback/Stream";
 const char* const kRightStyle = " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
-                                "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+                                "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"
+                                "QToolButton:disabled{color: rgb(128, 128, 128);}";
 
 int NextDrawKey()
 {

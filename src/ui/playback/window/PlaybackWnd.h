@@ -226,6 +226,7 @@ private:
     void SetStopState();
     // The stopped state's controls without its log row.
     void ApplyStoppedControls();
+    void SetSmartKey(bool playing);
     void ReleaseCameraUse();
     void HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event);
     void OnPlaybackStarted();

@@ -18,9 +18,11 @@ inline constexpr char kNoPictureTime[] = "";
 // The bar's left-row buttons, and a tool in use (the Digital Zoom button, the page's Draw Area).
 inline constexpr char kBarButtonStyle[] =
     "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
+    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}\n"
+    "QToolButton:disabled{border-image: none; border: none; background-color: rgb(40, 43, 46);}";
 inline constexpr char kToolInUseStyle[] =
-    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"
+    "QToolButton:disabled{border-image: none; color: rgb(128, 128, 128);}";
 
 class CPlaybackWndPrivate
 {

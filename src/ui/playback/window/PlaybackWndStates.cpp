@@ -205,9 +205,17 @@ void CPlaybackWnd::SetPlayState()
     UpdateTagToolBar();
     EnablePair(d.m_pZoomBtn, m_pZoomAction, true);
     // The display surface paints the player's pictures itself: its updates stay on.
-    const bool smart = m_pWidgetPrivate->IsSupportSmart(int(m_uWndId));
-    d.m_pSmartBtn->setEnabled(smart);
-    m_pSmartMenu->setEnabled(smart);
+    SetSmartKey(true);
+}
+
+// A device without smart search greys the key and says why, never a key that does nothing.
+void CPlaybackWnd::SetSmartKey(bool playing)
+{
+    const bool offered = !playing || m_pWidgetPrivate->IsSupportSmart(int(m_uWndId));
+    m_pPrivate->m_pSmartBtn->setEnabled(playing && offered);
+    m_pPrivate->m_pSmartBtn->setToolTip(offered ? tr("Smart Search")
+                                                : tr("This device does not offer smart search."));
+    m_pSmartMenu->setEnabled(playing && offered);
 }
 
 void CPlaybackWnd::ApplyStoppedControls()
@@ -232,8 +240,7 @@ void CPlaybackWnd::ApplyStoppedControls()
     m_pWidgetPrivate->SetVoiceEnable(m_uWndId, false);
     UpdateTagToolBar();
     EnablePair(d.m_pZoomBtn, m_pZoomAction, false);
-    d.m_pSmartBtn->setEnabled(false);
-    m_pSmartMenu->setEnabled(false);
+    SetSmartKey(false);
     // The page's side frame and keys serve the selected window: another window's stop leaves them.
     if (m_pWidgetPrivate->m_pDynamicFrame != nullptr && IsSelectedWindow())
         m_pWidgetPrivate->m_pDynamicFrame->hide();
@@ -271,11 +278,12 @@ void CPlaybackWnd::OnPlaybackStarted()
     remote->m_player.RegisterDrawFun(&CPlaybackWnd::DrawCallback, m_nDrawKey);
 }
 
+// An operator pauses to step: the frame key stays live, the speed keys do not.
 void CPlaybackWnd::ShowPausedKeys()
 {
     CPlaybackWndPrivate& d = *m_pPrivate;
     ShowPlayButton(true);
-    EnablePair(d.m_pFrameBtn, m_pFrameAction, false);
+    EnablePair(d.m_pFrameBtn, m_pFrameAction, true);
     EnablePair(d.m_pFastBtn, m_pFastAction, false);
     EnablePair(d.m_pSlowBtn, m_pSlowAction, false);
     SetCaptureEnabled(false);

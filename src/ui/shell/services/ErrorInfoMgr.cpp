@@ -143,7 +143,10 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 524551u, QT_TRANSLATE_NOOP("QObject", "The device does not exist.")},
     {ETable::InfoModel, 590081u, QT_TRANSLATE_NOOP("QObject", "Delete the snapshot file failed!")},
     {ETable::InfoModel, 590082u, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
-    // Playback: 26
+    // Playback: 26, and our own words for the two numbers the playback services report without
+    // a text of the catalogue: a request refused in the state it came in, and a player never
+    // given its camera (its start failed, for example with the device logged out).
+    {ETable::Playback, 0u, QT_TRANSLATE_NOOP("QObject", "The request is not possible now.")},
     {ETable::Playback, 1u, QT_TRANSLATE_NOOP("QObject", "Need to stop playing.")},
     {ETable::Playback, 2u, QT_TRANSLATE_NOOP("QObject", "Camera not available.")},
     {ETable::Playback, 3u, QT_TRANSLATE_NOOP("QObject", "DVR files lookup failure.")},
@@ -152,6 +155,9 @@ const tagErrorText kErrorTexts[] = {
     {ETable::Playback, 6u, QT_TRANSLATE_NOOP("QObject", "No play files.")},
     {ETable::Playback, 7u, QT_TRANSLATE_NOOP("QObject", "The player is not initialized.")},
     {ETable::Playback, 8u, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of play.")},
+    {ETable::Playback, 9u,
+     QT_TRANSLATE_NOOP("QObject", "The camera's playback has not started; start it again once its device is "
+                                  "logged in.")},
     {ETable::Playback, 11u, QT_TRANSLATE_NOOP("QObject", "Did not start playing.")},
     {ETable::Playback, 12u, QT_TRANSLATE_NOOP("QObject", "Snapshot failure.")},
     {ETable::Playback, 13u, QT_TRANSLATE_NOOP("QObject", "Clip failure.")},

@@ -11,7 +11,8 @@ namespace
 const char* const ZoomStyle =
     "QPushButton{border:none;} QPushButton{border-image: transparent;} "
     "QPushButton:hover{border-image:url(:/images/public/Timeslider/zoom_hover.png);} "
-    "QPushButton:pressed{border-image:url(:/images/public/Timeslider/zoom_in.png);}";
+    "QPushButton:pressed{border-image:url(:/images/public/Timeslider/zoom_in.png);}"
+    "QPushButton:disabled{color: rgb(128, 128, 128);}";
 } // namespace
 
 CChartView::CChartView(QWidget* parent)

@@ -1,5 +1,6 @@
 // The error-message catalogue: sentences by (module code, number), the tables' gaps, the
 // sources that show the number alone, and a text for every number the platform libraries report.
+#include "module/Playback/PlaybackError.h"
 #include "module/Public/ErrorMgr.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Dudizavu/DudizavuBackup.h"
@@ -50,6 +51,7 @@ private slots:
     void UiTexts();
     void EveryDeviceSdkErrorHasAText();
     void EveryStreamClientAndRecordStoreErrorHasAText();
+    void EveryOwnPlaybackErrorHasAText();
     void DeviceRefusals_data();
     void DeviceRefusals();
 
@@ -79,7 +81,7 @@ void CErrorCatalogueTest::Sentence_data()
     QTest::newRow("playback 47 gap") << 3u << 0u << 47u << "";
     QTest::newRow("playback 48") << 3u << 0u << 48u << "DVR device is offline.";
     QTest::newRow("playback 49") << 3u << 0u << 49u << "NVR device is offline.";
-    QTest::newRow("playback 0") << 3u << 0u << 0u << "";
+    QTest::newRow("playback 0") << 3u << 0u << 0u << "The request is not possible now.";
     QTest::newRow("preview 33") << 4u << 0u << 33u << "Device does not have picture capability set.";
     QTest::newRow("preview 15 gap") << 4u << 0u << 15u << "";
     QTest::newRow("e-mail 2") << 6u << 0u << 2u << "Add accessories failed.";
@@ -149,7 +151,8 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
     // 68 numbers of the catalogue, our own four for a device or NVR change that could not be
     // stored and one for a stream media server whose deletion could not be stored.
     QTest::newRow("info model") << 1 << 0LL << 0xFFFFFLL << 74 << 65793LL << 590082LL;
-    QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 26 << 1LL << 49LL;
+    // 26 of the catalogue, and our own words for a refusal and for a player never set up.
+    QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 28 << 0LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
     QTest::newRow("e-mail") << 4 << 0LL << 0xFFFFLL << 3 << 1LL << 3LL;
     // 104 numbers of the devices' own list, the unproven device 91, the altered link 92, the IP-server
@@ -267,6 +270,21 @@ void CErrorCatalogueTest::EveryStreamClientAndRecordStoreErrorHasAText()
     {
         QVERIFY2(!m_catalogue.GetRecStore(Unsigned(number)).isEmpty(), qPrintable(QString::number(number)));
     }
+}
+
+// Every number the playback services name is shown with its words, never as a bare number.
+void CErrorCatalogueTest::EveryOwnPlaybackErrorHasAText()
+{
+    int named = 0;
+    for (unsigned int number = 0; number <= 0xFF; ++number)
+    {
+        if (QByteArray(Dizid::PlaybackError::Name(number)) == "unknown")
+            continue;
+        ++named;
+        QVERIFY2(!m_catalogue.GetPlaybackErrorInfo(number).isEmpty(), Dizid::PlaybackError::Name(number));
+        QVERIFY(m_catalogue.GetErrorInfo(Module(3, 0), number).size() > Head(number).size());
+    }
+    QCOMPARE(named, 23);
 }
 
 int RunErrorCatalogueTests(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "ui/widgets/dialogs/buttons/ToolButton.h"
 #include "ui/widgets/dialogs/style/DizidStyle.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -37,6 +38,7 @@ private slots:
     void focusRectangleIsNeverDrawn();
     void sortArrowPointsTheWayTheRowsRun();
     void everyPictureOfTheStyleSheetExists();
+    void everyKeyStyleHasADisabledLook();
 };
 
 void ButtonsStyleTest::rankAcceptsOnlyOneToThree_data()
@@ -264,6 +266,108 @@ void ButtonsStyleTest::everyPictureOfTheStyleSheetExists()
         QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
     }
     QVERIFY(pictures > 50);
+}
+
+namespace
+{
+const QRegularExpression& KeySelector()
+{
+    static const QRegularExpression s_key(QStringLiteral("Q(Push|Tool)Button\\s*(\\{|:(?!:)|#)"));
+    return s_key;
+}
+
+// The style texts of a source file: each run of adjacent string literals joined, with the line
+// it starts on.
+QList<QPair<int, QString>> StyleTexts(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<QPair<int, QString>> texts;
+    if (path.endsWith(QLatin1String(".ui")))
+    {
+        static const QRegularExpression property(
+            QStringLiteral("<property name=\"styleSheet\">\\s*<string[^>]*>(.*?)</string>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = property.globalMatch(text); match.hasNext();)
+        {
+            const QRegularExpressionMatch found = match.next();
+            texts.append(
+                {int(text.left(found.capturedStart()).count(QLatin1Char('\n'))) + 1, found.captured(1)});
+        }
+        return texts;
+    }
+    static const QRegularExpression literal(QStringLiteral("\"(?:[^\"\\\\\\n]|\\\\.)*\""));
+    qsizetype end = -1;
+    for (auto match = literal.globalMatch(text); match.hasNext();)
+    {
+        const QRegularExpressionMatch found = match.next();
+        const QString body = found.captured().mid(1, found.capturedLength() - 2);
+        if (!texts.isEmpty() && text.mid(end, found.capturedStart() - end).trimmed().isEmpty())
+            texts.last().second += body;
+        else
+            texts.append({int(text.left(found.capturedStart()).count(QLatin1Char('\n'))) + 1, body});
+        end = found.capturedEnd();
+    }
+    return texts;
+}
+} // namespace
+
+// Every style text of the program that styles a push or tool button gives it a disabled look,
+// and so does every key rule of the application style sheet.  Keys drawn wholly by a picture
+// still lack a disabled picture: they are the listed ones.
+void ButtonsStyleTest::everyKeyStyleHasADisabledLook()
+{
+    const QStringList pictureKeys = {
+        QStringLiteral("src/ui/alarms/panel/AlarmEvent.cpp"),
+        QStringLiteral("src/ui/alarms/panel/AlarmEvent.ui"),
+        QStringLiteral("src/ui/remotedevice/players/PlayerWndBase.cpp"),
+        QStringLiteral("src/ui/widgets/controls/PhotoBrowser.cpp"),
+        QStringLiteral("src/ui/MainView/MainViewMulit.cpp"),
+        QStringLiteral("src/ui/videowindows/PlayWndBottom.ui"),
+    };
+    const QString root = QStringLiteral(DIZID_SOURCE_DIR "/");
+    QStringList missing;
+    int styled = 0;
+    QDirIterator files(root + QStringLiteral("src/ui"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString path = files.next();
+        const QString name = path.mid(root.size());
+        for (const auto& [line, style] : StyleTexts(path))
+        {
+            if (!KeySelector().match(style).hasMatch())
+                continue;
+            ++styled;
+            if (!style.contains(QLatin1String(":disabled")) && !pictureKeys.contains(name))
+                missing.append(name + QLatin1Char(':') + QString::number(line));
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    QVERIFY2(styled > 40, "the sources were not read");
+
+    // The application sheet: a button rule of its own (not a sub-control) has a disabled rule for
+    // the same selector; the title bar's picture keys are never disabled.
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression keyType(QStringLiteral("Q(Push|Tool)Button(?![A-Za-z])"));
+    const QString sheet = DizidStyleSheet().remove(comment);
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
+    QStringList selectors;
+    for (auto match = rule.globalMatch(sheet); match.hasNext();)
+        for (const QString& selector : match.next().captured(1).split(QLatin1Char(',')))
+            selectors.append(selector.simplified());
+    for (const QString& selector : selectors)
+    {
+        if (!keyType.match(selector).hasMatch() || selector.contains(QLatin1String("::")) ||
+            selector.startsWith(QLatin1String("CTitleWidget")))
+            continue;
+        const QString base = selector.section(QLatin1Char(':'), 0, 0);
+        QVERIFY2(selectors.contains(base + QLatin1String(":disabled")), qPrintable(selector));
+        ++styled;
+    }
 }
 
 DIZID_KIT_TEST(ButtonsStyleTest)

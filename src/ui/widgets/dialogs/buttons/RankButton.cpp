@@ -22,7 +22,9 @@ CRankButton::CRankButton(QWidget* parent) : QFrame(parent), m_pLayout(new QGridL
         m_pLayout->addWidget(m_pButtons[i], 0, i);
     }
     setStyleSheet(QStringLiteral(
-        "QFrame{border:transparent;} QPushButton{border-image: url(:/images/button/button.png);}"));
+        "QFrame{border:transparent;} QPushButton{border-image: url(:/images/button/button.png);}"
+        "QPushButton:disabled{border-image: url(:/images/button/button_disable.png); color: rgb(128, 128, "
+        "128);}"));
     connect(m_pButtons[0], &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
     connect(m_pButtons[1], &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
     connect(m_pButtons[2], &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);

@@ -1,7 +1,8 @@
 // The application style: a proxy over the Fusion style that paints progress bars and horizontal
 // sliders from pictures, never draws focus rectangles and puts a picture behind a selected item's
 // icon, or behind the whole of a selected item without one (list and table rows), whose text is
-// then dark; a header's sort arrow points down over a descending column.  Installed once by the
+// then dark; a header's sort arrow points down over a descending column; a disabled icon is
+// grey and faint.  Installed once by the
 // application object together with the style sheet.
 #pragma once
 
@@ -28,6 +29,10 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+    // A disabled icon is grey and faint: the pictures of many keys are grey already, and the
+    // base style's greying alone left them looking live.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override;
 
     // The fill length of a picture progress bar whose fill can grow over `available` pixels
     // (0 when the bar is empty or its range is empty).
