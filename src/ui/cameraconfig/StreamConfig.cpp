@@ -523,8 +523,9 @@ void CStreamConfig::ClickedLeftBtn()
     if (button == buttons.end())
         return;
     const int page = int(button - buttons.begin()) + 1;
-    if (page != m_nCurrentPage)
-        CheckIsPageChange();
+    // Edits the user keeps (Cancel) or wanted saved and that did not land keep their page.
+    if (page != m_nCurrentPage && !CheckIsPageChange())
+        return;
     ShowPage(page);
 }
 
@@ -833,16 +834,22 @@ bool CStreamConfig::CheckIsPageChange()
         question = tr("Connection settings modified, do you want to save now?");
         break;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) == 1)
+    switch (CWarningDlg::AskSaveDiscardStay(tr("Information"), question, this))
     {
+    case CWarningDlg::CloseAnswer::Save:
         m_bLeavingPage = true;
         SavePage(m_nCurrentPage);
         m_bLeavingPage = false;
         // After a time-out the page is read again, so it counts as unchanged.
         return !PageChanged(m_nCurrentPage);
+    case CWarningDlg::CloseAnswer::Discard:
+        RevertPage(m_nCurrentPage);
+        return true;
+    case CWarningDlg::CloseAnswer::Stay:
+        break;
     }
-    RevertPage(m_nCurrentPage);
-    return true;
+    // Cancel, Escape or the question's close: the page and its edits stay.
+    return false;
 }
 
 bool CStreamConfig::MayCloseTab()

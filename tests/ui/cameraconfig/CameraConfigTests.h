@@ -131,6 +131,7 @@ class CPicturePageTest : public QObject
 private slots:
     void LevelTable_data();
     void LevelTable();
+    void EveryLevelSurvivesTheDevicesPercentScale();
     void ModesAndRowsFollowTheCapabilities();
     void SlidersReachTheDeviceOnlyWhilePreviewing();
     void StreamReadLeavesThePageEnabled();

@@ -228,6 +228,7 @@ private slots:
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data();
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
+    void EveryQuestionsCancelKeepsThePageAndItsEdits();
     void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
     void EveryControlIsUsableOnSomeDevice();
     void EveryChoiceNamesWhatTheDeviceHolds_data() { Devices(); }
@@ -1830,7 +1831,10 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
     if (kind == "away")
         m_pLogin->store(-1);
     m_notices.clear();
-    const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(confirm);
+    // Declining the save question is its Discard; the question while away asks whether to exit.
+    const DizidTest::CDialogAnswer question =
+        kind == "save" && !confirm ? DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard)
+                                   : DizidTest::AnswerQuestion(confirm);
     QCOMPARE(page->IsClose(), closes);
     QVERIFY(question.Answered());
     if (kind == "refused")
@@ -1854,6 +1858,94 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
         QVERIFY(!none.Answered());
     }
     m_pLogin.reset();
+}
+
+// A tour of the page's questions, each answered by Cancel, Escape and the window's close: leaving
+// the page, choosing another camera, closing the tab (with the device there and away) and closing
+// the image parameter dialog.  Each keeps the page (or the dialog), the camera and the edit, and
+// sends nothing; the edit is still the one a Save then writes.
+void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
+{
+    const tagSiteDevice& device = s_devices[0];
+    m_pLogin = std::make_shared<std::atomic<int>>(User(device));
+    const std::shared_ptr<void> forget(nullptr, [this](void*) { m_pLogin.reset(); });
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "admin", "Gate"}}, {s_nCamera + 1, {device, "admin", "Yard"}}});
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    const QString name = ui.m_lineEdit_CameraName->text() == "Kept" ? "Held" : "Kept";
+    ui.m_lineEdit_CameraName->setText(name);
+    Writes(device);
+    const int present = m_pLogin->load();
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"leave the page", [&] { ui.btnPTZ->click(); }},
+        {"another camera", [&] { page->SelectCamera(s_nCamera + 1); }},
+        {"close the tab", [&] { QVERIFY(!page->IsClose()); }},
+        {"close the tab while the device is away",
+         [&]
+         {
+             m_pLogin->store(-1);
+             QVERIFY(!page->IsClose());
+             m_pLogin->store(present);
+         }},
+    };
+    QStringList asked;
+    for (const auto& [trigger, act] : triggers)
+    {
+        for (const DizidTest::KeepingAnswer kept :
+             {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+              DizidTest::KeepingAnswer::WindowClose})
+        {
+            const QString row = QStringLiteral("%1, %2").arg(trigger, DizidTest::KeepingAnswerName(kept));
+            QString text;
+            {
+                const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept, &text);
+                act();
+                QVERIFY2(answer.Answered(), qPrintable(row + ": no question"));
+            }
+            asked << text;
+            QVERIFY2(page->CurrentPage() == PageDisplay &&
+                         ui.stackedWidget->currentWidget() == ui.pageDisplay,
+                     qPrintable(row + ": the page was left"));
+            QVERIFY2(page->CurrentCamera() == s_nCamera, qPrintable(row + ": the camera was left"));
+            QVERIFY2(ui.m_lineEdit_CameraName->text() == name, qPrintable(row + ": the edit was dropped"));
+            QVERIFY2(Writes(device) == "ok 0", qPrintable(row + ": something was written"));
+        }
+    }
+    asked.removeDuplicates();
+    QCOMPARE(asked, (QStringList{"Display settings modified, do you want to save now?",
+                                 "Do you want to exit the modified settings?"}));
+
+    // The edit kept is the one saved.
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_PICCFG_V30, device));
+
+    // The image parameter dialog with an edit: its close question keeps the dialog and the edit.
+    ui.btnPicture->click();
+    QStringList dialogRows;
+    const auto opened = OnImageDialog(
+        [&](CCDParam* dialog)
+        {
+            CSlider* brightness = dialog->Form().m_pSliderBrightness;
+            const int edited = brightness->value() == 30 ? 31 : 30;
+            brightness->setValue(edited);
+            for (const DizidTest::KeepingAnswer kept :
+                 {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+                  DizidTest::KeepingAnswer::WindowClose})
+            {
+                const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+                dialog->DialogCloseSlot();
+                if (!answer.Answered() || !dialog->window()->isVisible() || brightness->value() != edited)
+                    dialogRows << DizidTest::KeepingAnswerName(kept);
+            }
+            const DizidTest::CDialogAnswer discard =
+                DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+            dialog->DialogCloseSlot();
+        });
+    ui.m_pBtnCCDParam->click();
+    QVERIFY(*opened);
+    QVERIFY2(dialogRows.isEmpty(), qPrintable("the image dialog or its edit went: " + dialogRows.join(", ")));
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
 }
 
 // The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame

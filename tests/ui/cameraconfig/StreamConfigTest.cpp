@@ -687,8 +687,21 @@ void CStreamConfigTest::LeavingAChangedPageAsks()
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnPTZ);
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("40"));
+    // Cancel, Escape and the question's close keep the page and its edit; only Discard drops it.
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+        f.Ui().btnConnection->click();
+        QVERIFY2(answer.Answered(), DizidTest::KeepingAnswerName(kept));
+        QCOMPARE(f.page->CurrentPage(), int(PagePtz));
+        QCOMPARE(f.Ui().stackedWidget->currentWidget(), f.Ui().pagePTZ);
+        QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("40"));
+    }
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(f.Ui().btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -973,10 +986,11 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     std::memcpy(&picked, f.fake.Writes()[1].bytes.data(), sizeof(picked));
     QCOMPARE(int(picked.event.resolution), ui.m_pcomboBox_Eventstream->itemData(1).toInt());
 
-    // A change left behind asks; declining restores the page as written.
+    // A change left behind asks; Discard restores the page as written.
     ui.m_pRankBtnMain->SetRank(1);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -1398,7 +1412,8 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
     // Switching it off again is a change that asks when the page is left.
     ui.m_pcheckBox_DVR->setChecked(false);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -1684,10 +1699,11 @@ void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
     QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 605}}));
 
-    // A change left unsaved asks; Cancel restores the page as saved.
+    // A change left unsaved asks; Discard restores the page as saved.
     ui.m_pcheckBox_Motion_Audio->setChecked(false);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
