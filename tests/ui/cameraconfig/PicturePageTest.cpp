@@ -141,8 +141,10 @@ void CPicturePageTest::EveryLevelSurvivesTheDevicesPercentScale()
     {
         const int level = levelOf(byte);
         for (int other = s_nFirstLevel; other <= s_nLastLevel; ++other)
-            QVERIFY2(std::abs(LevelByte(other) - byte) >= std::abs(LevelByte(level) - byte),
-                     qPrintable(QStringLiteral("byte %1: level %2 lies nearer than %3").arg(byte).arg(other).arg(level)));
+            QVERIFY2(
+                std::abs(LevelByte(other) - byte) >= std::abs(LevelByte(level) - byte),
+                qPrintable(
+                    QStringLiteral("byte %1: level %2 lies nearer than %3").arg(byte).arg(other).arg(level)));
     }
 }
 

@@ -214,6 +214,7 @@ private slots:
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
     void ImageParameterConfirmWritesAndCloses();
+    void ImageParameterConfirmLeavesEveryUntouchedLevelAsRead();
     void CopyReachesEveryTargetButTheRefusingOne();
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void PageReadFailureIsShownAndReadAgain();
@@ -1990,6 +1991,96 @@ void CStreamConfigSiteTest::ImageParameterConfirmWritesAndCloses()
     const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
     QCOMPARE(written.size(), sizeof(expected));
     QVERIFY(std::memcmp(written.data(), &expected, sizeof(expected)) == 0);
+}
+
+// Every picture level as the Picture page writes it (three rounds of four values cover the ten),
+// then only the gain changed in the image parameter dialog and confirmed: the device holds the
+// image record as read but the gain, the effect record's four bytes as they were, and the page
+// shows the same levels.
+void CStreamConfigSiteTest::ImageParameterConfirmLeavesEveryUntouchedLevelAsRead()
+{
+    const tagSiteDevice& device = s_imageModels[1].device; // an IP camera with every group
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    for (int first = s_nFirstLevel; first <= s_nLastLevel; first += 4)
+    {
+        std::array<int, 4> levels{};
+        for (size_t value = 0; value < levels.size(); ++value)
+            levels[value] = (first - s_nFirstLevel + int(value)) % s_nLastLevel + s_nFirstLevel;
+        const QString round =
+            QStringLiteral("levels %1 %2 %3 %4").arg(levels[0]).arg(levels[1]).arg(levels[2]).arg(levels[3]);
+        tagDEZ_VIDEO_INPUT_EFFECT effect{};
+        unsigned int returned = 0;
+        QVERIFY(OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                             &returned));
+        effect.brightness = uint32_t(LevelByte(levels[0]));
+        effect.contrast = uint32_t(LevelByte(levels[1]));
+        effect.saturation = uint32_t(LevelByte(levels[2]));
+        effect.hue = uint32_t(LevelByte(levels[3]));
+        QVERIFY(OwnSetConfig(user, DEZ_SET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect)));
+        tagDEZ_CAMERAPARAMCFG stored;
+        QVERIFY(OwnGetConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+        tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
+
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const std::array<CSlider*, 4> sliders = {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast,
+                                                 ui.m_pSlider_Saturation, ui.m_pSlider_Hue};
+        const auto shown = [&sliders]
+        {
+            std::array<int, 4> values{};
+            for (size_t value = 0; value < sliders.size(); ++value)
+                values[value] = sliders[value]->value();
+            return values;
+        };
+        const auto shownText = [&shown]
+        {
+            const std::array<int, 4> values = shown();
+            return QStringLiteral(": the page shows %1 %2 %3 %4")
+                .arg(values[0])
+                .arg(values[1])
+                .arg(values[2])
+                .arg(values[3]);
+        };
+        // This page has no live view behind it: the sliders show the device's values once the
+        // page is told its preview started.
+        QTRY_VERIFY(
+            [&]
+            {
+                page->OnPreviewStarted();
+                return page->IsPreviewing();
+            }());
+        QVERIFY2(shown() == levels, qPrintable(round + shownText()));
+        const DizidTest::CDialogAnswer question =
+            DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* asked) { asked->reject(); }, s_dialogLimit);
+        const auto edited = OnImageDialog(
+            [&expected](CCDParam* dialog)
+            {
+                CSlider* gain = dialog->Form().m_pSliderGain;
+                expected.gain = uint8_t(gain->value() == 40 ? 41 : 40);
+                gain->setValue(expected.gain);
+                dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            });
+        ui.m_pBtnCCDParam->click();
+        QVERIFY(*edited);
+        QVERIFY2(!question.Answered(), qPrintable(round + ": a question came"));
+        const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
+        QCOMPARE(written.size(), sizeof(expected));
+        for (size_t at = 0; at < sizeof(expected); ++at)
+            QVERIFY2(written[at] == reinterpret_cast<const uint8_t*>(&expected)[at],
+                     qPrintable(round + QStringLiteral(": image record byte %1").arg(at)));
+        tagDEZ_VIDEO_INPUT_EFFECT after{};
+        QVERIFY(
+            OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &after, sizeof(after), &returned));
+        QVERIFY2(std::memcmp(&after, &effect, sizeof(effect)) == 0,
+                 qPrintable(round + QStringLiteral(": the effect bytes moved to %1 %2 %3 %4")
+                                        .arg(after.brightness)
+                                        .arg(after.contrast)
+                                        .arg(after.saturation)
+                                        .arg(after.hue)));
+        QVERIFY2(DizidTest::PumpUntil([&] { return shown() == levels; }), qPrintable(round + shownText()));
+        page->OnPreviewStopped();
+    }
 }
 
 // The PTZ address saved with a copy to three cameras of three devices, one of them reached through
