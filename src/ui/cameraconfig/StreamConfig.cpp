@@ -535,6 +535,9 @@ void CStreamConfig::ShowPage(int page)
         return;
     m_pHost->ShowPage(page);
     m_nCurrentPage = page;
+    // The PTZ panel steers for the PTZ page: it goes when another page is shown.
+    if (page != PagePtz)
+        m_pPtzPanel->ClosePtzWnd();
     SetDrawFunction(page);
     InitDrawFunctionAndControl(page);
     OfferKeysByRights(page);
@@ -1125,6 +1128,11 @@ bool CStreamConfig::IsClose()
     return true;
 }
 
+bool CStreamConfig::MaySwitchUser()
+{
+    return MayCloseTab();
+}
+
 void CStreamConfig::OnClose()
 {
     m_pPreviewWnd->EndDrawOSD();
@@ -1139,6 +1147,12 @@ void CStreamConfig::OnUpdate()
         return;
     // The user changed: the panel must not go on steering with the last user's rights.
     m_pPtzPanel->ClosePtzWnd();
+    // What the last user was refused is not this user's: a refusal that still holds is said again.
+    if (m_env.withdraw && m_env.refusalNotice)
+    {
+        for (const int right : {Dizid::Right::CameraConfig, Dizid::Right::PtzControl})
+            m_env.withdraw(m_env.refusalNotice(right, m_nCamera));
+    }
     ResetRecords();
     LoadCamera(m_nCamera);
 }

@@ -70,6 +70,10 @@ public:
     int GetType() override;
     void ShowInTab() override;
     bool IsClose() override;
+    // A user switch asks about the shown page's edits as closing the tab does; false keeps the user.
+    bool MaySwitchUser() override;
+    // The user changed: the camera is loaded again for the new user's rights; a refusal said for
+    // the last user goes.
     void OnUpdate() override;
     // The main window closes: the preview ends for good and its labels go.
     void OnClose() override;

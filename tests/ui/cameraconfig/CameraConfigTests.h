@@ -63,6 +63,7 @@ private slots:
     void DrawingToolsWorkOnThePlayingPreview();
     void DisplayToolBarFollowsThePrivacySwitch();
     void AUserWithoutTheCamerasRightsNeitherWatchesNorSteers();
+    void AUserSwitchAsksAboutTheEdits();
 };
 
 class CDetectionLogicTest : public QObject

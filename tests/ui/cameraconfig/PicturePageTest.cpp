@@ -306,7 +306,8 @@ void CPicturePageTest::SingleValuesLatestPerSliderWins()
         QCOMPARE(single.channel, uint32_t(s_nPictureChannel));
         sent[single.effect].push_back(single.value);
     }
-    QCOMPARE(sent[ValueBrightness], (std::vector<uint32_t>{128, 192})); // level 6, then the latest, 8
+    // Level 6, then the latest, 8.
+    QCOMPARE(sent[ValueBrightness], (std::vector<uint32_t>{uint32_t(LevelByte(6)), uint32_t(LevelByte(8))}));
     QCOMPARE(sent[ValueSharpness], (std::vector<uint32_t>{60}));
     QVERIFY(f.device.fours.empty());
 }
@@ -325,7 +326,7 @@ void CPicturePageTest::ModeChangeFetchesDefaultsAndUndoesAFailedWrite()
     QCOMPARE(f.Ui().m_pSlider_Sharpness->value(), 0);
     QCOMPARE(f.device.effectWrites.size(), size_t(1));
     QCOMPARE(int(f.device.effectWrites[0].effectMode), int(EffectMode1));
-    QCOMPARE(f.device.effectWrites[0].brightness, 127u); // as read
+    QCOMPARE(f.device.effectWrites[0].brightness, 113u); // as read
 
     f.device.defaultsAnswer = true;
     modes->setCurrentIndex(modes->findData(int(EffectStandard)));
@@ -349,7 +350,7 @@ void CPicturePageTest::ModeChangeFetchesDefaultsAndUndoesAFailedWrite()
     f.Ui().m_pSlider_Brightness->setValue(2);
     f.Ui().m_pbtnPictureDefault->click();
     QTRY_COMPARE(f.device.Count(f.device.singles), size_t(2));
-    QCOMPARE(f.device.singles.back().value, 192u); // level 8
+    QCOMPARE(f.device.singles.back().value, uint32_t(LevelByte(8)));
     QCOMPARE(f.device.defaultsAsked, (std::vector<int>{EffectMode1, EffectStandard}));
 }
 

@@ -2507,7 +2507,8 @@ void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
         QVERIFY(User(device) >= 0);
         std::unique_ptr<CStreamConfig> page = MakePage(device);
         DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
-        const DizidTest::CBoxCloser answers;
+        // The edits the walk made on a page are discarded as it moves on (Cancel keeps the page).
+        const DizidTest::CBoxCloser answers(true);
         // This page has no live view behind it: the preview's own start fails once; the page is
         // told its preview runs after that.
         QTRY_VERIFY(

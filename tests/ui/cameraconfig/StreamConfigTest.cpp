@@ -85,6 +85,7 @@ struct tagFakeSite
     std::vector<int> previewRefused;       // cameras whose preview was refused with a notice
     std::vector<std::pair<int, int>> logs; // camera, code
     std::vector<std::pair<QString, bool>> notices;
+    QStringList withdrawn; // notices the page took back
     std::map<int, tagConnection> connections;
     std::vector<int> group;
     std::optional<bool> uploadFtp; // the device's capability word; none: it sends none
@@ -156,6 +157,9 @@ struct tagFakeSite
         { deviceLogs.emplace_back(device, code); };
         env.notice = [this](const QString& text, QWidget*, bool withEvent)
         { notices.emplace_back(text, withEvent); };
+        env.withdraw = [this](const QString& text) { withdrawn << text; };
+        env.refusalNotice = [](int right, int camera)
+        { return QStringLiteral("refused %1 on %2").arg(right).arg(camera); };
         return env;
     }
 
@@ -2033,6 +2037,11 @@ void CStreamConfigTest::AUserWithoutTheCamerasRightsNeitherWatchesNorSteers()
     QTRY_VERIFY(running->load());
     f.Ui().m_pbtnPTZTest->click();
     QVERIFY(panel->isVisible());
+    f.Open(f.Ui().btnQuality); // another page: the panel goes with the PTZ page
+    QVERIFY(!panel->isVisible());
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_pbtnPTZTest->click();
+    QVERIFY(panel->isVisible());
 
     f.site.permitted.erase(s_nCamera);
     // The user changed while the page is among the main window's pages.
@@ -2041,9 +2050,55 @@ void CStreamConfigTest::AUserWithoutTheCamerasRightsNeitherWatchesNorSteers()
     restore.RecordWnd(window, f.page.get(), nullptr);
     restore.InsertValue(window, 0, qDizid::struFrameTypeData::CameraConfiguration);
     f.page->OnUpdate();
-    restore.RemoveWnd(window);
     QVERIFY(!f.page->IsConfigurable());
     QTRY_VERIFY(!running->load());
     QVERIFY(!panel->isVisible());
+
+    // Back to a user with the right: what the last one was refused no longer stands.
+    f.site.permitted.insert(s_nCamera);
+    f.site.withdrawn.clear();
+    f.page->OnUpdate();
+    restore.RemoveWnd(window);
+    QVERIFY(f.page->IsConfigurable());
+    QVERIFY2(f.site.withdrawn.contains(
+                 QStringLiteral("refused %1 on %2").arg(Dizid::Right::CameraConfig).arg(s_nCamera)),
+             qPrintable(f.site.withdrawn.join('|')));
     f.page->hide();
+}
+
+// A user switch with an unsaved PTZ address asks about it: Cancel, Escape and the close keep the
+// user and the edit, Discard lets the switch go on without it, and Save writes it first.
+void CStreamConfigTest::AUserSwitchAsksAboutTheEdits()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QLineEdit* address = f.Ui().m_plineEdit_PTZ_Address;
+    address->setText(QStringLiteral("44"));
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+        QVERIFY2(!f.page->MaySwitchUser(), DizidTest::KeepingAnswerName(kept));
+        QVERIFY(answer.Answered());
+        QCOMPARE(address->text(), QStringLiteral("44"));
+    }
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        QVERIFY(f.page->MaySwitchUser());
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(address->text(), QStringLiteral("7"));
+    QVERIFY(f.fake.Writes().empty());
+    address->setText(QStringLiteral("45"));
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Save);
+        QVERIFY(f.page->MaySwitchUser());
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
+             uint16_t(45));
 }
