@@ -39,6 +39,7 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTime>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -402,8 +403,9 @@ void CStreamConfig::WatchLogin()
 {
     delete m_pLoginWatch;
     m_pLoginWatch = new CDeviceLoginWatch(*m_pLogin, this);
+    // A device that went away after it did not answer in time is slow, not known to be offline.
     connect(m_pLoginWatch, &CDeviceLoginWatch::SignalAway, this,
-            [this] { m_env.notice(CDeviceLogin::AwayNotice(), this, false); });
+            [this] { m_env.notice(m_pLogin->AbsenceNotice(), this, false); });
     connect(m_pLoginWatch, &CDeviceLoginWatch::SignalBack, this, &CStreamConfig::OnDeviceBack);
 }
 
@@ -411,9 +413,12 @@ void CStreamConfig::WatchLogin()
 void CStreamConfig::OnDeviceBack(int loginId)
 {
     m_nUserId = loginId;
-    // Back, the device is no longer offline: the notice that said so goes.
+    // Back, the device is no longer away: the notice that said so goes.
     if (m_env.withdraw)
+    {
         m_env.withdraw(CDeviceLogin::AwayNotice());
+        m_env.withdraw(CDeviceLogin::SlowNotice());
+    }
     if (m_nCurrentPage >= PagePicture && m_nCurrentPage <= PageConnection &&
         (!m_readFailures[size_t(m_nCurrentPage)].isEmpty() ||
          !m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty()))
@@ -648,10 +653,16 @@ void CStreamConfig::ReadAgainOnceAnswering(int page)
 
 void CStreamConfig::KeepShownValues(int page)
 {
-    m_unansweredNotes[size_t(page)] =
-        tr("%1 has not answered since the save: the page shows the values sent, not read from the "
-           "device. Read Again reads what it holds.")
-            .arg(m_facts.name);
+    QString& note = m_unansweredNotes[size_t(page)];
+    const bool askedAgain = !note.isEmpty();
+    note = tr("%1 has not answered since the save: the page shows the values sent, not read from the "
+              "device. Read Again reads what it holds.")
+               .arg(m_facts.name);
+    // A Read Again the device did not answer says that the page waits, and when it last asked.
+    if (askedAgain)
+        note += QLatin1Char(' ') + tr("Still waiting for it to answer (asked again at %1); the page is read "
+                                      "as soon as it answers.")
+                                       .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     ShowReadFailure(page);
 }
 
@@ -991,13 +1002,14 @@ bool CStreamConfig::NothingToSave(int page)
     return true;
 }
 
-QString CStreamConfig::ErrorReason(unsigned int error)
+QString CStreamConfig::ErrorReason(unsigned int error) const
 {
     if (error == 0)
         return QString(); // the client's own record, or a device that gave no reason
-    // The log-in the call was made with is gone and no new one came: the device is away.
+    // The log-in the call was made with is gone and no new one came: the device is away (slow, if
+    // it last did not answer in time).
     if (error == DEZ_ERR_USER_ID)
-        return CDeviceLogin::AwayNotice();
+        return Login().AbsenceNotice();
     // A number the catalogue has no text for still reads as a sentence that names it.
     const CErrorInfoMgr* catalogue = Dizid::CSingleton<CErrorInfoMgr>::Instance();
     const QString reason = catalogue->GetDudizavuErrorInfo(error);
@@ -1011,7 +1023,7 @@ bool CStreamConfig::TimedOutOnly(const tagSaveReport& report)
                        [](const tagRecordFailure& failure) { return failure.error == DEZ_ERR_TIMEOUT; });
 }
 
-QString CStreamConfig::FailureReasons(const tagSaveReport& report)
+QString CStreamConfig::FailureReasons(const tagSaveReport& report) const
 {
     QStringList reasons;
     for (const tagRecordFailure& failure : report.failed)

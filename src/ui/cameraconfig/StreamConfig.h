@@ -315,8 +315,8 @@ private:
     // for success, and for a save that only timed out (noted for ReportSave).
     QString FailedName(const tagSaveReport& report);
     // Why the device refused or failed a call, for the user.
-    static QString ErrorReason(unsigned int error);
-    static QString FailureReasons(const tagSaveReport& report);
+    QString ErrorReason(unsigned int error) const;
+    QString FailureReasons(const tagSaveReport& report) const;
     static bool TimedOutOnly(const tagSaveReport& report);
     std::vector<int> CopyCandidates(int page);
     // Writes the page's settings to its chosen cameras (then forgets them); the names of the

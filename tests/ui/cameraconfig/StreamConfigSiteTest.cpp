@@ -202,6 +202,7 @@ private slots:
     void OsdNamePastItsBytesIsRefusedAtTheField();
     void EachSaveReplacesTheResultBeforeIt();
     void SlowSaveKeepsThePageAndSaysWhatHappened();
+    void ADeviceAwayAfterATimeOutIsSlowNotOffline();
     void PictureSlidersShowWhatTheDeviceHolds();
     void QualityEditsReachTheStateFolder_data();
     void QualityEditsReachTheStateFolder();
@@ -973,6 +974,65 @@ void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
              qPrintable(ui.m_pReadFailureLabel->text()));
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
     QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
+}
+
+// A Quality save the stalled camera does not answer in time, and then the device list logs the
+// device out (its link to a device that answers nothing in time ends): the notice says the
+// device did not answer in time, never that it is offline; Read Again meanwhile says the page
+// waits; once the device is back the page reads again and the notice goes.
+void CStreamConfigSiteTest::ADeviceAwayAfterATimeOutIsSlowNotOffline()
+{
+    const tagSiteDevice& device = s_devices[1];
+    QVERIFY(User(device) >= 0);
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    const auto logIn = [&]
+    { return OwnLogin(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr); };
+    const std::shared_ptr<std::atomic<int>> login = std::make_shared<std::atomic<int>>(logIn());
+    QVERIFY(login->load() >= 0);
+    const std::shared_ptr<void> loggedOut(nullptr,
+                                          [this, login, name = std::string(device.name)](void*)
+                                          {
+                                              m_pSim->Stall(name, 0);
+                                              OwnLogout(login->load());
+                                              ForgetLogIns(name);
+                                          });
+    m_pLogin = login;
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    m_pLogin.reset();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    const unsigned level = ui.m_pRankBtnSub->GetRank() == 1 ? 2 : 1;
+    ui.m_pRankBtnSub->SetRank(level);
+    m_notices.clear();
+    m_withdrawn.clear();
+
+    QVERIFY(m_pSim->Stall(device.name, 8000));
+    ui.m_pbtnQalitySave->click();
+    QVERIFY2(!m_notices.isEmpty() && m_notices.last().contains(QStringLiteral("did not answer in time")),
+             qPrintable(m_notices.join('|')));
+    // The device list gives the device up: no log-in until it answers again.
+    const int stale = login->exchange(-1);
+    QVERIFY2(DizidTest::PumpUntil([&] { return m_notices.contains(CDeviceLogin::SlowNotice()); }),
+             qPrintable(m_notices.join('|')));
+    QVERIFY2(!m_notices.contains(CDeviceLogin::AwayNotice()), qPrintable(m_notices.join('|')));
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+    ui.m_pBtnReadAgain->click();
+    QVERIFY2(ui.m_pReadFailureLabel->text().contains(QStringLiteral("Still waiting for it to answer")),
+             qPrintable(ui.m_pReadFailureLabel->text()));
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+
+    // It answers again and is logged in anew: the page reads what the device took.
+    m_pSim->Stall(device.name, 0);
+    QVERIFY(DizidTest::PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*m_pSim, device.name); }));
+    OwnLogout(stale);
+    login->store(logIn());
+    QVERIFY(login->load() >= 0);
+    QVERIFY2(
+        DizidTest::PumpUntil([&] { return ui.m_pReadFailureFrame->isHidden(); }, std::chrono::seconds(30)),
+        qPrintable(ui.m_pReadFailureLabel->text()));
+    QVERIFY2(m_withdrawn.contains(CDeviceLogin::SlowNotice()), qPrintable(m_withdrawn.join('|')));
+    QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
 }
 
 // On the IP camera of the newer effect record: the sharpness plus key steps its slider and the
