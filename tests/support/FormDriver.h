@@ -24,6 +24,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -158,10 +159,12 @@ inline std::string Unexplained(const std::vector<tagFormFinding>& findings,
 class CBoxCloser
 {
 public:
-    CBoxCloser()
+    // discard: a question that offers Discard (the save question of edits left behind) is
+    // answered so, and the walk goes on without them; any other box is closed.
+    explicit CBoxCloser(bool discard = false)
     {
         QObject::connect(&m_poll, &QTimer::timeout,
-                         [this]
+                         [this, discard]
                          {
                              auto* box = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
                              if (box == nullptr)
@@ -171,7 +174,11 @@ public:
                                  if (!label->text().isEmpty())
                                      texts << label->text();
                              m_texts << texts.join(QLatin1Char(' '));
-                             box->reject();
+                             auto* discardKey = box->findChild<QPushButton*>(QStringLiteral("m_pLeftBtn"));
+                             if (discard && discardKey != nullptr && discardKey->isVisible())
+                                 discardKey->click();
+                             else
+                                 box->reject();
                          });
         m_poll.start(5);
     }

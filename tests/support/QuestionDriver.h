@@ -43,6 +43,55 @@ namespace DizidTest
             QTest::mouseClick(question->findChild<QPushButton*>(QString::fromLatin1(key)), Qt::LeftButton);
         });
 }
+// The answers that must keep a dialog and its edits: the Cancel key, Escape (which the frame
+// ignores: the question stays, and is then cancelled by its Cancel key), and the window's close as
+// a window manager sends it.
+enum class KeepingAnswer
+{
+    CancelKey,
+    Escape,
+    WindowClose,
+};
+
+inline const char* KeepingAnswerName(KeepingAnswer answer)
+{
+    return answer == KeepingAnswer::CancelKey ? "Cancel"
+           : answer == KeepingAnswer::Escape  ? "Escape"
+                                              : "close";
+}
+
+// Answers the next question box so; text, when given, gets the question's text, and stayedOpen
+// whether the question was still up after Escape (always true for the other two).
+[[nodiscard]] inline CDialogAnswer AnswerKeeping(KeepingAnswer answer, QString* text = nullptr,
+                                                 bool* stayedOpen = nullptr)
+{
+    return OnDialog<CWarningDlg>(
+        [answer, text, stayedOpen](CWarningDlg* question)
+        {
+            if (text != nullptr)
+                *text = question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+            if (stayedOpen != nullptr)
+                *stayedOpen = true;
+            auto* cancel = question->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"));
+            switch (answer)
+            {
+            case KeepingAnswer::CancelKey:
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                return;
+            case KeepingAnswer::Escape:
+                QTest::keyClick(question, Qt::Key_Escape);
+                if (stayedOpen != nullptr)
+                    *stayedOpen = question->isVisible();
+                if (question->isVisible())
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                return;
+            case KeepingAnswer::WindowClose:
+                question->close();
+                return;
+            }
+        });
+}
+
 // Presses Return on every question box that shows while it lives, as a user's reflex does, and
 // keeps the questions' texts.  A question whose text starts with one of `confirmed` is confirmed
 // by a click instead, to reach the question that follows it.  A question that Return leaves open

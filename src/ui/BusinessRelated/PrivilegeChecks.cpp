@@ -66,6 +66,12 @@ QString NoPrivilegeText(tagPermissionData::PermissionTypes code)
 
 } // namespace qDizid
 
+QString qDizid::NoPrivilegeNotice(tagPermissionData::PermissionTypes code, const CHandle<CStream>& camera)
+{
+    const QString text = NoPrivilegeText(code);
+    return camera.Empty() ? text : ConvertToUnicode(camera->GetName().c_str(), false) + ' ' + text;
+}
+
 bool g_VerifyPrivilege(tagPermissionData::PermissionTypes code, const CHandle<CStream>& camera,
                        QWidget* parent, qDizid::ShowNoPrivilegeWay way)
 {
@@ -75,11 +81,8 @@ bool g_VerifyPrivilege(tagPermissionData::PermissionTypes code, const CHandle<CS
             return false;
         if (Verify(code, camera->GetLSH()))
             return true;
-        QString message = qDizid::NoPrivilegeText(code);
-        if (!camera.Empty())
-            message = qDizid::ConvertToUnicode(camera->GetName().c_str(), false) + ' ' + message;
         if (way == qDizid::NoPrivilegeAtRightBottom)
-            qDizid::NoticeWithEvent(message, parent);
+            qDizid::NoticeWithEvent(qDizid::NoPrivilegeNotice(code, camera), parent);
     }
     catch (const Dizid::CHandleException&)
     {

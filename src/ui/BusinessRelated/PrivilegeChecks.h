@@ -25,6 +25,9 @@ enum ShowNoPrivilegeWay
 
 // The refusal text of a camera permission (empty for a code without one).
 QString NoPrivilegeText(Dizid::tagPermissionData::PermissionTypes code);
+// The notice a refusal of the camera's permission shows: "<camera name> <refusal text>".
+QString NoPrivilegeNotice(Dizid::tagPermissionData::PermissionTypes code,
+                          const Dizid::CHandle<Dizid::CStream>& camera);
 } // namespace qDizid
 
 // The camera's permission; with way 2 a refusal shows "<camera name> <refusal text>".

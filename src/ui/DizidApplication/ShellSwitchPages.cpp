@@ -24,6 +24,12 @@ bool CShellSwitchPages::IsEnableSwitch(size_t page)
     return frame == nullptr || frame->IsEnableSwitch();
 }
 
+bool CShellSwitchPages::MaySwitchUser(size_t page)
+{
+    CBaseFrame* frame = Page(page);
+    return frame == nullptr || frame->MaySwitchUser();
+}
+
 void CShellSwitchPages::StopWorking(size_t page)
 {
     if (CBaseFrame* frame = Page(page))

@@ -8,6 +8,7 @@ class CShellSwitchPages : public CUserSwitchPages
 public:
     size_t Count() const override;
     bool IsEnableSwitch(size_t page) override;
+    bool MaySwitchUser(size_t page) override;
     void StopWorking(size_t page) override;
     void OnUpdateBeforeSwitchUser(size_t page) override;
     void OnUpdate(size_t page) override;

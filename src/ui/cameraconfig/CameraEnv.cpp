@@ -264,6 +264,18 @@ tagCameraEnv tagCameraEnv::InfoModel()
         return facts.found ? CDeviceLogin::OfEncoderKey(uint32_t(facts.deviceKey)) : CDeviceLogin::Fixed(-1);
     };
     env.permitted = Permitted;
+    env.refusalNotice = [](int right, int camera)
+    {
+        try
+        {
+            return qDizid::NoPrivilegeNotice(Dizid::tagPermissionData::PermissionTypes(right),
+                                             FindCamera(camera));
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            return QString();
+        }
+    };
     env.permittedOnDevice = [](int right, int deviceKey) {
         return Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(right,
                                                                                    uint32_t(deviceKey));

@@ -50,6 +50,8 @@ struct tagCameraEnv
     std::function<tagCameraFacts(int camera, bool login)> facts;
     // UI thread: whether the user holds a camera-bound right; notify shows the refusal.
     std::function<bool(int right, int camera, QWidget* parent, bool notify)> permitted;
+    // UI thread: the notice permitted(..., notify) shows for a refusal of that right; unset: none.
+    std::function<QString(int right, int camera)> refusalNotice;
     // UI thread: a device-bound right (remote settings).
     std::function<bool(int right, int deviceKey)> permittedOnDevice;
     // UI thread: the other cameras of the camera's group, in order (keys).

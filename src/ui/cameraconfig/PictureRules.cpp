@@ -1,6 +1,7 @@
 #include "ui/cameraconfig/PictureRules.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qDizid
 {
@@ -10,7 +11,11 @@ namespace CameraConfig
 namespace
 {
 
-const int s_levelBytes[] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+// Each level's byte is one the device's 0-100 scale gives back as itself (the percent rounded,
+// then the byte rounded): the image parameter dialog rewrites these values on that scale, and a
+// level must come back from it as written.  Each is the such byte nearest the level's old lower
+// bound (0, 25, 50, 75, 100, 128, 160, 192, 224, 255).
+const int s_levelBytes[] = {0, 26, 51, 74, 99, 128, 161, 191, 224, 255};
 const int s_nLastByte = 255;
 const char* s_pSelfDefine = "selfDefine";
 
@@ -30,14 +35,16 @@ void ExchangeValue(int direction, int value, int& level)
     }
     if (direction != ByteToLevel || value < 0 || value > s_nLastByte)
         return;
-    for (int i = s_nLastLevel; i >= s_nFirstLevel; --i)
+    // The nearest level (the lower one at a tie): a byte a level's scale moved by one or two, or
+    // an old lower bound, is still that level.
+    int nearest = s_nFirstLevel;
+    for (int i = s_nFirstLevel + 1; i <= s_nLastLevel; ++i)
     {
-        if (s_levelBytes[i - s_nFirstLevel] <= value)
-        {
-            level = i;
-            return;
-        }
+        if (std::abs(s_levelBytes[i - s_nFirstLevel] - value) <
+            std::abs(s_levelBytes[nearest - s_nFirstLevel] - value))
+            nearest = i;
     }
+    level = nearest;
 }
 
 int LevelByte(int level)

@@ -48,8 +48,9 @@ const int s_nLastLevel = 10;
 const int s_nMiddleLevel = 6;
 
 // The level table as one operation: LevelToByte turns a level 1 to 10 into its byte (0 for any
-// other level), ByteToLevel a byte 0 to 255 into the largest level whose byte is not above it.
-// A byte outside 0 to 255 leaves level as it was.
+// other level), ByteToLevel a byte 0 to 255 into the level whose byte is nearest (the lower at a
+// tie).  A byte outside 0 to 255 leaves level as it was.  Every level's byte survives the
+// device's 0-100 scale unchanged.
 void ExchangeValue(int direction, int value, int& level);
 int LevelByte(int level);
 

@@ -39,6 +39,7 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTime>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -404,8 +405,9 @@ void CStreamConfig::WatchLogin()
 {
     delete m_pLoginWatch;
     m_pLoginWatch = new CDeviceLoginWatch(*m_pLogin, this);
+    // A device that went away after it did not answer in time is slow, not known to be offline.
     connect(m_pLoginWatch, &CDeviceLoginWatch::SignalAway, this,
-            [this] { m_env.notice(CDeviceLogin::AwayNotice(), this, false); });
+            [this] { m_env.notice(m_pLogin->AbsenceNotice(), this, false); });
     connect(m_pLoginWatch, &CDeviceLoginWatch::SignalBack, this, &CStreamConfig::OnDeviceBack);
 }
 
@@ -413,9 +415,12 @@ void CStreamConfig::WatchLogin()
 void CStreamConfig::OnDeviceBack(int loginId)
 {
     m_nUserId = loginId;
-    // Back, the device is no longer offline: the notice that said so goes.
+    // Back, the device is no longer away: the notice that said so goes.
     if (m_env.withdraw)
+    {
         m_env.withdraw(CDeviceLogin::AwayNotice());
+        m_env.withdraw(CDeviceLogin::SlowNotice());
+    }
     if (m_nCurrentPage >= PagePicture && m_nCurrentPage <= PageConnection &&
         (!m_readFailures[size_t(m_nCurrentPage)].isEmpty() ||
          !m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty()))
@@ -525,8 +530,9 @@ void CStreamConfig::ClickedLeftBtn()
     if (button == buttons.end())
         return;
     const int page = int(button - buttons.begin()) + 1;
-    if (page != m_nCurrentPage)
-        CheckIsPageChange();
+    // Edits the user keeps (Cancel) or wanted saved and that did not land keep their page.
+    if (page != m_nCurrentPage && !CheckIsPageChange())
+        return;
     ShowPage(page);
 }
 
@@ -536,6 +542,9 @@ void CStreamConfig::ShowPage(int page)
         return;
     m_pHost->ShowPage(page);
     m_nCurrentPage = page;
+    // The PTZ panel steers for the PTZ page: it goes when another page is shown.
+    if (page != PagePtz)
+        m_pPtzPanel->ClosePtzWnd();
     SetDrawFunction(page);
     InitDrawFunctionAndControl(page);
     OfferKeysByRights(page);
@@ -646,10 +655,16 @@ void CStreamConfig::ReadAgainOnceAnswering(int page)
 
 void CStreamConfig::KeepShownValues(int page)
 {
-    m_unansweredNotes[size_t(page)] =
-        tr("%1 has not answered since the save: the page shows the values sent, not read from the "
-           "device. Read Again reads what it holds.")
-            .arg(m_facts.name);
+    QString& note = m_unansweredNotes[size_t(page)];
+    const bool askedAgain = !note.isEmpty();
+    note = tr("%1 has not answered since the save: the page shows the values sent, not read from the "
+              "device. Read Again reads what it holds.")
+               .arg(m_facts.name);
+    // A Read Again the device did not answer says that the page waits, and when it last asked.
+    if (askedAgain)
+        note += QLatin1Char(' ') + tr("Still waiting for it to answer (asked again at %1); the page is read "
+                                      "as soon as it answers.")
+                                       .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     ShowReadFailure(page);
 }
 
@@ -835,16 +850,22 @@ bool CStreamConfig::CheckIsPageChange()
         question = tr("Connection settings modified, do you want to save now?");
         break;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), question, this) == 1)
+    switch (CWarningDlg::AskSaveDiscardStay(tr("Information"), question, this))
     {
+    case CWarningDlg::CloseAnswer::Save:
         m_bLeavingPage = true;
         SavePage(m_nCurrentPage);
         m_bLeavingPage = false;
         // After a time-out the page is read again, so it counts as unchanged.
         return !PageChanged(m_nCurrentPage);
+    case CWarningDlg::CloseAnswer::Discard:
+        RevertPage(m_nCurrentPage);
+        return true;
+    case CWarningDlg::CloseAnswer::Stay:
+        break;
     }
-    RevertPage(m_nCurrentPage);
-    return true;
+    // Cancel, Escape or the question's close: the page and its edits stay.
+    return false;
 }
 
 bool CStreamConfig::MayCloseTab()
@@ -983,13 +1004,14 @@ bool CStreamConfig::NothingToSave(int page)
     return true;
 }
 
-QString CStreamConfig::ErrorReason(unsigned int error)
+QString CStreamConfig::ErrorReason(unsigned int error) const
 {
     if (error == 0)
         return QString(); // the client's own record, or a device that gave no reason
-    // The log-in the call was made with is gone and no new one came: the device is away.
+    // The log-in the call was made with is gone and no new one came: the device is away (slow, if
+    // it last did not answer in time).
     if (error == DEZ_ERR_USER_ID)
-        return CDeviceLogin::AwayNotice();
+        return Login().AbsenceNotice();
     // A number the catalogue has no text for still reads as a sentence that names it.
     const CErrorInfoMgr* catalogue = Dizid::CSingleton<CErrorInfoMgr>::Instance();
     const QString reason = catalogue->GetDudizavuErrorInfo(error);
@@ -1003,7 +1025,7 @@ bool CStreamConfig::TimedOutOnly(const tagSaveReport& report)
                        [](const tagRecordFailure& failure) { return failure.error == DEZ_ERR_TIMEOUT; });
 }
 
-QString CStreamConfig::FailureReasons(const tagSaveReport& report)
+QString CStreamConfig::FailureReasons(const tagSaveReport& report) const
 {
     QStringList reasons;
     for (const tagRecordFailure& failure : report.failed)
@@ -1120,6 +1142,11 @@ bool CStreamConfig::IsClose()
     return true;
 }
 
+bool CStreamConfig::MaySwitchUser()
+{
+    return MayCloseTab();
+}
+
 void CStreamConfig::OnClose()
 {
     m_pPreviewWnd->EndDrawOSD();
@@ -1134,6 +1161,12 @@ void CStreamConfig::OnUpdate()
         return;
     // The user changed: the panel must not go on steering with the last user's rights.
     m_pPtzPanel->ClosePtzWnd();
+    // What the last user was refused is not this user's: a refusal that still holds is said again.
+    if (m_env.withdraw && m_env.refusalNotice)
+    {
+        for (const int right : {Dizid::Right::CameraConfig, Dizid::Right::PtzControl})
+            m_env.withdraw(m_env.refusalNotice(right, m_nCamera));
+    }
     ResetRecords();
     LoadCamera(m_nCamera);
 }

@@ -2,9 +2,9 @@
 // settings on nine pages chosen with the page buttons.  The page owns the current camera, its
 // device's log-in id and channel, and per page the records as loaded and as edited.  A page's
 // records are read from the device when the page is first shown for a camera; each page's
-// "Save" writes only what differs; leaving a changed page asks whether to save it (Cancel
-// restores it).  Every device call runs under the busy dialog (call runner), never on the UI
-// thread.  UI thread.
+// "Save" writes only what differs; leaving a changed page asks whether to save it (Discard
+// restores it, Cancel stays on it with the edits).  Every device call runs under the busy dialog (call
+// runner), never on the UI thread.  UI thread.
 #pragma once
 
 #include "module/Public/Handle.h"
@@ -70,6 +70,10 @@ public:
     int GetType() override;
     void ShowInTab() override;
     bool IsClose() override;
+    // A user switch asks about the shown page's edits as closing the tab does; false keeps the user.
+    bool MaySwitchUser() override;
+    // The user changed: the camera is loaded again for the new user's rights; a refusal said for
+    // the last user goes.
     void OnUpdate() override;
     // The main window closes: the preview ends for good and its labels go.
     void OnClose() override;
@@ -108,8 +112,9 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void OnBtnDvrCfgClick();
     // Before a page is left: a changed page asks whether to save it.
-    // Asks about the shown page's edits; false when the user chose to save them and the save
-    // failed, so whoever asked to leave stays with the edits.
+    // Asks about the shown page's edits (Save, Discard or Cancel); false when the user kept them
+    // (Cancel, Escape, the question's close) or chose to save them and the save failed, so
+    // whoever asked to leave stays with the edits.  Only Discard throws them away.
     bool CheckIsPageChange();
     // Closing the tab: edits of the page shown are saved or thrown away as the user answers; a
     // save that did not go through (a refused field, a failed write) keeps the tab open with its
@@ -310,8 +315,8 @@ private:
     // for success, and for a save that only timed out (noted for ReportSave).
     QString FailedName(const tagSaveReport& report);
     // Why the device refused or failed a call, for the user.
-    static QString ErrorReason(unsigned int error);
-    static QString FailureReasons(const tagSaveReport& report);
+    QString ErrorReason(unsigned int error) const;
+    QString FailureReasons(const tagSaveReport& report) const;
     static bool TimedOutOnly(const tagSaveReport& report);
     std::vector<int> CopyCandidates(int page);
     // Writes the page's settings to its chosen cameras (then forgets them); the names of the

@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/Device/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/Public/Singleton.h"
+#include "platform/Dudizavu/Dudizavu.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -143,6 +144,25 @@ QString CDeviceLogin::UnreadNotice(const std::vector<tagRecordFailure>& failed,
                       : names[size_t(i)].join(QStringLiteral(", ")) + QStringLiteral(". ") + reasons[i]);
     return QCoreApplication::translate("CDeviceLogin", "Not read from the device: %1")
         .arg(parts.join(QLatin1Char(' ')));
+}
+
+QString CDeviceLogin::SlowNotice()
+{
+    return QCoreApplication::translate(
+        "CDeviceLogin", "The device did not answer in time: it may be busy. Its parameters are "
+                        "read again as soon as it answers.");
+}
+
+QString CDeviceLogin::AbsenceNotice() const
+{
+    return TimedOut() ? SlowNotice() : AwayNotice();
+}
+
+void CDeviceLogin::NoteOutcome(unsigned int error) const
+{
+    if (error == DEZ_ERR_USER_ID)
+        return; // not sent: the device was not asked
+    m_pTimedOut->store(error == DEZ_ERR_TIMEOUT);
 }
 
 QString CDeviceLogin::AwayNotice()

@@ -10,9 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDeviceLogin
@@ -42,6 +44,18 @@ public:
 
     // What a page shows while the device is away.
     static QString AwayNotice();
+    // What a page shows while the device is away after a call of this log-in went unanswered in
+    // time: it is slow or busy, not known to be offline.
+    static QString SlowNotice();
+    // The device's absence as this log-in knows it: SlowNotice() after a time-out, else
+    // AwayNotice().
+    QString AbsenceNotice() const;
+    // A call's outcome (0: it succeeded): a time-out marks the device as not answering in time, an
+    // answer (a refusal too) or a link that broke clears that; a call that never reached the device
+    // changes nothing.  Copies share the mark.
+    void NoteOutcome(unsigned int error) const;
+    // The last call that reached the device went unanswered in time.
+    bool TimedOut() const { return m_pTimedOut->load(); }
     // What a page whose records were not read shows: the records with their errors ("Network
     // (10)"), or AwayNotice() while the device is away (every read failed for that reason alone).
     QString UnreadNotice(const QStringList& records) const;
@@ -55,4 +69,5 @@ public:
 private:
     std::function<int()> m_source;
     bool m_bFixed = false;
+    std::shared_ptr<std::atomic<bool>> m_pTimedOut = std::make_shared<std::atomic<bool>>(false);
 };

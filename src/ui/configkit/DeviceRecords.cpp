@@ -58,11 +58,16 @@ tagCallResult WithCurrentLogin(const CDeviceLogin& login, Call call)
     const int user = login.Id();
     if (user < 0)
         return tagCallResult{false, DEZ_ERR_USER_ID};
-    const tagCallResult result = call(user);
-    if (result.ok || (result.error != DEZ_ERR_USER_ID && result.error != DEZ_ERR_SEND))
-        return result;
-    const int renewed = login.Renewed(user, kRenewWait);
-    return renewed < 0 ? result : call(renewed);
+    tagCallResult result = call(user);
+    if (!result.ok && (result.error == DEZ_ERR_USER_ID || result.error == DEZ_ERR_SEND))
+    {
+        const int renewed = login.Renewed(user, kRenewWait);
+        if (renewed >= 0)
+            result = call(renewed);
+    }
+    // Whether the device answered in time, for what a page says once it is away.
+    login.NoteOutcome(result.ok ? 0 : result.error);
+    return result;
 }
 } // namespace
 

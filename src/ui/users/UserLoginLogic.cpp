@@ -177,7 +177,7 @@ CUserLoginLogic::tagOutcome CUserLoginLogic::LoginUser(const QString& name, cons
         return accepted;
     }
     const bool userChange = m_type == LoginAtStart || !sameUser;
-    if (m_type == SwitchUser && !RunSwitchCheck())
+    if (m_type == SwitchUser && (!PagesLetGo() || !RunSwitchCheck()))
     {
         return tagOutcome();
     }
@@ -212,6 +212,19 @@ CUserLoginLogic::tagOutcome CUserLoginLogic::LoginUser(const QString& name, cons
         TellPages(&CUserSwitchPages::OnUpdate);
     }
     return accepted;
+}
+
+bool CUserLoginLogic::PagesLetGo()
+{
+    const size_t count = m_pPages != nullptr ? m_pPages->Count() : 0;
+    for (size_t page = 0; page < count; ++page)
+    {
+        if (!m_pPages->MaySwitchUser(page))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CUserLoginLogic::RunSwitchCheck()

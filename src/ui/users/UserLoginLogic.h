@@ -82,6 +82,8 @@ private:
     // The user the name and password open, null otherwise.
     const Dizid::CUser* MatchingUser(const QString& name, const QString& password) const;
     tagOutcome RefuseTooEarly(int64_t waitMs) const;
+    // Every page's edits answered (saved or discarded); false when a page keeps them.
+    bool PagesLetGo();
     bool RunSwitchCheck();
     void TellPages(void (CUserSwitchPages::*call)(size_t));
     void WriteRow(Dizid::tagSystemLog::LogTypes type, uint32_t userLSH, time_t now);

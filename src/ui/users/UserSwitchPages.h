@@ -13,6 +13,9 @@ public:
     // Pages in registry order.
     virtual size_t Count() const = 0;
     virtual bool IsEnableSwitch(size_t page) = 0;
+    // Asked first at a user switch: a page with unsaved edits asks the user about them (save,
+    // discard, keep); false keeps the current user.
+    virtual bool MaySwitchUser(size_t /*page*/) { return true; }
     virtual void StopWorking(size_t page) = 0;
     virtual void OnUpdateBeforeSwitchUser(size_t page) = 0;
     virtual void OnUpdate(size_t page) = 0;

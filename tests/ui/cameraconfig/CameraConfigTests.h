@@ -63,6 +63,7 @@ private slots:
     void DrawingToolsWorkOnThePlayingPreview();
     void DisplayToolBarFollowsThePrivacySwitch();
     void AUserWithoutTheCamerasRightsNeitherWatchesNorSteers();
+    void AUserSwitchAsksAboutTheEdits();
 };
 
 class CDetectionLogicTest : public QObject
@@ -131,6 +132,7 @@ class CPicturePageTest : public QObject
 private slots:
     void LevelTable_data();
     void LevelTable();
+    void EveryLevelSurvivesTheDevicesPercentScale();
     void ModesAndRowsFollowTheCapabilities();
     void SlidersReachTheDeviceOnlyWhilePreviewing();
     void StreamReadLeavesThePageEnabled();

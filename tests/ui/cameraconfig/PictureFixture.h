@@ -160,10 +160,11 @@ inline void MakeNewEffectCamera(tagFakePictureDevice& device)
     effect.denoising.max = 5;
     device.effect.size = sizeof(device.effect);
     device.effect.effectMode = EffectStandard;
-    device.effect.brightness = 127;
-    device.effect.contrast = 128;
-    device.effect.saturation = 254;
-    device.effect.hue = 255;
+    // Bytes at the edges of their nearest levels: 5, 6, 9 and 10.
+    device.effect.brightness = 113;
+    device.effect.contrast = 114;
+    device.effect.saturation = 239;
+    device.effect.hue = 240;
     device.effect.sharpness = 50;
     device.effect.noiseReduction = 2;
 }

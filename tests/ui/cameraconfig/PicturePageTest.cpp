@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -77,12 +78,16 @@ void CPicturePageTest::LevelTable_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
+    // A byte is the level whose byte is nearest (the lower one at a tie).
     QTest::newRow("byte 0") << int(ByteToLevel) << 0 << 0 << 1;
-    QTest::newRow("byte 24") << int(ByteToLevel) << 24 << 0 << 1;
-    QTest::newRow("byte 25") << int(ByteToLevel) << 25 << 0 << 2;
-    QTest::newRow("byte 127") << int(ByteToLevel) << 127 << 0 << 5;
+    QTest::newRow("byte 13") << int(ByteToLevel) << 13 << 0 << 1;
+    QTest::newRow("byte 14") << int(ByteToLevel) << 14 << 0 << 2;
+    QTest::newRow("byte 127") << int(ByteToLevel) << 127 << 0 << 6;
     QTest::newRow("byte 128") << int(ByteToLevel) << 128 << 0 << 6;
-    QTest::newRow("byte 254") << int(ByteToLevel) << 254 << 0 << 9;
+    QTest::newRow("byte 191") << int(ByteToLevel) << 191 << 0 << 8;
+    QTest::newRow("byte 192") << int(ByteToLevel) << 192 << 0 << 8;
+    QTest::newRow("byte 239") << int(ByteToLevel) << 239 << 0 << 9;
+    QTest::newRow("byte 240") << int(ByteToLevel) << 240 << 0 << 10;
     QTest::newRow("byte 255") << int(ByteToLevel) << 255 << 0 << 10;
     QTest::newRow("byte 256 keeps") << int(ByteToLevel) << 256 << 4 << 4;
     QTest::newRow("byte -1 keeps") << int(ByteToLevel) << -1 << 7 << 7;
@@ -103,6 +108,44 @@ void CPicturePageTest::LevelTable()
     int level = before;
     ExchangeValue(direction, value, level);
     QCOMPARE(level, after);
+}
+
+// The image parameter dialog shows the same values on the device's 0-100 scale and writes them
+// back through it: every level's byte comes back as itself, and so does a byte an earlier table
+// wrote (25, 50, ... 192) as its level.  Every byte is the level whose byte is nearest.
+void CPicturePageTest::EveryLevelSurvivesTheDevicesPercentScale()
+{
+    // The device's scale: a byte to its percent rounded, a percent to its byte rounded.
+    const auto throughPercent = [](int byte)
+    {
+        const int percent = (byte * 100 + 127) / 255;
+        return (percent * 255 + 50) / 100;
+    };
+    const auto levelOf = [](int byte)
+    {
+        int level = 0;
+        ExchangeValue(ByteToLevel, byte, level);
+        return level;
+    };
+    const int earlierBytes[] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+    for (int level = s_nFirstLevel; level <= s_nLastLevel; ++level)
+    {
+        const int byte = LevelByte(level);
+        QCOMPARE(throughPercent(byte), byte);
+        QCOMPARE(levelOf(byte), level);
+        const int earlier = earlierBytes[level - s_nFirstLevel];
+        QCOMPARE(levelOf(earlier), level);
+        QCOMPARE(levelOf(throughPercent(earlier)), level);
+    }
+    for (int byte = 0; byte <= 255; ++byte)
+    {
+        const int level = levelOf(byte);
+        for (int other = s_nFirstLevel; other <= s_nLastLevel; ++other)
+            QVERIFY2(
+                std::abs(LevelByte(other) - byte) >= std::abs(LevelByte(level) - byte),
+                qPrintable(
+                    QStringLiteral("byte %1: level %2 lies nearer than %3").arg(byte).arg(other).arg(level)));
+    }
 }
 
 void CPicturePageTest::ModesAndRowsFollowTheCapabilities()
@@ -263,7 +306,8 @@ void CPicturePageTest::SingleValuesLatestPerSliderWins()
         QCOMPARE(single.channel, uint32_t(s_nPictureChannel));
         sent[single.effect].push_back(single.value);
     }
-    QCOMPARE(sent[ValueBrightness], (std::vector<uint32_t>{128, 192})); // level 6, then the latest, 8
+    // Level 6, then the latest, 8.
+    QCOMPARE(sent[ValueBrightness], (std::vector<uint32_t>{uint32_t(LevelByte(6)), uint32_t(LevelByte(8))}));
     QCOMPARE(sent[ValueSharpness], (std::vector<uint32_t>{60}));
     QVERIFY(f.device.fours.empty());
 }
@@ -282,7 +326,7 @@ void CPicturePageTest::ModeChangeFetchesDefaultsAndUndoesAFailedWrite()
     QCOMPARE(f.Ui().m_pSlider_Sharpness->value(), 0);
     QCOMPARE(f.device.effectWrites.size(), size_t(1));
     QCOMPARE(int(f.device.effectWrites[0].effectMode), int(EffectMode1));
-    QCOMPARE(f.device.effectWrites[0].brightness, 127u); // as read
+    QCOMPARE(f.device.effectWrites[0].brightness, 113u); // as read
 
     f.device.defaultsAnswer = true;
     modes->setCurrentIndex(modes->findData(int(EffectStandard)));
@@ -306,7 +350,7 @@ void CPicturePageTest::ModeChangeFetchesDefaultsAndUndoesAFailedWrite()
     f.Ui().m_pSlider_Brightness->setValue(2);
     f.Ui().m_pbtnPictureDefault->click();
     QTRY_COMPARE(f.device.Count(f.device.singles), size_t(2));
-    QCOMPARE(f.device.singles.back().value, 192u); // level 8
+    QCOMPARE(f.device.singles.back().value, uint32_t(LevelByte(8)));
     QCOMPARE(f.device.defaultsAsked, (std::vector<int>{EffectMode1, EffectStandard}));
 }
 

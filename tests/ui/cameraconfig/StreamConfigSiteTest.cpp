@@ -202,6 +202,7 @@ private slots:
     void OsdNamePastItsBytesIsRefusedAtTheField();
     void EachSaveReplacesTheResultBeforeIt();
     void SlowSaveKeepsThePageAndSaysWhatHappened();
+    void ADeviceAwayAfterATimeOutIsSlowNotOffline();
     void PictureSlidersShowWhatTheDeviceHolds();
     void QualityEditsReachTheStateFolder_data();
     void QualityEditsReachTheStateFolder();
@@ -214,6 +215,7 @@ private slots:
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot_data();
     void ImageParameterSaveWritesTheEditedBytesAndOffersTheReboot();
     void ImageParameterConfirmWritesAndCloses();
+    void ImageParameterConfirmLeavesEveryUntouchedLevelAsRead();
     void CopyReachesEveryTargetButTheRefusingOne();
     void StalledDeviceShowsTheBusyDialogWhileThePageReads();
     void PageReadFailureIsShownAndReadAgain();
@@ -228,6 +230,7 @@ private slots:
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce_data();
     void QualityAndScheduleEditsSavedOnLeavingAreWrittenOnce();
     void ClosingTheTabWithEditsAsks();
+    void EveryQuestionsCancelKeepsThePageAndItsEdits();
     void EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped();
     void EveryControlIsUsableOnSomeDevice();
     void EveryChoiceNamesWhatTheDeviceHolds_data() { Devices(); }
@@ -971,6 +974,65 @@ void CStreamConfigSiteTest::SlowSaveKeepsThePageAndSaysWhatHappened()
              qPrintable(ui.m_pReadFailureLabel->text()));
     QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
     QVERIFY(!ui.m_pcomboBox_AudioInputType->isHidden());
+}
+
+// A Quality save the stalled camera does not answer in time, and then the device list logs the
+// device out (its link to a device that answers nothing in time ends): the notice says the
+// device did not answer in time, never that it is offline; Read Again meanwhile says the page
+// waits; once the device is back the page reads again and the notice goes.
+void CStreamConfigSiteTest::ADeviceAwayAfterATimeOutIsSlowNotOffline()
+{
+    const tagSiteDevice& device = s_devices[1];
+    QVERIFY(User(device) >= 0);
+    const auto& endpoint = m_pSim->Device(device.name);
+    const std::string password = std::string(device.name) + "-admin";
+    const auto logIn = [&]
+    { return OwnLogin(endpoint.address.c_str(), endpoint.port, "admin", password.c_str(), nullptr); };
+    const std::shared_ptr<std::atomic<int>> login = std::make_shared<std::atomic<int>>(logIn());
+    QVERIFY(login->load() >= 0);
+    const std::shared_ptr<void> loggedOut(nullptr,
+                                          [this, login, name = std::string(device.name)](void*)
+                                          {
+                                              m_pSim->Stall(name, 0);
+                                              OwnLogout(login->load());
+                                              ForgetLogIns(name);
+                                          });
+    m_pLogin = login;
+    std::unique_ptr<CStreamConfig> page = MakePage(device);
+    m_pLogin.reset();
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnQuality->click();
+    const unsigned level = ui.m_pRankBtnSub->GetRank() == 1 ? 2 : 1;
+    ui.m_pRankBtnSub->SetRank(level);
+    m_notices.clear();
+    m_withdrawn.clear();
+
+    QVERIFY(m_pSim->Stall(device.name, 8000));
+    ui.m_pbtnQalitySave->click();
+    QVERIFY2(!m_notices.isEmpty() && m_notices.last().contains(QStringLiteral("did not answer in time")),
+             qPrintable(m_notices.join('|')));
+    // The device list gives the device up: no log-in until it answers again.
+    const int stale = login->exchange(-1);
+    QVERIFY2(DizidTest::PumpUntil([&] { return m_notices.contains(CDeviceLogin::SlowNotice()); }),
+             qPrintable(m_notices.join('|')));
+    QVERIFY2(!m_notices.contains(CDeviceLogin::AwayNotice()), qPrintable(m_notices.join('|')));
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+    ui.m_pBtnReadAgain->click();
+    QVERIFY2(ui.m_pReadFailureLabel->text().contains(QStringLiteral("Still waiting for it to answer")),
+             qPrintable(ui.m_pReadFailureLabel->text()));
+    QVERIFY(!ui.m_pReadFailureFrame->isHidden());
+
+    // It answers again and is logged in anew: the page reads what the device took.
+    m_pSim->Stall(device.name, 0);
+    QVERIFY(DizidTest::PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*m_pSim, device.name); }));
+    OwnLogout(stale);
+    login->store(logIn());
+    QVERIFY(login->load() >= 0);
+    QVERIFY2(
+        DizidTest::PumpUntil([&] { return ui.m_pReadFailureFrame->isHidden(); }, std::chrono::seconds(30)),
+        qPrintable(ui.m_pReadFailureLabel->text()));
+    QVERIFY2(m_withdrawn.contains(CDeviceLogin::SlowNotice()), qPrintable(m_withdrawn.join('|')));
+    QCOMPARE(ui.m_pRankBtnSub->GetRank(), level);
 }
 
 // On the IP camera of the newer effect record: the sharpness plus key steps its slider and the
@@ -1830,7 +1892,10 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
     if (kind == "away")
         m_pLogin->store(-1);
     m_notices.clear();
-    const DizidTest::CDialogAnswer question = DizidTest::AnswerQuestion(confirm);
+    // Declining the save question is its Discard; the question while away asks whether to exit.
+    const DizidTest::CDialogAnswer question =
+        kind == "save" && !confirm ? DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard)
+                                   : DizidTest::AnswerQuestion(confirm);
     QCOMPARE(page->IsClose(), closes);
     QVERIFY(question.Answered());
     if (kind == "refused")
@@ -1854,6 +1919,94 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
         QVERIFY(!none.Answered());
     }
     m_pLogin.reset();
+}
+
+// A tour of the page's questions, each answered by Cancel, Escape and the window's close: leaving
+// the page, choosing another camera, closing the tab (with the device there and away) and closing
+// the image parameter dialog.  Each keeps the page (or the dialog), the camera and the edit, and
+// sends nothing; the edit is still the one a Save then writes.
+void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
+{
+    const tagSiteDevice& device = s_devices[0];
+    m_pLogin = std::make_shared<std::atomic<int>>(User(device));
+    const std::shared_ptr<void> forget(nullptr, [this](void*) { m_pLogin.reset(); });
+    std::unique_ptr<CStreamConfig> page =
+        MakePage({{s_nCamera, {device, "admin", "Gate"}}, {s_nCamera + 1, {device, "admin", "Yard"}}});
+    DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+    ui.btnOSD->click();
+    const QString name = ui.m_lineEdit_CameraName->text() == "Kept" ? "Held" : "Kept";
+    ui.m_lineEdit_CameraName->setText(name);
+    Writes(device);
+    const int present = m_pLogin->load();
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"leave the page", [&] { ui.btnPTZ->click(); }},
+        {"another camera", [&] { page->SelectCamera(s_nCamera + 1); }},
+        {"close the tab", [&] { QVERIFY(!page->IsClose()); }},
+        {"close the tab while the device is away",
+         [&]
+         {
+             m_pLogin->store(-1);
+             QVERIFY(!page->IsClose());
+             m_pLogin->store(present);
+         }},
+    };
+    QStringList asked;
+    for (const auto& [trigger, act] : triggers)
+    {
+        for (const DizidTest::KeepingAnswer kept :
+             {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+              DizidTest::KeepingAnswer::WindowClose})
+        {
+            const QString row = QStringLiteral("%1, %2").arg(trigger, DizidTest::KeepingAnswerName(kept));
+            QString text;
+            {
+                const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept, &text);
+                act();
+                QVERIFY2(answer.Answered(), qPrintable(row + ": no question"));
+            }
+            asked << text;
+            QVERIFY2(page->CurrentPage() == PageDisplay &&
+                         ui.stackedWidget->currentWidget() == ui.pageDisplay,
+                     qPrintable(row + ": the page was left"));
+            QVERIFY2(page->CurrentCamera() == s_nCamera, qPrintable(row + ": the camera was left"));
+            QVERIFY2(ui.m_lineEdit_CameraName->text() == name, qPrintable(row + ": the edit was dropped"));
+            QVERIFY2(Writes(device) == "ok 0", qPrintable(row + ": something was written"));
+        }
+    }
+    asked.removeDuplicates();
+    QCOMPARE(asked, (QStringList{"Display settings modified, do you want to save now?",
+                                 "Do you want to exit the modified settings?"}));
+
+    // The edit kept is the one saved.
+    ui.m_pbtnDisplaySave->click();
+    QCOMPARE(QString::fromStdString(Writes(device)), OneWrite(DEZ_SET_PICCFG_V30, device));
+
+    // The image parameter dialog with an edit: its close question keeps the dialog and the edit.
+    ui.btnPicture->click();
+    QStringList dialogRows;
+    const auto opened = OnImageDialog(
+        [&](CCDParam* dialog)
+        {
+            CSlider* brightness = dialog->Form().m_pSliderBrightness;
+            const int edited = brightness->value() == 30 ? 31 : 30;
+            brightness->setValue(edited);
+            for (const DizidTest::KeepingAnswer kept :
+                 {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+                  DizidTest::KeepingAnswer::WindowClose})
+            {
+                const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+                dialog->DialogCloseSlot();
+                if (!answer.Answered() || !dialog->window()->isVisible() || brightness->value() != edited)
+                    dialogRows << DizidTest::KeepingAnswerName(kept);
+            }
+            const DizidTest::CDialogAnswer discard =
+                DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+            dialog->DialogCloseSlot();
+        });
+    ui.m_pBtnCCDParam->click();
+    QVERIFY(*opened);
+    QVERIFY2(dialogRows.isEmpty(), qPrintable("the image dialog or its edit went: " + dialogRows.join(", ")));
+    QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
 }
 
 // The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame
@@ -1898,6 +2051,96 @@ void CStreamConfigSiteTest::ImageParameterConfirmWritesAndCloses()
     const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
     QCOMPARE(written.size(), sizeof(expected));
     QVERIFY(std::memcmp(written.data(), &expected, sizeof(expected)) == 0);
+}
+
+// Every picture level as the Picture page writes it (three rounds of four values cover the ten),
+// then only the gain changed in the image parameter dialog and confirmed: the device holds the
+// image record as read but the gain, the effect record's four bytes as they were, and the page
+// shows the same levels.
+void CStreamConfigSiteTest::ImageParameterConfirmLeavesEveryUntouchedLevelAsRead()
+{
+    const tagSiteDevice& device = s_imageModels[1].device; // an IP camera with every group
+    const int user = User(device);
+    QVERIFY(user >= 0);
+    for (int first = s_nFirstLevel; first <= s_nLastLevel; first += 4)
+    {
+        std::array<int, 4> levels{};
+        for (size_t value = 0; value < levels.size(); ++value)
+            levels[value] = (first - s_nFirstLevel + int(value)) % s_nLastLevel + s_nFirstLevel;
+        const QString round =
+            QStringLiteral("levels %1 %2 %3 %4").arg(levels[0]).arg(levels[1]).arg(levels[2]).arg(levels[3]);
+        tagDEZ_VIDEO_INPUT_EFFECT effect{};
+        unsigned int returned = 0;
+        QVERIFY(OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect),
+                             &returned));
+        effect.brightness = uint32_t(LevelByte(levels[0]));
+        effect.contrast = uint32_t(LevelByte(levels[1]));
+        effect.saturation = uint32_t(LevelByte(levels[2]));
+        effect.hue = uint32_t(LevelByte(levels[3]));
+        QVERIFY(OwnSetConfig(user, DEZ_SET_VIDEO_INPUT_EFFECT, device.channel, &effect, sizeof(effect)));
+        tagDEZ_CAMERAPARAMCFG stored;
+        QVERIFY(OwnGetConfig(user, DEZ_GET_CCDPARAMCFG, device.channel, &stored, sizeof(stored), &returned));
+        tagDEZ_CAMERAPARAM_FIELDS expected = CameraParamFields(stored);
+
+        std::unique_ptr<CStreamConfig> page = MakePage(device);
+        DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
+        const std::array<CSlider*, 4> sliders = {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast,
+                                                 ui.m_pSlider_Saturation, ui.m_pSlider_Hue};
+        const auto shown = [&sliders]
+        {
+            std::array<int, 4> values{};
+            for (size_t value = 0; value < sliders.size(); ++value)
+                values[value] = sliders[value]->value();
+            return values;
+        };
+        const auto shownText = [&shown]
+        {
+            const std::array<int, 4> values = shown();
+            return QStringLiteral(": the page shows %1 %2 %3 %4")
+                .arg(values[0])
+                .arg(values[1])
+                .arg(values[2])
+                .arg(values[3]);
+        };
+        // This page has no live view behind it: the sliders show the device's values once the
+        // page is told its preview started.
+        QTRY_VERIFY(
+            [&]
+            {
+                page->OnPreviewStarted();
+                return page->IsPreviewing();
+            }());
+        QVERIFY2(shown() == levels, qPrintable(round + shownText()));
+        const DizidTest::CDialogAnswer question =
+            DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* asked) { asked->reject(); }, s_dialogLimit);
+        const auto edited = OnImageDialog(
+            [&expected](CCDParam* dialog)
+            {
+                CSlider* gain = dialog->Form().m_pSliderGain;
+                expected.gain = uint8_t(gain->value() == 40 ? 41 : 40);
+                gain->setValue(expected.gain);
+                dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            });
+        ui.m_pBtnCCDParam->click();
+        QVERIFY(*edited);
+        QVERIFY2(!question.Answered(), qPrintable(round + ": a question came"));
+        const std::vector<uint8_t> written = StateFile(device, DEZ_GET_CCDPARAMCFG);
+        QCOMPARE(written.size(), sizeof(expected));
+        for (size_t at = 0; at < sizeof(expected); ++at)
+            QVERIFY2(written[at] == reinterpret_cast<const uint8_t*>(&expected)[at],
+                     qPrintable(round + QStringLiteral(": image record byte %1").arg(at)));
+        tagDEZ_VIDEO_INPUT_EFFECT after{};
+        QVERIFY(
+            OwnGetConfig(user, DEZ_GET_VIDEO_INPUT_EFFECT, device.channel, &after, sizeof(after), &returned));
+        QVERIFY2(std::memcmp(&after, &effect, sizeof(effect)) == 0,
+                 qPrintable(round + QStringLiteral(": the effect bytes moved to %1 %2 %3 %4")
+                                        .arg(after.brightness)
+                                        .arg(after.contrast)
+                                        .arg(after.saturation)
+                                        .arg(after.hue)));
+        QVERIFY2(DizidTest::PumpUntil([&] { return shown() == levels; }), qPrintable(round + shownText()));
+        page->OnPreviewStopped();
+    }
 }
 
 // The PTZ address saved with a copy to three cameras of three devices, one of them reached through
@@ -2324,7 +2567,8 @@ void CStreamConfigSiteTest::EveryControlIsUsableOnSomeDevice()
         QVERIFY(User(device) >= 0);
         std::unique_ptr<CStreamConfig> page = MakePage(device);
         DizidUiForMac::Ui_CStreamConfigClass& ui = page->Form();
-        const DizidTest::CBoxCloser answers;
+        // The edits the walk made on a page are discarded as it moves on (Cancel keeps the page).
+        const DizidTest::CBoxCloser answers(true);
         // This page has no live view behind it: the preview's own start fails once; the page is
         // told its preview runs after that.
         QTRY_VERIFY(

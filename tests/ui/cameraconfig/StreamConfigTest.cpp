@@ -85,6 +85,7 @@ struct tagFakeSite
     std::vector<int> previewRefused;       // cameras whose preview was refused with a notice
     std::vector<std::pair<int, int>> logs; // camera, code
     std::vector<std::pair<QString, bool>> notices;
+    QStringList withdrawn; // notices the page took back
     std::map<int, tagConnection> connections;
     std::vector<int> group;
     std::optional<bool> uploadFtp; // the device's capability word; none: it sends none
@@ -156,6 +157,9 @@ struct tagFakeSite
         { deviceLogs.emplace_back(device, code); };
         env.notice = [this](const QString& text, QWidget*, bool withEvent)
         { notices.emplace_back(text, withEvent); };
+        env.withdraw = [this](const QString& text) { withdrawn << text; };
+        env.refusalNotice = [](int right, int camera)
+        { return QStringLiteral("refused %1 on %2").arg(right).arg(camera); };
         return env;
     }
 
@@ -687,8 +691,21 @@ void CStreamConfigTest::LeavingAChangedPageAsks()
     f.page->SelectCamera(s_nCamera);
     f.Open(f.Ui().btnPTZ);
     f.Ui().m_plineEdit_PTZ_Address->setText(QStringLiteral("40"));
+    // Cancel, Escape and the question's close keep the page and its edit; only Discard drops it.
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+        f.Ui().btnConnection->click();
+        QVERIFY2(answer.Answered(), DizidTest::KeepingAnswerName(kept));
+        QCOMPARE(f.page->CurrentPage(), int(PagePtz));
+        QCOMPARE(f.Ui().stackedWidget->currentWidget(), f.Ui().pagePTZ);
+        QCOMPARE(f.Ui().m_plineEdit_PTZ_Address->text(), QStringLiteral("40"));
+    }
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(f.Ui().btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -973,10 +990,11 @@ void CStreamConfigTest::QualityShowsTheStreamsAndWritesOnlyChanges()
     std::memcpy(&picked, f.fake.Writes()[1].bytes.data(), sizeof(picked));
     QCOMPARE(int(picked.event.resolution), ui.m_pcomboBox_Eventstream->itemData(1).toInt());
 
-    // A change left behind asks; declining restores the page as written.
+    // A change left behind asks; Discard restores the page as written.
     ui.m_pRankBtnMain->SetRank(1);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -1398,7 +1416,8 @@ void CStreamConfigTest::ScheduleUseDvrRecordsTheWholeWeek()
     // Switching it off again is a change that asks when the page is left.
     ui.m_pcheckBox_DVR->setChecked(false);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -1684,10 +1703,11 @@ void CStreamConfigTest::MotionShowsItsBlockAndWritesOnlyItsBytes()
     QVERIFY(std::memcmp(&written, &expected, sizeof(expected)) == 0);
     QCOMPARE(f.site.logs, (std::vector<std::pair<int, int>>{{s_nCamera, 605}}));
 
-    // A change left unsaved asks; Cancel restores the page as saved.
+    // A change left unsaved asks; Discard restores the page as saved.
     ui.m_pcheckBox_Motion_Audio->setChecked(false);
     {
-        const DizidTest::CDialogAnswer answer = DizidTest::AnswerQuestion(false);
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
         f.Open(ui.btnConnection);
         QVERIFY(answer.Answered());
     }
@@ -2017,6 +2037,11 @@ void CStreamConfigTest::AUserWithoutTheCamerasRightsNeitherWatchesNorSteers()
     QTRY_VERIFY(running->load());
     f.Ui().m_pbtnPTZTest->click();
     QVERIFY(panel->isVisible());
+    f.Open(f.Ui().btnQuality); // another page: the panel goes with the PTZ page
+    QVERIFY(!panel->isVisible());
+    f.Open(f.Ui().btnPTZ);
+    f.Ui().m_pbtnPTZTest->click();
+    QVERIFY(panel->isVisible());
 
     f.site.permitted.erase(s_nCamera);
     // The user changed while the page is among the main window's pages.
@@ -2025,9 +2050,55 @@ void CStreamConfigTest::AUserWithoutTheCamerasRightsNeitherWatchesNorSteers()
     restore.RecordWnd(window, f.page.get(), nullptr);
     restore.InsertValue(window, 0, qDizid::struFrameTypeData::CameraConfiguration);
     f.page->OnUpdate();
-    restore.RemoveWnd(window);
     QVERIFY(!f.page->IsConfigurable());
     QTRY_VERIFY(!running->load());
     QVERIFY(!panel->isVisible());
+
+    // Back to a user with the right: what the last one was refused no longer stands.
+    f.site.permitted.insert(s_nCamera);
+    f.site.withdrawn.clear();
+    f.page->OnUpdate();
+    restore.RemoveWnd(window);
+    QVERIFY(f.page->IsConfigurable());
+    QVERIFY2(f.site.withdrawn.contains(
+                 QStringLiteral("refused %1 on %2").arg(Dizid::Right::CameraConfig).arg(s_nCamera)),
+             qPrintable(f.site.withdrawn.join('|')));
     f.page->hide();
+}
+
+// A user switch with an unsaved PTZ address asks about it: Cancel, Escape and the close keep the
+// user and the edit, Discard lets the switch go on without it, and Save writes it first.
+void CStreamConfigTest::AUserSwitchAsksAboutTheEdits()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnPTZ);
+    QLineEdit* address = f.Ui().m_plineEdit_PTZ_Address;
+    address->setText(QStringLiteral("44"));
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
+    {
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept);
+        QVERIFY2(!f.page->MaySwitchUser(), DizidTest::KeepingAnswerName(kept));
+        QVERIFY(answer.Answered());
+        QCOMPARE(address->text(), QStringLiteral("44"));
+    }
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        QVERIFY(f.page->MaySwitchUser());
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(address->text(), QStringLiteral("7"));
+    QVERIFY(f.fake.Writes().empty());
+    address->setText(QStringLiteral("45"));
+    {
+        const DizidTest::CDialogAnswer answer =
+            DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Save);
+        QVERIFY(f.page->MaySwitchUser());
+        QVERIFY(answer.Answered());
+    }
+    QCOMPARE(f.fake.Stored<DEZ_DECODERCFG_V30>(DEZ_GET_DECODERCFG_V30, s_nChannel).decoderAddress,
+             uint16_t(45));
 }

@@ -93,6 +93,7 @@ class CDeviceLoginTest : public QObject
 private slots:
     void callsTakeTheCurrentLogin();
     void watchSaysAwayAndBack();
+    void absenceAfterATimeOutIsSlowness();
     void closeGuardAsksOnEveryWayOut();
 };
 

@@ -53,6 +53,44 @@ void CDeviceLoginTest::callsTakeTheCurrentLogin()
     QCOMPARE(users, (std::vector<int>{3, 8}));
 }
 
+// A device away after a call went unanswered in time is said to be slow, not offline; an answer
+// (a refusal too) or a broken link says offline again; a call that never reached it changes
+// nothing.  Copies of the log-in (the page's watch) know the same.
+void CDeviceLoginTest::absenceAfterATimeOutIsSlowness()
+{
+    tagMovingLogin device;
+    unsigned int error = 0;
+    tagConfigSdk sdk;
+    sdk.get = [&error](int, unsigned int, int, void*, unsigned int, unsigned int*) { return error == 0; };
+    sdk.lastError = [&error] { return error; };
+    const RecordRead read = Kit::DeviceReader(sdk, device.login);
+    const CDeviceLogin copy = device.login;
+    const tagRecordKey key = KitTest::Key(1000, 0, "Test");
+    tagTestRecord record;
+    const auto away = [&]
+    {
+        device.id->store(-1);
+        const QString notice = copy.AbsenceNotice();
+        read(key, &record, sizeof(record)); // not sent while away
+        const bool kept = copy.AbsenceNotice() == notice;
+        device.id->store(3);
+        return kept ? notice : QStringLiteral("changed by a call never sent");
+    };
+    QCOMPARE(away(), CDeviceLogin::AwayNotice());
+    const std::pair<unsigned int, QString> outcomes[] = {
+        {10, CDeviceLogin::SlowNotice()},                                  // time-out
+        {2, CDeviceLogin::AwayNotice()},                                   // the device refused: it answered
+        {10, CDeviceLogin::SlowNotice()}, {9, CDeviceLogin::AwayNotice()}, // the link broke
+        {10, CDeviceLogin::SlowNotice()}, {0, CDeviceLogin::AwayNotice()},
+    };
+    for (const auto& [outcome, notice] : outcomes)
+    {
+        error = outcome;
+        read(key, &record, sizeof(record));
+        QCOMPARE(away(), notice);
+    }
+}
+
 void CDeviceLoginTest::watchSaysAwayAndBack()
 {
     tagMovingLogin device;

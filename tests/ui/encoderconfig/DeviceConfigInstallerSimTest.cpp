@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace EncoderTest;
@@ -542,6 +543,110 @@ TEST_F(CDeviceConfigInstallerSimTest, ReturnOnEveryQuestionRunsNothing)
         dialog->OnClose();
     }
     EXPECT_EQ(returned.size(), 5) << returned.join('|').toStdString();
+}
+
+// A tour of the dialog's questions answered by Cancel, Escape and the question's close, with the
+// device name edited and an analog channel switched off: the reboot and the factory reset, the save
+// that restarts the recorder, and the dialog's close; an IP channel's delete and the RAID switch.
+// Each keeps the dialog and every edit and sends nothing; the dialog still asks about the edits.
+TEST_F(CDeviceConfigInstallerSimTest, CancelOnEveryQuestionKeepsTheDialogAndItsEdits)
+{
+    using DizidTest::KeepingAnswer;
+    const KeepingAnswer answers[] = {KeepingAnswer::CancelKey, KeepingAnswer::Escape,
+                                     KeepingAnswer::WindowClose};
+    QStringList asked;
+    {
+        auto dialog = Open("dvr194");
+        auto* list = Find<QListWidget>(*dialog, "m_pListWidget");
+        list->setCurrentRow(PageGeneral);
+        auto* name = Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName");
+        const QString edited = name->text() == "Toured" ? "Roamed" : "Toured";
+        name->setText(edited);
+        // An analog channel switched off restarts the recorder once saved.
+        list->setCurrentRow(PageChannels);
+        auto* analog = Find<QListWidget>(*dialog, "m_pAnalogView");
+        analog->setCurrentRow(1);
+        dialog->SetAnalogChannel();
+        Sim().Command("cfgwrites dvr194 reset");
+        m_notices.clear();
+        const std::pair<const char*, std::function<void()>> triggers[] = {
+            {"reboot", [&] { Find<QPushButton>(*dialog, "m_pRebootBtn")->click(); }},
+            {"factory settings", [&] { Find<QPushButton>(*dialog, "m_pDefaultBtn")->click(); }},
+            {"a save that restarts it", [&] { dialog->ClickSaveBtn(); }},
+            {"the dialog's close", [&] { dialog->OnClose(); }},
+        };
+        for (const auto& [trigger, act] : triggers)
+        {
+            for (const KeepingAnswer answer : answers)
+            {
+                SCOPED_TRACE(std::string(trigger) + ", " + DizidTest::KeepingAnswerName(answer));
+                QString text;
+                {
+                    const DizidTest::CDialogAnswer question = DizidTest::AnswerKeeping(answer, &text);
+                    act();
+                    EXPECT_TRUE(question.Answered()) << "no question";
+                }
+                asked << text;
+                EXPECT_TRUE(dialog->isVisible()) << "the dialog closed";
+                EXPECT_EQ(name->text(), edited);
+                EXPECT_EQ(ConfigWrites("dvr194"), 0u);
+            }
+        }
+        EXPECT_FALSE(m_notices.join('|').contains("reboot", Qt::CaseInsensitive))
+            << m_notices.join('|').toStdString();
+        EXPECT_FALSE(m_notices.join('|').contains("factory", Qt::CaseInsensitive))
+            << m_notices.join('|').toStdString();
+        // The edits kept are the ones the dialog holds: it still asks about them.
+        const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+        dialog->OnClose();
+        EXPECT_TRUE(discard.Answered());
+    }
+    {
+        auto dialog = Open("nvr202");
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageChannels);
+        auto* digital = Find<QListWidget>(*dialog, "m_pDigitalView");
+        const int channels = digital->count();
+        ASSERT_GT(channels, 0);
+        digital->setCurrentRow(channels - 1);
+        Sim().Command("cfgwrites nvr202 reset");
+        for (const KeepingAnswer answer : answers)
+        {
+            SCOPED_TRACE(std::string("delete an IP channel, ") + DizidTest::KeepingAnswerName(answer));
+            QString text;
+            {
+                const DizidTest::CDialogAnswer question = DizidTest::AnswerKeeping(answer, &text);
+                dialog->DeleteIPC();
+                EXPECT_TRUE(question.Answered()) << "no question";
+            }
+            asked << text;
+            EXPECT_EQ(digital->count(), channels) << "an IP channel was deleted";
+            EXPECT_EQ(ConfigWrites("nvr202"), 0u);
+        }
+        dialog->OnClose();
+    }
+    // The RAID box, once per dialog (a box asked again is the box's own test).
+    for (const KeepingAnswer answer : answers)
+    {
+        SCOPED_TRACE(std::string("RAID switch, ") + DizidTest::KeepingAnswerName(answer));
+        auto dialog = Open("nvr199");
+        Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(PageHDD);
+        auto* raid = Find<QCheckBox>(*dialog, "m_pcheckBoxRaid");
+        ASSERT_TRUE(raid->isChecked()) << "nvr199 records in RAID mode";
+        Sim().Command("cfgwrites nvr199 reset");
+        QString text;
+        {
+            const DizidTest::CDialogAnswer question = DizidTest::AnswerKeeping(answer, &text);
+            raid->click();
+            EXPECT_TRUE(question.Answered()) << "no question";
+        }
+        asked << text;
+        EXPECT_TRUE(raid->isChecked());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(ConfigWrites("nvr199"), 0u) << "the RAID mode was written";
+        dialog->OnClose();
+    }
+    asked.removeDuplicates();
+    EXPECT_EQ(asked.size(), 6) << asked.join('|').toStdString();
 }
 
 // The device restarts or drops the session with edits on two pages, and the page on show cannot

@@ -71,6 +71,8 @@ private slots:
     void destructiveQuestionsDefaultToCancel();
     void returnOnEveryQuestionRunsNothing_data();
     void returnOnEveryQuestionRunsNothing();
+    void cancelOnEveryQuestionKeepsTheDialogAndItsEdits_data();
+    void cancelOnEveryQuestionKeepsTheDialogAndItsEdits();
     void aSaveThatLandedNeverShowsTheRefusalBefore();
     void rebootWithEditsSaysTheyStay();
     void formatQuestionNamesTheDisks();

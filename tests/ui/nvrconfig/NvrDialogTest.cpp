@@ -1151,6 +1151,65 @@ void CNvrDialogTest::returnOnEveryQuestionRunsNothing()
     QCOMPARE(open.Ui().m_pDigitalView->count(), 4);
 }
 
+void CNvrDialogTest::cancelOnEveryQuestionKeepsTheDialogAndItsEdits_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    for (const char* action : {"reboot", "reset", "delete channel", "close"})
+    {
+        for (const DizidTest::KeepingAnswer answer :
+             {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+              DizidTest::KeepingAnswer::WindowClose})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(action, DizidTest::KeepingAnswerName(answer))))
+                << QString(action) << int(answer);
+    }
+}
+
+// Every question of the dialog answered by Cancel, Escape or its close, with the port edited: the
+// dialog stays with the edit, nothing is written, rebooted, reset or deleted, and the dialog still
+// asks about the edit.
+void CNvrDialogTest::cancelOnEveryQuestionKeepsTheDialogAndItsEdits()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    CFakeConfigSdk fake;
+    NvrTest::SeedNvr(fake, 100);
+    tagOpenDialog open(fake);
+    for (const int page : {CNVRConfig::General, CNVRConfig::Network, CNVRConfig::Channels})
+        open.Visit(page);
+    open.Visit(CNVRConfig::Network);
+    QLineEdit* port = open.Ui().m_plineEdit_DevicePort;
+    const QString edited = port->text() == "8001" ? QStringLiteral("8002") : QStringLiteral("8001");
+    port->setText(edited);
+    {
+        const DizidTest::CDialogAnswer question = DizidTest::AnswerKeeping(DizidTest::KeepingAnswer(answer));
+        if (action == "reboot")
+            QTest::mouseClick(open.Ui().m_pRebootBtn, Qt::LeftButton);
+        else if (action == "reset")
+            QTest::mouseClick(open.Ui().m_pDefaultBtn, Qt::LeftButton);
+        else if (action == "close")
+            open.dialog.OnClose();
+        else
+        {
+            open.Visit(CNVRConfig::Channels);
+            open.Ui().m_pDigitalView->setCurrentRow(2);
+            QVERIFY(open.Ui().m_pDigitalRemBtn->isEnabled());
+            QTest::mouseClick(open.Ui().m_pDigitalRemBtn, Qt::LeftButton);
+        }
+        QVERIFY(question.Answered());
+    }
+    QVERIFY(open.dialog.isVisible());
+    QCOMPARE(port->text(), edited);
+    QVERIFY(fake.Writes().empty());
+    QCOMPARE(open.reboots.asked, 0);
+    QCOMPARE(open.reboots.resets, 0);
+    QCOMPARE(open.Ui().m_pDigitalView->count(), 4);
+    const DizidTest::CDialogAnswer asked = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+    open.dialog.OnClose();
+    QVERIFY2(asked.Answered(), "the edit was dropped: the close asked nothing");
+}
+
 // A save refused by the device, then the same save landed with its reboot declined: the result
 // line says what the last save did, never the refusal before it.
 void CNvrDialogTest::aSaveThatLandedNeverShowsTheRefusalBefore()

@@ -31,10 +31,16 @@ class CRecordingPages : public CUserSwitchPages
 {
 public:
     std::vector<bool> refuses;
+    std::vector<bool> keeps; // pages whose edits the user keeps when asked (none: every page lets go)
     std::vector<std::string> calls;
 
     size_t Count() const override { return refuses.size(); }
     bool IsEnableSwitch(size_t page) override { return !refuses[page]; }
+    bool MaySwitchUser(size_t page) override
+    {
+        Record("ask", page);
+        return page >= keeps.size() || !keeps[page];
+    }
     void StopWorking(size_t page) override { Record("stop", page); }
     void OnUpdateBeforeSwitchUser(size_t page) override { Record("before", page); }
     void OnUpdate(size_t page) override { Record("update", page); }
@@ -180,8 +186,9 @@ TEST_F(UserLogin, SwitchStopsBusyPagesAndWritesRowsInOrder)
     ASSERT_TRUE(logic.LoginUser("op", "oppw12").bAccepted);
     EXPECT_EQ(m_nQuestions, 1);
     EXPECT_EQ(Current(), "op");
-    const std::vector<std::string> expected = {"stop1",   "stop3",   "before0", "before1", "before2",
-                                               "before3", "update0", "update1", "update2", "update3"};
+    const std::vector<std::string> expected = {"ask0",    "ask1",    "ask2",    "ask3",    "stop1",
+                                               "stop3",   "before0", "before1", "before2", "before3",
+                                               "update0", "update1", "update2", "update3"};
     EXPECT_EQ(m_pages.calls, expected);
     ASSERT_EQ(m_rows.size(), 2u);
     EXPECT_EQ(m_rows[0].type, tagSystemLog::UserLogout);
@@ -202,7 +209,23 @@ TEST_F(UserLogin, DeclinedOrSameUserSwitchChangesNothing)
     EXPECT_EQ(m_nQuestions, 1);
     EXPECT_EQ(Current(), "root");
     EXPECT_TRUE(m_rows.empty());
-    EXPECT_TRUE(m_pages.calls.empty());
+    EXPECT_EQ(m_pages.calls, std::vector<std::string>{"ask0"}) << "only the edits question";
+}
+
+// A page whose edits the user keeps when asked (its Cancel) keeps the user: the pages after it are
+// not asked, none is stopped or told, no row is written.
+TEST_F(UserLogin, APageKeepingItsEditsKeepsTheUser)
+{
+    MakeUsers();
+    m_pages.refuses = {false, true, false};
+    m_pages.keeps = {false, true, false};
+    const auto kept = Logic(CUserLoginLogic::SwitchUser).LoginUser("op", "oppw12");
+    EXPECT_FALSE(kept.bAccepted);
+    EXPECT_TRUE(kept.strMessage.isEmpty());
+    EXPECT_EQ(Current(), "root");
+    EXPECT_EQ(m_pages.calls, (std::vector<std::string>{"ask0", "ask1"}));
+    EXPECT_EQ(m_nQuestions, 0) << "no page was asked to stop";
+    EXPECT_TRUE(m_rows.empty());
 }
 
 // The lock screen: "User Lock" on building; only the current user or a super user may unlock.

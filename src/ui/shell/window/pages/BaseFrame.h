@@ -23,6 +23,9 @@ public:
     virtual void ShowInTab() {}
     // False refuses to close the page's tab.
     virtual bool IsClose() { return true; }
+    // Asked first at a user switch: a page with unsaved edits asks about them; false (the user
+    // keeps them, or their save failed) keeps the current user.
+    virtual bool MaySwitchUser() { return true; }
     // False: the page is busy and a user switch must first stop it.
     virtual bool IsEnableSwitch() { return true; }
     virtual void OnUpdateBeforeSwitchUser() {}
