@@ -289,6 +289,64 @@ bool CDBApp::ChangeDefaultSysPath(const std::string& databasePath, const std::st
     }
 }
 
+namespace
+{
+struct tagLaterColumn
+{
+    const char* table;
+    const char* column;
+    const char* type;
+};
+
+const tagLaterColumn s_laterColumns[] = {
+    {"TInfo_SMS", "CertFingerprint", "VARCHAR(64)"},
+    {"TInfo_SMS", "PlainRtsp", "INTEGER"},
+};
+
+const char* const s_laterTables[] = {
+    "CREATE TABLE IF NOT EXISTS TInfo_IdentityPin (OwnerKind INTEGER, OwnerLSH INTEGER, "
+    "Fingerprint VARCHAR(96), PRIMARY KEY (OwnerKind, OwnerLSH))",
+};
+
+bool HasColumn(CSQLite3Conn& connection, const std::string& table, const std::string& column)
+{
+    CSQLite3Recordset info;
+    connection.Execute("PRAGMA main.table_info(" + CDBImport::QuoteIdentifier(table) + ")", info);
+    for (; !info.IsEOF(); info.Next())
+    {
+        if (strcasecmp(info.GetString(1).c_str(), column.c_str()) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool CDBApp::CompleteSchema(const std::string& databasePath)
+{
+    try
+    {
+        CSQLite3Conn connection;
+        connection.OpenExisting(databasePath);
+        CSQLite3Transaction transaction(connection);
+        transaction.Begin();
+        for (const char* table : s_laterTables)
+            connection.Execute(table);
+        for (const tagLaterColumn& later : s_laterColumns)
+        {
+            if (!HasColumn(connection, later.table, later.column))
+                connection.Execute(std::string("ALTER TABLE ") + CDBImport::QuoteIdentifier(later.table) + " ADD COLUMN " +
+                                   CDBImport::QuoteIdentifier(later.column) + " " + later.type);
+        }
+        transaction.Commit();
+        return true;
+    }
+    catch (const CSQlite3Error& error)
+    {
+        Fail(s_nCompareFailed, error.GetMessage());
+        return false;
+    }
+}
+
 std::string CDBApp::GetDefaultMediaBase()
 {
     const char* home = getenv("HOME");

@@ -142,6 +142,8 @@ bool CDBStartup::Upgrade(QString& message)
 void CDBStartup::StartCore(int logLevel)
 {
     Dizid::CDBApp app;
+    if (!app.CompleteSchema(CDBFiles::Native(CDBFiles::LiveDB())))
+        DIZID_LOG_ERR("[qa][CDBStartup::StartCore]Later tables not added: %s", app.GetErrorMsg().c_str());
     if (!app.ChangeDefaultSysPath(CDBFiles::Native(CDBFiles::LiveDB()), Dizid::CDBApp::GetDefaultMediaBase()))
         DIZID_LOG_ERR("[qa][CDBStartup::StartCore]Default folders not set: %s", app.GetErrorMsg().c_str());
     m_initCore(logLevel);
