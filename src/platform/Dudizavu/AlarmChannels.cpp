@@ -22,63 +22,6 @@ namespace
 {
 constexpr int kPollMs = 200;
 
-unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAnswer& answer)
-{
-    switch (status)
-    {
-    case DevWire::ExchangeStatus::Ok:
-        return static_cast<unsigned int>(answer.status);
-    case DevWire::ExchangeStatus::TimedOut:
-    case DevWire::ExchangeStatus::SendTimedOut:
-    case DevWire::ExchangeStatus::OutOfStep:
-        return DEZ_ERR_TIMEOUT;
-    case DevWire::ExchangeStatus::SendFailed:
-        return DEZ_ERR_SEND;
-    case DevWire::ExchangeStatus::Malformed:
-    case DevWire::ExchangeStatus::BadAnswer:
-        return DEZ_ERR_BAD_DATA;
-    case DevWire::ExchangeStatus::Forged:
-        return DEZ_ERR_LINK_TAMPERED;
-    case DevWire::ExchangeStatus::Closed:
-        break;
-    }
-    return DEZ_ERR_RECEIVE;
-}
-
-// Hello, then the alarm open with the log-in's link proof, and the seal of the
-// link's pushes started; 0 or the reason it failed.
-unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline,
-                          DevWire::CFrameSeal& seal)
-{
-    tagGreeting greeting;
-    DevWire::CWriter hello;
-    if (!HelloRequest(greeting, hello))
-    {
-        return DEZ_ERR_OPERATION;
-    }
-    DevWire::tagAnswer answer;
-    unsigned int error =
-        ExchangeError(DevWire::Exchange(fd, DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
-    if (error != DEZ_ERR_NONE)
-    {
-        return error;
-    }
-    if (!TakeHelloAnswer(answer.body, greeting))
-    {
-        return DEZ_ERR_BAD_DATA;
-    }
-    DevWire::CWriter open;
-    WriteLinkProof(open, session, greeting, DevWire::kAlarmOpen);
-    error =
-        ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
-    if (error != DEZ_ERR_NONE)
-    {
-        return error;
-    }
-    const auto keys = DevWire::LinkSealKeys(session.linkKey, greeting.Nonces(), DevWire::kAlarmOpen,
-                                            session.sessionId.data());
-    return seal.Start(keys, DevWire::SealSide::Client) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
-}
 } // namespace
 
 CAlarmChannels& CAlarmChannels::Instance()
@@ -97,22 +40,12 @@ int CAlarmChannels::Open(int userID)
         Fail(DEZ_ERR_USER_ID);
         return -1;
     }
-    const DevWire::Deadline deadline = CSdkCore::Instance().NewDeadline();
-    DevWire::IoStatus status = DevWire::IoStatus::Ok;
-    int fd = DevWire::ConnectTcp(session->address, session->port, deadline, status);
-    if (fd < 0)
+    const auto opened = OpenSecondaryLink(userID, DevWire::kAlarmOpen, DevWire::CWriter());
+    if (!opened)
     {
-        Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
         return -1;
     }
-    auto seal = std::make_shared<DevWire::CFrameSeal>();
-    const unsigned int error = OpenOnDevice(fd, *session, deadline, *seal);
-    if (error != DEZ_ERR_NONE)
-    {
-        DevWire::CloseSocket(fd);
-        Fail(error);
-        return -1;
-    }
+    tagDetachedLink link = opened->Detach();
     int handle = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -121,7 +54,7 @@ int CAlarmChannels::Open(int userID)
             handle = m_nextHandle;
             m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
         } while (m_channels.count(handle) != 0);
-        m_channels[handle] = tagChannel{userID, fd, session->address, session->port, std::move(seal)};
+        m_channels[handle] = tagChannel{userID, link.fd, session->address, session->port, std::move(link.tls)};
         StartReceiver();
     }
     // A log-out that ran meanwhile has not seen this channel: close it for it.
@@ -362,33 +295,32 @@ void CAlarmChannels::ReceiveOnce(Readers& readers)
 void CAlarmChannels::Read(Readers& readers, int handle, int fd)
 {
     DevWire::CFrameReader& reader = readers[handle];
+    tagChannel channel;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_channels.find(handle);
+        if (found == m_channels.end() || found->second.fd != fd)
+        {
+            return; // closed meanwhile: its socket is retired
+        }
+        channel = found->second;
+    }
+    // Read until nothing more has come, so no part of a frame stays inside the session unseen.
     for (;;)
     {
-        const DevWire::IoStatus status = reader.ReadAvailable(fd);
+        const DevWire::IoStatus status = reader.ReadAvailable(fd, channel.tls.get());
         if (status == DevWire::IoStatus::TimedOut)
         {
             return; // the rest has not come yet
         }
-        if (status != DevWire::IoStatus::Ok)
-        {
-            DropLink(readers, handle, fd);
-            return;
-        }
-        tagChannel channel;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_channels.find(handle);
-            if (found == m_channels.end() || found->second.fd != fd)
-            {
-                return; // closed meanwhile: its socket is retired
-            }
-            channel = found->second;
-        }
-        if (!channel.seal->Open(reader.Frame()))
+        if (status == DevWire::IoStatus::Forged)
         {
             CSdkCore::Instance().Log().Write(
                 LogLevel::Error, "alarm channel %d of log-in %d: a message failed its integrity check",
                 handle, channel.userID);
+        }
+        if (status != DevWire::IoStatus::Ok)
+        {
             DropLink(readers, handle, fd);
             return;
         }

@@ -374,9 +374,9 @@ const tagErrorText kErrorTexts[] = {
     // A device that locks an account after failed log-ins: the client stops trying with it.
     {ETable::DeviceSdk, 153u,
      QT_TRANSLATE_NOOP("QObject", "The device locked the account after failed log-ins.")},
-    // A device that cannot prove it knows the password is refused before anything is sent.
+    // A device showing another certificate than its pinned one is refused before anything is sent.
     {ETable::DeviceSdk, 91u,
-     QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},
+     QT_TRANSLATE_NOOP("QObject", "The device showed another certificate than the one registered for it.")},
     // A frame of the link to the device that failed its integrity check: the link ends.
     {ETable::DeviceSdk, 92u,
      QT_TRANSLATE_NOOP("QObject", "The link's data failed its integrity check: it was altered on the way.")},

@@ -1,0 +1,162 @@
+// TLS 1.3 sessions of device links over non-blocking sockets.
+#include "platform/DevWire/LinkTls.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <poll.h>
+
+namespace DevWire
+{
+namespace
+{
+std::string FingerprintOf(X509* certificate)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (certificate == nullptr || X509_digest(certificate, EVP_sha256(), digest, &size) != 1)
+    {
+        return {};
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(size * 3);
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        if (i > 0)
+        {
+            text.push_back(':');
+        }
+        text.push_back(kHex[digest[i] >> 4]);
+        text.push_back(kHex[digest[i] & 0x0F]);
+    }
+    return text;
+}
+
+// The status of a failed call: the session's own check failing (an altered, forged or
+// replayed record, or the peer's alert telling so) is Forged, an orderly end Closed.
+IoStatus FailureOf(int error)
+{
+    switch (error)
+    {
+    case SSL_ERROR_ZERO_RETURN:
+        return IoStatus::Closed;
+    case SSL_ERROR_SYSCALL:
+        return IoStatus::Closed;
+    case SSL_ERROR_SSL:
+        return IoStatus::Forged;
+    default:
+        return IoStatus::Failed;
+    }
+}
+} // namespace
+
+CLinkTls::~CLinkTls()
+{
+    SSL_free(m_ssl);
+}
+
+std::shared_ptr<CLinkTls> CLinkTls::Connect(int fd, Deadline deadline, IoStatus& status)
+{
+    const auto context = CTlsContext::Client();
+    SSL* ssl = context ? SSL_new(context->Get()) : nullptr;
+    return Handshake(ssl, fd, true, deadline, status);
+}
+
+std::shared_ptr<CLinkTls> CLinkTls::Accept(int fd, const CTlsContext& context, Deadline deadline,
+                                           IoStatus& status)
+{
+    return Handshake(SSL_new(context.Get()), fd, false, deadline, status);
+}
+
+std::shared_ptr<CLinkTls> CLinkTls::Handshake(SSL* ssl, int fd, bool client, Deadline deadline,
+                                              IoStatus& status)
+{
+    if (ssl == nullptr || SSL_set_fd(ssl, fd) != 1)
+    {
+        SSL_free(ssl);
+        status = IoStatus::Failed;
+        return nullptr;
+    }
+    // A peer that closes without the closing alert ends the link as a close does: every
+    // frame carries its length, so a cut frame is seen as one.
+    SSL_set_options(ssl, SSL_OP_IGNORE_UNEXPECTED_EOF);
+    std::shared_ptr<CLinkTls> link(new CLinkTls(ssl));
+    for (;;)
+    {
+        ERR_clear_error();
+        const int done = client ? SSL_connect(ssl) : SSL_accept(ssl);
+        if (done == 1)
+        {
+            break;
+        }
+        const int error = SSL_get_error(ssl, done);
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
+        {
+            status = error == SSL_ERROR_ZERO_RETURN || error == SSL_ERROR_SYSCALL ? IoStatus::Closed
+                                                                                 : IoStatus::Failed;
+            return nullptr;
+        }
+        status = WaitSocket(fd, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline);
+        if (status != IoStatus::Ok)
+        {
+            return nullptr;
+        }
+    }
+    if (client)
+    {
+        link->m_peerFingerprint = FingerprintOf(SSL_get0_peer_certificate(ssl));
+        if (link->m_peerFingerprint.empty())
+        {
+            status = IoStatus::Failed;
+            return nullptr;
+        }
+    }
+    status = IoStatus::Ok;
+    return link;
+}
+
+ssize_t CLinkTls::Read(uint8_t* into, size_t size, IoStatus& status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ERR_clear_error();
+    size_t got = 0;
+    if (SSL_read_ex(m_ssl, into, size, &got) == 1)
+    {
+        return static_cast<ssize_t>(got);
+    }
+    const int error = SSL_get_error(m_ssl, 0);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
+    {
+        return 0;
+    }
+    status = FailureOf(error);
+    return -1;
+}
+
+ssize_t CLinkTls::Write(const uint8_t* data, size_t size, IoStatus& status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ERR_clear_error();
+    size_t written = 0;
+    if (SSL_write_ex(m_ssl, data, size, &written) == 1)
+    {
+        return static_cast<ssize_t>(written);
+    }
+    const int error = SSL_get_error(m_ssl, 0);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
+    {
+        return 0;
+    }
+    status = error == SSL_ERROR_SSL ? IoStatus::Failed : FailureOf(error);
+    return -1;
+}
+
+bool CLinkTls::Pending()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return SSL_pending(m_ssl) > 0;
+}
+} // namespace DevWire
