@@ -12,29 +12,6 @@ namespace DevWire
 {
 namespace
 {
-std::string FingerprintOf(X509* certificate)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (certificate == nullptr || X509_digest(certificate, EVP_sha256(), digest, &size) != 1)
-    {
-        return {};
-    }
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(size * 3);
-    for (unsigned int i = 0; i < size; ++i)
-    {
-        if (i > 0)
-        {
-            text.push_back(':');
-        }
-        text.push_back(kHex[digest[i] >> 4]);
-        text.push_back(kHex[digest[i] & 0x0F]);
-    }
-    return text;
-}
-
 // The status of a failed call: the session's own check failing (an altered, forged or
 // replayed record, or the peer's alert telling so) is Forged, an orderly end Closed.
 IoStatus FailureOf(int error)
@@ -107,7 +84,7 @@ std::shared_ptr<CLinkTls> CLinkTls::Handshake(SSL* ssl, int fd, bool client, Dea
     }
     if (client)
     {
-        link->m_peerFingerprint = FingerprintOf(SSL_get0_peer_certificate(ssl));
+        link->m_peerFingerprint = CertificateFingerprint(SSL_get0_peer_certificate(ssl));
         if (link->m_peerFingerprint.empty())
         {
             status = IoStatus::Failed;

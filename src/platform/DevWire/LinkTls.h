@@ -26,9 +26,6 @@ struct ssl_st;
 
 namespace DevWire
 {
-// SHA-256 of a certificate as upper-case hex pairs between colons ("AB:01:...").
-constexpr size_t kFingerprintTextSize = 95;
-
 class CLinkTls
 {
 public:
@@ -52,7 +49,8 @@ public:
     // Whether bytes already read off the socket wait inside the session (a poll of the
     // socket does not see them).
     bool Pending();
-    // The fingerprint of the certificate the other end showed (a client's link only).
+    // The fingerprint of the certificate the other end showed (CertificateFingerprint; a
+    // client's link only).
     const std::string& PeerFingerprint() const { return m_peerFingerprint; }
 
 private:

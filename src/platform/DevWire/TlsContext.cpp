@@ -74,6 +74,36 @@ bool CommonSettings(SSL_CTX* context)
 }
 } // namespace
 
+std::string CertificateFingerprint(X509* certificate)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (certificate == nullptr || X509_digest(certificate, EVP_sha256(), digest, &size) != 1)
+    {
+        return {};
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(size * 3);
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        if (i > 0)
+        {
+            text.push_back(':');
+        }
+        text.push_back(kHex[digest[i] >> 4]);
+        text.push_back(kHex[digest[i] & 0x0F]);
+    }
+    return text;
+}
+
+std::string CertificateFingerprint(const std::string& certificatePem)
+{
+    Bio text(BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size())));
+    Certificate certificate(text ? PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr) : nullptr);
+    return CertificateFingerprint(certificate.get());
+}
+
 tagTlsIdentity NewTlsIdentity(const std::string& commonName)
 {
     Key key(EVP_EC_gen("P-256"));

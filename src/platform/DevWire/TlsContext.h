@@ -13,6 +13,7 @@
 #include <string>
 
 struct ssl_ctx_st;
+struct x509_st;
 
 namespace DevWire
 {
@@ -27,6 +28,11 @@ struct tagTlsIdentity
 // A new P-256 key pair and a certificate of it for commonName, valid for twenty years;
 // empty when the library failed.
 tagTlsIdentity NewTlsIdentity(const std::string& commonName);
+
+// A certificate's SHA-256 fingerprint as upper-case hex pairs between colons ("AB:01:..."),
+// as a client pins it; empty for none (or a certificate that cannot be read).
+std::string CertificateFingerprint(x509_st* certificate);
+std::string CertificateFingerprint(const std::string& certificatePem);
 
 class CTlsContext
 {
