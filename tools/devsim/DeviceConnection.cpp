@@ -175,7 +175,7 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     {
         const std::vector<uint8_t> noise(24, 0xA5);
         std::lock_guard<std::mutex> send(m_sendMutex);
-        return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
+        return DevWire::SendAll(m_fd, m_tls.get(), noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
                DevWire::IoStatus::Ok;
     }
     int status = DEZ_ERR_ORDER;

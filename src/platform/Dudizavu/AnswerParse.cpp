@@ -13,6 +13,12 @@ bool ParseLoginAnswer(const std::vector<uint8_t>& body, tagLoginAnswer& answer)
            reader.Raw(answer.linkToken.data(), answer.linkToken.size()) && reader.AtEnd();
 }
 
+bool ParseHelloAnswer(const std::vector<uint8_t>& body, uint16_t& version)
+{
+    DevWire::CReader reader(body);
+    return reader.U16(version) && reader.AtEnd();
+}
+
 bool ParseResolveAnswer(const std::vector<uint8_t>& body, std::string& address, uint32_t& port)
 {
     DevWire::CReader reader(body);

@@ -24,6 +24,9 @@ struct tagLoginAnswer
 // Device information record, session id and link token, nothing after.
 bool ParseLoginAnswer(const std::vector<uint8_t>& body, tagLoginAnswer& answer);
 
+// A hello answer: the device's protocol version, nothing after.
+bool ParseHelloAnswer(const std::vector<uint8_t>& body, uint16_t& version);
+
 // A resolve: the address (shorter than DEZ_ADDRESS_BUFFER) and the port.
 bool ParseResolveAnswer(const std::vector<uint8_t>& body, std::string& address, uint32_t& port);
 

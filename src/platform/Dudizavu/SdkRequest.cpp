@@ -1,6 +1,7 @@
 // Results, greetings, requests and records shared by the entry points.
 #include "SdkRequest.h"
 
+#include "AnswerParse.h"
 #include "SdkError.h"
 
 #include <cstring>
@@ -87,9 +88,8 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
     hello.U16(DevWire::kProtocolVersion);
     std::vector<uint8_t> answer;
     const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
-    DevWire::CReader reader(answer);
     uint16_t version = 0;
-    if (result != DEZ_ERR_NONE || !reader.U16(version) || !reader.AtEnd())
+    if (result != DEZ_ERR_NONE || !ParseHelloAnswer(answer, version))
     {
         Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
         return nullptr;

@@ -227,8 +227,8 @@ void CErrorCatalogueTest::DeviceRefusals_data()
     QTest::newRow("no right") << unsigned(DEZ_ERR_NO_RIGHT)
                               << "No privilege. The registered user has no permission to perform the "
                                  "current operation of the device.";
-    QTest::newRow("unproven") << unsigned(DEZ_ERR_DEVICE_UNPROVEN)
-                              << "The device could not prove that it knows the password.";
+    QTest::newRow("certificate") << unsigned(DEZ_ERR_CERTIFICATE_CHANGED)
+                                 << "The device showed another certificate than the one registered for it.";
     QTest::newRow("backup running") << unsigned(DEZ_ERR_BACKUP_RUNNING) << "File backup in progress.";
     QTest::newRow("backup space") << unsigned(DEZ_ERR_LOG_NO_SPACE)
                                   << "No enough space, operation cannot continue.";
