@@ -294,7 +294,7 @@ std::vector<std::string> WireFuzzSeeds()
     refused.I32(23);
     DevWire::CWriter push;
     push.U32(0x4000)
-        .Raw(std::string(DevWire::kNonceSize, 's').data(), DevWire::kNonceSize)
+        .Raw(std::string(16, 's').data(), 16)
         .Text("dvr1")
         .Blob("ab", 2);
     const std::string answerFrame = frame(kRequestCode | DevWire::kAnswerFlag, kSequence, answer);
