@@ -62,8 +62,7 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
 
     if (m_hDevice.Empty())
     {
-        m_pForm->m_pDevSerialLabel->hide();
-        m_pForm->m_pDevSerialLEdit->hide();
+        qDizid::ShowIdentityRows(*m_pForm, false);
         const bool mayImport = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
             Dizid::Right::GroupManagement, Dizid::INVALID_LSH);
         m_pForm->m_pImportCheck->setEnabled(mayImport);
@@ -84,7 +83,8 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
             &CAddDvrDialog::OnPrivateDomainChanged);
     connect(m_pForm->m_pRadioBtnQYDDNS, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
     m_pForm->m_pNickNameLEdit->setFocus();
-    setFixedSize(390, 400);
+    // A registered device shows its serial and certificate rows as well.
+    setFixedSize(390, m_hDevice.Empty() ? 400 : 450);
 }
 
 QString CAddDvrDialog::DdnsServerHost()
@@ -122,12 +122,15 @@ void CAddDvrDialog::FillFromDevice()
         m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
         m_pForm->m_pDSLEdit->setText(FromLocal(data.IDForLoginIPServer));
         m_pForm->m_pDSLEdit->setCursorPosition(0);
-        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
-        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        qDizid::FillIdentityRows(*m_pForm, FromLocal(data.Identifier),
+                                 QString::fromLatin1(m_hDevice->GetFingerprint().c_str()));
         // A log-in refused because another device answers: the user may take that one in its place.
         const Dizid::CDevice::tagAnsweredIdentity answered = m_hDevice->RefusedIdentity();
         m_pForm->m_pAcceptReplacedCheck->setText(
-            tr("Accept the replaced device (serial No. %1)").arg(FromLocal(answered.serial.c_str())));
+            answered.fingerprint.empty()
+                ? tr("Accept the replaced device (serial No. %1)").arg(FromLocal(answered.serial.c_str()))
+                : tr("Accept the replaced device (certificate %1)")
+                      .arg(QString::fromLatin1(answered.fingerprint.c_str())));
         m_pForm->m_pAcceptReplacedCheck->setVisible(answered.refused);
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
@@ -139,10 +142,7 @@ void CAddDvrDialog::FillFromDevice()
 void CAddDvrDialog::DomainStateChanged(int state)
 {
     if (!m_hDevice.Empty())
-    {
-        m_pForm->m_pDevSerialLabel->show();
-        m_pForm->m_pDevSerialLEdit->show();
-    }
+        qDizid::ShowIdentityRows(*m_pForm, true);
     m_pForm->m_pPortLEdit->clear();
     m_pForm->m_pIpLEdit->clear();
     const bool privateDomain = state == 2;

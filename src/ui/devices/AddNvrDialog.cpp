@@ -52,8 +52,7 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
         Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("NVR/UserName")).toString());
     if (m_hNVR.Empty())
     {
-        m_pForm->m_pDevSerialLabel->hide();
-        m_pForm->m_pDevSerialLEdit->hide();
+        qDizid::ShowIdentityRows(*m_pForm, false);
         DomainStateChanged(0);
         ConnectConfirm([this] { OnAddNVR(); });
         m_pForm->m_pCheckDNS->setChecked(false);
@@ -66,7 +65,7 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
     connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddNvrDialog::DomainStateChanged);
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddNvrDialog::PdiscSearch);
     m_pForm->m_pNickNameLEdit->setFocus();
-    setFixedSize(355, 355);
+    setFixedSize(355, m_hNVR.Empty() ? 355 : 405);
 }
 
 void CAddNvrDialog::FillFromNVR()
@@ -84,8 +83,8 @@ void CAddNvrDialog::FillFromNVR()
         m_pForm->m_pPortLEdit->setText(QString::number(data.Port));
         m_pForm->m_pUserNameLEdit->setText(FromLocal(data.UserName));
         m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
-        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
-        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        qDizid::FillIdentityRows(*m_pForm, FromLocal(data.Identifier),
+                                 QString::fromLatin1(m_hNVR->GetFingerprint().c_str()));
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)

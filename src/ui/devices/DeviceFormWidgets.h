@@ -17,6 +17,10 @@ namespace qDizid
 QWidget* FormFieldWidget(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormField field);
 // Hides everything but the user name, the password and the import box.
 void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form);
+// The rows of what a registered device is (its serial and its certificate's fingerprint), shown
+// for a registered device only.
+void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown);
+void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial, const QString& fingerprint);
 // Limits and tool tips of the shared fields.
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner);
 // What was typed, trimmed as the checks expect.

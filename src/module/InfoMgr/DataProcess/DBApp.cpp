@@ -27,6 +27,7 @@ const char* const s_knownTables[] = {
     "TInfo_UserPermission",
     "TSpecial1",
     "TInfo_Device",
+    "TInfo_IdentityPin",
     "TInfo_Channel",
     "TInfo_Preset",
     "TInfo_NVR",

@@ -1,6 +1,7 @@
 // One registered network video recorder (NVR): its row, its device SDK log-in and its notifications.
 #pragma once
 
+#include "module/InfoMgr/IdentityPin.h"
 #include "module/InfoMgr/DataProcess/NVRDataProcess.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/LockedStateObservable.h"
@@ -93,6 +94,8 @@ public:
     bool IsOnline() const { return GetUserID() >= 0; }
     // From the last successful log-in's device parameters.
     bool GetVersionFlag() const { return m_versionFlag.load(); }
+    // The certificate fingerprint pinned at the first log-in (empty: none yet).
+    std::string GetFingerprint() const { return m_pin.Fingerprint(); }
 
 private:
     int LoginBySdk(const tagNVRData& data, std::string& address);
@@ -112,6 +115,7 @@ private:
     bool m_pendingRowWrite = false;
     mutable DOD_Mutex m_mutex;
     mutable std::mutex m_dataMutex;
+    CIdentityPin m_pin{EPinOwner::NVR, m_data.LSH};
 };
 
 } // namespace Dizid
