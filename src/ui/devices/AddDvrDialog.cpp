@@ -125,13 +125,7 @@ void CAddDvrDialog::FillFromDevice()
         qDizid::FillIdentityRows(*m_pForm, FromLocal(data.Identifier),
                                  QString::fromLatin1(m_hDevice->GetFingerprint().c_str()));
         // A log-in refused because another device answers: the user may take that one in its place.
-        const Dizid::CDevice::tagAnsweredIdentity answered = m_hDevice->RefusedIdentity();
-        m_pForm->m_pAcceptReplacedCheck->setText(
-            answered.fingerprint.empty()
-                ? tr("Accept the replaced device (serial No. %1)").arg(FromLocal(answered.serial.c_str()))
-                : tr("Accept the replaced device (certificate %1)")
-                      .arg(QString::fromLatin1(answered.fingerprint.c_str())));
-        m_pForm->m_pAcceptReplacedCheck->setVisible(answered.refused);
+        qDizid::ShowAcceptReplaced(*m_pForm, m_hDevice->RefusedIdentity());
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)

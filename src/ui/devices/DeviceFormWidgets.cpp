@@ -92,6 +92,17 @@ void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown)
         widget->setVisible(shown);
 }
 
+void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form, const Dizid::CIdentityPin::tagAnswered& answered)
+{
+    form.m_pAcceptReplacedCheck->setText(
+        answered.fingerprint.empty()
+            ? QCoreApplication::translate("CAddDvrDialog", "Accept the replaced device (serial No. %1)")
+                  .arg(QString::fromLocal8Bit(answered.serial.c_str()))
+            : QCoreApplication::translate("CAddDvrDialog", "Accept the replaced device (certificate %1)")
+                  .arg(QString::fromLatin1(answered.fingerprint.c_str())));
+    form.m_pAcceptReplacedCheck->setVisible(answered.refused);
+}
+
 void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial, const QString& fingerprint)
 {
     form.m_pDevSerialLEdit->setText(serial);

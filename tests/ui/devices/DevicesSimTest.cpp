@@ -396,16 +396,16 @@ TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
     EXPECT_EQ(StoredDevices(), 3u);
     ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 3; }));
     EXPECT_TRUE(DeviceList().GetDevice(0)->IsOnline());
-    // Those kept without a log-in hold and show the serial number the network announced.
+    // Only a log-in registers a serial: those kept without one hold none of what the network
+    // announced (a plain answer anyone may give).
     for (int row = 0; row < 3; ++row)
     {
         const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(row);
         const std::string address = device->GetData().Address;
-        const std::string announced = address == Endpoint("dvrA").address   ? Endpoint("dvrA").serial
-                                      : address == Endpoint("dvrB").address ? Endpoint("dvrB").serial
-                                                                            : std::string("GONE");
-        EXPECT_EQ(std::string(device->GetData().Identifier), announced) << address;
-        EXPECT_EQ(DeviceList().index(row, 2).data().toString().toStdString(), announced) << address;
+        const std::string registered = address == Endpoint("dvrA").address ? Endpoint("dvrA").serial : "";
+        EXPECT_EQ(std::string(device->GetData().Identifier), registered) << address;
+        EXPECT_EQ(DeviceList().index(row, 2).data().toString().toStdString(), registered) << address;
+        EXPECT_TRUE(device->GetFingerprint().empty() == (registered.empty())) << address;
     }
 }
 

@@ -62,8 +62,12 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 65805u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 65806u,
-     QT_TRANSLATE_NOOP("QObject", "Another device answers at this address (its serial number or type is not "
-                                  "the registered one). If it replaced the device, accept it under Modify.")},
+     QT_TRANSLATE_NOOP("QObject", "Another device answers at this address (its certificate, serial number or "
+                                  "type is not the registered one). If it replaced the device, accept it under "
+                                  "Modify.")},
+    {ETable::InfoModel, 65807u,
+     QT_TRANSLATE_NOOP("QObject", "The device's certificate could not be stored in the database: it was not "
+                                  "logged in.")},
     {ETable::InfoModel, 66049u, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {ETable::InfoModel, 66050u, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {ETable::InfoModel, 66051u, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},
@@ -113,6 +117,12 @@ const tagErrorText kErrorTexts[] = {
                                   "unusable (see the log). Nothing was changed.")},
     {ETable::InfoModel, 327948u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
+    {ETable::InfoModel, 327949u,
+     QT_TRANSLATE_NOOP("QObject", "Another NVR answers at this address (its certificate or serial number is not "
+                                  "the registered one). If it replaced the NVR, accept it under Modify.")},
+    {ETable::InfoModel, 327950u,
+     QT_TRANSLATE_NOOP("QObject", "The NVR's certificate could not be stored in the database: it was not "
+                                  "logged in.")},
     {ETable::InfoModel, 393473u,
      QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {ETable::InfoModel, 393474u,

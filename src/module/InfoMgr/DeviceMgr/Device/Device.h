@@ -148,10 +148,6 @@ public:
     // Sets the user-entered channel counts of a device that is not logged in and rebuilds the list.
     // Each count is cut to 0..DEZ_MAX_CHANNELS (with a log line when cut).
     bool SetOfflineChannels(int32_t analogCount, int32_t ipCount);
-    // Stores the serial number the network announced for a device that has none yet (never logged
-    // in); false, nothing changed, when it has one, for an empty serial, or when another stored
-    // device holds it.  The first log-in replaces it with the one the device reports.
-    bool KeepAnnouncedSerial(const std::string& serial);
     // Re-reads which channels and IP-camera alarm inputs are in use; false when not logged in.
     bool RefreshDevice();
     void GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const;
