@@ -44,8 +44,8 @@ bool SendPush(int fd, DevWire::CLinkTls& tls, uint32_t sequence, const std::vect
     }
     ++faults.alarmHalvesSent;
     std::this_thread::sleep_for(std::chrono::milliseconds(splitMs));
-    const bool sent =
-        DevWire::SendAll(fd, &tls, frame.data() + half, frame.size() - half, deadline) == DevWire::IoStatus::Ok;
+    const bool sent = DevWire::SendAll(fd, &tls, frame.data() + half, frame.size() - half, deadline) ==
+                      DevWire::IoStatus::Ok;
     --faults.alarmHalvesSent;
     return sent;
 }

@@ -175,8 +175,8 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     {
         const std::vector<uint8_t> noise(24, 0xA5);
         std::lock_guard<std::mutex> send(m_sendMutex);
-        return DevWire::SendAll(m_fd, m_tls.get(), noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
-               DevWire::IoStatus::Ok;
+        return DevWire::SendAll(m_fd, m_tls.get(), noise.data(), noise.size(),
+                                DevWire::DeadlineIn(kAnswerTimeoutMs)) == DevWire::IoStatus::Ok;
     }
     int status = DEZ_ERR_ORDER;
     DevWire::CWriter body;
@@ -273,9 +273,10 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     const auto& users = m_device.Profile().users;
     const auto account =
         std::find_if(users.begin(), users.end(), [&user](const auto& kept) { return kept.name == user; });
-    const bool accepted = account != users.end() && account->password.size() == password.size() &&
-                          DevWire::SameSecret(reinterpret_cast<const uint8_t*>(account->password.data()),
-                                              reinterpret_cast<const uint8_t*>(password.data()), password.size());
+    const bool accepted =
+        account != users.end() && account->password.size() == password.size() &&
+        DevWire::SameSecret(reinterpret_cast<const uint8_t*>(account->password.data()),
+                            reinterpret_cast<const uint8_t*>(password.data()), password.size());
     if (accepted)
     {
         m_account = *account;
@@ -298,7 +299,9 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
     m_stage = Stage::LoggedIn;
     m_userName = user;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
-    answer.Raw(&info, sizeof info).Raw(m_token.data(), m_token.size()).Raw(linkToken.data(), linkToken.size());
+    answer.Raw(&info, sizeof info)
+        .Raw(m_token.data(), m_token.size())
+        .Raw(linkToken.data(), linkToken.size());
     return DEZ_ERR_NONE;
 }
 
@@ -315,7 +318,8 @@ int CDeviceConnection::ProveLink(DevWire::CReader& request)
     {
         return RefuseLogin(DEZ_ERR_USER_ID);
     }
-    if (expected.size() != sizeof linkToken || !DevWire::SameSecret(expected.data(), linkToken, sizeof linkToken))
+    if (expected.size() != sizeof linkToken ||
+        !DevWire::SameSecret(expected.data(), linkToken, sizeof linkToken))
     {
         return RefuseLogin(DEZ_ERR_PASSWORD);
     }

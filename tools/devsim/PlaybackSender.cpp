@@ -20,8 +20,8 @@ constexpr unsigned kSendTimeoutMs = 5000;
 constexpr int64_t kMediaBeforeBreakUs = 1000000;
 } // namespace
 
-CPlaybackSender::CPlaybackSender(int fd, DevWire::CLinkTls& tls, CPlaybackSource& source,
-                                 PlaybackFault fault, std::function<bool()> stop, CDeviceRecordings& tally)
+CPlaybackSender::CPlaybackSender(int fd, DevWire::CLinkTls& tls, CPlaybackSource& source, PlaybackFault fault,
+                                 std::function<bool()> stop, CDeviceRecordings& tally)
     : m_fd(fd), m_tls(tls), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
 {
 }

@@ -54,10 +54,10 @@ struct tagDeviceFaults
     std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
     std::atomic<int> refuseError{0};        // non-zero: every log-in is answered with this error
     std::atomic<unsigned> loginRequests{0}; // log-in requests received, refused ones too (logins)
-    std::atomic<unsigned> stallMs{0}; // every answer waits this long first
+    std::atomic<unsigned> stallMs{0};       // every answer waits this long first
     // Requests (keep-alives aside) waiting in a stall now.
     std::atomic<unsigned> heldRequests{0};
-    std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
+    std::atomic<bool> garbage{false};      // answers are replaced by bytes that are no frame
     std::atomic<unsigned> forgedFrames{0}; // links whose data failed the TLS check (forged)
     // An impostor at the device's address: it shows a key pair of its own and takes any
     // password it is given.
@@ -140,7 +140,10 @@ public:
     // The session's link token; empty when there is no such session.
     std::vector<uint8_t> LinkToken(const SessionToken& token) const;
     // The TLS identity the device shows now (another one while an impostor stands in).
-    std::shared_ptr<DevWire::CTlsContext> TlsContext() { return m_identity.Context(m_faults.impostor.load()); }
+    std::shared_ptr<DevWire::CTlsContext> TlsContext()
+    {
+        return m_identity.Context(m_faults.impostor.load());
+    }
     std::string Fingerprint() { return m_identity.Fingerprint(m_faults.impostor.load()); }
 
     // One talk at a time: owner identifies the connection that holds it, fd its socket.

@@ -22,8 +22,8 @@ std::vector<uint8_t> CUserPasswords::Hash(const std::string& user, const std::st
     input.insert(input.end(), user.begin(), user.end());
     std::vector<uint8_t> hash(kHashSize);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), input.data(),
-                          static_cast<int>(input.size()), kIterations, EVP_sha256(), static_cast<int>(hash.size()),
-                          hash.data()) != 1)
+                          static_cast<int>(input.size()), kIterations, EVP_sha256(),
+                          static_cast<int>(hash.size()), hash.data()) != 1)
     {
         hash.clear(); // matches nothing
     }

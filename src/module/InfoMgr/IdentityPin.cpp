@@ -29,10 +29,11 @@ int CIdentityPin::Login(const std::string& address, uint16_t port, const std::st
     return id;
 }
 
-bool CIdentityPin::IsOther(const std::string& registeredSerial, int32_t registeredType, const std::string& serial,
-                           int32_t type)
+bool CIdentityPin::IsOther(const std::string& registeredSerial, int32_t registeredType,
+                           const std::string& serial, int32_t type)
 {
-    return (!registeredSerial.empty() && registeredSerial != serial) || (registeredType >= 0 && registeredType != type);
+    return (!registeredSerial.empty() && registeredSerial != serial) ||
+           (registeredType >= 0 && registeredType != type);
 }
 
 void CIdentityPin::RefuseReported(const std::string& serial, int32_t type)

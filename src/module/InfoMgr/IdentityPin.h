@@ -43,8 +43,8 @@ public:
               const std::string& password, DEZ_DEVICEINFO_V30& info, unsigned int& error);
     // Whether a device reporting serial and type is another than the one registered with them
     // (an empty serial or a type below 0: not registered yet).
-    static bool IsOther(const std::string& registeredSerial, int32_t registeredType, const std::string& serial,
-                        int32_t type);
+    static bool IsOther(const std::string& registeredSerial, int32_t registeredType,
+                        const std::string& serial, int32_t type);
     // A log-in whose serial or type is another: noted as refused, with the certificate shown.
     void RefuseReported(const std::string& serial, int32_t type);
     // A log-in that passed every check: the refusal is over, and the certificate it showed is pinned

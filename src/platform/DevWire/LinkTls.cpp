@@ -33,8 +33,8 @@ int SocketWrite(BIO* bio, const char* data, int size)
 int SocketRead(BIO* bio, char* into, int size)
 {
     BIO_clear_retry_flags(bio);
-    const ssize_t got = ::recv(static_cast<int>(BIO_get_fd(bio, nullptr)), into, static_cast<size_t>(size),
-                               MSG_DONTWAIT);
+    const ssize_t got =
+        ::recv(static_cast<int>(BIO_get_fd(bio, nullptr)), into, static_cast<size_t>(size), MSG_DONTWAIT);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
     {
         BIO_set_retry_read(bio);
@@ -138,7 +138,7 @@ std::shared_ptr<CLinkTls> CLinkTls::Handshake(SSL* ssl, int fd, bool client, Dea
         if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
         {
             status = error == SSL_ERROR_ZERO_RETURN || error == SSL_ERROR_SYSCALL ? IoStatus::Closed
-                                                                                 : IoStatus::Failed;
+                                                                                  : IoStatus::Failed;
             return nullptr;
         }
         status = WaitSocket(fd, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, deadline);

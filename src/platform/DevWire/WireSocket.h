@@ -1,7 +1,7 @@
 // Socket helpers shared by both ends of the wire protocol: connecting and
 // listening on IPv4 addresses, and sending and receiving whole frames within a
-// deadline, plain or through a link's TLS session (LinkTls.h; null: plain).  Functions are stateless and may be called from any thread; a socket
-// is used by one thread at a time (its owner serialises exchanges).
+// deadline, plain or through a link's TLS session (LinkTls.h; null: plain).  Functions are stateless and may
+// be called from any thread; a socket is used by one thread at a time (its owner serialises exchanges).
 #pragma once
 
 #include "platform/DevWire/DevWire.h"
@@ -84,8 +84,8 @@ IoStatus RecvFrame(int fd, CLinkTls* tls, tagFrame& frame, Deadline deadline, bo
 // come by idleDeadline, the rest within frameMs of that byte.
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
                             bool* started = nullptr);
-IoStatus RecvFrameAfterIdle(int fd, CLinkTls* tls, tagFrame& frame, Deadline idleDeadline,
-                            unsigned frameMs, bool* started = nullptr);
+IoStatus RecvFrameAfterIdle(int fd, CLinkTls* tls, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
+                            bool* started = nullptr);
 
 // One frame read piece by piece, without waiting, as bytes arrive: for a thread that
 // serves many links and must not stay with one link's half frame.

@@ -54,7 +54,8 @@ int CAlarmChannels::Open(int userID)
             handle = m_nextHandle;
             m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
         } while (m_channels.count(handle) != 0);
-        m_channels[handle] = tagChannel{userID, link.fd, session->address, session->port, std::move(link.tls)};
+        m_channels[handle] =
+            tagChannel{userID, link.fd, session->address, session->port, std::move(link.tls)};
         StartReceiver();
     }
     // A log-out that ran meanwhile has not seen this channel: close it for it.

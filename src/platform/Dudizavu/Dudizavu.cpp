@@ -108,12 +108,14 @@ int LoginPinned(const char* address, uint16_t port, const char* userName, const 
         return -1;
     }
     CopyFingerprint(link->PeerFingerprint(), fingerprint);
-    if (pinnedFingerprint != nullptr && pinnedFingerprint[0] != '\0' && link->PeerFingerprint() != pinnedFingerprint)
+    if (pinnedFingerprint != nullptr && pinnedFingerprint[0] != '\0' &&
+        link->PeerFingerprint() != pinnedFingerprint)
     {
         link->Close();
         Fail(DEZ_ERR_CERTIFICATE_CHANGED);
-        Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s': the device showed certificate %s, not %s",
-                           address, port, userName, link->PeerFingerprint().c_str(), pinnedFingerprint);
+        Core().Log().Write(LogLevel::Error,
+                           "log-in at %s:%u as '%s': the device showed certificate %s, not %s", address, port,
+                           userName, link->PeerFingerprint().c_str(), pinnedFingerprint);
         return -1;
     }
     DevWire::CWriter request;

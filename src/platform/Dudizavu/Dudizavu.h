@@ -52,11 +52,11 @@ extern "C"
 #define DEZ_ERR_CREATE_FILE 34    // the target file could not be created
 #define DEZ_ERR_PATH 40           // an empty or too long path
 #define DEZ_ERR_NO_MEMORY 41
-#define DEZ_ERR_BUFFER_TOO_SMALL 43 // the answer does not fit the caller's buffer
-#define DEZ_ERR_SOCKET 44           // no socket could be made
-#define DEZ_ERR_USER_ID 47          // no such log-in id or handle (logged out, never given)
-#define DEZ_ERR_LOG_FILE 71         // the SDK's log file could not be created
-#define DEZ_ERR_WRITE_FILE 77       // writing the target file failed
+#define DEZ_ERR_BUFFER_TOO_SMALL 43    // the answer does not fit the caller's buffer
+#define DEZ_ERR_SOCKET 44              // no socket could be made
+#define DEZ_ERR_USER_ID 47             // no such log-in id or handle (logged out, never given)
+#define DEZ_ERR_LOG_FILE 71            // the SDK's log file could not be created
+#define DEZ_ERR_WRITE_FILE 77          // writing the target file failed
 #define DEZ_ERR_CERTIFICATE_CHANGED 91 // the device showed another certificate than the one pinned
 #define DEZ_ERR_LINK_TAMPERED 92       // the link's data failed its integrity check: the link ended
 // The IP server knows no device by that name or serial (a number no device reports itself).

@@ -34,8 +34,7 @@ int EncoderIdByKey(uint32_t key, const std::string& identity)
 {
     int id = -1;
     Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(
-        key,
-        [&id, &identity](Dizid::CDevice& device)
+        key, [&id, &identity](Dizid::CDevice& device)
         { id = IdentityOf(device) == identity && device.IsOnline() ? device.GetUserID() : -1; });
     return id;
 }

@@ -87,12 +87,14 @@ void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form)
 
 void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{form.m_pDevSerialLabel, form.m_pDevSerialLEdit,
-                                                          form.m_pDevCertificateLabel, form.m_pDevCertificateLEdit})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{form.m_pDevSerialLabel, form.m_pDevSerialLEdit,
+                                         form.m_pDevCertificateLabel, form.m_pDevCertificateLEdit})
         widget->setVisible(shown);
 }
 
-void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form, const Dizid::CIdentityPin::tagAnswered& answered)
+void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form,
+                        const Dizid::CIdentityPin::tagAnswered& answered)
 {
     form.m_pAcceptReplacedCheck->setText(
         answered.fingerprint.empty()
@@ -103,7 +105,8 @@ void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form, const Dizid::
     form.m_pAcceptReplacedCheck->setVisible(answered.refused);
 }
 
-void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial, const QString& fingerprint)
+void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial,
+                      const QString& fingerprint)
 {
     form.m_pDevSerialLEdit->setText(serial);
     form.m_pDevSerialLEdit->setCursorPosition(0);

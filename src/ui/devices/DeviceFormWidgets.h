@@ -21,10 +21,12 @@ void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form);
 // The rows of what a registered device is (its serial and its certificate's fingerprint), shown
 // for a registered device only.
 void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown);
-void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial, const QString& fingerprint);
+void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial,
+                      const QString& fingerprint);
 // The box that takes a replaced device (or NVR) in place of the registered one, shown after a log-in
 // refused because another one answered, naming what answered.
-void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form, const Dizid::CIdentityPin::tagAnswered& answered);
+void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form,
+                        const Dizid::CIdentityPin::tagAnswered& answered);
 // Limits and tool tips of the shared fields.
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner);
 // What was typed, trimmed as the checks expect.

@@ -123,8 +123,8 @@ TEST_F(CLoginTest, APinnedLogInSendsNothingToADeviceWithAnotherCertificate)
     const tagSimEndpoint& dvr = Sim().Device("dvr2");
     const std::string password = AdminPassword("dvr2");
     char first[DEZ_FINGERPRINT_BUFFER] = {};
-    const int id = DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), nullptr, first,
-                                    nullptr);
+    const int id =
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), nullptr, first, nullptr);
     ASSERT_GE(id, 0) << DEZ_GetLastError();
     EXPECT_TRUE(DEZ_Logout_V30(id));
     EXPECT_EQ(std::strlen(first), 95u);
@@ -139,8 +139,9 @@ TEST_F(CLoginTest, APinnedLogInSendsNothingToADeviceWithAnotherCertificate)
     ASSERT_EQ(Sim().Command("impostor dvr2 on"), "ok");
     const std::string before = Sim().Command("logins dvr2");
     char shown[DEZ_FINGERPRINT_BUFFER] = {};
-    EXPECT_EQ(DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), first, shown, nullptr),
-              -1);
+    EXPECT_EQ(
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), first, shown, nullptr),
+        -1);
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CERTIFICATE_CHANGED));
     EXPECT_EQ(Sim().Command("logins dvr2"), before); // no log-in request reached it
     EXPECT_STRNE(shown, first);

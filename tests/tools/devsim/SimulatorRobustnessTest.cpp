@@ -49,8 +49,8 @@ public:
 
     bool SendFrame(uint16_t code, const std::vector<uint8_t>& payload)
     {
-        return DevWire::SendFrame(m_fd, m_tls.get(), code, ++m_sequence, payload, DevWire::DeadlineIn(2000)) ==
-               DevWire::IoStatus::Ok;
+        return DevWire::SendFrame(m_fd, m_tls.get(), code, ++m_sequence, payload,
+                                  DevWire::DeadlineIn(2000)) == DevWire::IoStatus::Ok;
     }
 
     // The status of the next answer; INT32_MIN when none comes (the device closed).
@@ -84,7 +84,8 @@ public:
     bool ClosedByPeer()
     {
         DevWire::tagFrame frame;
-        return DevWire::RecvFrame(m_fd, m_tls.get(), frame, DevWire::DeadlineIn(2000)) == DevWire::IoStatus::Closed;
+        return DevWire::RecvFrame(m_fd, m_tls.get(), frame, DevWire::DeadlineIn(2000)) ==
+               DevWire::IoStatus::Closed;
     }
 
     int Fd() const { return m_fd; }

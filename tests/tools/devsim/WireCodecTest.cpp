@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <poll.h>
-#include <unistd.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace DevWire
@@ -295,14 +295,16 @@ TEST(LinkTls, FramesCrossWholeAndAnAlteredByteIsForged)
             ::close(back[0]);
             ::close(back[1]);
             tagFrame frame;
-            EXPECT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(2000), 1000), IoStatus::Forged);
+            EXPECT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(2000), 1000),
+                      IoStatus::Forged);
         }
         else
         {
             for (uint32_t sequence = 1; sequence <= 3; ++sequence)
             {
                 tagFrame frame;
-                ASSERT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(500), 500), IoStatus::Ok)
+                ASSERT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(500), 500),
+                          IoStatus::Ok)
                     << sequence;
                 EXPECT_EQ(frame.header.sequence, sequence);
             }

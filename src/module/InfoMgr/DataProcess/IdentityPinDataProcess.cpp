@@ -42,7 +42,8 @@ bool CIdentityPinDataProcess::Store(EPinOwner owner, uint32_t lsh, const std::st
                 .Int(static_cast<int32_t>(owner))
                 .Key(lsh));
     return CBaseProcess::Execute(
-        CSqlStatement("INSERT OR REPLACE INTO TInfo_IdentityPin (OwnerKind, OwnerLSH, Fingerprint) VALUES (?, ?, ?);")
+        CSqlStatement(
+            "INSERT OR REPLACE INTO TInfo_IdentityPin (OwnerKind, OwnerLSH, Fingerprint) VALUES (?, ?, ?);")
             .Int(static_cast<int32_t>(owner))
             .Key(lsh)
             .Text(fingerprint));

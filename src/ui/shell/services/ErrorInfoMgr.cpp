@@ -62,9 +62,10 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 65805u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 65806u,
-     QT_TRANSLATE_NOOP("QObject", "Another device answers at this address (its certificate, serial number or "
-                                  "type is not the registered one). If it replaced the device, accept it under "
-                                  "Modify.")},
+     QT_TRANSLATE_NOOP("QObject",
+                       "Another device answers at this address (its certificate, serial number or "
+                       "type is not the registered one). If it replaced the device, accept it under "
+                       "Modify.")},
     {ETable::InfoModel, 65807u,
      QT_TRANSLATE_NOOP("QObject", "The device's certificate could not be stored in the database: it was not "
                                   "logged in.")},
@@ -118,8 +119,9 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 327948u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 327949u,
-     QT_TRANSLATE_NOOP("QObject", "Another NVR answers at this address (its certificate or serial number is not "
-                                  "the registered one). If it replaced the NVR, accept it under Modify.")},
+     QT_TRANSLATE_NOOP("QObject",
+                       "Another NVR answers at this address (its certificate or serial number is not "
+                       "the registered one). If it replaced the NVR, accept it under Modify.")},
     {ETable::InfoModel, 327950u,
      QT_TRANSLATE_NOOP("QObject", "The NVR's certificate could not be stored in the database: it was not "
                                   "logged in.")},

@@ -100,8 +100,8 @@ TEST_F(CNVRLoginTest, AnotherNVRAnsweringIsRefusedUntilAccepted)
 // A refused account is not tried again by the start-up pass; a stored change clears the stop.
 TEST_F(CNVRLoginTest, ARefusedAccountStopsUntilChanged)
 {
-    CHandle<CNVR> nvr = NVRs().CreateNVRByIP("wrong", Endpoint("nvr1").address, Endpoint("nvr1").port, "admin",
-                                             "not-the-password");
+    CHandle<CNVR> nvr = NVRs().CreateNVRByIP("wrong", Endpoint("nvr1").address, Endpoint("nvr1").port,
+                                             "admin", "not-the-password");
     EXPECT_FALSE(nvr->Login());
     EXPECT_EQ(nvr->GetLastErrorCode(), SdkError(DEZ_ERR_PASSWORD));
     EXPECT_TRUE(nvr->AccountRefused());

@@ -185,8 +185,8 @@ std::vector<std::string> AnswerFuzzSeeds()
     std::vector<std::string> seeds;
     seeds.push_back(
         seed(kLogin, 0,
-             DevWire::CWriter().Raw(zeros.data(),
-                                    sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kLinkTokenSize)));
+             DevWire::CWriter().Raw(zeros.data(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize +
+                                                      DevWire::kLinkTokenSize)));
     seeds.push_back(seed(kResolve, 0, DevWire::CWriter().Text("127.0.0.2").U32(8000)));
     seeds.push_back(seed(kHello, 0, DevWire::CWriter().U16(1)));
     seeds.push_back(seed(kRecord, 64, DevWire::CWriter().Blob(zeros.data(), 40)));

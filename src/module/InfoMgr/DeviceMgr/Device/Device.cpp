@@ -77,8 +77,9 @@ bool CDevice::Login()
     m_pin.ClearAccountRefused();
     if (!ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort))
     {
-        if (GetLastErrorCode() ==
-            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubDeviceSdk, DEZ_ERR_CERTIFICATE_CHANGED))
+        if (GetLastErrorCode() == CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel,
+                                                             CErrorMgr::SubDeviceSdk,
+                                                             DEZ_ERR_CERTIFICATE_CHANGED))
             return RefuseOtherIdentity(lock);
         return false;
     }
@@ -226,12 +227,13 @@ bool CDevice::RefuseOtherIdentity(ExclusiveLock& lock)
     const int32_t registeredType = m_data.DVRType;
     RefuseAfterLogin(ErrIdentityChanged);
     lock.unlock();
-    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-             "[qa][CDevice]Login refused: the device answering is another one, device name: '%s', "
-             "registered serial '%s' type %d certificate '%s', answering serial '%s' type %d certificate '%s'",
-             name.c_str(), registered.c_str(), static_cast<int>(registeredType), m_pin.Fingerprint().c_str(),
-             answered.serial.c_str(), static_cast<int>(answered.type),
-             answered.fingerprint.empty() ? "the pinned one" : answered.fingerprint.c_str());
+    WriteLog(
+        LOG_LEVEL_ERR, __FILE__, __LINE__,
+        "[qa][CDevice]Login refused: the device answering is another one, device name: '%s', "
+        "registered serial '%s' type %d certificate '%s', answering serial '%s' type %d certificate '%s'",
+        name.c_str(), registered.c_str(), static_cast<int>(registeredType), m_pin.Fingerprint().c_str(),
+        answered.serial.c_str(), static_cast<int>(answered.type),
+        answered.fingerprint.empty() ? "the pinned one" : answered.fingerprint.c_str());
     NotifyObservers(DeviceIdentityRefused);
     return false;
 }

@@ -97,7 +97,8 @@ int CNVR::LoginBySdk(const tagNVRData& data, std::string& address, bool& otherId
         throw CError(CError::UnknownEnumValue, kUnknownLoginType, 0);
     }
     unsigned int error = 0;
-    const int id = m_pin.Login(address, data.Port, GetText(data.UserName), GetText(data.UserPwd), info, error);
+    const int id =
+        m_pin.Login(address, data.Port, GetText(data.UserName), GetText(data.UserPwd), info, error);
     if (id < 0 && error == DEZ_ERR_CERTIFICATE_CHANGED)
     {
         SetError(CErrorMgr::SubOwn, ErrIdentityChanged);
@@ -125,7 +126,8 @@ bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData&
     if (CIdentityPin::IsOther(GetText(data.Identifier), -1, serial, info.deviceType))
     {
         m_pin.RefuseReported(serial, info.deviceType);
-        FailAfterLogin(CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrIdentityChanged));
+        FailAfterLogin(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrIdentityChanged));
         otherIdentity = true;
         return false;
     }
@@ -143,7 +145,8 @@ bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData&
     }
     if (!m_pin.Passed())
     {
-        FailAfterLogin(CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrPinNotStored));
+        FailAfterLogin(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrPinNotStored));
         return false;
     }
     std::lock_guard<std::mutex> guard(m_dataMutex);

@@ -1,8 +1,8 @@
 // One registered network video recorder (NVR): its row, its device SDK log-in and its notifications.
 #pragma once
 
-#include "module/InfoMgr/IdentityPin.h"
 #include "module/InfoMgr/DataProcess/NVRDataProcess.h"
+#include "module/InfoMgr/IdentityPin.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/LockedStateObservable.h"
 #include "platform/DOD/DOD.h"
@@ -20,9 +20,9 @@ struct NVRNotice
     enum StateType
     {
         NVRNoState = 0,
-        NVRLoggedIn = 1,   // after a successful log-in
-        NVRLoggingOut = 2, // at the start of every Logout
-        NVRLoggedOut = 3,  // Logout closed the SDK log-in
+        NVRLoggedIn = 1,        // after a successful log-in
+        NVRLoggingOut = 2,      // at the start of every Logout
+        NVRLoggedOut = 3,       // Logout closed the SDK log-in
         NVRIdentityRefused = 4, // a log-in refused: the NVR answering is another one
     };
 };
