@@ -14,16 +14,16 @@ namespace
 {
 // What a registered device or NVR is: its serial and its certificate.
 template <typename Registered>
-std::string IdentityOf(const Registered& registered)
+std::string IdentityOf(const Registered* registered)
 {
-    return std::string(registered.GetData().Identifier) + '\n' + registered.GetFingerprint();
+    return std::string(registered->GetData().Identifier) + '\n' + registered->GetFingerprint();
 }
 
 std::string EncoderIdentity(uint32_t key)
 {
     std::string identity;
     Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(key, [&identity](Dizid::CDevice& device)
-                                                                { identity = IdentityOf(device); });
+                                                                { identity = IdentityOf(&device); });
     return identity;
 }
 
@@ -35,7 +35,7 @@ int EncoderIdByKey(uint32_t key, const std::string& identity)
     int id = -1;
     Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(
         key, [&id, &identity](Dizid::CDevice& device)
-        { id = IdentityOf(device) == identity && device.IsOnline() ? device.GetUserID() : -1; });
+        { id = IdentityOf(&device) == identity && device.IsOnline() ? device.GetUserID() : -1; });
     return id;
 }
 
@@ -49,7 +49,7 @@ std::string NvrIdentity(uint32_t key)
     try
     {
         const Dizid::CHandle<Dizid::CNVR> nvr = FindNvr(key);
-        return nvr.Empty() ? std::string() : IdentityOf(*nvr);
+        return nvr.Empty() ? std::string() : IdentityOf(nvr.CurrentLink());
     }
     catch (const Dizid::CHandleException&)
     {
@@ -63,7 +63,9 @@ int NvrIdByKey(uint32_t key, const std::string& identity)
     try
     {
         const Dizid::CHandle<Dizid::CNVR> nvr = FindNvr(key);
-        return nvr.Empty() || !nvr->IsOnline() || IdentityOf(*nvr) != identity ? -1 : nvr->GetUserID();
+        return nvr.Empty() || !nvr->IsOnline() || IdentityOf(nvr.CurrentLink()) != identity
+                   ? -1
+                   : nvr->GetUserID();
     }
     catch (const Dizid::CHandleException&)
     {
