@@ -22,6 +22,65 @@ namespace
 {
 constexpr int kPollMs = 200;
 
+unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAnswer& answer)
+{
+    switch (status)
+    {
+    case DevWire::ExchangeStatus::Ok:
+        return static_cast<unsigned int>(answer.status);
+    case DevWire::ExchangeStatus::TimedOut:
+    case DevWire::ExchangeStatus::SendTimedOut:
+    case DevWire::ExchangeStatus::OutOfStep:
+        return DEZ_ERR_TIMEOUT;
+    case DevWire::ExchangeStatus::SendFailed:
+        return DEZ_ERR_SEND;
+    case DevWire::ExchangeStatus::Malformed:
+    case DevWire::ExchangeStatus::BadAnswer:
+        return DEZ_ERR_BAD_DATA;
+    case DevWire::ExchangeStatus::Forged:
+        return DEZ_ERR_LINK_TAMPERED;
+    case DevWire::ExchangeStatus::Closed:
+        break;
+    }
+    return DEZ_ERR_RECEIVE;
+}
+
+// TLS to the log-in's own device (its certificate), hello, then the alarm open with the log-in's
+// session id and link token; 0 or the reason it failed.  Made with the wire's own exchanges: an
+// alarm channel is opened where the log-in's caller is, which the device-call check does not cover.
+unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline,
+                          std::shared_ptr<DevWire::CLinkTls>& tls)
+{
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    tls = DevWire::CLinkTls::Connect(fd, deadline, status);
+    if (!tls)
+    {
+        return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
+    }
+    if (tls->PeerFingerprint() != session.fingerprint)
+    {
+        return DEZ_ERR_CERTIFICATE_CHANGED; // no session id or link token goes to another device
+    }
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
+    DevWire::tagAnswer answer;
+    unsigned int error = ExchangeError(
+        DevWire::Exchange(fd, tls.get(), DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
+    uint16_t version = 0;
+    if (error != DEZ_ERR_NONE)
+    {
+        return error;
+    }
+    if (!ParseHelloAnswer(answer.body, version))
+    {
+        return DEZ_ERR_BAD_DATA;
+    }
+    DevWire::CWriter open;
+    WriteLinkOpen(open, session);
+    return ExchangeError(
+        DevWire::Exchange(fd, tls.get(), DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
+}
+
 } // namespace
 
 CAlarmChannels& CAlarmChannels::Instance()
@@ -40,12 +99,23 @@ int CAlarmChannels::Open(int userID)
         Fail(DEZ_ERR_USER_ID);
         return -1;
     }
-    const auto opened = OpenSecondaryLink(userID, DevWire::kAlarmOpen, DevWire::CWriter());
-    if (!opened)
+    const DevWire::Deadline deadline = CSdkCore::Instance().NewDeadline();
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    tagDetachedLink link;
+    link.fd = DevWire::ConnectTcp(session->address, session->port, deadline, status);
+    if (link.fd < 0)
     {
+        Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
         return -1;
     }
-    tagDetachedLink link = opened->Detach();
+    const unsigned int error = OpenOnDevice(link.fd, *session, deadline, link.tls);
+    if (error != DEZ_ERR_NONE)
+    {
+        link.tls.reset();
+        DevWire::CloseSocket(link.fd);
+        Fail(error);
+        return -1;
+    }
     int handle = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
