@@ -144,8 +144,10 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
 
     QTest::newRow("database") << 0 << 0LL << 0xFFFFFLL << 4 << 65537LL << 65540LL;
     // 68 numbers of the catalogue, our own four for a device or NVR change that could not be
-    // stored and one for a stream media server whose deletion could not be stored.
-    QTest::newRow("info model") << 1 << 0LL << 0xFFFFFLL << 74 << 65793LL << 590082LL;
+    // stored, one for a stream media server whose deletion could not be stored, one each for another
+    // device and another NVR answering, and one each for a device's and an NVR's first certificate
+    // pin that could not be stored.
+    QTest::newRow("info model") << 1 << 0LL << 0xFFFFFLL << 77 << 65793LL << 590082LL;
     QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 26 << 1LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
     QTest::newRow("e-mail") << 4 << 0LL << 0xFFFFLL << 3 << 1LL << 3LL;
