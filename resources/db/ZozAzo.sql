@@ -94,6 +94,14 @@ CREATE TABLE TInfo_Device (
     ServerPort INTEGER
 );
 
+-- The certificate fingerprint pinned for a device (OwnerKind 0) or an NVR (1) at its first log-in.
+CREATE TABLE TInfo_IdentityPin (
+    OwnerKind INTEGER,
+    OwnerLSH INTEGER,
+    Fingerprint VARCHAR(96),
+    PRIMARY KEY (OwnerKind, OwnerLSH)
+);
+
 CREATE TABLE TInfo_Channel (
     LSH INTEGER PRIMARY KEY AUTOINCREMENT,
     Name VARCHAR(64),
@@ -373,6 +381,7 @@ BEGIN
     DELETE FROM TInfo_Channel WHERE DeviceLSH = OLD.LSH;
     DELETE FROM TInfo_UserPermission WHERE DeviceLSH = OLD.LSH AND PermissionType IN (100, 101);
     DELETE FROM TInfo_AlarmGuard WHERE DeviceLSH = OLD.LSH;
+    DELETE FROM TInfo_IdentityPin WHERE OwnerKind = 0 AND OwnerLSH = OLD.LSH;
 END;
 
 CREATE TRIGGER TR_Channel_Delete AFTER DELETE ON TInfo_Channel
@@ -385,6 +394,7 @@ CREATE TRIGGER TR_NVR_Delete AFTER DELETE ON TInfo_NVR
 BEGIN
     UPDATE TInfo_Channel SET NVRLSH = -1 WHERE NVRLSH = OLD.LSH;
     DELETE FROM TInfo_AlarmGuard WHERE NVRLSH = OLD.LSH;
+    DELETE FROM TInfo_IdentityPin WHERE OwnerKind = 1 AND OwnerLSH = OLD.LSH;
 END;
 
 CREATE TRIGGER TR_SMS_Delete AFTER DELETE ON TInfo_SMS

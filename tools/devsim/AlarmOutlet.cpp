@@ -20,44 +20,46 @@ constexpr auto kLinkCheck = std::chrono::milliseconds(50);
 constexpr auto kIdleWait = std::chrono::seconds(1);
 
 // One push frame; with the device's split fault set its second half follows later.
-bool SendPush(int fd, DevWire::CFrameSeal& seal, uint32_t sequence, const std::vector<uint8_t>& message,
+bool SendPush(int fd, DevWire::CLinkTls& tls, uint32_t sequence, const std::vector<uint8_t>& message,
               const tagDeviceFaults& faults)
 {
     const unsigned splitMs = faults.alarmSplitMs.load();
     const auto deadline = DevWire::DeadlineIn(kSendTimeoutMs + splitMs);
     if (splitMs == 0)
     {
-        return DevWire::SendFrame(fd, &seal, DevWire::kAlarmPush, sequence, message, deadline) ==
+        return DevWire::SendFrame(fd, &tls, DevWire::kAlarmPush, sequence, message, deadline) ==
                DevWire::IoStatus::Ok;
     }
-    std::vector<uint8_t> frame;
-    if (!seal.Seal(DevWire::kAlarmPush, sequence, message.data(), message.size(), frame))
-    {
-        return false;
-    }
+    DevWire::tagFrameHeader header;
+    header.code = DevWire::kAlarmPush;
+    header.sequence = sequence;
+    header.length = static_cast<uint32_t>(message.size());
+    std::vector<uint8_t> frame(DevWire::kHeaderSize);
+    DevWire::EncodeHeader(header, frame.data());
+    frame.insert(frame.end(), message.begin(), message.end());
     const size_t half = frame.size() / 2;
-    if (DevWire::SendAll(fd, frame.data(), half, deadline) != DevWire::IoStatus::Ok)
+    if (DevWire::SendAll(fd, &tls, frame.data(), half, deadline) != DevWire::IoStatus::Ok)
     {
         return false;
     }
     ++faults.alarmHalvesSent;
     std::this_thread::sleep_for(std::chrono::milliseconds(splitMs));
-    const bool sent =
-        DevWire::SendAll(fd, frame.data() + half, frame.size() - half, deadline) == DevWire::IoStatus::Ok;
+    const bool sent = DevWire::SendAll(fd, &tls, frame.data() + half, frame.size() - half, deadline) ==
+                      DevWire::IoStatus::Ok;
     --faults.alarmHalvesSent;
     return sent;
 }
 
 // True while the client has not closed the link (anything it sends is read and ignored).
-bool PeerStillThere(int fd, DevWire::CFrameSeal& seal)
+bool PeerStillThere(int fd, DevWire::CLinkTls& tls)
 {
     pollfd entry{fd, POLLIN, 0};
-    if (::poll(&entry, 1, 0) <= 0)
+    if (!tls.Pending() && ::poll(&entry, 1, 0) <= 0)
     {
         return true;
     }
     DevWire::tagFrame frame;
-    return DevWire::RecvFrame(fd, &seal, frame, DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
+    return DevWire::RecvFrame(fd, &tls, frame, DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
 }
 } // namespace
 
@@ -125,7 +127,7 @@ size_t CAlarmOutlet::ArmedLinkCount() const
     return m_links.size();
 }
 
-void CAlarmOutlet::ServeLink(int fd, DevWire::CFrameSeal& seal, const std::atomic<bool>& stopping)
+void CAlarmOutlet::ServeLink(int fd, DevWire::CLinkTls& tls, const std::atomic<bool>& stopping)
 {
     tagLink link;
     {
@@ -144,9 +146,9 @@ void CAlarmOutlet::ServeLink(int fd, DevWire::CFrameSeal& seal, const std::atomi
         }
         for (const Message& message : sending)
         {
-            open = open && SendPush(fd, seal, ++sequence, *message, m_device.Faults());
+            open = open && SendPush(fd, tls, ++sequence, *message, m_device.Faults());
         }
-        open = open && PeerStillThere(fd, seal);
+        open = open && PeerStillThere(fd, tls);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_links.remove(&link);

@@ -10,7 +10,7 @@
 
 #include "AlarmMessages.h"
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 
 #include <atomic>
 #include <chrono>
@@ -46,8 +46,8 @@ public:
 
     // Serves one armed link on the calling (connection) thread: sends what is raised
     // until the client closes, the link is cut or the simulator stops.  fd and its
-    // seal (every frame either way goes through it) stay the caller's.
-    void ServeLink(int fd, DevWire::CFrameSeal& seal, const std::atomic<bool>& stopping);
+    // tls (every frame either way goes through it) stay the caller's.
+    void ServeLink(int fd, DevWire::CLinkTls& tls, const std::atomic<bool>& stopping);
 
 private:
     using Clock = std::chrono::steady_clock;

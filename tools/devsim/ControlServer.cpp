@@ -50,15 +50,10 @@ std::string Logins(CSimDevice& device, const std::vector<std::string>&)
     return "ok " + std::to_string(device.Faults().loginRequests.load());
 }
 
-std::string Rounds(CSimDevice& device, const std::vector<std::string>& args)
+// The fingerprint of the certificate the device shows now (the impostor's while it stands in).
+std::string Fingerprint(CSimDevice& device, const std::vector<std::string>&)
 {
-    unsigned long rounds = 0;
-    if (!ParseControlNumber(args[0], 0xFFFFFFFFul, rounds) || rounds == 0)
-    {
-        return "error rounds takes a count of iterations (1 or more)";
-    }
-    device.Faults().loginIterations = static_cast<uint32_t>(rounds);
-    return "ok";
+    return "ok " + device.Fingerprint();
 }
 
 std::string Stall(CSimDevice& device, const std::vector<std::string>& args)
@@ -269,7 +264,7 @@ constexpr tagControlCommand kCommands[] = {
     {"drop", 0, 0, Drop},
     {"refuse", 1, 1, Refuse},
     {"logins", 0, 0, Logins},
-    {"rounds", 1, 1, Rounds},
+    {"fingerprint", 0, 0, Fingerprint},
     {"stall", 1, 1, Stall},
     {"held", 0, 0, Held},
     {"forged", 0, 0, Forged},

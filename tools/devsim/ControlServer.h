@@ -9,11 +9,10 @@
 //   serial <device> <serial>          restart <device> [milliseconds down, default 300]
 //   links <device>                    quit
 //   logins <device>                   "ok <log-in requests received>" (refused ones too)
-//   rounds <device> <iterations>      the log-in derivation's iterations its hello announces
-//                                     (a client refuses fewer than it takes: a rogue device)
+//   fingerprint <device>              "ok <SHA-256 of the certificate it shows now>" (AB:01:...)
 //   held <device>                     "ok <requests waiting in a stall>" (keep-alives not counted)
-//   impostor <device> on|off          the device takes any log-in proof and answers with a
-//                                     device proof it cannot make right (a fake device)
+//   impostor <device> on|off          the device shows a key pair and certificate of its own
+//                                     and takes any password (a fake device at its address)
 //   ability <device> <size codes...|none|profile>   what the capture ability names
 //   capmarkup <device> on|off         each name in the device's capability documents (a text
 //                                     value that is no number, list of numbers, true or false:

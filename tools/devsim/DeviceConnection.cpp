@@ -25,6 +25,7 @@ namespace
 {
 constexpr unsigned kAnswerTimeoutMs = 5000;
 constexpr size_t kMaxUserName = 64;
+constexpr size_t kMaxPassword = 64;
 constexpr size_t kMaxRecord = 1024 * 1024;
 constexpr unsigned kRebootDownMs = 300;
 
@@ -101,14 +102,23 @@ CDeviceConnection::~CDeviceConnection()
 
 void CDeviceConnection::Run()
 {
+    // The handshake first: nothing of the link travels outside TLS.
+    const auto context = m_device.TlsContext();
+    DevWire::IoStatus status = DevWire::IoStatus::Failed;
+    m_tls = context ? DevWire::CLinkTls::Accept(m_fd, *context, DevWire::DeadlineIn(kAnswerTimeoutMs), status)
+                    : nullptr;
+    if (!m_tls)
+    {
+        return;
+    }
     DevWire::tagFrame frame;
     while (!m_stopping.load())
     {
         // A device that went down answers nothing, also on a link that reached it just before.
-        const DevWire::IoStatus received = DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::kNoDeadline);
+        const DevWire::IoStatus received = DevWire::RecvFrame(m_fd, m_tls.get(), frame, DevWire::kNoDeadline);
         if (received == DevWire::IoStatus::Forged)
         {
-            RefuseForged();
+            ++m_device.Faults().forgedFrames; // the library told the client with its alert
             break;
         }
         if (received != DevWire::IoStatus::Ok || m_device.IsDown() || !Serve(frame))
@@ -117,7 +127,7 @@ void CDeviceConnection::Run()
         }
         if (m_stage == Stage::Alarming)
         {
-            m_device.Alarms().ServeLink(m_fd, m_seal, m_stopping);
+            m_device.Alarms().ServeLink(m_fd, *m_tls, m_stopping);
             break;
         }
         if (m_stream)
@@ -165,8 +175,8 @@ bool CDeviceConnection::Serve(const DevWire::tagFrame& frame)
     {
         const std::vector<uint8_t> noise(24, 0xA5);
         std::lock_guard<std::mutex> send(m_sendMutex);
-        return DevWire::SendAll(m_fd, noise.data(), noise.size(), DevWire::DeadlineIn(kAnswerTimeoutMs)) ==
-               DevWire::IoStatus::Ok;
+        return DevWire::SendAll(m_fd, m_tls.get(), noise.data(), noise.size(),
+                                DevWire::DeadlineIn(kAnswerTimeoutMs)) == DevWire::IoStatus::Ok;
     }
     int status = DEZ_ERR_ORDER;
     DevWire::CWriter body;
@@ -215,32 +225,15 @@ DevWire::IoStatus CDeviceConnection::Answer(const DevWire::tagFrame& request, in
                                             const DevWire::CWriter& body)
 {
     std::lock_guard<std::mutex> send(m_sendMutex);
-    const DevWire::IoStatus sent = DevWire::SendFrame(
-        m_fd, &m_seal, request.header.code | DevWire::kAnswerFlag, request.header.sequence,
-        DevWire::AnswerPayload(status, body.Data()), DevWire::DeadlineIn(kAnswerTimeoutMs));
-    const bool sealNow = status == DEZ_ERR_NONE && !m_sealKeys.clientToDevice.empty() && !m_seal.Started();
-    if (sent == DevWire::IoStatus::Ok && sealNow && !m_seal.Start(m_sealKeys, DevWire::SealSide::Device))
-    {
-        return DevWire::IoStatus::Failed;
-    }
-    if (status != DEZ_ERR_NONE)
-    {
-        m_sealKeys = {}; // a refused open prepared them for nothing
-    }
-    return sent;
-}
-
-void CDeviceConnection::RefuseForged()
-{
-    ++m_device.Faults().forgedFrames;
-    std::lock_guard<std::mutex> send(m_sendMutex);
-    DevWire::SendFrame(m_fd, &m_seal, DevWire::kSealBroken, 0, {}, DevWire::DeadlineIn(kAnswerTimeoutMs));
+    return DevWire::SendFrame(m_fd, m_tls.get(), request.header.code | DevWire::kAnswerFlag,
+                              request.header.sequence, DevWire::AnswerPayload(status, body.Data()),
+                              DevWire::DeadlineIn(kAnswerTimeoutMs));
 }
 
 int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answer)
 {
     uint16_t version = 0;
-    if (!request.U16(version))
+    if (!request.U16(version) || !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
     }
@@ -248,26 +241,15 @@ int CDeviceConnection::OnHello(DevWire::CReader& request, DevWire::CWriter& answ
     {
         return DEZ_ERR_VERSION;
     }
-    if (!request.Raw(m_clientNonce, sizeof m_clientNonce) || !request.AtEnd())
-    {
-        return DEZ_ERR_BAD_DATA;
-    }
-    if (!DevWire::RandomBytes(m_nonce, sizeof m_nonce))
-    {
-        return DEZ_ERR_OPERATION;
-    }
-    DevWire::AnnounceLoginIterations(m_nonce, m_device.Faults().loginIterations.load());
     m_stage = Stage::Greeted;
-    answer.U16(DevWire::kProtocolVersion).Raw(m_nonce, sizeof m_nonce);
+    answer.U16(DevWire::kProtocolVersion);
     return DEZ_ERR_NONE;
 }
 
-int CDeviceConnection::RefuseProof(int status)
+int CDeviceConnection::RefuseLogin(int status)
 {
-    // The nonces are spent: a guess needs a new hello, and only a few per connection.
-    DevWire::RandomBytes(m_nonce, sizeof m_nonce);
-    m_stage = Stage::Fresh;
-    if (++m_proofFailures >= DevWire::kMaxProofFailures)
+    // Only a few guesses per connection.
+    if (++m_loginFailures >= DevWire::kMaxLoginFailures)
     {
         m_closeAfterAnswer = true;
     }
@@ -277,8 +259,8 @@ int CDeviceConnection::RefuseProof(int status)
 int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answer)
 {
     std::string user;
-    uint8_t proof[DevWire::kProofSize];
-    if (!request.Text(user, kMaxUserName) || !request.Raw(proof, sizeof proof) || !request.AtEnd())
+    std::string password;
+    if (!request.Text(user, kMaxUserName) || !request.Text(password, kMaxPassword) || !request.AtEnd())
     {
         return DEZ_ERR_BAD_DATA;
     }
@@ -288,66 +270,59 @@ int CDeviceConnection::OnLogin(DevWire::CReader& request, DevWire::CWriter& answ
         return refused;
     }
     const bool impostor = m_device.Faults().impostor.load();
-    // One slow derivation whether the user exists or not, so that the time taken tells nothing.
     const auto& users = m_device.Profile().users;
     const auto account =
         std::find_if(users.begin(), users.end(), [&user](const auto& kept) { return kept.name == user; });
-    const std::string password = account != users.end() ? account->password : std::string();
-    std::vector<uint8_t> key = DevWire::LoginKey(password, Nonces(), user);
-    const auto expected = DevWire::LoginProof(key, Nonces(), user);
-    const bool accepted = account != users.end() && DevWire::SameProof(expected.data(), proof, sizeof proof);
+    const bool accepted =
+        account != users.end() && account->password.size() == password.size() &&
+        DevWire::SameSecret(reinterpret_cast<const uint8_t*>(account->password.data()),
+                            reinterpret_cast<const uint8_t*>(password.data()), password.size());
     if (accepted)
     {
         m_account = *account;
     }
     if (!accepted && !impostor)
     {
-        return RefuseProof(DEZ_ERR_PASSWORD);
+        return RefuseLogin(DEZ_ERR_PASSWORD);
     }
     if (m_device.LinkCount() > m_device.Profile().maxLinks)
     {
         return DEZ_ERR_TOO_MANY_LINKS;
     }
-    if (!DevWire::RandomBytes(m_token.data(), m_token.size()))
+    std::vector<uint8_t> linkToken(DevWire::kLinkTokenSize);
+    if (!DevWire::RandomBytes(m_token.data(), m_token.size()) ||
+        !DevWire::RandomBytes(linkToken.data(), linkToken.size()))
     {
         return DEZ_ERR_OPERATION;
     }
-    if (impostor)
-    {
-        key = DevWire::LoginKey("not the password", Nonces(), user);
-    }
-    m_device.AddSession(m_token, DevWire::LinkKey(key, Nonces(), user));
-    m_sealKeys = DevWire::LoginSealKeys(key, Nonces(), user);
+    m_device.AddSession(m_token, linkToken);
     m_stage = Stage::LoggedIn;
     m_userName = user;
     const DEZ_DEVICEINFO_V30 info = m_device.Info();
-    const auto deviceProof = DevWire::DeviceProof(key, Nonces(), user);
     answer.Raw(&info, sizeof info)
         .Raw(m_token.data(), m_token.size())
-        .Raw(deviceProof.data(), deviceProof.size());
+        .Raw(linkToken.data(), linkToken.size());
     return DEZ_ERR_NONE;
 }
 
-int CDeviceConnection::ProveLink(DevWire::CReader& request, uint16_t openCode)
+int CDeviceConnection::ProveLink(DevWire::CReader& request)
 {
     SessionToken token{};
-    uint8_t proof[DevWire::kProofSize];
-    if (!request.Raw(token.data(), token.size()) || !request.Raw(proof, sizeof proof))
+    uint8_t linkToken[DevWire::kLinkTokenSize];
+    if (!request.Raw(token.data(), token.size()) || !request.Raw(linkToken, sizeof linkToken))
     {
         return DEZ_ERR_BAD_DATA;
     }
-    const std::vector<uint8_t> key = m_device.SessionKey(token);
-    if (key.empty())
+    const std::vector<uint8_t> expected = m_device.LinkToken(token);
+    if (expected.empty())
     {
-        return RefuseProof(DEZ_ERR_USER_ID);
+        return RefuseLogin(DEZ_ERR_USER_ID);
     }
-    const auto expected = DevWire::LinkProof(key, Nonces(), openCode, token.data());
-    if (!DevWire::SameProof(expected.data(), proof, sizeof proof))
+    if (expected.size() != sizeof linkToken ||
+        !DevWire::SameSecret(expected.data(), linkToken, sizeof linkToken))
     {
-        return RefuseProof(DEZ_ERR_PASSWORD);
+        return RefuseLogin(DEZ_ERR_PASSWORD);
     }
-    // Used only when the open succeeds as a whole.
-    m_sealKeys = DevWire::LinkSealKeys(key, Nonces(), openCode, token.data());
     return DEZ_ERR_NONE;
 }
 
@@ -745,7 +720,7 @@ int CDeviceConnection::OnOperationClose(DevWire::CReader& request, DevWire::CWri
 
 int CDeviceConnection::OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = ProveLink(request, DevWire::kAlarmOpen))
+    if (const int refused = ProveLink(request))
     {
         return refused;
     }

@@ -1,4 +1,5 @@
-// One connection to a simulated device, served on its own thread: the log-in
+// One connection to a simulated device, served on its own thread inside a TLS 1.3
+// session the connection opens with (the device's identity, DeviceIdentity.h): the log-in
 // channel (hello, log-in, requests, log-out), a talk link, a broadcast link, an alarm
 // link, a stream link or a playback link (after its one request the connection sends
 // the stream until either side ends it).
@@ -6,18 +7,16 @@
 // Requests go through one dispatch table (message code, the stage it needs, the
 // handler), then through the tables of DeviceRequests.h (served after log-in).  A
 // malformed payload is answered with DEZ_ERR_BAD_DATA and the connection goes on;
-// a frame whose header cannot be read ends the connection.  A failed log-in or
-// link proof forgets the nonces (the client says hello again for new ones), and
-// the connection ends after DevWire::kMaxProofFailures of them.  Audio frames (talk,
-// broadcast) are never answered.  Every frame after a log-in's or an open's answer is
-// sealed (FrameSeal.h) both ways; a frame that fails its check is told to the client
-// (kSealBroken) and ends the connection.
+// a frame whose header cannot be read ends the connection.  The connection ends after
+// DevWire::kMaxLoginFailures failed log-ins or link opens.  Audio frames (talk,
+// broadcast) are never answered.  Data that fails the session's check ends the
+// connection (the library's alert tells the client) and is counted (forged).
 #pragma once
 
 #include "SimDevice.h"
 #include "VoiceEcho.h"
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
@@ -44,7 +43,7 @@ public:
     enum class Stage
     {
         Fresh,        // nothing yet
-        Greeted,      // hello done, the nonce is known
+        Greeted,      // hello done
         LoggedIn,     // a log-in channel
         Talking,      // a talk link
         Broadcasting, // a broadcast link
@@ -64,10 +63,8 @@ private:
 
     // False when the connection must end.
     bool Serve(const DevWire::tagFrame& frame);
-    // Sends the answer, and starts the seal a log-in or an open prepared once it is out.
+    // Sends the answer.
     DevWire::IoStatus Answer(const DevWire::tagFrame& request, int status, const DevWire::CWriter& body);
-    // Tells the client that a frame of it failed its check.
-    void RefuseForged();
     void Stall() const;
     int OnHello(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnLogin(DevWire::CReader& request, DevWire::CWriter& answer);
@@ -96,13 +93,11 @@ private:
     int OnConfigFileGet(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnConfigFileSet(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnAlarmOpen(DevWire::CReader& request, DevWire::CWriter& answer);
-    // Reads a secondary link's session id and proof and checks the proof under the
-    // session's link key: DEZ_ERR_NONE, or the status to answer.
-    int ProveLink(DevWire::CReader& request, uint16_t openCode);
-    // A failed proof: the nonces are spent, and too many failures end the connection;
-    // returns status.
-    int RefuseProof(int status);
-    DevWire::tagNonces Nonces() const { return {m_nonce, m_clientNonce}; }
+    // Reads a secondary link's session id and link token and checks the token against
+    // the session's: DEZ_ERR_NONE, or the status to answer.
+    int ProveLink(DevWire::CReader& request);
+    // A failed log-in or open: too many end the connection; returns status.
+    int RefuseLogin(int status);
     // Voice (VoiceHandlers.cpp).
     int OnTalkOpen(DevWire::CReader& request, DevWire::CWriter& answer);
     int OnTalkAudio(DevWire::CReader& request, DevWire::CWriter& answer);
@@ -137,18 +132,15 @@ private:
     const int m_fd;
     const std::atomic<bool>& m_stopping;
     Stage m_stage = Stage::Fresh;
-    uint8_t m_nonce[DevWire::kNonceSize] = {};
-    uint8_t m_clientNonce[DevWire::kNonceSize] = {};
-    unsigned m_proofFailures = 0;
+    unsigned m_loginFailures = 0;
     SessionToken m_token{};
     std::string m_userName; // of the log-in, for the device log
     // The account logged in with (an impostor's holds what an administrator holds).
     tagUserProfile m_account{"", "", 2};
     bool m_closeAfterAnswer = false;
     // Answers, pushes and stream frames go out through it, and requests come in
-    // through it; plain until a log-in or an open succeeded.
-    DevWire::CFrameSeal m_seal;
-    DevWire::tagSealKeys m_sealKeys; // prepared by a log-in or an open, started after its answer
+    // through it; made by Run's handshake.
+    std::shared_ptr<DevWire::CLinkTls> m_tls;
     bool m_restartAfterAnswer = false;
     std::mutex m_sendMutex; // answers and the talk's echo share the socket
     std::unique_ptr<CVoiceEcho> m_echo;

@@ -129,7 +129,7 @@ int ThroughPcNvr(CSimDevice& device, DevWire::CReader& request, uint32_t& channe
 
 int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWriter& answer)
 {
-    if (const int refused = ProveLink(request, DevWire::kPlaybackOpen))
+    if (const int refused = ProveLink(request))
     {
         return refused;
     }
@@ -174,7 +174,7 @@ int CDeviceConnection::OnPlaybackOpen(DevWire::CReader& request, DevWire::CWrite
 void CDeviceConnection::RunPlayback()
 {
     CPlaybackSender sender(
-        m_fd, m_seal, *m_playback, m_playbackFault, [this] { return m_stopping.load() || m_device.IsDown(); },
+        m_fd, *m_tls, *m_playback, m_playbackFault, [this] { return m_stopping.load() || m_device.IsDown(); },
         m_device.Recordings());
     m_device.Recordings().PlaybackOpened();
     sender.Run();

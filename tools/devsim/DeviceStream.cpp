@@ -37,7 +37,7 @@ bool ReadTarget(DevWire::CReader& request, int32_t& channel, StreamKind& kind)
 
 int CDeviceConnection::OnStreamOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = ProveLink(request, DevWire::kStreamOpen))
+    if (const int refused = ProveLink(request))
     {
         return refused;
     }
@@ -96,7 +96,7 @@ void CDeviceConnection::RunStream()
         LoopStreamHeader(source.Loop().Key(), true, source.StartWallUs());
     CFrameBuffer frame;
     StreamFormat::CStreamMuxer muxer;
-    if (!BeginStream(m_fd, m_seal, header, frame, muxer))
+    if (!BeginStream(m_fd, *m_tls, header, frame, muxer))
     {
         return;
     }
@@ -120,7 +120,7 @@ void CDeviceConnection::RunStream()
         {
             frame.Damage();
         }
-        if (!frame.Send(m_fd, m_seal, DevWire::kStreamData))
+        if (!frame.Send(m_fd, *m_tls, DevWire::kStreamData))
         {
             return;
         }

@@ -20,9 +20,9 @@ constexpr unsigned kSendTimeoutMs = 5000;
 constexpr int64_t kMediaBeforeBreakUs = 1000000;
 } // namespace
 
-CPlaybackSender::CPlaybackSender(int fd, DevWire::CFrameSeal& seal, CPlaybackSource& source,
-                                 PlaybackFault fault, std::function<bool()> stop, CDeviceRecordings& tally)
-    : m_fd(fd), m_seal(seal), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
+CPlaybackSender::CPlaybackSender(int fd, DevWire::CLinkTls& tls, CPlaybackSource& source, PlaybackFault fault,
+                                 std::function<bool()> stop, CDeviceRecordings& tally)
+    : m_fd(fd), m_tls(tls), m_source(source), m_fault(fault), m_stop(std::move(stop)), m_tally(tally)
 {
 }
 
@@ -35,7 +35,7 @@ bool CPlaybackSender::TakeCommands(int waitMs)
             return false;
         }
         pollfd entry{m_fd, POLLIN, 0};
-        const int ready = ::poll(&entry, 1, timeout);
+        const int ready = m_tls.Pending() ? 1 : ::poll(&entry, 1, timeout);
         if (ready == 0)
         {
             return true;
@@ -45,7 +45,7 @@ bool CPlaybackSender::TakeCommands(int waitMs)
             return errno == EINTR;
         }
         DevWire::tagFrame frame;
-        if (DevWire::RecvFrame(m_fd, &m_seal, frame, DevWire::DeadlineIn(kCommandReadMs)) !=
+        if (DevWire::RecvFrame(m_fd, &m_tls, frame, DevWire::DeadlineIn(kCommandReadMs)) !=
             DevWire::IoStatus::Ok)
         {
             return false;
@@ -75,7 +75,7 @@ bool CPlaybackSender::SendProgress(uint32_t position)
 {
     DevWire::CWriter payload;
     payload.U32(position);
-    return DevWire::SendFrame(m_fd, &m_seal, DevWire::kPlaybackProgress, 0, payload.Data(),
+    return DevWire::SendFrame(m_fd, &m_tls, DevWire::kPlaybackProgress, 0, payload.Data(),
                               DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
 }
 
@@ -100,7 +100,7 @@ bool CPlaybackSender::SendFrames()
     const StreamFormat::tagStreamHeader header = LoopStreamHeader(key, false, m_source.FirstWallUs());
     CFrameBuffer frame;
     StreamFormat::CStreamMuxer muxer;
-    if (!BeginStream(m_fd, m_seal, header, frame, muxer))
+    if (!BeginStream(m_fd, m_tls, header, frame, muxer))
     {
         return false;
     }
@@ -142,7 +142,7 @@ bool CPlaybackSender::SendFrames()
             return false;
         }
         m_pace.Sent(frame.PayloadSize());
-        if (!frame.Send(m_fd, m_seal, DevWire::kStreamData))
+        if (!frame.Send(m_fd, m_tls, DevWire::kStreamData))
         {
             return false;
         }

@@ -15,7 +15,7 @@
 #include "PlaybackSource.h"
 #include "SimDevice.h"
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 
 #include <atomic>
 #include <functional>
@@ -28,8 +28,8 @@ public:
     // stop: true when the device or the simulator goes down.
     // fault: the one the playback was opened under (taken when the request was accepted).
     // tally: counts the frames sent and the checks made while paused (the device's).
-    // seal: the link's, which every frame either way goes through.
-    CPlaybackSender(int fd, DevWire::CFrameSeal& seal, CPlaybackSource& source, PlaybackFault fault,
+    // tls: the link's, which every frame either way goes through.
+    CPlaybackSender(int fd, DevWire::CLinkTls& tls, CPlaybackSource& source, PlaybackFault fault,
                     std::function<bool()> stop, CDeviceRecordings& tally);
 
     // Returns when the link ended: closed by the client, broken, or stopped.
@@ -44,7 +44,7 @@ private:
     bool SendFrames();
 
     const int m_fd;
-    DevWire::CFrameSeal& m_seal;
+    DevWire::CLinkTls& m_tls;
     CPlaybackSource& m_source;
     const PlaybackFault m_fault;
     const std::function<bool()> m_stop;

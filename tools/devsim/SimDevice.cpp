@@ -21,6 +21,7 @@ CSimDevice::CSimDevice(tagDeviceProfile profile, std::string address, uint16_t p
                        const std::string& stateFolder)
     : m_profile(std::move(profile)), m_address(std::move(address)), m_port(port),
       m_store(DeviceFolder(stateFolder, m_profile.name)),
+      m_identity(DeviceFolder(stateFolder, m_profile.name), m_profile.name),
       m_recordings(m_profile, DeviceFolder(stateFolder, m_profile.name))
 {
 }
@@ -198,10 +199,10 @@ size_t CSimDevice::LinkCount() const
     return m_links.size();
 }
 
-void CSimDevice::AddSession(const SessionToken& token, std::vector<uint8_t> linkKey)
+void CSimDevice::AddSession(const SessionToken& token, std::vector<uint8_t> linkToken)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessions[token] = std::move(linkKey);
+    m_sessions[token] = std::move(linkToken);
 }
 
 void CSimDevice::RemoveSession(const SessionToken& token)
@@ -210,7 +211,7 @@ void CSimDevice::RemoveSession(const SessionToken& token)
     m_sessions.erase(token);
 }
 
-std::vector<uint8_t> CSimDevice::SessionKey(const SessionToken& token) const
+std::vector<uint8_t> CSimDevice::LinkToken(const SessionToken& token) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sessions.find(token);

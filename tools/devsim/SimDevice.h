@@ -10,6 +10,7 @@
 #include "AlarmOutlet.h"
 #include "ConfigGate.h"
 #include "ConfigStore.h"
+#include "DeviceIdentity.h"
 #include "DeviceLog.h"
 #include "DeviceRecordings.h"
 #include "LongOperations.h"
@@ -53,15 +54,13 @@ struct tagDeviceFaults
     std::atomic<PlaybackFault> playback{PlaybackFault::Normal};
     std::atomic<int> refuseError{0};        // non-zero: every log-in is answered with this error
     std::atomic<unsigned> loginRequests{0}; // log-in requests received, refused ones too (logins)
-    // The log-in derivation's iterations the hello announces (rounds); a rogue device asks for few.
-    std::atomic<uint32_t> loginIterations{DevWire::kMinLoginIterations};
-    std::atomic<unsigned> stallMs{0}; // every answer waits this long first
+    std::atomic<unsigned> stallMs{0};       // every answer waits this long first
     // Requests (keep-alives aside) waiting in a stall now.
     std::atomic<unsigned> heldRequests{0};
-    std::atomic<bool> garbage{false}; // answers are replaced by bytes that are no frame
-    std::atomic<unsigned> forgedFrames{0}; // frames of sealed links that failed their check (forged)
-    // An impostor that does not know the passwords: it takes any log-in proof and
-    // answers with a device proof it cannot make right.
+    std::atomic<bool> garbage{false};      // answers are replaced by bytes that are no frame
+    std::atomic<unsigned> forgedFrames{0}; // links whose data failed the TLS check (forged)
+    // An impostor at the device's address: it shows a key pair of its own and takes any
+    // password it is given.
     std::atomic<bool> impostor{false};
     // Non-zero: alarm pushes go out in two halves this many milliseconds apart.
     std::atomic<unsigned> alarmSplitMs{0};
@@ -135,12 +134,17 @@ public:
     void DropLinks();
     size_t LinkCount() const;
 
-    // Sessions: a log-in's id and the link key its secondary connections prove
-    // themselves with.
-    void AddSession(const SessionToken& token, std::vector<uint8_t> linkKey);
+    // Sessions: a log-in's id and the link token its secondary connections open with.
+    void AddSession(const SessionToken& token, std::vector<uint8_t> linkToken);
     void RemoveSession(const SessionToken& token);
-    // The session's link key; empty when there is no such session.
-    std::vector<uint8_t> SessionKey(const SessionToken& token) const;
+    // The session's link token; empty when there is no such session.
+    std::vector<uint8_t> LinkToken(const SessionToken& token) const;
+    // The TLS identity the device shows now (another one while an impostor stands in).
+    std::shared_ptr<DevWire::CTlsContext> TlsContext()
+    {
+        return m_identity.Context(m_faults.impostor.load());
+    }
+    std::string Fingerprint() { return m_identity.Fingerprint(m_faults.impostor.load()); }
 
     // One talk at a time: owner identifies the connection that holds it, fd its socket.
     bool TryStartTalk(const void* owner, int fd);
@@ -171,6 +175,7 @@ private:
     const uint16_t m_port;
     tagDeviceFaults m_faults;
     CConfigStore m_store;
+    CDeviceIdentity m_identity;
     CStreamHub m_streams;
     CDeviceRecordings m_recordings;
     CConfigGate m_gate;

@@ -21,19 +21,13 @@ void CFrameBuffer::Damage()
     }
 }
 
-bool CFrameBuffer::Send(int fd, DevWire::CFrameSeal& seal, uint16_t code)
+bool CFrameBuffer::Send(int fd, DevWire::CLinkTls& tls, uint16_t code)
 {
-    if (seal.Started())
-    {
-        return seal.Seal(code, 0, m_bytes.data() + DevWire::kHeaderSize, PayloadSize(), m_sealed) &&
-               DevWire::SendAll(fd, m_sealed.data(), m_sealed.size(), DevWire::DeadlineIn(kSendTimeoutMs)) ==
-                   DevWire::IoStatus::Ok;
-    }
     DevWire::tagFrameHeader header;
     header.code = code;
     header.length = static_cast<uint32_t>(PayloadSize());
     DevWire::EncodeHeader(header, m_bytes.data());
-    return DevWire::SendAll(fd, m_bytes.data(), m_bytes.size(), DevWire::DeadlineIn(kSendTimeoutMs)) ==
+    return DevWire::SendAll(fd, &tls, m_bytes.data(), m_bytes.size(), DevWire::DeadlineIn(kSendTimeoutMs)) ==
            DevWire::IoStatus::Ok;
 }
 
@@ -76,14 +70,14 @@ StreamFormat::tagStreamHeader LoopStreamHeader(const tagLoopKey& key, bool live,
     return StreamFormat::MakeStreamHeader(description);
 }
 
-bool BeginStream(int fd, DevWire::CFrameSeal& seal, const StreamFormat::tagStreamHeader& header,
+bool BeginStream(int fd, DevWire::CLinkTls& tls, const StreamFormat::tagStreamHeader& header,
                  CFrameBuffer& frame, StreamFormat::CStreamMuxer& muxer)
 {
     frame.Begin();
     uint8_t headerBytes[StreamFormat::kStreamHeaderSize];
     StreamFormat::EncodeStreamHeader(header, headerBytes);
     frame.Append(headerBytes, sizeof headerBytes);
-    return frame.Send(fd, seal, DevWire::kStreamHeader) &&
+    return frame.Send(fd, tls, DevWire::kStreamHeader) &&
            muxer.Open(header, [&frame](const uint8_t* data, size_t size) { frame.Append(data, size); });
 }
 } // namespace DevSim

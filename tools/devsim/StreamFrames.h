@@ -7,7 +7,7 @@
 
 #include "StreamMedia.h"
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 #include "platform/StreamFormat/StreamHeader.h"
 #include "platform/StreamFormat/StreamMuxer.h"
@@ -27,13 +27,12 @@ public:
     // Spoils the middle third of the payload, sync bytes of its transport
     // packets included, so the receiver has to find its way back in.
     void Damage();
-    // Sends the frame (sequence 0, no answer expected) through the link's seal; false
+    // Sends the frame (sequence 0, no answer expected) through the link's TLS session; false
     // when the link failed.
-    bool Send(int fd, DevWire::CFrameSeal& seal, uint16_t code);
+    bool Send(int fd, DevWire::CLinkTls& tls, uint16_t code);
 
 private:
     std::vector<uint8_t> m_bytes;
-    std::vector<uint8_t> m_sealed; // kept from frame to frame
 };
 
 // The client sends nothing on a live stream link: anything it sends is dropped,
@@ -44,6 +43,6 @@ bool PeerClosed(int fd);
 StreamFormat::tagStreamHeader LoopStreamHeader(const tagLoopKey& key, bool live, int64_t baseTimeUs);
 // Sends the header and opens the muxer, whose output goes into frame; false when
 // the link failed or the muxer could not be set up.
-bool BeginStream(int fd, DevWire::CFrameSeal& seal, const StreamFormat::tagStreamHeader& header,
+bool BeginStream(int fd, DevWire::CLinkTls& tls, const StreamFormat::tagStreamHeader& header,
                  CFrameBuffer& frame, StreamFormat::CStreamMuxer& muxer);
 } // namespace DevSim

@@ -3,25 +3,41 @@
 
 #include "platform/DevWire/DevWire.h"
 
+#include <openssl/evp.h>
+
 namespace DevSim
 {
+namespace
+{
+constexpr size_t kSaltSize = 16;
+constexpr size_t kHashSize = 32;
+constexpr int kIterations = 10000;
+} // namespace
+
 std::vector<uint8_t> CUserPasswords::Hash(const std::string& user, const std::string& password,
                                           const std::vector<uint8_t>& salt)
 {
-    // The log-in key's slow derivation over the salt in both nonce places (the salt announces
-    // its iterations as a device nonce does).
-    return DevWire::LoginKey(password, DevWire::tagNonces{salt.data(), salt.data()}, user);
+    // PBKDF2-HMAC-SHA256 over the salt and the user name, so no two accounts share a hash.
+    std::vector<uint8_t> input(salt);
+    input.insert(input.end(), user.begin(), user.end());
+    std::vector<uint8_t> hash(kHashSize);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), input.data(),
+                          static_cast<int>(input.size()), kIterations, EVP_sha256(),
+                          static_cast<int>(hash.size()), hash.data()) != 1)
+    {
+        hash.clear(); // matches nothing
+    }
+    return hash;
 }
 
 void CUserPasswords::Set(const std::string& user, const std::string& password)
 {
     tagHash kept;
-    kept.salt.resize(DevWire::kNonceSize);
+    kept.salt.resize(kSaltSize);
     if (!DevWire::RandomBytes(kept.salt.data(), kept.salt.size()))
     {
         return;
     }
-    DevWire::AnnounceLoginIterations(kept.salt.data(), DevWire::kMinLoginIterations);
     kept.hash = Hash(user, password, kept.salt);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_hashes[user] = std::move(kept);
@@ -37,8 +53,8 @@ bool CUserPasswords::Matches(const std::string& user, const std::string& passwor
         return false;
     }
     const std::vector<uint8_t> hash = Hash(user, password, found->second.salt);
-    return hash.size() == found->second.hash.size() &&
-           DevWire::SameProof(hash.data(), found->second.hash.data(), hash.size());
+    return !hash.empty() && hash.size() == found->second.hash.size() &&
+           DevWire::SameSecret(hash.data(), found->second.hash.data(), hash.size());
 }
 CUserPasswords& UserPasswordsOf(const std::string& device)
 {

@@ -12,8 +12,8 @@ constexpr unsigned kSendTimeoutMs = 1000;
 constexpr size_t kMaxQueuedBlocks = 500;
 } // namespace
 
-CVoiceEcho::CVoiceEcho(int fd, DevWire::CFrameSeal& seal, std::mutex& sendMutex, tagVoiceCounters& counters)
-    : m_fd(fd), m_seal(seal), m_sendMutex(sendMutex), m_counters(counters), m_thread([this] { Run(); })
+CVoiceEcho::CVoiceEcho(int fd, DevWire::CLinkTls& tls, std::mutex& sendMutex, tagVoiceCounters& counters)
+    : m_fd(fd), m_tls(tls), m_sendMutex(sendMutex), m_counters(counters), m_thread([this] { Run(); })
 {
 }
 
@@ -62,7 +62,7 @@ void CVoiceEcho::Run()
         DevWire::IoStatus sent;
         {
             std::lock_guard<std::mutex> send(m_sendMutex);
-            sent = DevWire::SendFrame(m_fd, &m_seal, DevWire::kTalkAudio, 0, block.bytes,
+            sent = DevWire::SendFrame(m_fd, &m_tls, DevWire::kTalkAudio, 0, block.bytes,
                                       DevWire::DeadlineIn(kSendTimeoutMs));
         }
         lock.lock();

@@ -3,7 +3,7 @@
 // talk's sound back after a delay.
 #pragma once
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 
 #include <atomic>
 #include <chrono>
@@ -32,9 +32,9 @@ class CVoiceEcho
 public:
     static constexpr unsigned kDelayMs = 200;
 
-    // sendMutex serialises every send on fd and through its seal (the connection
+    // sendMutex serialises every send on fd and through its tls (the connection
     // answers on it too).
-    CVoiceEcho(int fd, DevWire::CFrameSeal& seal, std::mutex& sendMutex, tagVoiceCounters& counters);
+    CVoiceEcho(int fd, DevWire::CLinkTls& tls, std::mutex& sendMutex, tagVoiceCounters& counters);
     ~CVoiceEcho();
     CVoiceEcho(const CVoiceEcho&) = delete;
     CVoiceEcho& operator=(const CVoiceEcho&) = delete;
@@ -51,7 +51,7 @@ private:
     void Run();
 
     const int m_fd;
-    DevWire::CFrameSeal& m_seal;
+    DevWire::CLinkTls& m_tls;
     std::mutex& m_sendMutex;
     tagVoiceCounters& m_counters;
     std::mutex m_mutex;

@@ -48,7 +48,7 @@ int CDeviceConnection::OnTalkAudio(DevWire::CReader& request, DevWire::CWriter&)
 
 int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = ProveLink(request, DevWire::kTalkOpen))
+    if (const int refused = ProveLink(request))
     {
         return refused;
     }
@@ -62,13 +62,13 @@ int CDeviceConnection::OnTalkOpen(DevWire::CReader& request, DevWire::CWriter&)
     }
     m_stage = Stage::Talking;
     ++m_device.Voice().talksOpened;
-    m_echo = std::make_unique<CVoiceEcho>(m_fd, m_seal, m_sendMutex, m_device.Voice());
+    m_echo = std::make_unique<CVoiceEcho>(m_fd, *m_tls, m_sendMutex, m_device.Voice());
     return DEZ_ERR_NONE;
 }
 
 int CDeviceConnection::OnBroadcastOpen(DevWire::CReader& request, DevWire::CWriter&)
 {
-    if (const int refused = ProveLink(request, DevWire::kBroadcastOpen))
+    if (const int refused = ProveLink(request))
     {
         return refused;
     }

@@ -1,11 +1,8 @@
-// Frame headers, the little-endian codec and the log-in proof.
+// Frame headers and the little-endian codec.
 #include "platform/DevWire/DevWire.h"
-#include "platform/DevWire/LoginDerivation.h"
 
 #include <cstring>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 namespace DevWire
@@ -70,9 +67,7 @@ constexpr tagCodeLimit kCodeLimits[] = {
     {kPtzTrack, kSmall},
     {kTalkAudio, kMaxVoiceFrame + 64},
     {kBroadcastAudio, kMaxVoiceFrame + 64},
-    {kAlarmPush, 128u * 1024u},                  // code, serial and a payload of at most 64 KiB
-    {kSealedFrame, kMaxPayload + kSealOverhead}, // the carried frame keeps its own code's limit
-    {kSealBroken, 256},
+    {kAlarmPush, 128u * 1024u}, // code, serial and a payload of at most 64 KiB
 };
 
 bool IsKnownCode(uint16_t code)
@@ -262,99 +257,7 @@ bool CReader::Blob(const uint8_t*& data, size_t& size, size_t maxLength)
     return true;
 }
 
-namespace
-{
-std::vector<uint8_t> Mac(const void* key, size_t keySize, const std::vector<uint8_t>& message)
-{
-    std::vector<uint8_t> mac(kProofSize);
-    unsigned int length = 0;
-    const unsigned char* ok = HMAC(EVP_sha256(), key, static_cast<int>(keySize), message.data(),
-                                   message.size(), mac.data(), &length);
-    if (ok == nullptr || length != kProofSize)
-    {
-        // Unpredictable, so a failed computation never proves anything.
-        if (!RandomBytes(mac.data(), mac.size()))
-        {
-            mac.assign(kProofSize, 0xFF);
-        }
-    }
-    return mac;
-}
-
-// label NUL device nonce, client nonce, user
-std::vector<uint8_t> LoginMessage(std::string_view label, const tagNonces& nonces, std::string_view user)
-{
-    std::vector<uint8_t> message(label.begin(), label.end());
-    message.push_back(0);
-    message.insert(message.end(), nonces.device, nonces.device + kNonceSize);
-    message.insert(message.end(), nonces.client, nonces.client + kNonceSize);
-    message.insert(message.end(), user.begin(), user.end());
-    return message;
-}
-} // namespace
-
-uint32_t LoginIterations(const uint8_t* deviceNonce)
-{
-    const uint8_t* at = deviceNonce + kNonceIterationsAt;
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-void AnnounceLoginIterations(uint8_t* deviceNonce, uint32_t iterations)
-{
-    for (size_t byte = 0; byte < 4; ++byte)
-    {
-        deviceNonce[kNonceIterationsAt + byte] = static_cast<uint8_t>(iterations >> (8 * byte));
-    }
-}
-
-bool AcceptableLoginIterations(uint32_t iterations)
-{
-    return iterations >= kMinLoginIterations && iterations <= kMaxLoginIterations;
-}
-
-std::vector<uint8_t> LoginKey(std::string_view password, const tagNonces& nonces, std::string_view user)
-{
-    const std::vector<uint8_t> salt = LoginMessage({}, nonces, user);
-    const uint32_t iterations = LoginIterations(nonces.device);
-    std::vector<uint8_t> key(kLinkKeySize);
-    const bool derived = iterations > 0 && iterations <= kMaxLoginIterations &&
-                         DeriveLoginKey(password, salt.data(), salt.size(), iterations, key.data(), key.size());
-    if (!derived && !RandomBytes(key.data(), key.size()))
-    {
-        key.assign(kLinkKeySize, 0xFF);
-    }
-    return key;
-}
-
-std::vector<uint8_t> LoginProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                                std::string_view user)
-{
-    return Mac(loginKey.data(), loginKey.size(), LoginMessage("client", nonces, user));
-}
-
-std::vector<uint8_t> DeviceProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                                 std::string_view user)
-{
-    return Mac(loginKey.data(), loginKey.size(), LoginMessage("device", nonces, user));
-}
-
-std::vector<uint8_t> LinkKey(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                             std::string_view user)
-{
-    return Mac(loginKey.data(), loginKey.size(), LoginMessage("link key", nonces, user));
-}
-
-std::vector<uint8_t> LinkProof(const std::vector<uint8_t>& linkKey, const tagNonces& nonces,
-                               uint16_t openCode, const uint8_t* sessionId)
-{
-    std::vector<uint8_t> message = LoginMessage("link", nonces, {});
-    message.push_back(static_cast<uint8_t>(openCode));
-    message.push_back(static_cast<uint8_t>(openCode >> 8));
-    message.insert(message.end(), sessionId, sessionId + kTokenSize);
-    return Mac(linkKey.data(), linkKey.size(), message);
-}
-
-bool SameProof(const uint8_t* a, const uint8_t* b, size_t size)
+bool SameSecret(const uint8_t* a, const uint8_t* b, size_t size)
 {
     return CRYPTO_memcmp(a, b, size) == 0;
 }

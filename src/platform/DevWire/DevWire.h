@@ -10,19 +10,14 @@
 // kAnswerFlag set and the request's sequence number; its payload starts with an
 // i32 status (0 success, otherwise an error number of the server) and the body.
 //
-// Each log-in is one connection carrying requests and answers in turn; talk and
-// live streams open connections of their own that name the log-in's session
-// identifier and prove it with a key both ends derived at log-in (the key never
-// travels).  Both ends send a fresh nonce in the hello; the log-in proof covers
-// both, and the device answers with a proof of its own, so neither end can be
-// made to sign a nonce it chose alone, and a client tells a device that does not
-// know the password.  The proofs are keyed with a slow, salted derivation of the
-// password whose work the device announces in its nonce and the client holds to a
-// floor: whoever answers at a device's address (or records an exchange) pays that
-// derivation for every password it guesses.  After the log-in's answer, and after a
-// secondary link's open answer, every frame of that link both ways is sealed under
-// keys of its own (FrameSeal.h).  Nothing here holds state: every function may be
-// called from any thread.
+// Every connection to a device runs inside TLS 1.3 from its first byte (LinkTls.h):
+// the device shows a certificate of its own, which the client pins with the device's
+// record.  Each log-in is one connection carrying requests and answers in turn; its
+// request carries the user name and the password, inside TLS only.  Talk, alarm and
+// live stream links open connections of their own that name the log-in's session
+// identifier and the random link token its answer gave (both inside TLS only), to a
+// device showing the log-in's certificate.  Nothing here holds state: every function
+// may be called from any thread.
 #pragma once
 
 #include <cstddef>
@@ -38,28 +33,19 @@ constexpr uint16_t kProtocolVersion = 1;
 constexpr size_t kHeaderSize = 16;
 constexpr uint32_t kMaxPayload = 16u * 1024u * 1024u;
 constexpr uint16_t kAnswerFlag = 0x8000;
-constexpr size_t kNonceSize = 16;
-constexpr size_t kTokenSize = 16;
-constexpr size_t kProofSize = 32;
-constexpr size_t kLinkKeySize = 32;
-// Failed proofs one connection may make before the device closes it.
-constexpr unsigned kMaxProofFailures = 3;
-// The device's hello nonce ends with the log-in derivation's iteration count (u32,
-// little-endian, at kNonceIterationsAt); the bytes before it are random.  A client
-// takes no fewer than kMinLoginIterations (a device announcing fewer could test
-// guesses at full speed) and no more than kMaxLoginIterations (nor spend its time).
-constexpr size_t kNonceIterationsAt = kNonceSize - 4;
-constexpr uint32_t kMinLoginIterations = 10000;
-constexpr uint32_t kMaxLoginIterations = 1000000;
+constexpr size_t kTokenSize = 16;     // a log-in's session identifier
+constexpr size_t kLinkTokenSize = 32; // the secret a secondary link opens with
+// Failed log-ins and link opens one connection may make before the device closes it.
+constexpr unsigned kMaxLoginFailures = 3;
 
 // Message codes.  Adding a request: one code here, one handler in the simulator's
 // dispatch table, one caller in the stand-in.
 enum MessageCode : uint16_t
 {
     // device connection (per log-in)
-    kHello = 0x0001,           // u16 version, client nonce[16] -> u16 version, device nonce[16]
-    kLogin = 0x0002,           // text user, proof[32] -> device information record, session id[16],
-                               //   device proof[32]
+    kHello = 0x0001,           // u16 version -> u16 version
+    kLogin = 0x0002,           // text user, text password -> device information record, session id[16],
+                               //   link token[32]
     kLogout = 0x0003,          // ->
     kKeepAlive = 0x0004,       // ->
     kGetConfig = 0x0010,       // u32 command, i32 channel -> record bytes
@@ -68,7 +54,7 @@ enum MessageCode : uint16_t
     kGetAbility = 0x0013,      // u32 ability, input bytes -> answer bytes
     kCaptureJpeg = 0x0014,     // i32 channel, u16 size code, u16 quality -> JPEG bytes
                                // secondary device connections
-    kTalkOpen = 0x0020,        // link proof, u32 voice channel ->
+    kTalkOpen = 0x0020,        // link open, u32 voice channel ->
                                // IP server
     kResolve = 0x0040,         // bytes name, bytes serial -> text address, u32 port
                                // stream media server settings
@@ -76,26 +62,13 @@ enum MessageCode : uint16_t
     kSmsRemoteConfig = 0x0061, // u16 rtsp, u16 private, u16 upper, u16 lower ->
 };
 
-// The seal of a link after its log-in or open (FrameSeal.h).
-enum SealMessageCode : uint16_t
-{
-    // every frame of the link: the frame it carries, encrypted, then the tag
-    kSealedFrame = 0x00F0,
-    // (sealed, empty, unanswered) a frame the sender received failed its check, and
-    // the sender ends the link: the other end reports the link as altered
-    kSealBroken = 0x00F1,
-};
-constexpr size_t kSealTagSize = 16;
-// What sealing adds to a frame's payload: the carried frame's header and the tag.
-constexpr size_t kSealOverhead = kHeaderSize + kSealTagSize;
-
 // Live streams.  A stream link carries one answered request, kStreamOpen; the
 // device then sends kStreamHeader once and kStreamData per frame (unanswered,
 // sequence 0) until either side closes the link.  kMakeKeyFrame and
 // kPreviewRequest travel on the log-in channel.
 enum StreamMessageCode : uint16_t
 {
-    kStreamOpen = 0x0090,     // link proof, i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
+    kStreamOpen = 0x0090,     // link open, i32 channel, u8 kind (0 main, 1 sub, 2 zero) ->
     kStreamHeader = 0x0091,   // the 40-byte stream header
     kStreamData = 0x0092,     // stream data of one frame (MPEG-TS)
     kMakeKeyFrame = 0x0093,   // i32 channel, u8 kind ->
@@ -109,7 +82,7 @@ enum StreamMessageCode : uint16_t
 // data (all unanswered, sequence 0).
 enum PlaybackMessageCode : uint16_t
 {
-    kPlaybackOpen = 0x0098,     // link proof, u8 target kind, target (PlaybackTarget) -> u32 channel
+    kPlaybackOpen = 0x0098,     // link open, u8 target kind, target (PlaybackTarget) -> u32 channel
     kPlaybackControl = 0x0099,  // u32 command (DEZ_PLAY...), u32 value
     kPlaybackProgress = 0x009A, // u32 position: 0..99 while sending, 100 once all was sent
 };
@@ -232,7 +205,7 @@ enum SearchKind : uint32_t
 // messages and the client only listens.
 enum AlarmMessageCode : uint16_t
 {
-    kAlarmOpen = 0x0050, // link proof ->
+    kAlarmOpen = 0x0050, // link open ->
     kAlarmPush = 0x0051, // (device to client, no answer) u32 message code, serial[48], blob payload
 };
 
@@ -262,7 +235,7 @@ enum DedicatedRecord : uint32_t
 enum VoiceMessageCode : uint16_t
 {
     kTalkAudio = 0x0120,      // bytes: G.711 mu-law, 8 kHz mono (talk link, both ways)
-    kBroadcastOpen = 0x0121,  // link proof, u32 voice channel -> (opens a broadcast link)
+    kBroadcastOpen = 0x0121,  // link open, u32 voice channel -> (opens a broadcast link)
     kBroadcastAudio = 0x0122, // bytes: G.711 mu-law, 8 kHz mono (broadcast link, to the device)
 };
 // The largest audio frame either end sends or takes: one second of sound.
@@ -304,7 +277,7 @@ constexpr uint16_t kAllMessageCodes[] = {
     kPtzGetCruise,    kPtzTrack,        kPtzZoomBox,       kPtzLens,
     kPlaybackOpen,    kPlaybackControl, kPlaybackProgress, kUploadFile,
     kBackupDiskList,  kBackupStart,     kFirmwareUpgrade,  kConfigFileGet,
-    kConfigFileSet,   kSealedFrame,     kSealBroken,
+    kConfigFileSet,
 };
 
 constexpr bool MessageCodesUnique()
@@ -399,45 +372,10 @@ private:
     bool m_failed = false;
 };
 
-// The nonces of one connection, each kNonceSize bytes.
-struct tagNonces
-{
-    const uint8_t* device = nullptr;
-    const uint8_t* client = nullptr;
-};
-
-// The iteration count a device nonce announces, and the nonce made to announce one.
-uint32_t LoginIterations(const uint8_t* deviceNonce);
-void AnnounceLoginIterations(uint8_t* deviceNonce, uint32_t iterations);
-// Whether a client takes the iteration count a device announced.
-bool AcceptableLoginIterations(uint32_t iterations);
-
-// The log-in key (kLinkKeySize bytes, never sent): PBKDF2-HMAC-SHA256 of the
-// password over both nonces and the user name, with the iterations the device
-// nonce announces.  The slow step: derive it once per log-in.  A count past
-// kMaxLoginIterations (or none) gives an unpredictable key that proves nothing.
-std::vector<uint8_t> LoginKey(std::string_view password, const tagNonces& nonces, std::string_view user);
-
-// The secrets of a log-in, all HMAC-SHA256 keyed with the log-in key over a label of
-// their role, both nonces and the user name, so that the password itself never
-// travels and no value can stand for another:
-// the client's proof (kLogin request),
-std::vector<uint8_t> LoginProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                                std::string_view user);
-// the device's proof (kLogin answer), which the client checks before it trusts the device,
-std::vector<uint8_t> DeviceProof(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                                 std::string_view user);
-// and the link key (kLinkKeySize bytes, never sent) that proves the secondary links.
-std::vector<uint8_t> LinkKey(const std::vector<uint8_t>& loginKey, const tagNonces& nonces,
-                             std::string_view user);
-
-// A secondary link's open request starts with the log-in's session id and this
-// proof: an HMAC under the link key over the link's own nonces, the open request's
-// code and the session id.  A recorded open is worth nothing on another link.
-std::vector<uint8_t> LinkProof(const std::vector<uint8_t>& linkKey, const tagNonces& nonces,
-                               uint16_t openCode, const uint8_t* sessionId);
-// Constant-time comparison of two proofs.
-bool SameProof(const uint8_t* a, const uint8_t* b, size_t size);
-// Cryptographically random bytes (nonces, session tokens); false when none could be had.
+// A secondary link's open request starts with the log-in's session id and its link
+// token (kLinkTokenSize bytes).
+// Constant-time comparison of two secrets.
+bool SameSecret(const uint8_t* a, const uint8_t* b, size_t size);
+// Cryptographically random bytes (session ids, link tokens); false when none could be had.
 bool RandomBytes(uint8_t* out, size_t size);
 } // namespace DevWire

@@ -1,7 +1,7 @@
 // Connecting, listening and framed exchanges over POSIX sockets.
 #include "platform/DevWire/WireSocket.h"
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -40,41 +40,18 @@ int PollTimeout(Deadline deadline)
     return left > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(left) + 1;
 }
 
-// Waits until the socket is ready for the given events or the deadline passes.
-IoStatus WaitReady(int fd, short events, Deadline deadline)
-{
-    for (;;)
-    {
-        pollfd entry{fd, events, 0};
-        const int timeout = PollTimeout(deadline);
-        if (timeout == 0 && deadline != kNoDeadline && Clock::now() >= deadline)
-        {
-            return IoStatus::TimedOut;
-        }
-        const int ready = ::poll(&entry, 1, timeout);
-        if (ready > 0)
-        {
-            return IoStatus::Ok;
-        }
-        if (ready == 0)
-        {
-            return IoStatus::TimedOut;
-        }
-        if (errno != EINTR)
-        {
-            return IoStatus::Failed;
-        }
-    }
-}
-
 // The payload grows with what arrives (doubling from kFirstChunk), so a peer that
 // declares a large frame and sends little commits little memory.
 constexpr size_t kFirstChunk = 64 * 1024;
 
 // One recv without waiting: the byte count, 0 when nothing has arrived, -1 with
 // status set on failure or when the peer closed.
-ssize_t RecvSome(int fd, uint8_t* into, size_t size, IoStatus& status)
+ssize_t RecvSome(int fd, CLinkTls* tls, uint8_t* into, size_t size, IoStatus& status)
 {
+    if (tls != nullptr)
+    {
+        return tls->Read(into, size, status);
+    }
     for (;;)
     {
         const ssize_t n = ::recv(fd, into, size, MSG_DONTWAIT);
@@ -106,6 +83,37 @@ void SetNoDelay(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 } // namespace
+
+IoStatus WaitSocket(int fd, short events, Deadline deadline)
+{
+    for (;;)
+    {
+        pollfd entry{fd, events, 0};
+        const int timeout = PollTimeout(deadline);
+        if (timeout == 0 && deadline != kNoDeadline && Clock::now() >= deadline)
+        {
+            return IoStatus::TimedOut;
+        }
+        const int ready = ::poll(&entry, 1, timeout);
+        if (ready > 0)
+        {
+            return IoStatus::Ok;
+        }
+        if (ready == 0)
+        {
+            return IoStatus::TimedOut;
+        }
+        if (errno != EINTR)
+        {
+            return IoStatus::Failed;
+        }
+    }
+}
+
+IoStatus WaitReadable(int fd, CLinkTls* tls, Deadline deadline)
+{
+    return tls != nullptr && tls->Pending() ? IoStatus::Ok : WaitSocket(fd, POLLIN, deadline);
+}
 
 bool IsLoopbackAddress(const std::string& address)
 {
@@ -152,7 +160,7 @@ int ConnectTcp(const std::string& address, uint16_t port, Deadline deadline, IoS
             CloseSocket(fd);
             return -1;
         }
-        status = WaitReady(fd, POLLOUT, deadline);
+        status = WaitSocket(fd, POLLOUT, deadline);
         int error = 0;
         socklen_t length = sizeof error;
         if (status == IoStatus::Ok && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
@@ -225,10 +233,31 @@ void ShutdownSocket(int fd)
 
 IoStatus SendAll(int fd, const void* data, size_t size, Deadline deadline)
 {
+    return SendAll(fd, nullptr, data, size, deadline);
+}
+
+IoStatus SendAll(int fd, CLinkTls* tls, const void* data, size_t size, Deadline deadline)
+{
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t sent = 0;
     while (sent < size)
     {
+        if (tls != nullptr)
+        {
+            IoStatus status = IoStatus::Ok;
+            const ssize_t n = tls->Write(bytes + sent, size - sent, status);
+            if (n < 0)
+            {
+                return status;
+            }
+            sent += static_cast<size_t>(n);
+            const IoStatus ready = n > 0 ? IoStatus::Ok : WaitSocket(fd, POLLOUT, deadline);
+            if (ready != IoStatus::Ok)
+            {
+                return ready;
+            }
+            continue;
+        }
         const ssize_t n = ::send(fd, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0)
         {
@@ -241,7 +270,7 @@ IoStatus SendAll(int fd, const void* data, size_t size, Deadline deadline)
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         {
-            const IoStatus ready = WaitReady(fd, POLLOUT, deadline);
+            const IoStatus ready = WaitSocket(fd, POLLOUT, deadline);
             if (ready != IoStatus::Ok)
             {
                 return ready;
@@ -277,7 +306,7 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK)
         {
-            status = WaitReady(fd, POLLIN, deadline);
+            status = WaitSocket(fd, POLLIN, deadline);
             if (status != IoStatus::Ok)
             {
                 break;
@@ -294,32 +323,24 @@ IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* rec
     return status;
 }
 
-IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
-                   const std::vector<uint8_t>& payload, Deadline deadline)
-{
-    if (seal == nullptr)
-    {
-        return SendFrame(fd, code, sequence, payload, deadline);
-    }
-    std::vector<uint8_t> wire;
-    if (!seal->Seal(code, sequence, payload.data(), payload.size(), wire))
-    {
-        return IoStatus::Failed;
-    }
-    return SendAll(fd, wire.data(), wire.size(), deadline);
-}
-
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline)
+{
+    return SendFrame(fd, nullptr, code, sequence, payload, deadline);
+}
+
+IoStatus SendFrame(int fd, CLinkTls* tls, uint16_t code, uint32_t sequence,
+                   const std::vector<uint8_t>& payload, Deadline deadline)
 {
     tagFrameHeader header;
     header.code = code;
     header.sequence = sequence;
     header.length = static_cast<uint32_t>(payload.size());
+    // One buffer, so the header and a small payload leave in one record.
     std::vector<uint8_t> frame(kHeaderSize + payload.size());
     EncodeHeader(header, frame.data());
     std::copy(payload.begin(), payload.end(), frame.begin() + kHeaderSize);
-    return SendAll(fd, frame.data(), frame.size(), deadline);
+    return SendAll(fd, tls, frame.data(), frame.size(), deadline);
 }
 
 void CFrameReader::Reset()
@@ -329,12 +350,12 @@ void CFrameReader::Reset()
     m_frame.payload.clear();
 }
 
-IoStatus CFrameReader::ReadAvailable(int fd)
+IoStatus CFrameReader::ReadAvailable(int fd, CLinkTls* tls)
 {
     IoStatus status = IoStatus::Ok;
     while (m_headerGot < kHeaderSize)
     {
-        const ssize_t n = RecvSome(fd, m_header + m_headerGot, kHeaderSize - m_headerGot, status);
+        const ssize_t n = RecvSome(fd, tls, m_header + m_headerGot, kHeaderSize - m_headerGot, status);
         if (n <= 0)
         {
             return n == 0 ? IoStatus::TimedOut : status;
@@ -356,7 +377,7 @@ IoStatus CFrameReader::ReadAvailable(int fd)
         {
             m_frame.payload.resize(std::min(length, std::max(kFirstChunk, m_payloadGot * 2)));
         }
-        const ssize_t n = RecvSome(fd, m_frame.payload.data() + m_payloadGot,
+        const ssize_t n = RecvSome(fd, tls, m_frame.payload.data() + m_payloadGot,
                                    m_frame.payload.size() - m_payloadGot, status);
         if (n <= 0)
         {
@@ -395,7 +416,7 @@ IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned fra
                 const uint8_t* payload = &m_buffer[m_begin + kHeaderSize];
                 frame.payload.assign(payload, payload + frame.header.length);
                 m_begin += need;
-                return m_seal == nullptr || m_seal->Open(frame) ? IoStatus::Ok : IoStatus::Forged;
+                return IoStatus::Ok;
             }
         }
         MakeRoom(need);
@@ -416,13 +437,13 @@ IoStatus CFrameStream::Fill(Deadline deadline)
 {
     for (;;)
     {
-        const IoStatus ready = WaitReady(m_fd, POLLIN, deadline);
+        const IoStatus ready = WaitReadable(m_fd, m_tls, deadline);
         if (ready != IoStatus::Ok)
         {
             return ready;
         }
         IoStatus status = IoStatus::Ok;
-        const ssize_t n = RecvSome(m_fd, &m_buffer[m_end], m_buffer.size() - m_end, status);
+        const ssize_t n = RecvSome(m_fd, m_tls, &m_buffer[m_end], m_buffer.size() - m_end, status);
         if (n < 0)
         {
             return status;
@@ -458,16 +479,21 @@ void CFrameStream::MakeRoom(size_t need)
 
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
 {
+    return RecvFrame(fd, nullptr, frame, deadline, started);
+}
+
+IoStatus RecvFrame(int fd, CLinkTls* tls, tagFrame& frame, Deadline deadline, bool* started)
+{
     CFrameReader reader;
-    IoStatus status = reader.ReadAvailable(fd);
+    IoStatus status = reader.ReadAvailable(fd, tls);
     while (status == IoStatus::TimedOut) // nothing more yet: wait for it
     {
-        status = WaitReady(fd, POLLIN, deadline);
+        status = WaitSocket(fd, POLLIN, deadline);
         if (status != IoStatus::Ok)
         {
             break;
         }
-        status = reader.ReadAvailable(fd);
+        status = reader.ReadAvailable(fd, tls);
     }
     if (started != nullptr)
     {
@@ -477,35 +503,20 @@ IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started)
     return status;
 }
 
-IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline, bool* started)
-{
-    const IoStatus status = RecvFrame(fd, frame, deadline, started);
-    if (status != IoStatus::Ok || seal == nullptr)
-    {
-        return status;
-    }
-    return seal->Open(frame) ? IoStatus::Ok : IoStatus::Forged;
-}
-
-IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
-                            unsigned frameMs, bool* started)
+IoStatus RecvFrameAfterIdle(int fd, CLinkTls* tls, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
+                            bool* started)
 {
     if (started != nullptr)
     {
         *started = false;
     }
-    const IoStatus ready = WaitReady(fd, POLLIN, idleDeadline);
-    return ready == IoStatus::Ok ? RecvFrame(fd, seal, frame, DeadlineIn(frameMs), started) : ready;
+    const IoStatus ready = WaitReadable(fd, tls, idleDeadline);
+    return ready == IoStatus::Ok ? RecvFrame(fd, tls, frame, DeadlineIn(frameMs), started) : ready;
 }
 
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs, bool* started)
 {
-    if (started != nullptr)
-    {
-        *started = false;
-    }
-    const IoStatus ready = WaitReady(fd, POLLIN, idleDeadline);
-    return ready == IoStatus::Ok ? RecvFrame(fd, frame, DeadlineIn(frameMs), started) : ready;
+    return RecvFrameAfterIdle(fd, nullptr, frame, idleDeadline, frameMs, started);
 }
 
 std::vector<uint8_t> AnswerPayload(int32_t status, const std::vector<uint8_t>& body)
@@ -521,11 +532,11 @@ ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vec
     return Exchange(fd, nullptr, code, sequence, request, deadline, answer, onFrame);
 }
 
-ExchangeStatus Exchange(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+ExchangeStatus Exchange(int fd, CLinkTls* tls, uint16_t code, uint32_t sequence,
                         const std::vector<uint8_t>& request, Deadline deadline, tagAnswer& answer,
                         const std::function<void(const tagFrame&)>& onFrame)
 {
-    switch (SendFrame(fd, seal, code, sequence, request, deadline))
+    switch (SendFrame(fd, tls, code, sequence, request, deadline))
     {
     case IoStatus::Ok:
         break;
@@ -538,7 +549,7 @@ ExchangeStatus Exchange(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequen
     {
         tagFrame frame;
         bool started = false;
-        switch (RecvFrame(fd, seal, frame, deadline, &started))
+        switch (RecvFrame(fd, tls, frame, deadline, &started))
         {
         case IoStatus::Ok:
             break;

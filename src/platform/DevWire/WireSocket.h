@@ -1,7 +1,7 @@
 // Socket helpers shared by both ends of the wire protocol: connecting and
 // listening on IPv4 addresses, and sending and receiving whole frames within a
-// deadline.  Functions are stateless and may be called from any thread; a socket
-// is used by one thread at a time (its owner serialises exchanges).
+// deadline, plain or through a link's TLS session (LinkTls.h; null: plain).  Functions are stateless and may
+// be called from any thread; a socket is used by one thread at a time (its owner serialises exchanges).
 #pragma once
 
 #include "platform/DevWire/DevWire.h"
@@ -14,7 +14,7 @@
 
 namespace DevWire
 {
-class CFrameSeal;
+class CLinkTls;
 
 using Clock = std::chrono::steady_clock;
 using Deadline = Clock::time_point;
@@ -33,7 +33,7 @@ enum class IoStatus
     Refused,   // nothing listens at the address (connect only)
     Malformed, // a frame header that cannot be read (bad magic, version or size)
     Failed,    // any other socket error
-    Forged,    // a frame of a sealed link that failed its check (FrameSeal.h)
+    Forged,    // the link's TLS session failed its check (LinkTls.h): the data was altered
 };
 
 struct tagFrame
@@ -59,27 +59,33 @@ void CloseSocket(int& fd);
 // Wakes a thread blocked on the socket (it sees the connection closed).
 void ShutdownSocket(int fd);
 
+// Waits until the socket is ready for the poll events or the deadline passes.
+IoStatus WaitSocket(int fd, short events, Deadline deadline);
+// Waits until bytes can be read: at once when the session holds some already.
+IoStatus WaitReadable(int fd, CLinkTls* tls, Deadline deadline);
+
 IoStatus SendAll(int fd, const void* data, size_t size, Deadline deadline);
+IoStatus SendAll(int fd, CLinkTls* tls, const void* data, size_t size, Deadline deadline);
 IoStatus RecvAll(int fd, void* data, size_t size, Deadline deadline, size_t* received = nullptr);
 
 IoStatus SendFrame(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& payload,
                    Deadline deadline);
-// The same through the link's seal (plain while it is not started; null: plain).
-IoStatus SendFrame(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+// The same through the link's session.
+IoStatus SendFrame(int fd, CLinkTls* tls, uint16_t code, uint32_t sequence,
                    const std::vector<uint8_t>& payload, Deadline deadline);
 // Reads one frame.  started tells whether any byte of it arrived (a time-out after
 // that leaves the stream out of step, so the connection must be dropped).  The
 // payload grows as its bytes arrive, never ahead of them; on failure frame holds
 // what came.
 IoStatus RecvFrame(int fd, tagFrame& frame, Deadline deadline, bool* started = nullptr);
-// The same opened with the link's seal: Forged when it fails its check.
-IoStatus RecvFrame(int fd, CFrameSeal* seal, tagFrame& frame, Deadline deadline, bool* started = nullptr);
+// The same through the link's session: Forged when it fails its check.
+IoStatus RecvFrame(int fd, CLinkTls* tls, tagFrame& frame, Deadline deadline, bool* started = nullptr);
 // Reads one frame on a link that may stay quiet for a while: its first byte must
 // come by idleDeadline, the rest within frameMs of that byte.
 IoStatus RecvFrameAfterIdle(int fd, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
                             bool* started = nullptr);
-IoStatus RecvFrameAfterIdle(int fd, CFrameSeal* seal, tagFrame& frame, Deadline idleDeadline,
-                            unsigned frameMs, bool* started = nullptr);
+IoStatus RecvFrameAfterIdle(int fd, CLinkTls* tls, tagFrame& frame, Deadline idleDeadline, unsigned frameMs,
+                            bool* started = nullptr);
 
 // One frame read piece by piece, without waiting, as bytes arrive: for a thread that
 // serves many links and must not stay with one link's half frame.
@@ -87,8 +93,10 @@ class CFrameReader
 {
 public:
     // Reads what has arrived.  Ok once the frame is whole (see Frame), TimedOut when
-    // no more has arrived yet, else the link's failure (Closed, Failed, Malformed).
-    IoStatus ReadAvailable(int fd);
+    // no more has arrived yet, else the link's failure (Closed, Failed, Malformed,
+    // Forged).  A frame may end inside bytes the session holds already: a caller that
+    // polls the socket asks Pending as well.
+    IoStatus ReadAvailable(int fd, CLinkTls* tls = nullptr);
     // Part of a frame has arrived, and since when.
     bool Started() const { return m_headerGot > 0; }
     Clock::time_point StartedAt() const { return m_startedAt; }
@@ -112,8 +120,8 @@ private:
 class CFrameStream
 {
 public:
-    // seal (may be null) opens the frames of a sealed link.
-    explicit CFrameStream(int fd, CFrameSeal* seal = nullptr) : m_fd(fd), m_seal(seal) {}
+    // tls (may be null) is the link's session.
+    explicit CFrameStream(int fd, CLinkTls* tls = nullptr) : m_fd(fd), m_tls(tls) {}
 
     // The next frame into frame (its payload's storage is reused): its first byte
     // must come by idleDeadline, the rest within frameMs of that byte.  TimedOut,
@@ -131,7 +139,7 @@ private:
     void MakeRoom(size_t need);
 
     int m_fd;
-    CFrameSeal* m_seal;
+    CLinkTls* m_tls;
     std::vector<uint8_t> m_buffer;
     size_t m_begin = 0; // first unread byte
     size_t m_end = 0;   // one past the last byte read
@@ -150,7 +158,7 @@ enum class ExchangeStatus
     Malformed, // a frame header that cannot be read
     Closed,    // the peer closed the connection, or a socket error
     BadAnswer, // the answer has no status
-    Forged,    // a frame of a sealed link failed its check: the link must end
+    Forged,    // the link's session failed its check: the link must end
 };
 
 struct tagAnswer
@@ -165,8 +173,8 @@ struct tagAnswer
 ExchangeStatus Exchange(int fd, uint16_t code, uint32_t sequence, const std::vector<uint8_t>& request,
                         Deadline deadline, tagAnswer& answer,
                         const std::function<void(const tagFrame&)>& onFrame = nullptr);
-// The same through the link's seal (null: plain).
-ExchangeStatus Exchange(int fd, CFrameSeal* seal, uint16_t code, uint32_t sequence,
+// The same through the link's session.
+ExchangeStatus Exchange(int fd, CLinkTls* tls, uint16_t code, uint32_t sequence,
                         const std::vector<uint8_t>& request, Deadline deadline, tagAnswer& answer,
                         const std::function<void(const tagFrame&)>& onFrame = nullptr);
 } // namespace DevWire

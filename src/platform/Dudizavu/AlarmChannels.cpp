@@ -45,40 +45,42 @@ unsigned int ExchangeError(DevWire::ExchangeStatus status, const DevWire::tagAns
     return DEZ_ERR_RECEIVE;
 }
 
-// Hello, then the alarm open with the log-in's link proof, and the seal of the
-// link's pushes started; 0 or the reason it failed.
+// TLS to the log-in's own device (its certificate), hello, then the alarm open with the log-in's
+// session id and link token; 0 or the reason it failed.  Made with the wire's own exchanges: an
+// alarm channel is opened where the log-in's caller is, which the device-call check does not cover.
 unsigned int OpenOnDevice(int fd, const tagSession& session, DevWire::Deadline deadline,
-                          DevWire::CFrameSeal& seal)
+                          std::shared_ptr<DevWire::CLinkTls>& tls)
 {
-    tagGreeting greeting;
-    DevWire::CWriter hello;
-    if (!HelloRequest(greeting, hello))
+    DevWire::IoStatus status = DevWire::IoStatus::Ok;
+    tls = DevWire::CLinkTls::Connect(fd, deadline, status);
+    if (!tls)
     {
-        return DEZ_ERR_OPERATION;
+        return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
     }
+    if (tls->PeerFingerprint() != session.fingerprint)
+    {
+        return DEZ_ERR_CERTIFICATE_CHANGED; // no session id or link token goes to another device
+    }
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
     DevWire::tagAnswer answer;
-    unsigned int error =
-        ExchangeError(DevWire::Exchange(fd, DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
+    unsigned int error = ExchangeError(
+        DevWire::Exchange(fd, tls.get(), DevWire::kHello, 1, hello.Data(), deadline, answer), answer);
+    uint16_t version = 0;
     if (error != DEZ_ERR_NONE)
     {
         return error;
     }
-    if (!TakeHelloAnswer(answer.body, greeting))
+    if (!ParseHelloAnswer(answer.body, version))
     {
         return DEZ_ERR_BAD_DATA;
     }
     DevWire::CWriter open;
-    WriteLinkProof(open, session, greeting, DevWire::kAlarmOpen);
-    error =
-        ExchangeError(DevWire::Exchange(fd, DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
-    if (error != DEZ_ERR_NONE)
-    {
-        return error;
-    }
-    const auto keys = DevWire::LinkSealKeys(session.linkKey, greeting.Nonces(), DevWire::kAlarmOpen,
-                                            session.sessionId.data());
-    return seal.Start(keys, DevWire::SealSide::Client) ? DEZ_ERR_NONE : DEZ_ERR_OPERATION;
+    WriteLinkOpen(open, session);
+    return ExchangeError(
+        DevWire::Exchange(fd, tls.get(), DevWire::kAlarmOpen, 2, open.Data(), deadline, answer), answer);
 }
+
 } // namespace
 
 CAlarmChannels& CAlarmChannels::Instance()
@@ -99,17 +101,18 @@ int CAlarmChannels::Open(int userID)
     }
     const DevWire::Deadline deadline = CSdkCore::Instance().NewDeadline();
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
-    int fd = DevWire::ConnectTcp(session->address, session->port, deadline, status);
-    if (fd < 0)
+    tagDetachedLink link;
+    link.fd = DevWire::ConnectTcp(session->address, session->port, deadline, status);
+    if (link.fd < 0)
     {
         Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
         return -1;
     }
-    auto seal = std::make_shared<DevWire::CFrameSeal>();
-    const unsigned int error = OpenOnDevice(fd, *session, deadline, *seal);
+    const unsigned int error = OpenOnDevice(link.fd, *session, deadline, link.tls);
     if (error != DEZ_ERR_NONE)
     {
-        DevWire::CloseSocket(fd);
+        link.tls.reset();
+        DevWire::CloseSocket(link.fd);
         Fail(error);
         return -1;
     }
@@ -121,7 +124,8 @@ int CAlarmChannels::Open(int userID)
             handle = m_nextHandle;
             m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
         } while (m_channels.count(handle) != 0);
-        m_channels[handle] = tagChannel{userID, fd, session->address, session->port, std::move(seal)};
+        m_channels[handle] =
+            tagChannel{userID, link.fd, session->address, session->port, std::move(link.tls)};
         StartReceiver();
     }
     // A log-out that ran meanwhile has not seen this channel: close it for it.
@@ -362,33 +366,32 @@ void CAlarmChannels::ReceiveOnce(Readers& readers)
 void CAlarmChannels::Read(Readers& readers, int handle, int fd)
 {
     DevWire::CFrameReader& reader = readers[handle];
+    tagChannel channel;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_channels.find(handle);
+        if (found == m_channels.end() || found->second.fd != fd)
+        {
+            return; // closed meanwhile: its socket is retired
+        }
+        channel = found->second;
+    }
+    // Read until nothing more has come, so no part of a frame stays inside the session unseen.
     for (;;)
     {
-        const DevWire::IoStatus status = reader.ReadAvailable(fd);
+        const DevWire::IoStatus status = reader.ReadAvailable(fd, channel.tls.get());
         if (status == DevWire::IoStatus::TimedOut)
         {
             return; // the rest has not come yet
         }
-        if (status != DevWire::IoStatus::Ok)
-        {
-            DropLink(readers, handle, fd);
-            return;
-        }
-        tagChannel channel;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_channels.find(handle);
-            if (found == m_channels.end() || found->second.fd != fd)
-            {
-                return; // closed meanwhile: its socket is retired
-            }
-            channel = found->second;
-        }
-        if (!channel.seal->Open(reader.Frame()))
+        if (status == DevWire::IoStatus::Forged)
         {
             CSdkCore::Instance().Log().Write(
                 LogLevel::Error, "alarm channel %d of log-in %d: a message failed its integrity check",
                 handle, channel.userID);
+        }
+        if (status != DevWire::IoStatus::Ok)
+        {
             DropLink(readers, handle, fd);
             return;
         }

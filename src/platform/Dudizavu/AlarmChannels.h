@@ -11,7 +11,7 @@
 // on the receiver thread with no lock held but the callback's own running mark.
 #pragma once
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
@@ -54,8 +54,8 @@ private:
         int fd = -1; // -1 once the link dropped and the receiver closed it
         std::string address;
         uint16_t port = 0;
-        // Opens the device's pushes; only the receiver thread uses it.
-        std::shared_ptr<DevWire::CFrameSeal> seal;
+        // The link's TLS session; only the receiver thread reads through it.
+        std::shared_ptr<DevWire::CLinkTls> tls;
     };
 
     // The frame each channel is in the middle of, by handle: each receiver thread's own.

@@ -10,7 +10,13 @@ bool ParseLoginAnswer(const std::vector<uint8_t>& body, tagLoginAnswer& answer)
     DevWire::CReader reader(body);
     return reader.Raw(&answer.info, sizeof answer.info) &&
            reader.Raw(answer.sessionId.data(), answer.sessionId.size()) &&
-           reader.Raw(answer.deviceProof, sizeof answer.deviceProof) && reader.AtEnd();
+           reader.Raw(answer.linkToken.data(), answer.linkToken.size()) && reader.AtEnd();
+}
+
+bool ParseHelloAnswer(const std::vector<uint8_t>& body, uint16_t& version)
+{
+    DevWire::CReader reader(body);
+    return reader.U16(version) && reader.AtEnd();
 }
 
 bool ParseResolveAnswer(const std::vector<uint8_t>& body, std::string& address, uint32_t& port)

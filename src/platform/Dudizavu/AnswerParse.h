@@ -19,10 +19,13 @@ struct tagLoginAnswer
 {
     DEZ_DEVICEINFO_V30 info{};
     std::array<uint8_t, DevWire::kTokenSize> sessionId{};
-    uint8_t deviceProof[DevWire::kProofSize] = {};
+    std::array<uint8_t, DevWire::kLinkTokenSize> linkToken{};
 };
-// Device information record, session token and the device's proof, nothing after.
+// Device information record, session id and link token, nothing after.
 bool ParseLoginAnswer(const std::vector<uint8_t>& body, tagLoginAnswer& answer);
+
+// A hello answer: the device's protocol version, nothing after.
+bool ParseHelloAnswer(const std::vector<uint8_t>& body, uint16_t& version);
 
 // A resolve: the address (shorter than DEZ_ADDRESS_BUFFER) and the port.
 bool ParseResolveAnswer(const std::vector<uint8_t>& body, std::string& address, uint32_t& port);

@@ -9,7 +9,10 @@
 
 namespace Dudizavu
 {
-CDeviceLink::CDeviceLink(int fd) : m_fd(fd), m_lastActivity(DevWire::Clock::now()) {}
+CDeviceLink::CDeviceLink(int fd, std::shared_ptr<DevWire::CLinkTls> tls)
+    : m_fd(fd), m_tls(std::move(tls)), m_lastActivity(DevWire::Clock::now())
+{
+}
 
 CDeviceLink::~CDeviceLink()
 {
@@ -22,24 +25,13 @@ void CDeviceLink::Close()
     DevWire::ShutdownSocket(m_fd);
 }
 
-bool CDeviceLink::Seal(const DevWire::tagSealKeys& keys)
-{
-    std::lock_guard<std::mutex> lock(m_io);
-    if (m_seal->Start(keys, DevWire::SealSide::Client))
-    {
-        return true;
-    }
-    Broken(DEZ_ERR_OPERATION);
-    return false;
-}
-
 tagDetachedLink CDeviceLink::Detach()
 {
     std::lock_guard<std::mutex> lock(m_io);
     m_broken = true;
     const int fd = m_fd;
     m_fd = -1;
-    return {fd, m_seal};
+    return {fd, m_tls};
 }
 
 int CDeviceLink::Broken(int error)
@@ -65,7 +57,7 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
     }
     const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
     DevWire::tagAnswer answer;
-    const auto status = DevWire::Exchange(m_fd, m_seal.get(), code, sequence, request, deadline, answer,
+    const auto status = DevWire::Exchange(m_fd, m_tls.get(), code, sequence, request, deadline, answer,
                                           [this](const DevWire::tagFrame& frame) { Noticed(frame); });
     switch (status)
     {
@@ -103,7 +95,7 @@ void CDeviceLink::Noticed(const DevWire::tagFrame& frame)
 int CDeviceLink::Drain(DevWire::Deadline deadline)
 {
     DevWire::tagFrame frame;
-    const DevWire::IoStatus status = DevWire::RecvFrame(m_fd, m_seal.get(), frame, deadline);
+    const DevWire::IoStatus status = DevWire::RecvFrame(m_fd, m_tls.get(), frame, deadline);
     if (status != DevWire::IoStatus::Ok)
     {
         return status == DevWire::IoStatus::Forged ? DEZ_ERR_LINK_TAMPERED : DEZ_ERR_RECEIVE;
@@ -124,7 +116,7 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
         return LinkHealth::Broken;
     }
     pollfd entry{m_fd, POLLIN, 0};
-    if (::poll(&entry, 1, 0) > 0)
+    if ((m_tls && m_tls->Pending()) || ::poll(&entry, 1, 0) > 0)
     {
         const int error = Drain(DevWire::DeadlineIn(answerMs));
         if (error != DEZ_ERR_NONE)
@@ -142,7 +134,7 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
     if (m_keepAliveSequence == 0 && now - m_lastActivity >= std::chrono::milliseconds(heartbeatMs))
     {
         const uint32_t sequence = ++m_sequence == 0 ? ++m_sequence : m_sequence;
-        if (DevWire::SendFrame(m_fd, m_seal.get(), DevWire::kKeepAlive, sequence, {},
+        if (DevWire::SendFrame(m_fd, m_tls.get(), DevWire::kKeepAlive, sequence, {},
                                DevWire::DeadlineIn(answerMs)) != DevWire::IoStatus::Ok)
         {
             Broken(DEZ_ERR_SEND);

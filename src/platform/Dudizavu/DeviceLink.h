@@ -5,18 +5,19 @@
 // ever try-locks it, so it never waits behind a caller's exchange.  A link that
 // failed (closed by the peer, out of step, malformed answer) stays broken: every
 // later exchange fails at once, with DEZ_ERR_TIMEOUT when the device stopped
-// answering (so the caller reads the real cause), DEZ_ERR_LINK_TAMPERED after a
-// frame that failed its seal, and DEZ_ERR_SEND otherwise.  Once sealed (after the
-// log-in or the open), every frame either way is sealed (FrameSeal.h).
+// answering (so the caller reads the real cause), DEZ_ERR_LINK_TAMPERED after data
+// that failed the TLS session's check, and DEZ_ERR_SEND otherwise.  Every byte either
+// way goes through the link's TLS session (LinkTls.h).
 #pragma once
 
-#include "platform/DevWire/FrameSeal.h"
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Dudizavu
@@ -28,18 +29,19 @@ enum class LinkHealth
     Broken,
 };
 
-// A socket handed over by a link, with the seal its frames go through.
+// A socket handed over by a link, with the TLS session its frames go through.
 struct tagDetachedLink
 {
     int fd = -1;
-    std::shared_ptr<DevWire::CFrameSeal> seal;
+    std::shared_ptr<DevWire::CLinkTls> tls;
 };
 
 class CDeviceLink
 {
 public:
-    // Takes ownership of a connected socket.
-    explicit CDeviceLink(int fd);
+    // Takes ownership of a connected socket whose TLS handshake is done (tls null: a plain
+    // link, the IP server's, which carries nothing secret).
+    CDeviceLink(int fd, std::shared_ptr<DevWire::CLinkTls> tls);
     ~CDeviceLink();
     CDeviceLink(const CDeviceLink&) = delete;
     CDeviceLink& operator=(const CDeviceLink&) = delete;
@@ -55,9 +57,8 @@ public:
     bool IsBroken() const { return m_broken.load(); }
     // Cuts the link (no later exchange, no report).
     void Close();
-    // Seals every later frame under the keys of a log-in or an open (client side);
-    // false (the link cut) when the cipher could not be set up.
-    bool Seal(const DevWire::tagSealKeys& keys);
+    // The fingerprint of the certificate the device showed (empty on a plain link).
+    std::string PeerFingerprint() const { return m_tls ? m_tls->PeerFingerprint() : std::string(); }
     // Hands the socket over to the caller, who closes it: a voice link reads and
     // writes it on its own threads, a stream link carries unanswered frames after
     // its opening exchange.  The link is broken from then on.
@@ -72,7 +73,7 @@ private:
 
     std::mutex m_io;
     int m_fd;
-    std::shared_ptr<DevWire::CFrameSeal> m_seal = std::make_shared<DevWire::CFrameSeal>();
+    const std::shared_ptr<DevWire::CLinkTls> m_tls;
     uint32_t m_sequence = 0;
     std::atomic<bool> m_broken{false};
     std::atomic<int> m_brokenBy{0}; // the error later exchanges report

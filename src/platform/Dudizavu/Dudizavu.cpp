@@ -11,6 +11,7 @@
 #include "SdkError.h"
 #include "SdkRequest.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,6 +22,7 @@ using namespace Dudizavu;
 namespace
 {
 constexpr size_t kMaxUserName = 64;
+constexpr size_t kMaxPassword = 64;
 constexpr size_t kMaxPath = 4096;
 constexpr unsigned int kMaxRecord = 1024 * 1024;
 
@@ -50,7 +52,7 @@ bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t
     {
         return Fail(ConnectError(status));
     }
-    CDeviceLink link(fd);
+    CDeviceLink link(fd, nullptr); // nothing secret travels: a redirect meets the device's pin
     DevWire::CWriter request;
     request.Blob(name, nameLength).Blob(serial, serialLength);
     std::vector<uint8_t> body;
@@ -71,6 +73,78 @@ bool Resolve(const char* server, uint16_t serverPort, const char* name, uint16_t
         *port = foundPort;
     }
     return Succeed();
+}
+
+void CopyFingerprint(const std::string& shown, char* fingerprint)
+{
+    if (fingerprint != nullptr)
+    {
+        const size_t size = std::min(shown.size(), static_cast<size_t>(DEZ_FINGERPRINT_BUFFER - 1));
+        std::memcpy(fingerprint, shown.data(), size);
+        fingerprint[size] = '\0';
+    }
+}
+
+// The log-in: TLS to the device, its certificate against the pin before the password goes,
+// then the user name and password inside TLS.
+int LoginPinned(const char* address, uint16_t port, const char* userName, const char* password,
+                const char* pinnedFingerprint, char* fingerprint, DEZ_DEVICEINFO_V30* deviceInfo)
+{
+    if (!Started())
+    {
+        return -1;
+    }
+    if (address == nullptr || userName == nullptr || password == nullptr ||
+        std::strlen(userName) > kMaxUserName || std::strlen(password) > kMaxPassword)
+    {
+        return FailHandle(DEZ_ERR_PARAMETER);
+    }
+    const DevWire::Deadline deadline = Core().NewDeadline();
+    auto link = Greet(address, port, deadline);
+    if (!link)
+    {
+        Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' failed: %u", address, port, userName,
+                           LastError());
+        return -1;
+    }
+    CopyFingerprint(link->PeerFingerprint(), fingerprint);
+    if (pinnedFingerprint != nullptr && pinnedFingerprint[0] != '\0' &&
+        link->PeerFingerprint() != pinnedFingerprint)
+    {
+        link->Close();
+        Fail(DEZ_ERR_CERTIFICATE_CHANGED);
+        Core().Log().Write(LogLevel::Error,
+                           "log-in at %s:%u as '%s': the device showed certificate %s, not %s", address, port,
+                           userName, link->PeerFingerprint().c_str(), pinnedFingerprint);
+        return -1;
+    }
+    DevWire::CWriter request;
+    request.Text(userName).Text(password);
+    std::vector<uint8_t> body;
+    const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
+    tagLoginAnswer answer;
+    if (result != DEZ_ERR_NONE || !ParseLoginAnswer(body, answer))
+    {
+        Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
+        Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' refused: %u", address, port, userName,
+                           LastError());
+        return -1;
+    }
+    auto session = std::make_shared<tagSession>();
+    session->sessionId = answer.sessionId;
+    session->linkToken = answer.linkToken;
+    session->fingerprint = link->PeerFingerprint();
+    session->address = address;
+    session->port = port;
+    session->link = std::move(link);
+    const int userID = Core().AddSession(std::move(session));
+    if (deviceInfo != nullptr)
+    {
+        *deviceInfo = answer.info;
+    }
+    Core().Log().Write(LogLevel::Info, "log-in %d at %s:%u as '%s'", userID, address, port, userName);
+    Succeed();
+    return userID;
 }
 } // namespace
 
@@ -163,82 +237,14 @@ extern "C"
                       DEZ_DEVICEINFO_V30* deviceInfo)
     {
         const Dudizavu::CEntryName entry(__func__);
-        if (!Started())
-        {
-            return -1;
-        }
-        if (address == nullptr || userName == nullptr || password == nullptr ||
-            std::strlen(userName) > kMaxUserName)
-        {
-            return FailHandle(DEZ_ERR_PARAMETER);
-        }
-        const DevWire::Deadline deadline = Core().NewDeadline();
-        tagGreeting greeting;
-        auto link = Greet(address, port, deadline, greeting);
-        if (!link)
-        {
-            Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' failed: %u", address, port, userName,
-                               LastError());
-            return -1;
-        }
-        // A device that asks for little work would let whoever answers at its address test
-        // guesses of the password at full speed: no proof goes to it.
-        const uint32_t iterations = DevWire::LoginIterations(greeting.device);
-        if (!DevWire::AcceptableLoginIterations(iterations))
-        {
-            link->Close();
-            Fail(DEZ_ERR_DEVICE_UNPROVEN);
-            Core().Log().Write(LogLevel::Error,
-                               "log-in at %s:%u as '%s': the device asked for %u rounds, outside %u-%u",
-                               address, port, userName, iterations, DevWire::kMinLoginIterations,
-                               DevWire::kMaxLoginIterations);
-            return -1;
-        }
-        const std::vector<uint8_t> key = DevWire::LoginKey(password, greeting.Nonces(), userName);
-        DevWire::CWriter request;
-        const auto proof = DevWire::LoginProof(key, greeting.Nonces(), userName);
-        request.Text(userName).Raw(proof.data(), proof.size());
-        std::vector<uint8_t> body;
-        const int result = link->Exchange(DevWire::kLogin, request.Data(), body, deadline);
-        tagLoginAnswer answer;
-        if (result != DEZ_ERR_NONE || !ParseLoginAnswer(body, answer))
-        {
-            Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
-            Core().Log().Write(LogLevel::Error, "log-in at %s:%u as '%s' refused: %u", address, port,
-                               userName, LastError());
-            return -1;
-        }
-        // A device that cannot prove it knows the password is not the device asked for.
-        const auto expected = DevWire::DeviceProof(key, greeting.Nonces(), userName);
-        if (!DevWire::SameProof(expected.data(), answer.deviceProof, sizeof answer.deviceProof))
-        {
-            link->Close();
-            Fail(DEZ_ERR_DEVICE_UNPROVEN);
-            Core().Log().Write(LogLevel::Error,
-                               "log-in at %s:%u as '%s': the device did not prove the password", address,
-                               port, userName);
-            return -1;
-        }
-        // From here on nothing on the path may read or alter what either end says.
-        if (!link->Seal(DevWire::LoginSealKeys(key, greeting.Nonces(), userName)))
-        {
-            Fail(DEZ_ERR_OPERATION);
-            return -1;
-        }
-        auto session = std::make_shared<tagSession>();
-        session->sessionId = answer.sessionId;
-        session->linkKey = DevWire::LinkKey(key, greeting.Nonces(), userName);
-        session->address = address;
-        session->port = port;
-        session->link = std::move(link);
-        const int userID = Core().AddSession(std::move(session));
-        if (deviceInfo != nullptr)
-        {
-            *deviceInfo = answer.info;
-        }
-        Core().Log().Write(LogLevel::Info, "log-in %d at %s:%u as '%s'", userID, address, port, userName);
-        Succeed();
-        return userID;
+        return LoginPinned(address, port, userName, password, nullptr, nullptr, deviceInfo);
+    }
+
+    int DEZ_Login_Pinned(const char* address, uint16_t port, const char* userName, const char* password,
+                         const char* pinnedFingerprint, char* fingerprint, DEZ_DEVICEINFO_V30* deviceInfo)
+    {
+        const Dudizavu::CEntryName entry(__func__);
+        return LoginPinned(address, port, userName, password, pinnedFingerprint, fingerprint, deviceInfo);
     }
 
     DEZ_BOOL DEZ_Logout_V30(int userID)

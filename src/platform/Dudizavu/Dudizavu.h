@@ -52,13 +52,13 @@ extern "C"
 #define DEZ_ERR_CREATE_FILE 34    // the target file could not be created
 #define DEZ_ERR_PATH 40           // an empty or too long path
 #define DEZ_ERR_NO_MEMORY 41
-#define DEZ_ERR_BUFFER_TOO_SMALL 43 // the answer does not fit the caller's buffer
-#define DEZ_ERR_SOCKET 44           // no socket could be made
-#define DEZ_ERR_USER_ID 47          // no such log-in id or handle (logged out, never given)
-#define DEZ_ERR_LOG_FILE 71         // the SDK's log file could not be created
-#define DEZ_ERR_WRITE_FILE 77       // writing the target file failed
-#define DEZ_ERR_DEVICE_UNPROVEN 91  // the device could not prove it knows the password
-#define DEZ_ERR_LINK_TAMPERED 92    // a frame of the link failed its integrity check: the link ended
+#define DEZ_ERR_BUFFER_TOO_SMALL 43    // the answer does not fit the caller's buffer
+#define DEZ_ERR_SOCKET 44              // no socket could be made
+#define DEZ_ERR_USER_ID 47             // no such log-in id or handle (logged out, never given)
+#define DEZ_ERR_LOG_FILE 71            // the SDK's log file could not be created
+#define DEZ_ERR_WRITE_FILE 77          // writing the target file failed
+#define DEZ_ERR_CERTIFICATE_CHANGED 91 // the device showed another certificate than the one pinned
+#define DEZ_ERR_LINK_TAMPERED 92       // the link's data failed its integrity check: the link ended
 // The IP server knows no device by that name or serial (a number no device reports itself).
 #define DEZ_ERR_NOT_REGISTERED 150
 // The device locked the account after failed log-ins; it refuses it, right password or not, for a while.
@@ -96,6 +96,7 @@ extern "C"
 
 // ---- sizes ---------------------------------------------------------------------------------
 #define DEZ_SERIALNO_LEN 48
+#define DEZ_FINGERPRINT_BUFFER 96 // a certificate fingerprint's text and its terminator
 #define DEZ_NAME_LEN 32
 #define DEZ_MAX_CHANNELS 64
 #define DEZ_MAX_IP_DEVICES 64
@@ -423,6 +424,13 @@ extern "C"
     // the log-in id (0 or more), or -1.
     int DEZ_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
                       DEZ_DEVICEINFO_V30* deviceInfo);
+    // The same against a pinned certificate.  Every link runs inside TLS; the password goes only to
+    // a device whose certificate's fingerprint (DEZ_FINGERPRINT_BUFFER text, "AB:CD:...") is
+    // pinnedFingerprint: another is refused with DEZ_ERR_CERTIFICATE_CHANGED before anything is
+    // sent.  Null or empty: any certificate is taken (the first log-in of a device).  fingerprint
+    // (may be null, DEZ_FINGERPRINT_BUFFER bytes) gets the one the device showed, also when refused.
+    int DEZ_Login_Pinned(const char* address, uint16_t port, const char* userName, const char* password,
+                         const char* pinnedFingerprint, char* fingerprint, DEZ_DEVICEINFO_V30* deviceInfo);
     // Closes the log-in and every talk opened on it.  No exception callback follows.
     DEZ_BOOL DEZ_Logout_V30(int userID);
 

@@ -29,7 +29,7 @@ bool CPlayback::Send(uint32_t command, uint32_t value)
     DevWire::CWriter payload;
     payload.U32(command).U32(value);
     std::lock_guard<std::mutex> lock(m_send);
-    const bool sent = DevWire::SendFrame(Fd(), Seal(), DevWire::kPlaybackControl, 0, payload.Data(),
+    const bool sent = DevWire::SendFrame(Fd(), Tls(), DevWire::kPlaybackControl, 0, payload.Data(),
                                          DevWire::DeadlineIn(kSendTimeoutMs)) == DevWire::IoStatus::Ok;
     if (sent && (command == DEZ_PLAYSTART || command == DEZ_PLAYRESTART))
     {

@@ -33,7 +33,7 @@ CRealPlayTable& Table()
     return CRealPlayTable::Instance();
 }
 
-// Opens a stream link to the log-in's device: the socket with its seal, or fd -1 with
+// Opens a stream link to the log-in's device: the socket with its TLS session, or fd -1 with
 // the last error set (the device's refusal, or the link's failure).
 tagDetachedLink OpenStreamLink(int userID, int channel, uint8_t kind)
 {

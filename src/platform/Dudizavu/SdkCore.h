@@ -27,8 +27,9 @@ struct tagSession
     int userID = -1;
     std::string address;
     uint16_t port = 0;
-    std::array<uint8_t, DevWire::kTokenSize> sessionId{}; // names the log-in on secondary links
-    std::vector<uint8_t> linkKey; // proves the secondary links; derived at log-in, never sent
+    std::array<uint8_t, DevWire::kTokenSize> sessionId{};     // names the log-in on secondary links
+    std::array<uint8_t, DevWire::kLinkTokenSize> linkToken{}; // opens the secondary links (inside TLS)
+    std::string fingerprint;                                  // of the certificate the device showed
     std::shared_ptr<CDeviceLink> link;
     bool reported = false;
 };

@@ -45,7 +45,7 @@ constexpr tagErrorText kTexts[] = {
     {DEZ_ERR_WRITE_FILE, "Writing the file failed."},
     {DEZ_ERR_NOT_REGISTERED, "The IP server knows no device by that name or serial."},
     {DEZ_ERR_USER_LOCKED, "The device locked the account after failed log-ins."},
-    {DEZ_ERR_DEVICE_UNPROVEN, "The device could not prove that it knows the password."},
+    {DEZ_ERR_CERTIFICATE_CHANGED, "The device showed another certificate than the one registered for it."},
     {DEZ_ERR_LINK_TAMPERED, "The link's data failed its integrity check: it was altered on the way."},
 };
 } // namespace

@@ -1,6 +1,7 @@
 // Results, greetings, requests and records shared by the entry points.
 #include "SdkRequest.h"
 
+#include "AnswerParse.h"
 #include "SdkError.h"
 
 #include <cstring>
@@ -66,43 +67,29 @@ unsigned int ConnectError(DevWire::IoStatus status)
     return status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT;
 }
 
-bool HelloRequest(tagGreeting& greeting, DevWire::CWriter& hello)
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline)
 {
-    if (!DevWire::RandomBytes(greeting.client, sizeof greeting.client))
-    {
-        return false;
-    }
-    hello.U16(DevWire::kProtocolVersion).Raw(greeting.client, sizeof greeting.client);
-    return true;
-}
-
-bool TakeHelloAnswer(const std::vector<uint8_t>& body, tagGreeting& greeting)
-{
-    DevWire::CReader reader(body);
-    uint16_t version = 0;
-    return reader.U16(version) && reader.Raw(greeting.device, sizeof greeting.device) && reader.AtEnd();
-}
-
-std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
-                                   tagGreeting& greeting)
-{
-    DevWire::CWriter hello;
-    if (!HelloRequest(greeting, hello))
-    {
-        Fail(DEZ_ERR_OPERATION);
-        return nullptr;
-    }
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
-    const int fd = DevWire::ConnectTcp(address, port, deadline, status);
+    int fd = DevWire::ConnectTcp(address, port, deadline, status);
     if (fd < 0)
     {
         Fail(ConnectError(status));
         return nullptr;
     }
-    auto link = std::make_shared<CDeviceLink>(fd);
+    auto tls = DevWire::CLinkTls::Connect(fd, deadline, status);
+    if (!tls)
+    {
+        DevWire::CloseSocket(fd);
+        Fail(status == DevWire::IoStatus::TimedOut ? DEZ_ERR_TIMEOUT : DEZ_ERR_CONNECT);
+        return nullptr;
+    }
+    auto link = std::make_shared<CDeviceLink>(fd, std::move(tls));
+    DevWire::CWriter hello;
+    hello.U16(DevWire::kProtocolVersion);
     std::vector<uint8_t> answer;
     const int result = link->Exchange(DevWire::kHello, hello.Data(), answer, deadline);
-    if (result != DEZ_ERR_NONE || !TakeHelloAnswer(answer, greeting))
+    uint16_t version = 0;
+    if (result != DEZ_ERR_NONE || !ParseHelloAnswer(answer, version))
     {
         Fail(result != DEZ_ERR_NONE ? static_cast<unsigned>(result) : DEZ_ERR_BAD_DATA);
         return nullptr;
@@ -110,12 +97,21 @@ std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, De
     return link;
 }
 
-void WriteLinkProof(DevWire::CWriter& open, const tagSession& session, const tagGreeting& greeting,
-                    uint16_t openCode)
+bool SameDevice(CDeviceLink& link, const tagSession& session)
 {
-    const auto proof =
-        DevWire::LinkProof(session.linkKey, greeting.Nonces(), openCode, session.sessionId.data());
-    open.Raw(session.sessionId.data(), session.sessionId.size()).Raw(proof.data(), proof.size());
+    if (link.PeerFingerprint() == session.fingerprint)
+    {
+        return true;
+    }
+    link.Close();
+    Fail(DEZ_ERR_CERTIFICATE_CHANGED);
+    return false;
+}
+
+void WriteLinkOpen(DevWire::CWriter& open, const tagSession& session)
+{
+    open.Raw(session.sessionId.data(), session.sessionId.size())
+        .Raw(session.linkToken.data(), session.linkToken.size());
 }
 
 std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
@@ -133,26 +129,19 @@ std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, co
         return nullptr;
     }
     const DevWire::Deadline deadline = core.NewDeadline();
-    tagGreeting greeting;
-    auto link = Greet(session->address, session->port, deadline, greeting);
-    if (!link)
+    auto link = Greet(session->address, session->port, deadline);
+    if (!link || !SameDevice(*link, *session))
     {
         return nullptr;
     }
     DevWire::CWriter open;
-    WriteLinkProof(open, *session, greeting, openCode);
+    WriteLinkOpen(open, *session);
     open.Raw(request.Data().data(), request.Data().size());
     std::vector<uint8_t> body;
     const int result = link->Exchange(openCode, open.Data(), body, deadline);
     if (result != DEZ_ERR_NONE)
     {
         Fail(static_cast<unsigned>(result));
-        return nullptr;
-    }
-    if (!link->Seal(
-            DevWire::LinkSealKeys(session->linkKey, greeting.Nonces(), openCode, session->sessionId.data())))
-    {
-        Fail(DEZ_ERR_OPERATION);
         return nullptr;
     }
     if (answer != nullptr)

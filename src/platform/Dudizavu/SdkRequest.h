@@ -41,29 +41,19 @@ bool TakeRecord(const std::vector<uint8_t>& body, void* buffer, unsigned int buf
 
 // The last error of a connect that failed with status.
 unsigned int ConnectError(DevWire::IoStatus status);
-// The nonces a hello exchanged: ours (drawn by HelloRequest) and the device's.
-struct tagGreeting
-{
-    uint8_t client[DevWire::kNonceSize] = {};
-    uint8_t device[DevWire::kNonceSize] = {};
-    DevWire::tagNonces Nonces() const { return {device, client}; }
-};
-// The hello's payload with a fresh nonce of ours; false when no random bytes could be had.
-bool HelloRequest(tagGreeting& greeting, DevWire::CWriter& hello);
-// Reads the device's nonce from a hello answer's body; false when malformed.
-bool TakeHelloAnswer(const std::vector<uint8_t>& body, tagGreeting& greeting);
-// Connects and says hello.  Null with the last error set on failure.
-std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline,
-                                   tagGreeting& greeting);
-// The start of a secondary link's open request: the log-in's session id and the
-// link's proof under the log-in's link key.
-void WriteLinkProof(DevWire::CWriter& open, const tagSession& session, const tagGreeting& greeting,
-                    uint16_t openCode);
-// A connection of its own for a log-in (talk, broadcast, streams): hello, then
-// openCode with the log-in's link proof followed by request, all within the
-// connect time-out; answer (may be null) gets the answer's body.  The link is
-// sealed under keys of its own from then on.  Null with the last
-// error set on failure.
+// Connects, makes the TLS handshake and says hello.  Null with the last error set on
+// failure.
+std::shared_ptr<CDeviceLink> Greet(const std::string& address, uint16_t port, DevWire::Deadline deadline);
+// Whether a secondary link reached the log-in's own device (the certificate of the
+// log-in); false with DEZ_ERR_CERTIFICATE_CHANGED and the link cut otherwise: no
+// session id or link token goes to another.
+bool SameDevice(CDeviceLink& link, const tagSession& session);
+// The start of a secondary link's open request: the log-in's session id and link token.
+void WriteLinkOpen(DevWire::CWriter& open, const tagSession& session);
+// A connection of its own for a log-in (talk, broadcast, streams): TLS and hello, then
+// openCode with the log-in's session id and link token followed by request, all within
+// the connect time-out; answer (may be null) gets the answer's body.  Null with the
+// last error set on failure.
 std::shared_ptr<CDeviceLink> OpenSecondaryLink(int userID, uint16_t openCode, const DevWire::CWriter& request,
                                                std::vector<uint8_t>* answer = nullptr);
 } // namespace Dudizavu

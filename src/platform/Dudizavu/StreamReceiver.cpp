@@ -29,7 +29,7 @@ const char* LinkEnd(DevWire::IoStatus status)
 } // namespace
 
 CStreamReceiver::CStreamReceiver(int userID, int channel, tagDetachedLink link)
-    : m_userID(userID), m_channel(channel), m_fd(link.fd), m_seal(std::move(link.seal))
+    : m_userID(userID), m_channel(channel), m_fd(link.fd), m_tls(std::move(link.tls))
 {
 }
 
@@ -102,7 +102,7 @@ bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 void CStreamReceiver::Receive()
 {
     DevWire::tagFrame frame;
-    DevWire::CFrameStream frames(m_fd, m_seal.get());
+    DevWire::CFrameStream frames(m_fd, m_tls.get());
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
     while (!m_stopping.load())

@@ -23,7 +23,7 @@ namespace Dudizavu
 class CStreamReceiver : public std::enable_shared_from_this<CStreamReceiver>
 {
 public:
-    // Takes ownership of the connected stream link (and shares its seal).
+    // Takes ownership of the connected stream link (and its TLS session).
     CStreamReceiver(int userID, int channel, tagDetachedLink link);
     virtual ~CStreamReceiver();
     CStreamReceiver(const CStreamReceiver&) = delete;
@@ -43,7 +43,7 @@ public:
 protected:
     int Fd() const { return m_fd; }
     // What the link's frames go through (may be null: plain).
-    DevWire::CFrameSeal* Seal() const { return m_seal.get(); }
+    DevWire::CLinkTls* Tls() const { return m_tls.get(); }
     // What the log calls this kind of stream.
     virtual const char* What() const = 0;
     // A frame other than the header and data, on the receiving thread after every
@@ -67,7 +67,7 @@ private:
     const int m_channel;
     std::atomic<int> m_handle{-1};
     int m_fd;
-    const std::shared_ptr<DevWire::CFrameSeal> m_seal;
+    const std::shared_ptr<DevWire::CLinkTls> m_tls;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
 

@@ -27,7 +27,7 @@ std::shared_ptr<CVoiceLink> CVoiceLink::Open(int userID, uint16_t openCode, uint
 }
 
 CVoiceLink::CVoiceLink(tagDetachedLink link, uint16_t audioCode)
-    : m_fd(link.fd), m_seal(std::move(link.seal)), m_audioCode(audioCode),
+    : m_fd(link.fd), m_tls(std::move(link.tls)), m_audioCode(audioCode),
       m_lastSent(DevWire::Clock::now().time_since_epoch().count())
 {
 }
@@ -70,7 +70,7 @@ void CVoiceLink::Receive(const AudioHandler& onAudio)
         const DevWire::Deadline deadline = std::max(lastReceived, lastSent) + idle;
         bool started = false;
         const DevWire::IoStatus status =
-            DevWire::RecvFrameAfterIdle(m_fd, m_seal.get(), frame, deadline, core.FrameMs(), &started);
+            DevWire::RecvFrameAfterIdle(m_fd, m_tls.get(), frame, deadline, core.FrameMs(), &started);
         if (status == DevWire::IoStatus::TimedOut && !started &&
             DevWire::Clock::time_point(DevWire::Clock::duration(m_lastSent.load())) != lastSent)
         {
@@ -105,7 +105,7 @@ bool CVoiceLink::SendAudio(const uint8_t* bytes, size_t size)
     }
     const std::vector<uint8_t> payload(bytes, bytes + size);
     std::lock_guard<std::mutex> lock(m_sendMutex);
-    if (DevWire::SendFrame(m_fd, m_seal.get(), m_audioCode, 0, payload, DevWire::DeadlineIn(kSendMs)) !=
+    if (DevWire::SendFrame(m_fd, m_tls.get(), m_audioCode, 0, payload, DevWire::DeadlineIn(kSendMs)) !=
         DevWire::IoStatus::Ok)
     {
         if (!m_closing.load())

@@ -33,8 +33,8 @@ public:
     static std::shared_ptr<CVoiceLink> Open(int userID, uint16_t openCode, uint16_t audioCode,
                                             unsigned int voiceChannel);
 
-    // Takes ownership of a connected socket (its frames go through the link's seal,
-    // when it has one); audioCode is the message code of the audio frames on this link.
+    // Takes ownership of a connected socket (its frames go through the link's TLS
+    // session); audioCode is the message code of the audio frames on this link.
     CVoiceLink(tagDetachedLink link, uint16_t audioCode);
     ~CVoiceLink();
     CVoiceLink(const CVoiceLink&) = delete;
@@ -57,7 +57,7 @@ private:
     void Receive(const AudioHandler& onAudio);
 
     const int m_fd;
-    const std::shared_ptr<DevWire::CFrameSeal> m_seal;
+    const std::shared_ptr<DevWire::CLinkTls> m_tls;
     const uint16_t m_audioCode;
     std::mutex m_sendMutex;
     std::atomic<bool> m_broken{false};

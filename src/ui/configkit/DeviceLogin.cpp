@@ -13,36 +13,60 @@
 
 namespace
 {
-std::string EncoderSerial(uint32_t key)
+// What a registered device or NVR is: its serial and its certificate.
+template <typename Registered>
+std::string IdentityOf(const Registered* registered)
 {
-    std::string serial;
-    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(key, [&serial](Dizid::CDevice& device)
-                                                                { serial = device.GetData().Identifier; });
-    return serial;
+    return std::string(registered->GetData().Identifier) + '\n' + registered->GetFingerprint();
 }
 
-// The device's log-in id while it is the device whose records the dialog read (the serial it had
-// then): a device the user accepted in its place meanwhile is another one, which the dialog's
-// saves must not reach.
-int EncoderIdByKey(uint32_t key, const std::string& serial)
+std::string EncoderIdentity(uint32_t key)
+{
+    std::string identity;
+    Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(key, [&identity](Dizid::CDevice& device)
+                                                                { identity = IdentityOf(&device); });
+    return identity;
+}
+
+// The device's log-in id while it is the device whose records the dialog read (the serial and
+// certificate it had then): a device the user accepted in its place meanwhile is another one,
+// which the dialog's saves must not reach.
+int EncoderIdByKey(uint32_t key, const std::string& identity)
 {
     int id = -1;
     Dizid::CSingleton<Dizid::CDeviceMgr>::Instance()->ReadByLSH(
-        key,
-        [&id, &serial](Dizid::CDevice& device)
-        {
-            const bool same = std::string(device.GetData().Identifier) == serial;
-            id = same && device.IsOnline() ? device.GetUserID() : -1;
-        });
+        key, [&id, &identity](Dizid::CDevice& device)
+        { id = IdentityOf(&device) == identity && device.IsOnline() ? device.GetUserID() : -1; });
     return id;
 }
 
-int NvrIdByKey(uint32_t key)
+Dizid::CHandle<Dizid::CNVR> FindNvr(uint32_t key)
+{
+    return Dizid::CSingleton<Dizid::CNVRMgr>::Instance()->FindNVR(key);
+}
+
+std::string NvrIdentity(uint32_t key)
 {
     try
     {
-        const Dizid::CHandle<Dizid::CNVR> nvr = Dizid::CSingleton<Dizid::CNVRMgr>::Instance()->FindNVR(key);
-        return nvr.Empty() || !nvr->IsOnline() ? -1 : nvr->GetUserID();
+        const Dizid::CHandle<Dizid::CNVR> nvr = FindNvr(key);
+        return nvr.Empty() ? std::string() : IdentityOf(nvr.CurrentLink());
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return {}; // deleted meanwhile
+    }
+}
+
+// As EncoderIdByKey, for an NVR.
+int NvrIdByKey(uint32_t key, const std::string& identity)
+{
+    try
+    {
+        const Dizid::CHandle<Dizid::CNVR> nvr = FindNvr(key);
+        return nvr.Empty() || !nvr->IsOnline() || IdentityOf(nvr.CurrentLink()) != identity
+                   ? -1
+                   : nvr->GetUserID();
     }
     catch (const Dizid::CHandleException&)
     {
@@ -100,12 +124,12 @@ CDeviceLogin CDeviceLogin::OfNvr(int loginId)
 
 CDeviceLogin CDeviceLogin::OfEncoderKey(uint32_t key)
 {
-    return CDeviceLogin([key, serial = EncoderSerial(key)] { return EncoderIdByKey(key, serial); });
+    return CDeviceLogin([key, identity = EncoderIdentity(key)] { return EncoderIdByKey(key, identity); });
 }
 
 CDeviceLogin CDeviceLogin::OfNvrKey(uint32_t key)
 {
-    return CDeviceLogin([key] { return NvrIdByKey(key); });
+    return CDeviceLogin([key, identity = NvrIdentity(key)] { return NvrIdByKey(key, identity); });
 }
 
 QString CDeviceLogin::UnreadNotice(const QStringList& records) const

@@ -63,8 +63,7 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
 
     if (m_hDevice.Empty())
     {
-        m_pForm->m_pDevSerialLabel->hide();
-        m_pForm->m_pDevSerialLEdit->hide();
+        qDizid::ShowIdentityRows(*m_pForm, false);
         const bool mayImport = Dizid::CSingleton<Dizid::CUserMgr>::Instance()->VerifyCurUserPermis(
             Dizid::Right::GroupManagement, Dizid::INVALID_LSH);
         m_pForm->m_pImportCheck->setEnabled(mayImport);
@@ -85,7 +84,8 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
             &CAddDvrDialog::OnPrivateDomainChanged);
     connect(m_pForm->m_pRadioBtnQYDDNS, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
     m_pForm->m_pNickNameLEdit->setFocus();
-    setFixedSize(390, 400);
+    // A registered device shows its serial and certificate rows as well.
+    setFixedSize(390, m_hDevice.Empty() ? 400 : 450);
 }
 
 QString CAddDvrDialog::DdnsServerHost()
@@ -123,13 +123,10 @@ void CAddDvrDialog::FillFromDevice()
         m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
         m_pForm->m_pDSLEdit->setText(FromLocal(data.IDForLoginIPServer));
         m_pForm->m_pDSLEdit->setCursorPosition(0);
-        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
-        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        qDizid::FillIdentityRows(*m_pForm, FromLocal(data.Identifier),
+                                 QString::fromLatin1(m_hDevice->GetFingerprint().c_str()));
         // A log-in refused because another device answers: the user may take that one in its place.
-        const Dizid::CDevice::tagAnsweredIdentity answered = m_hDevice->RefusedIdentity();
-        m_pForm->m_pAcceptReplacedCheck->setText(
-            tr("Accept the replaced device (serial No. %1)").arg(FromLocal(answered.serial.c_str())));
-        m_pForm->m_pAcceptReplacedCheck->setVisible(answered.refused);
+        qDizid::ShowAcceptReplaced(*m_pForm, m_hDevice->RefusedIdentity());
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)
@@ -140,10 +137,7 @@ void CAddDvrDialog::FillFromDevice()
 void CAddDvrDialog::DomainStateChanged(int state)
 {
     if (!m_hDevice.Empty())
-    {
-        m_pForm->m_pDevSerialLabel->show();
-        m_pForm->m_pDevSerialLEdit->show();
-    }
+        qDizid::ShowIdentityRows(*m_pForm, true);
     m_pForm->m_pPortLEdit->clear();
     m_pForm->m_pIpLEdit->clear();
     const bool privateDomain = state == 2;

@@ -35,7 +35,8 @@ NVRModel* SharedNVRModel()
 void ReportLoginRefusal(const QString& name, uint64_t code, QWidget* parent)
 {
     const unsigned number = static_cast<unsigned>(code & 0xFFFFFFFFu);
-    if (number == Dizid::CNVR::ErrNotNVR || number == Dizid::CNVR::ErrSerialExists)
+    if (number == Dizid::CNVR::ErrNotNVR || number == Dizid::CNVR::ErrSerialExists ||
+        number == Dizid::CNVR::ErrIdentityChanged)
         CDeviceNotices::TellError(static_cast<unsigned>(code >> 32), number, name, QString(), parent);
 }
 } // namespace
@@ -52,8 +53,7 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
         Dizid::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("NVR/UserName")).toString());
     if (m_hNVR.Empty())
     {
-        m_pForm->m_pDevSerialLabel->hide();
-        m_pForm->m_pDevSerialLEdit->hide();
+        qDizid::ShowIdentityRows(*m_pForm, false);
         DomainStateChanged(0);
         ConnectConfirm([this] { OnAddNVR(); });
         m_pForm->m_pCheckDNS->setChecked(false);
@@ -66,7 +66,7 @@ CAddNvrDialog::CAddNvrDialog(const Dizid::CHandle<Dizid::CNVR>& nvr, QWidget* pa
     connect(m_pForm->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddNvrDialog::DomainStateChanged);
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddNvrDialog::PdiscSearch);
     m_pForm->m_pNickNameLEdit->setFocus();
-    setFixedSize(355, 355);
+    setFixedSize(355, m_hNVR.Empty() ? 355 : 405);
 }
 
 void CAddNvrDialog::FillFromNVR()
@@ -84,8 +84,10 @@ void CAddNvrDialog::FillFromNVR()
         m_pForm->m_pPortLEdit->setText(QString::number(data.Port));
         m_pForm->m_pUserNameLEdit->setText(FromLocal(data.UserName));
         m_pForm->m_pPasswordLEdit->setPlaceholderText(tr("Unchanged"));
-        m_pForm->m_pDevSerialLEdit->setText(FromLocal(data.Identifier));
-        m_pForm->m_pDevSerialLEdit->setCursorPosition(0);
+        qDizid::FillIdentityRows(*m_pForm, FromLocal(data.Identifier),
+                                 QString::fromLatin1(m_hNVR->GetFingerprint().c_str()));
+        // A log-in refused because another NVR answers: the user may take that one in its place.
+        qDizid::ShowAcceptReplaced(*m_pForm, m_hNVR->RefusedIdentity());
         m_storedForm = qDizid::ReadDeviceForm(*m_pForm);
     }
     catch (const Dizid::CHandleException&)
@@ -192,9 +194,12 @@ void CAddNvrDialog::OnModifyNVR()
     const qDizid::tagDeviceForm form = qDizid::ReadDeviceForm(*m_pForm);
     if (!CheckForm(form, true))
         return;
+    const bool acceptReplaced =
+        m_pForm->m_pAcceptReplacedCheck->isVisible() && m_pForm->m_pAcceptReplacedCheck->isChecked();
     const auto outcome = qDizid::RunConnectionChange<Dizid::CNVR>(
         this, tr("Modifying..."), m_hNVR, form,
-        [this, &form](const std::string& password) { return ModifyNVR(form, password); },
+        [this, &form, acceptReplaced](const std::string& password)
+        { return ModifyNVR(form, password) && (!acceptReplaced || m_hNVR->AcceptReplacement()); },
         tr("Modify NVR failed!"));
     if (!outcome)
         return;

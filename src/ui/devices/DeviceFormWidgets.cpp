@@ -79,10 +79,39 @@ void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form)
     for (QWidget* widget : std::initializer_list<QWidget*>{
              form.label_2, form.labelIP_DNS, form.labelPort, form.m_pLabelDevName, form.m_pCheckDNS,
              form.m_pNickNameLEdit, form.m_pIpLEdit, form.m_pPortLEdit, form.m_pDSLEdit, form.m_pProTypeLabel,
-             form.m_pRadioBtnIPServer, form.m_pRadioBtnQYDDNS, form.m_pDevSerialLabel,
-             form.m_pDevSerialLEdit})
+             form.m_pRadioBtnIPServer, form.m_pRadioBtnQYDDNS})
         widget->hide();
+    ShowIdentityRows(form, false);
     form.m_pUserNameLEdit->setFocus();
+}
+
+void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown)
+{
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{form.m_pDevSerialLabel, form.m_pDevSerialLEdit,
+                                         form.m_pDevCertificateLabel, form.m_pDevCertificateLEdit})
+        widget->setVisible(shown);
+}
+
+void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form,
+                        const Dizid::CIdentityPin::tagAnswered& answered)
+{
+    form.m_pAcceptReplacedCheck->setText(
+        answered.fingerprint.empty()
+            ? QCoreApplication::translate("CAddDvrDialog", "Accept the replaced device (serial No. %1)")
+                  .arg(QString::fromLocal8Bit(answered.serial.c_str()))
+            : QCoreApplication::translate("CAddDvrDialog", "Accept the replaced device (certificate %1)")
+                  .arg(QString::fromLatin1(answered.fingerprint.c_str())));
+    form.m_pAcceptReplacedCheck->setVisible(answered.refused);
+}
+
+void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial,
+                      const QString& fingerprint)
+{
+    form.m_pDevSerialLEdit->setText(serial);
+    form.m_pDevSerialLEdit->setCursorPosition(0);
+    form.m_pDevCertificateLEdit->setText(fingerprint);
+    form.m_pDevCertificateLEdit->setCursorPosition(0);
 }
 
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner)

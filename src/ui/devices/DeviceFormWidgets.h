@@ -1,6 +1,7 @@
 // Helpers over the form the device and NVR dialogs share.  UI thread.
 #pragma once
 
+#include "module/InfoMgr/IdentityPin.h"
 #include "ui/devices/logic/DeviceFormCheck.h"
 #include "ui/pdisc/QtPdisc/PdiscRecords.h"
 
@@ -17,6 +18,15 @@ namespace qDizid
 QWidget* FormFieldWidget(DizidUiForMac::Ui_AddDVRWidgetClass& form, EFormField field);
 // Hides everything but the user name, the password and the import box.
 void HideForBatch(DizidUiForMac::Ui_AddDVRWidgetClass& form);
+// The rows of what a registered device is (its serial and its certificate's fingerprint), shown
+// for a registered device only.
+void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown);
+void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& serial,
+                      const QString& fingerprint);
+// The box that takes a replaced device (or NVR) in place of the registered one, shown after a log-in
+// refused because another one answered, naming what answered.
+void ShowAcceptReplaced(DizidUiForMac::Ui_AddDVRWidgetClass& form,
+                        const Dizid::CIdentityPin::tagAnswered& answered);
 // Limits and tool tips of the shared fields.
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner);
 // What was typed, trimmed as the checks expect.

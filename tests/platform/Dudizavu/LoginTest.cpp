@@ -107,16 +107,50 @@ TEST_F(CLoginTest, RefusedLogInsGiveTheirReason)
     EXPECT_EQ(Login("dvr2"), -1);
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TOO_MANY_LINKS));
     ASSERT_TRUE(Sim().RefuseLogins("dvr2", 0));
-    // A fake device takes any proof but cannot prove the password back.
-    ASSERT_EQ(Sim().Command("impostor dvr2 on"), "ok");
-    EXPECT_EQ(Login("dvr2"), -1);
-    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_DEVICE_UNPROVEN));
-    ASSERT_EQ(Sim().Command("impostor dvr2 off"), "ok");
     const int id = Login("dvr2");
     EXPECT_GE(id, 0);
     EXPECT_TRUE(DEZ_Logout_V30(id));
     EXPECT_FALSE(DEZ_Logout_V30(id));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_USER_ID));
+}
+
+// The pinned log-in: the fingerprint the device showed comes back, the same each time (and the
+// one the simulator reports); a device showing another certificate is refused before the log-in
+// request goes, so it never gets the password, and the fingerprint it showed comes back for the
+// user to see.
+TEST_F(CLoginTest, APinnedLogInSendsNothingToADeviceWithAnotherCertificate)
+{
+    const tagSimEndpoint& dvr = Sim().Device("dvr2");
+    const std::string password = AdminPassword("dvr2");
+    char first[DEZ_FINGERPRINT_BUFFER] = {};
+    const int id =
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), nullptr, first, nullptr);
+    ASSERT_GE(id, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(DEZ_Logout_V30(id));
+    EXPECT_EQ(std::strlen(first), 95u);
+    EXPECT_EQ(Sim().Command("fingerprint dvr2"), std::string("ok ") + first);
+    char again[DEZ_FINGERPRINT_BUFFER] = {};
+    const int pinned =
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), first, again, nullptr);
+    ASSERT_GE(pinned, 0) << DEZ_GetLastError();
+    EXPECT_STREQ(again, first);
+    EXPECT_TRUE(DEZ_Logout_V30(pinned));
+
+    ASSERT_EQ(Sim().Command("impostor dvr2 on"), "ok");
+    const std::string before = Sim().Command("logins dvr2");
+    char shown[DEZ_FINGERPRINT_BUFFER] = {};
+    EXPECT_EQ(
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), first, shown, nullptr),
+        -1);
+    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_CERTIFICATE_CHANGED));
+    EXPECT_EQ(Sim().Command("logins dvr2"), before); // no log-in request reached it
+    EXPECT_STRNE(shown, first);
+    EXPECT_EQ(Sim().Command("fingerprint dvr2"), std::string("ok ") + shown);
+    ASSERT_EQ(Sim().Command("impostor dvr2 off"), "ok");
+    const int back =
+        DEZ_Login_Pinned(dvr.address.c_str(), dvr.port, "admin", password.c_str(), first, nullptr, nullptr);
+    EXPECT_GE(back, 0);
+    EXPECT_TRUE(DEZ_Logout_V30(back));
 }
 
 // A device that does not answer makes the log-in fail with a time-out once the

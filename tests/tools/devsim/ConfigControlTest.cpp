@@ -471,7 +471,9 @@ TEST_F(CConfigControlTest, ABackupEndsEachWayTheControlPortSays)
         EXPECT_TRUE(DEZ_StopBackup(handle));
         EXPECT_FALSE(DEZ_GetBackupProgress(handle, &state)) << "a stopped backup's handle is gone";
     }
-    EXPECT_EQ(Command("longop nvr199 open"), "ok 0 0") << "every backup the device ran was stopped";
+    // The second count is the formats started, which the suite's earlier tests ran on this device.
+    EXPECT_EQ(Command("longop nvr199 open").rfind("ok 0 ", 0), 0u)
+        << "every backup the device ran was stopped";
 
     EXPECT_EQ(DEZ_Backup(user, DEZ_BACKUP_TYPE_LOG, &log, sizeof log - 1), -1);
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_PARAMETER));

@@ -3,7 +3,6 @@
 // sanitizer build turns any memory fault into a failure.
 #include "Fuzz/DeviceFileFuzzInput.h"
 #include "Fuzz/RtspFuzzInput.h"
-#include "Fuzz/SealFuzzInput.h"
 #include "Fuzz/WireFuzzInput.h"
 
 #include "support/FuzzSeeds.h"
@@ -39,15 +38,6 @@ TEST(WireFuzzReplay, SeedsAndTheirCutsReadCleanly)
 TEST(WireFuzzReplay, FormerFailuresStayFixed)
 {
     ReplayFolder(DizidTest::RunWireFuzzInput, DIZID_FIXTURES "/devwire/fuzz-regressions");
-}
-
-// Intact, altered, replayed and foreign frames after sealed ones: the reader hands out exactly the
-// frames sent whole and in order before the first of them.
-TEST(SealFuzzReplay, SeedsAndTheirCutsReadCleanly)
-{
-    for (const std::string& seed : DizidTest::SealFuzzSeeds())
-        for (std::size_t cut = 0; cut <= seed.size(); ++cut)
-            Feed(DizidTest::RunSealFuzzInput, seed.substr(0, cut));
 }
 
 TEST(RtspFuzzReplay, SeedsAreAnsweredWhole)

@@ -1,18 +1,15 @@
 // The simulator as a program: malformed and truncated requests never stop it, and
 // a profile with errors is refused with its line and a non-zero exit code.
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 #include "platform/Dudizavu/Dudizavu.h"
 #include "support/DevSimTestSuite.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -21,33 +18,46 @@ namespace Dizid::Test
 {
 namespace
 {
+std::vector<uint8_t> Hello()
+{
+    DevWire::CWriter writer;
+    writer.U16(DevWire::kProtocolVersion);
+    return writer.Data();
+}
+
 class CRawConnection
 {
 public:
-    explicit CRawConnection(const tagSimEndpoint& endpoint)
+    // tls: the device's links run inside TLS (the IP server and stream media server links
+    // are plain).
+    explicit CRawConnection(const tagSimEndpoint& endpoint, bool tls = true)
     {
         DevWire::IoStatus status;
         m_fd = DevWire::ConnectTcp(endpoint.address, endpoint.port, DevWire::DeadlineIn(2000), status);
+        if (tls && m_fd >= 0)
+        {
+            m_tls = DevWire::CLinkTls::Connect(m_fd, DevWire::DeadlineIn(2000), status);
+        }
     }
     ~CRawConnection() { DevWire::CloseSocket(m_fd); }
 
     bool Send(const std::vector<uint8_t>& bytes)
     {
-        return DevWire::SendAll(m_fd, bytes.data(), bytes.size(), DevWire::DeadlineIn(2000)) ==
+        return DevWire::SendAll(m_fd, m_tls.get(), bytes.data(), bytes.size(), DevWire::DeadlineIn(2000)) ==
                DevWire::IoStatus::Ok;
     }
 
     bool SendFrame(uint16_t code, const std::vector<uint8_t>& payload)
     {
-        return DevWire::SendFrame(m_fd, code, ++m_sequence, payload, DevWire::DeadlineIn(2000)) ==
-               DevWire::IoStatus::Ok;
+        return DevWire::SendFrame(m_fd, m_tls.get(), code, ++m_sequence, payload,
+                                  DevWire::DeadlineIn(2000)) == DevWire::IoStatus::Ok;
     }
 
     // The status of the next answer; INT32_MIN when none comes (the device closed).
     int32_t Answer(std::vector<uint8_t>* body = nullptr)
     {
         DevWire::tagFrame frame;
-        if (DevWire::RecvFrame(m_fd, frame, DevWire::DeadlineIn(2000)) != DevWire::IoStatus::Ok)
+        if (DevWire::RecvFrame(m_fd, m_tls.get(), frame, DevWire::DeadlineIn(2000)) != DevWire::IoStatus::Ok)
         {
             return INT32_MIN;
         }
@@ -61,55 +71,31 @@ public:
         return status;
     }
 
-    // Says hello with a fresh nonce of ours; false when the device refused.
-    bool Greet(uint8_t (&client)[DevWire::kNonceSize], uint8_t (&device)[DevWire::kNonceSize])
-    {
-        DevWire::RandomBytes(client, sizeof client);
-        DevWire::CWriter hello;
-        hello.U16(DevWire::kProtocolVersion).Raw(client, sizeof client);
-        std::vector<uint8_t> body;
-        if (!SendFrame(DevWire::kHello, hello.Data()) || Answer(&body) != DEZ_ERR_NONE ||
-            body.size() != 2 + DevWire::kNonceSize)
-        {
-            return false;
-        }
-        std::copy(body.begin() + 2, body.end(), device);
-        return true;
-    }
+    // Says hello; false when the device refused.
+    bool Greet() { return SendFrame(DevWire::kHello, Hello()) && Answer() == DEZ_ERR_NONE; }
 
-    int32_t Login(const std::vector<uint8_t>& proof, std::vector<uint8_t>* body = nullptr)
+    int32_t Login(std::string_view password, std::vector<uint8_t>* body = nullptr)
     {
         DevWire::CWriter login;
-        login.Text("admin").Raw(proof.data(), proof.size());
+        login.Text("admin").Text(password);
         return SendFrame(DevWire::kLogin, login.Data()) ? Answer(body) : INT32_MIN;
     }
 
     bool ClosedByPeer()
     {
-        uint8_t byte;
-        return DevWire::RecvAll(m_fd, &byte, 1, DevWire::DeadlineIn(2000)) == DevWire::IoStatus::Closed;
+        DevWire::tagFrame frame;
+        return DevWire::RecvFrame(m_fd, m_tls.get(), frame, DevWire::DeadlineIn(2000)) ==
+               DevWire::IoStatus::Closed;
     }
 
     int Fd() const { return m_fd; }
 
 private:
     int m_fd = -1;
+    std::shared_ptr<DevWire::CLinkTls> m_tls;
     uint32_t m_sequence = 0;
 };
 
-// The log-in proof of the account admin for a password guessed.
-std::vector<uint8_t> AdminProof(std::string_view password, const DevWire::tagNonces& nonces)
-{
-    return DevWire::LoginProof(DevWire::LoginKey(password, nonces, "admin"), nonces, "admin");
-}
-
-std::vector<uint8_t> Hello()
-{
-    DevWire::CWriter writer;
-    writer.U16(DevWire::kProtocolVersion)
-        .Raw(std::vector<uint8_t>(DevWire::kNonceSize, 7).data(), DevWire::kNonceSize);
-    return writer.Data();
-}
 } // namespace
 
 class CSimulatorRobustnessTest : public CDevSimSuite
@@ -140,7 +126,7 @@ TEST_F(CSimulatorRobustnessTest, MalformedPayloadsAreAnsweredAndServingGoesOn)
     const std::vector<std::vector<uint8_t>> logins = {
         {},                              // nothing
         {0xFF, 0xFF, 'a'},               // a text longer than the payload
-        {5, 0, 'a', 'd', 'm', 'i', 'n'}, // no proof
+        {5, 0, 'a', 'd', 'm', 'i', 'n'}, // no password
     };
     for (const auto& payload : logins)
     {
@@ -160,6 +146,12 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
         CRawConnection raw(Sim().Device("dvr2"));
         ASSERT_TRUE(raw.Send(std::vector<uint8_t>(64, 0x5A))); // no magic
         EXPECT_TRUE(raw.ClosedByPeer());
+    }
+    {
+        // A client that speaks no TLS gets nothing: its frame ends the handshake and the link.
+        CRawConnection plain(Sim().Device("dvr2"), false);
+        ASSERT_TRUE(plain.SendFrame(DevWire::kHello, Hello()));
+        EXPECT_EQ(plain.Answer(), INT32_MIN);
     }
     {
         CRawConnection raw(Sim().Device("dvr2"));
@@ -183,7 +175,7 @@ TEST_F(CSimulatorRobustnessTest, BrokenFramesEndOnlyTheirConnection)
     for (const char* endpoint : {"ipserver", "sms"})
     {
         SCOPED_TRACE(endpoint);
-        CRawConnection raw(std::string(endpoint) == "sms" ? Sim().Sms("sms1") : Sim().IpServer());
+        CRawConnection raw(std::string(endpoint) == "sms" ? Sim().Sms("sms1") : Sim().IpServer(), false);
         ASSERT_TRUE(raw.SendFrame(DevWire::kResolve, {0xFF, 0xFF, 0xFF, 0x7F}));
         EXPECT_NE(raw.Answer(), 0);
     }
@@ -210,151 +202,58 @@ TEST_F(CSimulatorRobustnessTest, HeldCountsTheRequestsWaitingInAStall)
     EXPECT_EQ(Sim().Command("held nosuchdevice"), "error no device nosuchdevice");
 }
 
-// A wrong log-in proof spends the nonces it was made for, so a proof made for them
-// is refused afterwards; after a few failures the device closes the connection.
-TEST_F(CSimulatorRobustnessTest, LogInGuessesSpendTheNonceAndAreFew)
+// A few wrong passwords, and the device closes the connection: guesses cost a connection and a
+// handshake each.
+TEST_F(CSimulatorRobustnessTest, LogInGuessesAreFewPerConnection)
 {
     CRawConnection raw(Sim().Device("dvr1"));
-    uint8_t client[DevWire::kNonceSize];
-    uint8_t device[DevWire::kNonceSize];
-    ASSERT_TRUE(raw.Greet(client, device));
-    EXPECT_EQ(raw.Login(AdminProof("guess", {device, client})), DEZ_ERR_PASSWORD);
-    EXPECT_EQ(raw.Login(AdminProof("dvr1-admin", {device, client})), DEZ_ERR_ORDER);
-    for (unsigned failure = 2; failure <= DevWire::kMaxProofFailures; ++failure)
+    ASSERT_TRUE(raw.Greet());
+    for (unsigned failure = 1; failure <= DevWire::kMaxLoginFailures; ++failure)
     {
-        uint8_t spent[DevWire::kNonceSize];
-        std::copy(std::begin(device), std::end(device), spent);
-        ASSERT_TRUE(raw.Greet(client, device));
-        EXPECT_FALSE(std::equal(std::begin(device), std::end(device), spent));
-        EXPECT_EQ(raw.Login(AdminProof("guess", {device, client})), DEZ_ERR_PASSWORD);
+        EXPECT_EQ(raw.Login("guess"), DEZ_ERR_PASSWORD) << failure;
     }
     EXPECT_TRUE(raw.ClosedByPeer());
+    CRawConnection right(Sim().Device("dvr1"));
+    ASSERT_TRUE(right.Greet());
+    EXPECT_EQ(right.Login("dvr1-admin"), DEZ_ERR_NONE);
     EXPECT_TRUE(StillServes());
 }
 
-// A recorded log-in costs a guesser a slow derivation per password: the proof the device takes is an
-// HMAC keyed with PBKDF2-HMAC-SHA256 of the password, salted with both nonces and the user, at the
-// iterations the device's nonce announces (no fewer than the floor clients hold it to); a proof
-// keyed with the password itself is refused.
-TEST_F(CSimulatorRobustnessTest, ARecordedLogInCostsASlowDerivationPerGuess)
-{
-    CRawConnection raw(Sim().Device("dvr1"));
-    uint8_t client[DevWire::kNonceSize];
-    uint8_t device[DevWire::kNonceSize];
-    const std::string_view password = "dvr1-admin";
-    // What a guesser recomputes for each password, written out with OpenSSL alone.
-    const auto message = [&](std::string_view label)
-    {
-        std::vector<uint8_t> bytes(label.begin(), label.end());
-        bytes.push_back(0);
-        bytes.insert(bytes.end(), std::begin(device), std::end(device));
-        bytes.insert(bytes.end(), std::begin(client), std::end(client));
-        bytes.insert(bytes.end(), {'a', 'd', 'm', 'i', 'n'});
-        return bytes;
-    };
-    const auto hmac = [&](const void* key, size_t keySize)
-    {
-        const std::vector<uint8_t> bytes = message("client");
-        std::vector<uint8_t> mac(DevWire::kProofSize);
-        unsigned int length = 0;
-        HMAC(EVP_sha256(), key, int(keySize), bytes.data(), bytes.size(), mac.data(), &length);
-        return mac;
-    };
-    const auto announced = [&]
-    {
-        return uint32_t(device[12]) | uint32_t(device[13]) << 8 | uint32_t(device[14]) << 16 |
-               uint32_t(device[15]) << 24;
-    };
-    const auto slowProof = [&]
-    {
-        const std::vector<uint8_t> salt = message("");
-        std::vector<uint8_t> key(32);
-        EXPECT_EQ(PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt.data(), int(salt.size()),
-                                    int(announced()), EVP_sha256(), int(key.size()), key.data()),
-                  1);
-        return hmac(key.data(), key.size());
-    };
-    ASSERT_TRUE(raw.Greet(client, device));
-    EXPECT_GE(announced(), DevWire::kMinLoginIterations);
-    EXPECT_EQ(raw.Login(hmac(password.data(), password.size())), DEZ_ERR_PASSWORD)
-        << "a proof keyed with the password itself";
-    ASSERT_TRUE(raw.Greet(client, device));
-    EXPECT_EQ(raw.Login(slowProof()), DEZ_ERR_NONE);
-}
-
-// A device that announces fewer iterations than the floor (or more than the ceiling) gets no proof to
-// test guesses against: the client refuses it before it sends one.
-TEST_F(CSimulatorRobustnessTest, TheClientSendsNoProofToADeviceAskingForLittleWork)
-{
-    DEZ_Init();
-    const tagSimEndpoint& dvr = Sim().Device("dvr1");
-    const auto logins = [] { return Sim().Command("logins dvr1"); };
-    for (const uint32_t rounds : {1u, DevWire::kMinLoginIterations - 1, DevWire::kMaxLoginIterations + 1})
-    {
-        ASSERT_EQ(Sim().Command("rounds dvr1 " + std::to_string(rounds)), "ok");
-        const std::string before = logins();
-        EXPECT_LT(DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr), 0) << rounds;
-        EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_DEVICE_UNPROVEN)) << rounds;
-        EXPECT_EQ(logins(), before) << rounds << ": a proof went out";
-    }
-    ASSERT_EQ(Sim().Command("rounds dvr1 " + std::to_string(DevWire::kMinLoginIterations)), "ok");
-    const int id = DEZ_Login_V30(dvr.address.c_str(), dvr.port, "admin", "dvr1-admin", nullptr);
-    EXPECT_GE(id, 0) << DEZ_GetLastError();
-    EXPECT_TRUE(id < 0 || DEZ_Logout_V30(id));
-    DEZ_Cleanup();
-}
-
-// The device proves the password back, and a secondary link opens only with a
-// proof under the log-in's link key made for that link's own nonces: the session
-// id alone, or a proof recorded on another link, opens nothing.
-TEST_F(CSimulatorRobustnessTest, SecondaryLinksNeedTheirOwnProof)
+// A secondary link opens only with the log-in's session id and the link token its answer gave
+// (both inside TLS): a session id alone, another token or an unknown session opens nothing.
+TEST_F(CSimulatorRobustnessTest, SecondaryLinksNeedTheLogInsLinkToken)
 {
     CRawConnection login(Sim().Device("dvr1"));
-    uint8_t client[DevWire::kNonceSize];
-    uint8_t device[DevWire::kNonceSize];
-    ASSERT_TRUE(login.Greet(client, device));
+    ASSERT_TRUE(login.Greet());
     std::vector<uint8_t> body;
-    ASSERT_EQ(login.Login(AdminProof("dvr1-admin", {device, client}), &body), DEZ_ERR_NONE);
-    ASSERT_EQ(body.size(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kProofSize);
-    const uint8_t* session = body.data() + sizeof(DEZ_DEVICEINFO_V30);
-    const auto loginKey = DevWire::LoginKey("dvr1-admin", {device, client}, "admin");
-    const auto deviceProof = DevWire::DeviceProof(loginKey, {device, client}, "admin");
-    EXPECT_TRUE(DevWire::SameProof(deviceProof.data(), session + DevWire::kTokenSize, DevWire::kProofSize));
-    const auto key = DevWire::LinkKey(loginKey, {device, client}, "admin");
-
-    std::vector<uint8_t> recorded;
-    {
-        CRawConnection earlier(Sim().Device("dvr1"));
-        ASSERT_TRUE(earlier.Greet(client, device));
-        recorded = DevWire::LinkProof(key, {device, client}, DevWire::kAlarmOpen, session);
-    }
-    using MakeProof = std::function<std::vector<uint8_t>(const DevWire::tagNonces&)>;
+    ASSERT_EQ(login.Login("dvr1-admin", &body), DEZ_ERR_NONE);
+    ASSERT_EQ(body.size(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kLinkTokenSize);
+    const std::vector<uint8_t> session(body.begin() + sizeof(DEZ_DEVICEINFO_V30),
+                                       body.begin() + sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize);
+    const std::vector<uint8_t> token(body.end() - DevWire::kLinkTokenSize, body.end());
+    std::vector<uint8_t> otherToken = token;
+    otherToken.back() ^= 0x01;
+    std::vector<uint8_t> otherSession = session;
+    otherSession.front() ^= 0x01;
     const struct
     {
         const char* what;
-        MakeProof proof;
+        std::vector<uint8_t> session;
+        std::vector<uint8_t> token;
         int32_t status;
     } cases[] = {
-        {"no proof", [](const DevWire::tagNonces&) { return std::vector<uint8_t>(DevWire::kProofSize); },
-         DEZ_ERR_PASSWORD},
-        {"recorded on another link", [&](const DevWire::tagNonces&) { return recorded; }, DEZ_ERR_PASSWORD},
-        {"made for another request",
-         [&](const DevWire::tagNonces& n)
-         { return DevWire::LinkProof(key, n, DevWire::kStreamOpen, session); },
-         DEZ_ERR_PASSWORD},
-        {"its own",
-         [&](const DevWire::tagNonces& n)
-         { return DevWire::LinkProof(key, n, DevWire::kAlarmOpen, session); },
-         DEZ_ERR_NONE},
+        {"no token", session, {}, DEZ_ERR_BAD_DATA},
+        {"another token", session, otherToken, DEZ_ERR_PASSWORD},
+        {"an unknown session", otherSession, token, DEZ_ERR_USER_ID},
+        {"its own", session, token, DEZ_ERR_NONE},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         CRawConnection link(Sim().Device("dvr1"));
-        ASSERT_TRUE(link.Greet(client, device));
+        ASSERT_TRUE(link.Greet());
         DevWire::CWriter open;
-        const auto proof = c.proof({device, client});
-        open.Raw(session, DevWire::kTokenSize).Raw(proof.data(), proof.size());
+        open.Raw(c.session.data(), c.session.size()).Raw(c.token.data(), c.token.size());
         ASSERT_TRUE(link.SendFrame(DevWire::kAlarmOpen, open.Data()));
         EXPECT_EQ(link.Answer(), c.status);
     }

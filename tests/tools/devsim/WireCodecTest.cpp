@@ -1,17 +1,17 @@
 // The wire codec: headers refuse what they cannot carry, readers never read past
-// their buffer.
+// their buffer; a link's TLS session carries frames whole and ends at an altered byte.
 #include "platform/DevWire/DevWire.h"
-#include "platform/DevWire/FrameSeal.h"
-#include "platform/DevWire/LoginDerivation.h"
+#include "platform/DevWire/LinkTls.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace DevWire
@@ -238,154 +238,79 @@ TEST(WireCodec, ReaderStopsAtTheEndOfItsBuffer)
     EXPECT_FALSE(overLimit.Text(text, 3));
 }
 
-// The log-in's derivation is the standard PBKDF2-HMAC-SHA256: the published vector, and OpenSSL's
-// own function for keys past a hash block, empty inputs and outputs of several blocks.
-TEST(WireCodec, LoginDerivationIsPbkdf2HmacSha256)
+// Both ends of a TLS session over a socket pair: the client learns the fingerprint of the
+// certificate shown; frames that arrived in one record are read one by one, the later ones
+// from inside the session (which a poll of the socket does not see); one byte altered on the
+// way ends the session as Forged at the reader.
+TEST(LinkTls, FramesCrossWholeAndAnAlteredByteIsForged)
 {
-    uint8_t vector[32];
-    const std::string salt = "salt";
-    ASSERT_TRUE(DeriveLoginKey("password", reinterpret_cast<const uint8_t*>(salt.data()), salt.size(), 2,
-                               vector, sizeof vector));
-    const uint8_t published[32] = {0xae, 0x4d, 0x0c, 0x95, 0xaf, 0x6b, 0x46, 0xd3, 0x2d, 0x0a, 0xdf,
-                                   0xf9, 0x28, 0xf0, 0x6d, 0xd0, 0x2a, 0x30, 0x3f, 0x8e, 0xf3, 0xc2,
-                                   0x51, 0xdf, 0xd6, 0xe2, 0xd8, 0x5a, 0x95, 0x47, 0x4c, 0x43};
-    EXPECT_EQ(std::vector<uint8_t>(vector, vector + 32), std::vector<uint8_t>(published, published + 32));
-
-    const struct
+    const tagTlsIdentity identity = NewTlsIdentity("wire test");
+    ASSERT_FALSE(identity.Empty());
+    const auto server = CTlsContext::Server(identity);
+    ASSERT_TRUE(server);
+    for (const bool alter : {false, true})
     {
-        std::string password;
-        std::string salt;
-        uint32_t iterations;
-        size_t size;
-    } cases[] = {
-        {"secret", "nonces and user", kMinLoginIterations, kLinkKeySize},
-        {"", "", 1, 32},
-        {std::string(64, 'k'), "s", 3, 32},
-        {std::string(65, 'k'), "s", 3, 32},
-        {std::string(200, 'x'), std::string(300, 'y'), 5, 80},
-        {"pw", "salt", 1, 31},
-        {"pw", "salt", 7, 33},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::to_string(c.password.size()) + " byte password, " + std::to_string(c.iterations) +
-                     " rounds, " + std::to_string(c.size) + " bytes");
-        const auto* saltBytes = reinterpret_cast<const uint8_t*>(c.salt.data());
-        std::vector<uint8_t> ours(c.size), openssl(c.size);
-        ASSERT_TRUE(DeriveLoginKey(c.password, saltBytes, c.salt.size(), c.iterations, ours.data(), ours.size()));
-        ASSERT_EQ(PKCS5_PBKDF2_HMAC(c.password.data(), static_cast<int>(c.password.size()), saltBytes,
-                                    static_cast<int>(c.salt.size()), static_cast<int>(c.iterations), EVP_sha256(),
-                                    static_cast<int>(openssl.size()), openssl.data()),
-                  1);
-        EXPECT_EQ(ours, openssl);
-    }
-    uint8_t none[32];
-    EXPECT_FALSE(DeriveLoginKey("pw", nullptr, 0, 0, none, sizeof none));
-}
-
-// Every input of a log-in secret changes it, and the client's proof, the device's
-// proof and the link key are never the same value (one cannot stand for another).
-TEST(WireCodec, LoginSecretsDependOnEveryInputAndDifferByRole)
-{
-    uint8_t device[kNonceSize] = {1, 2, 3};
-    uint8_t otherDevice[kNonceSize] = {1, 2, 4};
-    AnnounceLoginIterations(device, kMinLoginIterations);
-    AnnounceLoginIterations(otherDevice, kMinLoginIterations);
-    const uint8_t client[kNonceSize] = {9, 8, 7};
-    const uint8_t otherClient[kNonceSize] = {9, 8, 6};
-    using Secret = std::vector<uint8_t> (*)(const std::vector<uint8_t>&, const tagNonces&, std::string_view);
-    const Secret roles[] = {LoginProof, DeviceProof, LinkKey};
-    const auto secretOf =
-        [](Secret secret, std::string_view password, const tagNonces& nonces, std::string_view user)
-    { return secret(LoginKey(password, nonces, user), nonces, user); };
-    for (Secret secret : roles)
-    {
-        const auto base = secretOf(secret, "secret", {device, client}, "admin");
-        ASSERT_EQ(base.size(), kProofSize);
-        EXPECT_EQ(base, secretOf(secret, "secret", {device, client}, "admin"));
-        EXPECT_NE(base, secretOf(secret, "secreT", {device, client}, "admin"));
-        EXPECT_NE(base, secretOf(secret, "secret", {otherDevice, client}, "admin"));
-        EXPECT_NE(base, secretOf(secret, "secret", {device, otherClient}, "admin"));
-        EXPECT_NE(base, secretOf(secret, "secret", {device, client}, "admim"));
-        for (Secret other : roles)
-        {
-            if (other != secret)
+        SCOPED_TRACE(alter ? "altered" : "intact");
+        int pair[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, pair), 0);
+        std::shared_ptr<CLinkTls> device;
+        std::thread accepting(
+            [&]
             {
-                EXPECT_NE(base, secretOf(other, "secret", {device, client}, "admin"));
+                IoStatus status = IoStatus::Failed;
+                device = CLinkTls::Accept(pair[1], *server, DeadlineIn(5000), status);
+            });
+        IoStatus status = IoStatus::Failed;
+        const auto client = CLinkTls::Connect(pair[0], DeadlineIn(5000), status);
+        accepting.join();
+        ASSERT_TRUE(client);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(client->PeerFingerprint(), CertificateFingerprint(identity.certificatePem));
+        EXPECT_EQ(client->PeerFingerprint().size(), 95u);
+
+        // Three frames in one write: one record.
+        std::vector<uint8_t> wire;
+        for (uint32_t sequence = 1; sequence <= 3; ++sequence)
+        {
+            tagFrameHeader header;
+            header.code = kKeepAlive;
+            header.sequence = sequence;
+            const size_t at = wire.size();
+            wire.resize(at + kHeaderSize);
+            EncodeHeader(header, wire.data() + at);
+        }
+        ASSERT_EQ(SendAll(pair[1], device.get(), wire.data(), wire.size(), DeadlineIn(2000)), IoStatus::Ok);
+        if (alter)
+        {
+            // The record is on its way in the socket: read it off, alter a byte of it, put it back.
+            uint8_t record[512];
+            ASSERT_EQ(WaitSocket(pair[0], POLLIN, DeadlineIn(2000)), IoStatus::Ok);
+            const ssize_t size = ::recv(pair[0], record, sizeof record, 0);
+            ASSERT_GT(size, 10);
+            record[size / 2] ^= 0x01;
+            int back[2];
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, back), 0);
+            ASSERT_EQ(::send(back[1], record, static_cast<size_t>(size), 0), size);
+            ASSERT_GE(::dup2(back[0], pair[0]), 0); // the session reads the altered copy
+            ::close(back[0]);
+            ::close(back[1]);
+            tagFrame frame;
+            EXPECT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(2000), 1000),
+                      IoStatus::Forged);
+        }
+        else
+        {
+            for (uint32_t sequence = 1; sequence <= 3; ++sequence)
+            {
+                tagFrame frame;
+                ASSERT_EQ(RecvFrameAfterIdle(pair[0], client.get(), frame, DeadlineIn(500), 500),
+                          IoStatus::Ok)
+                    << sequence;
+                EXPECT_EQ(frame.header.sequence, sequence);
             }
         }
-    }
-    // A count a client would not take makes no key anyone can reproduce.
-    uint8_t greedy[kNonceSize] = {1, 2, 3};
-    AnnounceLoginIterations(greedy, kMaxLoginIterations + 1);
-    EXPECT_EQ(LoginIterations(greedy), kMaxLoginIterations + 1);
-    EXPECT_NE(LoginKey("secret", {greedy, client}, "admin"), LoginKey("secret", {greedy, client}, "admin"));
-    EXPECT_FALSE(AcceptableLoginIterations(kMinLoginIterations - 1));
-    EXPECT_TRUE(AcceptableLoginIterations(kMinLoginIterations));
-
-    const auto key = LinkKey(LoginKey("secret", {device, client}, "admin"), {device, client}, "admin");
-    const auto otherKey = LinkKey(LoginKey("secreT", {device, client}, "admin"), {device, client}, "admin");
-    const uint8_t session[kTokenSize] = {5};
-    const uint8_t otherSession[kTokenSize] = {6};
-    const auto link = LinkProof(key, {device, client}, kStreamOpen, session);
-    EXPECT_TRUE(
-        SameProof(link.data(), LinkProof(key, {device, client}, kStreamOpen, session).data(), kProofSize));
-    EXPECT_NE(link, LinkProof(otherKey, {device, client}, kStreamOpen, session));
-    EXPECT_NE(link, LinkProof(key, {otherDevice, client}, kStreamOpen, session));
-    EXPECT_NE(link, LinkProof(key, {device, otherClient}, kStreamOpen, session));
-    EXPECT_NE(link, LinkProof(key, {device, client}, kAlarmOpen, session));
-    EXPECT_NE(link, LinkProof(key, {device, client}, kStreamOpen, otherSession));
-}
-
-// Every link and direction seals under a key of its own: a frame opens only at the other end of
-// the link it was sealed for, never reflected back to its sender nor on another link.
-TEST(WireCodec, SealedFramesOpenOnlyAtTheOtherEndOfTheirLink)
-{
-    const std::vector<uint8_t> loginKey(kLinkKeySize, 0x33);
-    const uint8_t device[kNonceSize] = {1};
-    const uint8_t client[kNonceSize] = {2};
-    const uint8_t otherClient[kNonceSize] = {3};
-    const uint8_t session[kTokenSize] = {4};
-    const tagSealKeys login = LoginSealKeys(loginKey, {device, client}, "admin");
-    EXPECT_NE(login.clientToDevice, login.deviceToClient);
-    const struct
-    {
-        const char* name;
-        tagSealKeys keys;
-        SealSide side;
-        bool opens;
-    } receivers[] = {
-        {"the device of the link", login, SealSide::Device, true},
-        {"the sender itself", login, SealSide::Client, false},
-        {"another user", LoginSealKeys(loginKey, {device, client}, "admim"), SealSide::Device, false},
-        {"another log-in", LoginSealKeys(loginKey, {device, otherClient}, "admin"), SealSide::Device, false},
-        {"a stream link", LinkSealKeys(loginKey, {device, client}, kStreamOpen, session), SealSide::Device,
-         false},
-    };
-    const std::vector<uint8_t> payload = {'s', 'e', 'c', 'r', 'e', 't'};
-    for (const auto& receiver : receivers)
-    {
-        SCOPED_TRACE(receiver.name);
-        CFrameSeal sender;
-        ASSERT_TRUE(sender.Start(login, SealSide::Client));
-        tagFrame frame;
-        std::vector<uint8_t> wire;
-        ASSERT_TRUE(sender.Seal(kSetConfig, 9, payload.data(), payload.size(), wire));
-        ASSERT_EQ(wire.size(), kHeaderSize + kSealOverhead + payload.size());
-        ASSERT_EQ(DecodeHeader(wire.data(), frame.header), HeaderStatus::Ok);
-        EXPECT_EQ(frame.header.code, kSealedFrame);
-        frame.payload.assign(wire.begin() + kHeaderSize, wire.end());
-        EXPECT_EQ(std::search(frame.payload.begin(), frame.payload.end(), payload.begin(), payload.end()),
-                  frame.payload.end());
-        CFrameSeal opener;
-        ASSERT_TRUE(opener.Start(receiver.keys, receiver.side));
-        EXPECT_EQ(opener.Open(frame), receiver.opens);
-        if (receiver.opens)
-        {
-            EXPECT_EQ(frame.header.code, kSetConfig);
-            EXPECT_EQ(frame.header.sequence, 9u);
-            EXPECT_EQ(frame.payload, payload);
-        }
+        ::close(pair[0]);
+        ::close(pair[1]);
     }
 }
 } // namespace DevWire

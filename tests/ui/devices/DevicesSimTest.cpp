@@ -375,6 +375,70 @@ TEST_F(DevicesSimTest, AReplacedDeviceIsRefusedToldAndTakenOnlyUnderModify)
     EXPECT_TRUE(Sim().SetSerial("dvrA", registered));
 }
 
+// A device showing another certificate is refused before its password goes, told like another
+// serial and shown offline for it; Modify shows the pinned certificate beside the serial, and
+// there the user may take the new one, whose certificate is then the device's.
+TEST_F(DevicesSimTest, ADeviceWithAnotherCertificateIsRefusedToldAndTakenUnderModify)
+{
+    CBusinessInterfaceMgr notices;
+    QStringList rows;
+    notices.SetEventSink([&rows](const QString& text, const QDateTime&) { rows.append(text); });
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const std::string pinned = device->GetFingerprint();
+    ASSERT_EQ("ok " + pinned, Sim().Command("fingerprint dvrA"));
+    const CDeviceLogin dialogLogin = CDeviceLogin::OfEncoderKey(device->GetLSH());
+    const auto onWorker = [](const std::function<bool()>& call)
+    { return std::async(std::launch::async, call).get(); };
+    onWorker(
+        [&]
+        {
+            device->Logout();
+            return true;
+        });
+    ASSERT_EQ(Sim().Command("impostor dvrA on"), "ok");
+    const std::string other = Sim().Command("fingerprint dvrA").substr(3);
+    const std::string logins = Sim().Command("logins dvrA");
+
+    EXPECT_FALSE(onWorker([&] { return device->Login(); }));
+    EXPECT_EQ(Sim().Command("logins dvrA"), logins);
+    const QString told =
+        QString::fromStdString("front was not logged in: the device answering shows certificate " + other +
+                               ", not the registered " + pinned +
+                               ". If it replaced the device, accept it under Modify in Device "
+                               "Management.");
+    EXPECT_TRUE(PumpUntil([&] { return rows.contains(told); }, std::chrono::seconds(5)))
+        << rows.join("|").toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return DeviceList().index(0, 3).data().toString() == "Offline: another device answers"; },
+        std::chrono::seconds(5)));
+
+    CAddDvrDialog modify(device, nullptr);
+    modify.show();
+    EXPECT_TRUE(modify.Form().m_pDevCertificateLEdit->isVisible());
+    EXPECT_EQ(modify.Form().m_pDevCertificateLEdit->text().toStdString(), pinned);
+    QCheckBox* accept = modify.Form().m_pAcceptReplacedCheck;
+    ASSERT_TRUE(accept->isVisible());
+    EXPECT_EQ(accept->text().toStdString(), "Accept the replaced device (certificate " + other + ")");
+    accept->setChecked(true);
+    Confirm(modify);
+    ASSERT_EQ(modify.result(), QDialog::Accepted) << m_notices.join("|");
+    EXPECT_TRUE(device->IsOnline());
+    EXPECT_EQ(device->GetFingerprint(), other);
+    EXPECT_EQ(dialogLogin.Id(), -1); // the dialog read another device's records
+    EXPECT_EQ(CDeviceLogin::OfEncoderKey(device->GetLSH()).Id(), device->GetUserID());
+    onWorker(
+        [&]
+        {
+            device->Logout();
+            return true;
+        });
+    EXPECT_EQ(Sim().Command("impostor dvrA off"), "ok");
+}
+
 // The batch adds what answers with the announced serial; a device that reports another serial
 // or is of the wrong kind is not stored; one that cannot log in is added and named apart.
 TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
@@ -439,16 +503,16 @@ TEST_F(DevicesSimTest, BatchAddsDiscoveredDevicesAndReportsEachOutcome)
     EXPECT_EQ(StoredDevices(), 3u);
     ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 3; }));
     EXPECT_TRUE(DeviceList().GetDevice(0)->IsOnline());
-    // Those kept without a log-in hold and show the serial number the network announced.
+    // Only a log-in registers a serial: those kept without one hold none of what the network
+    // announced (a plain answer anyone may give).
     for (int row = 0; row < 3; ++row)
     {
         const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(row);
         const std::string address = device->GetData().Address;
-        const std::string announced = address == Endpoint("dvrA").address   ? Endpoint("dvrA").serial
-                                      : address == Endpoint("dvrB").address ? Endpoint("dvrB").serial
-                                                                            : std::string("GONE");
-        EXPECT_EQ(std::string(device->GetData().Identifier), announced) << address;
-        EXPECT_EQ(DeviceList().index(row, 2).data().toString().toStdString(), announced) << address;
+        const std::string registered = address == Endpoint("dvrA").address ? Endpoint("dvrA").serial : "";
+        EXPECT_EQ(std::string(device->GetData().Identifier), registered) << address;
+        EXPECT_EQ(DeviceList().index(row, 2).data().toString().toStdString(), registered) << address;
+        EXPECT_TRUE(device->GetFingerprint().empty() == (registered.empty())) << address;
     }
 }
 

@@ -27,6 +27,7 @@ const char* const s_knownTables[] = {
     "TInfo_UserPermission",
     "TSpecial1",
     "TInfo_Device",
+    "TInfo_IdentityPin",
     "TInfo_Channel",
     "TInfo_Preset",
     "TInfo_NVR",
@@ -303,11 +304,6 @@ const tagLaterColumn s_laterColumns[] = {
     {"TInfo_SMS", "PlainRtsp", "INTEGER"},
 };
 
-const char* const s_laterTables[] = {
-    "CREATE TABLE IF NOT EXISTS TInfo_IdentityPin (OwnerKind INTEGER, OwnerLSH INTEGER, "
-    "Fingerprint VARCHAR(96), PRIMARY KEY (OwnerKind, OwnerLSH))",
-};
-
 bool HasColumn(CSQLite3Conn& connection, const std::string& table, const std::string& column)
 {
     CSQLite3Recordset info;
@@ -329,13 +325,12 @@ bool CDBApp::CompleteSchema(const std::string& databasePath)
         connection.OpenExisting(databasePath);
         CSQLite3Transaction transaction(connection);
         transaction.Begin();
-        for (const char* table : s_laterTables)
-            connection.Execute(table);
         for (const tagLaterColumn& later : s_laterColumns)
         {
             if (!HasColumn(connection, later.table, later.column))
-                connection.Execute(std::string("ALTER TABLE ") + CDBImport::QuoteIdentifier(later.table) + " ADD COLUMN " +
-                                   CDBImport::QuoteIdentifier(later.column) + " " + later.type);
+                connection.Execute(std::string("ALTER TABLE ") + CDBImport::QuoteIdentifier(later.table) +
+                                   " ADD COLUMN " + CDBImport::QuoteIdentifier(later.column) + " " +
+                                   later.type);
         }
         transaction.Commit();
         return true;

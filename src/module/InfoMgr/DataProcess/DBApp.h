@@ -40,9 +40,9 @@ public:
     bool Compare(const std::string& pathA, const std::string& pathB);
     // Sets the factory row's video, capture and configuration folders below base.
     bool ChangeDefaultSysPath(const std::string& databasePath, const std::string& base);
-    // Adds to a database made before them the tables and columns that were added later without
-    // a new version (the pinned identities, the stream media servers' certificate and plain-RTSP
-    // choice): an installed database keeps working.  Nothing happens where they are present.
+    // Adds to a database made before them the columns that were added later without a new
+    // version (the stream media servers' certificate and plain-RTSP choice): an installed
+    // database keeps working.  Nothing happens where they are present.
     bool CompleteSchema(const std::string& databasePath);
     // The base of the default media folders on this platform: a folder of the
     // user's own ("<home>/Dizid/"), never the file-system root.

@@ -42,8 +42,7 @@ QString NotEncoderHint()
     return QCoreApplication::translate("CAddDvrDialog", "NVRs are added under NVR Management.");
 }
 
-// The shared body of both kinds: log in, refuse by error number or serial, delete on refusal;
-// a device kept without a log-in keeps the serial it was announced with.
+// The shared body of both kinds: log in, refuse by error number or serial, delete on refusal.
 template <typename Handle, typename Manager>
 tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial, uint32_t wrongKind,
                         uint32_t duplicate, Manager& manager)
@@ -62,10 +61,9 @@ tagLoginResult LoginNew(const Handle& object, const std::string& expectedSerial,
                 manager.Delete(object);
                 return result;
             }
+            // Kept without a log-in, and without the serial the network announced: that answer is
+            // plain and anyone's, so only the device's own log-in registers what it is.
             result.outcome = ELoginOutcome::NotConnected;
-            // Kept without a log-in: the list shows the serial the network announced until the
-            // device reports its own.
-            object->KeepAnnouncedSerial(expectedSerial);
             return result;
         }
         if (!expectedSerial.empty() && expectedSerial != std::string(object->GetData().Identifier))

@@ -114,13 +114,22 @@ void TellOtherDeviceAnswers(const DeviceModel::DeviceHandle& device)
     try
     {
         const Dizid::tagDeviceData data = device->GetData();
+        const Dizid::CDevice::tagAnsweredIdentity answered = device->RefusedIdentity();
         const QString text =
-            DeviceModel::tr(
-                "%1 was not logged in: the device answering has serial No. %2, not the registered "
-                "%3. If it replaced the device, accept it under Modify in Device Management.")
-                .arg(qDizid::ConvertToUnicode(data.Name, false),
-                     qDizid::ConvertToUnicode(device->RefusedIdentity().serial.c_str(), false),
-                     qDizid::ConvertToUnicode(data.Identifier, false));
+            answered.fingerprint.empty()
+                ? DeviceModel::tr(
+                      "%1 was not logged in: the device answering has serial No. %2, not the registered "
+                      "%3. If it replaced the device, accept it under Modify in Device Management.")
+                      .arg(qDizid::ConvertToUnicode(data.Name, false),
+                           qDizid::ConvertToUnicode(answered.serial.c_str(), false),
+                           qDizid::ConvertToUnicode(data.Identifier, false))
+                : DeviceModel::tr(
+                      "%1 was not logged in: the device answering shows certificate %2, not the "
+                      "registered %3. If it replaced the device, accept it under Modify in Device "
+                      "Management.")
+                      .arg(qDizid::ConvertToUnicode(data.Name, false),
+                           QString::fromLatin1(answered.fingerprint.c_str()),
+                           QString::fromLatin1(device->GetFingerprint().c_str()));
         if (auto* notices = CBusinessInterfaceMgr::Instance(); notices != nullptr)
             notices->ShowLoginFailure(data.LSH, text, nullptr);
     }

@@ -62,8 +62,13 @@ const tagErrorText kErrorTexts[] = {
     {ETable::InfoModel, 65805u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
     {ETable::InfoModel, 65806u,
-     QT_TRANSLATE_NOOP("QObject", "Another device answers at this address (its serial number or type is not "
-                                  "the registered one). If it replaced the device, accept it under Modify.")},
+     QT_TRANSLATE_NOOP("QObject",
+                       "Another device answers at this address (its certificate, serial number or "
+                       "type is not the registered one). If it replaced the device, accept it under "
+                       "Modify.")},
+    {ETable::InfoModel, 65807u,
+     QT_TRANSLATE_NOOP("QObject", "The device's certificate could not be stored in the database: it was not "
+                                  "logged in.")},
     {ETable::InfoModel, 66049u, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {ETable::InfoModel, 66050u, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {ETable::InfoModel, 66051u, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},
@@ -113,6 +118,13 @@ const tagErrorText kErrorTexts[] = {
                                   "unusable (see the log). Nothing was changed.")},
     {ETable::InfoModel, 327948u,
      QT_TRANSLATE_NOOP("QObject", "The change could not be stored in the database. Nothing was changed.")},
+    {ETable::InfoModel, 327949u,
+     QT_TRANSLATE_NOOP("QObject",
+                       "Another NVR answers at this address (its certificate or serial number is not "
+                       "the registered one). If it replaced the NVR, accept it under Modify.")},
+    {ETable::InfoModel, 327950u,
+     QT_TRANSLATE_NOOP("QObject", "The NVR's certificate could not be stored in the database: it was not "
+                                  "logged in.")},
     {ETable::InfoModel, 393473u,
      QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {ETable::InfoModel, 393474u,
@@ -380,9 +392,9 @@ const tagErrorText kErrorTexts[] = {
     // A device that locks an account after failed log-ins: the client stops trying with it.
     {ETable::DeviceSdk, 153u,
      QT_TRANSLATE_NOOP("QObject", "The device locked the account after failed log-ins.")},
-    // A device that cannot prove it knows the password is refused before anything is sent.
+    // A device showing another certificate than its pinned one is refused before anything is sent.
     {ETable::DeviceSdk, 91u,
-     QT_TRANSLATE_NOOP("QObject", "The device could not prove that it knows the password.")},
+     QT_TRANSLATE_NOOP("QObject", "The device showed another certificate than the one registered for it.")},
     // A frame of the link to the device that failed its integrity check: the link ends.
     {ETable::DeviceSdk, 92u,
      QT_TRANSLATE_NOOP("QObject", "The link's data failed its integrity check: it was altered on the way.")},

@@ -60,7 +60,8 @@ public:
     }
 };
 
-// An NVR not logged in is logged in; a logged-in one only has its arming renewed.
+// An NVR not logged in is logged in, unless it refused the account or another NVR answered
+// the last time, as a device; a logged-in one only has its arming renewed.
 class CNVRLoginTargets : public CLoginTargets
 {
 public:
@@ -78,7 +79,8 @@ public:
             return;
         if (nvr->GetUserID() < 0)
         {
-            nvr->Login();
+            if (!nvr->AccountRefused() && !nvr->RefusedIdentity().refused)
+                nvr->Login();
             return;
         }
         const Dizid::CHandle<Dizid::CNVRGuard> guard = Alarms().FindNVRGuard(nvr->GetData().LSH);

@@ -247,26 +247,26 @@ TEST(DBApp, FailedImportLeavesTargetUnchanged)
     EXPECT_EQ(DumpDatabase(target), before);
 }
 
-// A database installed before the pinned identities and the servers' certificates gets their
-// table and columns, keeps its rows, and takes the writes that need them; twice is once.
+// A database installed before the servers' certificates gets their columns, keeps its rows, and
+// takes the writes that need them; twice is once.
 TEST(DBApp, CompleteSchemaAddsWhatLaterWritesNeed)
 {
     CTempDir dir;
     const std::string path = Database(dir, "old.db", 100020000);
-    RunSql(path, "DROP TABLE TInfo_IdentityPin; ALTER TABLE TInfo_SMS DROP COLUMN CertFingerprint; "
-                 "ALTER TABLE TInfo_SMS DROP COLUMN PlainRtsp; "
-                 "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES ('sms1', '127.0.0.1', 11119, 0)");
-    const std::string write = "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
-                              "VALUES ('sms2', '127.0.0.1', 11120, 0, 'AB:CD', 1); "
-                              "INSERT INTO TInfo_IdentityPin (OwnerKind, OwnerLSH, Fingerprint) VALUES (0, 1, 'EF')";
+    RunSql(path,
+           "ALTER TABLE TInfo_SMS DROP COLUMN CertFingerprint; ALTER TABLE TInfo_SMS DROP COLUMN PlainRtsp; "
+           "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES ('sms1', '127.0.0.1', 11119, 0)");
+    const std::string write =
+        "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
+        "VALUES ('sms2', '127.0.0.1', 11120, 0, 'AB:CD', 1)";
     EXPECT_ANY_THROW(RunSql(path, write)) << "the old shape refuses the new writes";
 
     CDBApp app;
     ASSERT_TRUE(app.CompleteSchema(path)) << app.GetErrorMsg();
     ASSERT_TRUE(app.CompleteSchema(path)) << app.GetErrorMsg();
     RunSql(path, write);
-    EXPECT_EQ(QueryColumn(path, "SELECT Name || '/' || IFNULL(CertFingerprint, '-') FROM TInfo_SMS ORDER BY LSH"),
-              (std::vector<std::string>{"sms1/-", "sms2/AB:CD"}));
-    EXPECT_EQ(QueryColumn(path, "SELECT Fingerprint FROM TInfo_IdentityPin"), std::vector<std::string>{"EF"});
+    EXPECT_EQ(
+        QueryColumn(path, "SELECT Name || '/' || IFNULL(CertFingerprint, '-') FROM TInfo_SMS ORDER BY LSH"),
+        (std::vector<std::string>{"sms1/-", "sms2/AB:CD"}));
     EXPECT_EQ(app.GetDBVersion(path), 100020000) << "the version stays";
 }

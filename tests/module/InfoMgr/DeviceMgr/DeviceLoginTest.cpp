@@ -194,6 +194,57 @@ TEST_F(CDeviceLoginTest, AnotherDeviceAnsweringIsRefusedUntilAccepted)
     EXPECT_TRUE(Sim().SetSerial("dvrA", registered));
 }
 
+// The certificate a device shows at its first log-in is pinned beside its row (a database made
+// before pins were kept gains their table); a device showing another one is refused before the
+// password goes and told like another serial, the pin kept, until the user accepts it; the
+// accepted device then reports its serial at its next log-in.  Taking the first one back is the
+// same step.
+TEST_F(CDeviceLoginTest, AnotherCertificateIsRefusedUntilAccepted)
+{
+    RunSql(Database().Path(), "DROP TABLE TInfo_IdentityPin;");
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    ASSERT_TRUE(dvr->Login()) << dvr->GetLastErrorCode();
+    const std::string pinned = dvr->GetFingerprint();
+    EXPECT_EQ("ok " + pinned, Sim().Command("fingerprint dvrA"));
+    const std::string pinQuery = "SELECT Fingerprint FROM TInfo_IdentityPin WHERE OwnerKind = 0;";
+    EXPECT_EQ(Column(Database(), pinQuery), std::vector<std::string>{pinned});
+    const std::string registered = dvr->GetData().Identifier;
+    dvr->Logout();
+
+    ASSERT_EQ(Sim().Command("impostor dvrA on"), "ok");
+    const std::string other = Sim().Command("fingerprint dvrA").substr(3);
+    ASSERT_NE(other, pinned);
+    const std::string logins = Sim().Command("logins dvrA");
+    {
+        CStateRecorder<CDevice> states(dvr);
+        EXPECT_FALSE(dvr->Login());
+        EXPECT_EQ(dvr->GetLastErrorCode(), OwnError(CDevice::ErrIdentityChanged));
+        EXPECT_EQ(states.States(), std::vector<int>{CDevice::DeviceIdentityRefused});
+    }
+    EXPECT_EQ(Sim().Command("logins dvrA"), logins) << "the password went to the other device";
+    EXPECT_FALSE(dvr->IsOnline());
+    EXPECT_FALSE(dvr->AccountRefused());
+    EXPECT_TRUE(dvr->RefusedIdentity().refused);
+    EXPECT_EQ(dvr->RefusedIdentity().fingerprint, other);
+    EXPECT_EQ(dvr->GetFingerprint(), pinned);
+    EXPECT_EQ(Column(Database(), pinQuery), std::vector<std::string>{pinned});
+
+    ASSERT_TRUE(dvr->AcceptReplacement());
+    EXPECT_EQ(Column(Database(), pinQuery), std::vector<std::string>{other});
+    ASSERT_TRUE(dvr->Login()) << dvr->GetLastErrorCode();
+    EXPECT_EQ(dvr->GetFingerprint(), other);
+    EXPECT_EQ(std::string(dvr->GetData().Identifier), registered);
+    dvr->Logout();
+
+    ASSERT_EQ(Sim().Command("impostor dvrA off"), "ok");
+    EXPECT_FALSE(dvr->Login());
+    EXPECT_EQ(dvr->RefusedIdentity().fingerprint, pinned);
+    ASSERT_TRUE(dvr->AcceptReplacement());
+    EXPECT_TRUE(dvr->Login());
+    EXPECT_EQ(dvr->GetFingerprint(), pinned);
+    dvr->Logout();
+}
+
 // A device behind the IP server is found by its serial, else by its registered name; the server
 // may be given by name; the address and port found are stored.
 TEST_F(CDeviceLoginTest, LoginThroughTheIPServer)

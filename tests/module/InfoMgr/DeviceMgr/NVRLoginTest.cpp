@@ -53,6 +53,65 @@ TEST_F(CNVRLoginTest, TypesSerialAndVersion)
     EXPECT_EQ(log.Text().find("lost"), std::string::npos);
 }
 
+// An NVR is what its first log-in showed, as a device is: another serial answering (the pinned
+// certificate still) or another certificate is refused and told, nothing of the row overwritten,
+// and the start-up pass then leaves it alone, until the user accepts what answers.
+TEST_F(CNVRLoginTest, AnotherNVRAnsweringIsRefusedUntilAccepted)
+{
+    CHandle<CNVR> nvr = AddNVR("nvr1");
+    ASSERT_TRUE(nvr->Login()) << std::hex << nvr->GetLastErrorCode();
+    const std::string registered = Endpoint("nvr1").serial;
+    const std::string pinned = nvr->GetFingerprint();
+    EXPECT_EQ("ok " + pinned, Sim().Command("fingerprint nvr1"));
+    nvr->Logout();
+
+    ASSERT_TRUE(Sim().SetSerial("nvr1", "DZ-NVR-REPLACED"));
+    {
+        CStateRecorder<CNVR> states(nvr);
+        EXPECT_FALSE(nvr->Login());
+        EXPECT_EQ(nvr->GetLastErrorCode(), OwnError(CNVR::ErrIdentityChanged));
+        EXPECT_EQ(states.States(), std::vector<int>{CNVR::NVRIdentityRefused});
+    }
+    EXPECT_FALSE(nvr->IsOnline());
+    EXPECT_EQ(GetText(nvr->GetData().Identifier), registered);
+    EXPECT_EQ(Column(Database(), "SELECT Identifier FROM TInfo_NVR WHERE Name = 'nvr1';"),
+              std::vector<std::string>{registered});
+    EXPECT_TRUE(nvr->RefusedIdentity().refused);
+    EXPECT_EQ(nvr->RefusedIdentity().serial, "DZ-NVR-REPLACED");
+    EXPECT_TRUE(WaitFor([] { return Sim().LinkCount("nvr1") == 0; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(nvr->AcceptReplacement());
+    ASSERT_TRUE(nvr->Login()) << std::hex << nvr->GetLastErrorCode();
+    EXPECT_EQ(GetText(nvr->GetData().Identifier), "DZ-NVR-REPLACED");
+    nvr->Logout();
+
+    ASSERT_EQ(Sim().Command("impostor nvr1 on"), "ok");
+    const std::string logins = Sim().Command("logins nvr1");
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_EQ(nvr->GetLastErrorCode(), OwnError(CNVR::ErrIdentityChanged));
+    EXPECT_EQ(Sim().Command("logins nvr1"), logins) << "the password went to the other NVR";
+    EXPECT_EQ(nvr->RefusedIdentity().fingerprint, Sim().Command("fingerprint nvr1").substr(3));
+    EXPECT_EQ(nvr->GetFingerprint(), pinned);
+    ASSERT_EQ(Sim().Command("impostor nvr1 off"), "ok");
+    EXPECT_TRUE(nvr->Login()); // the pinned one answers again
+    nvr->Logout();
+    EXPECT_TRUE(Sim().SetSerial("nvr1", registered));
+}
+
+// A refused account is not tried again by the start-up pass; a stored change clears the stop.
+TEST_F(CNVRLoginTest, ARefusedAccountStopsUntilChanged)
+{
+    CHandle<CNVR> nvr = NVRs().CreateNVRByIP("wrong", Endpoint("nvr1").address, Endpoint("nvr1").port,
+                                             "admin", "not-the-password");
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_EQ(nvr->GetLastErrorCode(), SdkError(DEZ_ERR_PASSWORD));
+    EXPECT_TRUE(nvr->AccountRefused());
+    ASSERT_TRUE(nvr->ModifyInIPMode("wrong", Endpoint("nvr1").address, Endpoint("nvr1").port, "admin",
+                                    Password("nvr1")));
+    EXPECT_FALSE(nvr->AccountRefused());
+    EXPECT_TRUE(nvr->Login());
+    nvr->Logout();
+}
+
 // An NVR behind the IP server (its port 7071) is found by serial, else by registered name; its
 // address is the one found.
 TEST_F(CNVRLoginTest, LoginThroughTheIPServer)

@@ -120,7 +120,7 @@ void RunAnswerFuzzInput(const std::uint8_t* data, std::size_t size)
     {
         Dudizavu::tagLoginAnswer answer;
         const bool ok = Dudizavu::ParseLoginAnswer(body, answer);
-        Check(ok == (body.size() == sizeof answer.info + answer.sessionId.size() + sizeof answer.deviceProof),
+        Check(ok == (body.size() == sizeof answer.info + answer.sessionId.size() + answer.linkToken.size()),
               "a log-in answer of the wrong length decoded");
         break;
     }
@@ -135,8 +135,8 @@ void RunAnswerFuzzInput(const std::uint8_t* data, std::size_t size)
     }
     case kHello:
     {
-        Dudizavu::tagGreeting greeting;
-        Check(Dudizavu::TakeHelloAnswer(body, greeting) == (body.size() == 2 + sizeof greeting.device),
+        std::uint16_t version = 0;
+        Check(Dudizavu::ParseHelloAnswer(body, version) == (body.size() == 2),
               "a hello answer of the wrong length taken");
         break;
     }
@@ -185,10 +185,10 @@ std::vector<std::string> AnswerFuzzSeeds()
     std::vector<std::string> seeds;
     seeds.push_back(
         seed(kLogin, 0,
-             DevWire::CWriter().Raw(zeros.data(),
-                                    sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize + DevWire::kProofSize)));
+             DevWire::CWriter().Raw(zeros.data(), sizeof(DEZ_DEVICEINFO_V30) + DevWire::kTokenSize +
+                                                      DevWire::kLinkTokenSize)));
     seeds.push_back(seed(kResolve, 0, DevWire::CWriter().Text("127.0.0.2").U32(8000)));
-    seeds.push_back(seed(kHello, 0, DevWire::CWriter().U16(1).Raw(zeros.data(), DevWire::kNonceSize)));
+    seeds.push_back(seed(kHello, 0, DevWire::CWriter().U16(1)));
     seeds.push_back(seed(kRecord, 64, DevWire::CWriter().Blob(zeros.data(), 40)));
     seeds.push_back(seed(kQuery, 2, DevWire::CWriter().Blob(zeros.data(), 8).Blob(zeros.data(), 100)));
     seeds.push_back(seed(kSearchId, 0, DevWire::CWriter().U32(3)));

@@ -293,10 +293,7 @@ std::vector<std::string> WireFuzzSeeds()
     DevWire::CWriter refused;
     refused.I32(23);
     DevWire::CWriter push;
-    push.U32(0x4000)
-        .Raw(std::string(DevWire::kNonceSize, 's').data(), DevWire::kNonceSize)
-        .Text("dvr1")
-        .Blob("ab", 2);
+    push.U32(0x4000).Raw(std::string(16, 's').data(), 16).Text("dvr1").Blob("ab", 2);
     const std::string answerFrame = frame(kRequestCode | DevWire::kAnswerFlag, kSequence, answer);
     const std::string lateFrame = frame(kRequestCode | DevWire::kAnswerFlag, kSequence - 1, refused);
     const std::string pushFrame = frame(DevWire::kAlarmPush, 0, push);

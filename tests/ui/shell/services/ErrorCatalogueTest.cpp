@@ -149,8 +149,10 @@ void CErrorCatalogueTest::TablesListExactlyTheirNumbers_data()
 
     QTest::newRow("database") << 0 << 0LL << 0xFFFFFLL << 4 << 65537LL << 65540LL;
     // 68 numbers of the catalogue, our own four for a device or NVR change that could not be
-    // stored and one for a stream media server whose deletion could not be stored.
-    QTest::newRow("info model") << 1 << 0LL << 0xFFFFFLL << 74 << 65793LL << 590082LL;
+    // stored, one for a stream media server whose deletion could not be stored, one each for another
+    // device and another NVR answering, and one each for a device's and an NVR's first certificate
+    // pin that could not be stored.
+    QTest::newRow("info model") << 1 << 0LL << 0xFFFFFLL << 77 << 65793LL << 590082LL;
     // 26 of the catalogue, and our own words for a refusal and for a player never set up.
     QTest::newRow("playback") << 2 << 0LL << 0xFFFFLL << 28 << 0LL << 49LL;
     QTest::newRow("preview") << 3 << 0LL << 0xFFFFLL << 25 << 1LL << 33LL;
@@ -234,8 +236,8 @@ void CErrorCatalogueTest::DeviceRefusals_data()
     QTest::newRow("no right") << unsigned(DEZ_ERR_NO_RIGHT)
                               << "No privilege. The registered user has no permission to perform the "
                                  "current operation of the device.";
-    QTest::newRow("unproven") << unsigned(DEZ_ERR_DEVICE_UNPROVEN)
-                              << "The device could not prove that it knows the password.";
+    QTest::newRow("certificate") << unsigned(DEZ_ERR_CERTIFICATE_CHANGED)
+                                 << "The device showed another certificate than the one registered for it.";
     QTest::newRow("backup running") << unsigned(DEZ_ERR_BACKUP_RUNNING) << "File backup in progress.";
     QTest::newRow("backup space") << unsigned(DEZ_ERR_LOG_NO_SPACE)
                                   << "No enough space, operation cannot continue.";

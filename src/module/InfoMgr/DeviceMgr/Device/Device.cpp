@@ -61,8 +61,7 @@ bool CDevice::IsAccountRefusal(uint64_t error)
     const auto number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
     const bool fromSdk =
         error >> 32 == CErrorMgr::CreateModuleCode(CErrorMgr::MainInfoModel, CErrorMgr::SubDeviceSdk);
-    return fromSdk &&
-           (number == DEZ_ERR_PASSWORD || number == DEZ_ERR_USER_LOCKED || number == DEZ_ERR_USER_ID);
+    return fromSdk && CIdentityPin::IsAccountRefusal(number);
 }
 
 bool CDevice::Login()
@@ -75,10 +74,15 @@ bool CDevice::Login()
     std::memset(&info, 0, sizeof info);
     std::string resolvedAddress;
     unsigned int resolvedPort = 0;
-    const bool connected = ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort);
-    m_accountRefused = !connected && IsAccountRefusal(GetLastErrorCode());
-    if (!connected)
+    m_pin.ClearAccountRefused();
+    if (!ConnectThroughSdk(lock, info, resolvedAddress, resolvedPort))
+    {
+        if (GetLastErrorCode() == CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel,
+                                                             CErrorMgr::SubDeviceSdk,
+                                                             DEZ_ERR_CERTIFICATE_CHANGED))
+            return RefuseOtherIdentity(lock);
         return false;
+    }
     // The channel records hold DEZ_MAX_CHANNELS entries whatever the device claims.
     info.analogChannelCount = static_cast<uint8_t>(ClampChannelCount(info.analogChannelCount, "analog"));
     info.ipChannelCount = static_cast<uint8_t>(ClampChannelCount(info.ipChannelCount, "IP"));
@@ -86,10 +90,14 @@ bool CDevice::Login()
         return RefuseAfterLogin(ErrNotEncoder);
     const std::string serial = SerialOf(info);
     if (IsOtherIdentity(serial, info.deviceType))
-        return RefuseOtherIdentity(lock, serial, info.deviceType);
+    {
+        m_pin.RefuseReported(serial, info.deviceType);
+        return RefuseOtherIdentity(lock);
+    }
     if (!serial.empty() && CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
         return RefuseAfterLogin(ErrSerialExists);
-    m_refusedIdentity = tagAnsweredIdentity();
+    if (!m_pin.Passed())
+        return RefuseAfterLogin(ErrPinNotStored);
     StoreLoginResult(lock, info, resolvedAddress, resolvedPort);
     const int userID = m_userID.load();
     GetDiskInfoFormSDK(userID, lock);
@@ -141,8 +149,8 @@ bool CDevice::ConnectThroughSdk(ExclusiveLock& lock, DEZ_DEVICEINFO_V30& info, s
     const std::string userName = GetText(m_data.UserName);
     const std::string password = GetText(m_data.UserPwd);
     lock.unlock();
-    int id = DEZ_Login_V30(address.c_str(), port, userName.c_str(), password.c_str(), &info);
-    const unsigned int error = DEZ_GetLastError();
+    unsigned int error = 0;
+    const int id = m_pin.Login(address, port, userName, password, info, error);
     lock.lock();
     m_loginAddress = address;
     if (id < 0)
@@ -208,38 +216,33 @@ bool CDevice::RefuseAfterLogin(uint32_t number)
 // device, which the user may take in its place (AcceptReplacement), never the log-in by itself.
 bool CDevice::IsOtherIdentity(const std::string& serial, int32_t type) const
 {
-    const std::string registered = GetText(m_data.Identifier);
-    return (!registered.empty() && registered != serial) || (m_data.DVRType >= 0 && m_data.DVRType != type);
+    return CIdentityPin::IsOther(GetText(m_data.Identifier), m_data.DVRType, serial, type);
 }
 
-bool CDevice::RefuseOtherIdentity(ExclusiveLock& lock, const std::string& serial, int32_t type)
+bool CDevice::RefuseOtherIdentity(ExclusiveLock& lock)
 {
-    m_refusedIdentity = tagAnsweredIdentity{true, serial, type};
+    const tagAnsweredIdentity answered = m_pin.Refused();
     const std::string name = GetText(m_data.Name);
     const std::string registered = GetText(m_data.Identifier);
     const int32_t registeredType = m_data.DVRType;
     RefuseAfterLogin(ErrIdentityChanged);
     lock.unlock();
-    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-             "[qa][CDevice]Login refused: the device answering is another one, device name: '%s', "
-             "registered serial '%s' type %d, answering serial '%s' type %d",
-             name.c_str(), registered.c_str(), static_cast<int>(registeredType), serial.c_str(),
-             static_cast<int>(type));
+    WriteLog(
+        LOG_LEVEL_ERR, __FILE__, __LINE__,
+        "[qa][CDevice]Login refused: the device answering is another one, device name: '%s', "
+        "registered serial '%s' type %d certificate '%s', answering serial '%s' type %d certificate '%s'",
+        name.c_str(), registered.c_str(), static_cast<int>(registeredType), m_pin.Fingerprint().c_str(),
+        answered.serial.c_str(), static_cast<int>(answered.type),
+        answered.fingerprint.empty() ? "the pinned one" : answered.fingerprint.c_str());
     NotifyObservers(DeviceIdentityRefused);
     return false;
-}
-
-CDevice::tagAnsweredIdentity CDevice::RefusedIdentity() const
-{
-    std::shared_lock<DOD_SharedMutex> lock(m_lock);
-    return m_refusedIdentity;
 }
 
 bool CDevice::AcceptReplacement()
 {
     std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
     ExclusiveLock lock(m_lock);
-    const tagAnsweredIdentity answered = m_refusedIdentity;
+    const tagAnsweredIdentity answered = m_pin.Refused();
     if (!answered.refused)
         return true; // nothing to take: a log-in succeeded meanwhile
     if (!answered.serial.empty() &&
@@ -251,9 +254,14 @@ bool CDevice::AcceptReplacement()
     const tagDeviceData before = m_data;
     SetText(m_data.Identifier, answered.serial);
     m_data.DVRType = answered.type;
+    if (!m_pin.AcceptCertificate(answered))
+    {
+        SetError(CErrorMgr::SubOwn, ErrNotStored);
+        return false;
+    }
     if (!StoreChange(before))
         return false;
-    m_refusedIdentity = tagAnsweredIdentity();
+    m_pin.Forget();
     return true;
 }
 
@@ -395,7 +403,7 @@ bool CDevice::StoreChange(const tagDeviceData& before)
 {
     if (CDeviceDataProcess::Update(m_data))
     {
-        m_accountRefused = false;
+        m_pin.ClearAccountRefused();
         return true;
     }
     m_data = before;

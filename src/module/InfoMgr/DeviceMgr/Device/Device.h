@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
+#include "module/InfoMgr/IdentityPin.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
 #include "module/Public/LockedStateObservable.h"
@@ -72,8 +73,10 @@ public:
         ErrSerialExists = 0x1010B, // another stored device has the reported serial number
         ErrKeyUnusable = 0x1010C,  // a change not stored: the password cannot be encrypted
         ErrNotStored = 0x1010D,    // a change not stored: the database refused it
-        // The device answering reports another serial number or type than the one registered.
+        // The device answering shows another certificate, or reports another serial number or type,
+        // than the one registered.
         ErrIdentityChanged = 0x1010E,
+        ErrPinNotStored = 0x1010F, // a first log-in's certificate could not be pinned: not logged in
     };
 
     // Copies the record and loads the stored channels; does not log in.
@@ -89,22 +92,21 @@ public:
     // unknown log-in id): trying again only counts towards locking the account.
     static bool IsAccountRefusal(uint64_t error);
     // What answered the last log-in refused with ErrIdentityChanged (refused false: none since the
-    // last log-in that succeeded or the replacement was accepted).
-    struct tagAnsweredIdentity
-    {
-        bool refused = false;
-        std::string serial;
-        int32_t type = -1;
-    };
-    tagAnsweredIdentity RefusedIdentity() const;
-    // The user takes the device that answered in place of the registered one: its serial and type
-    // are stored as the device's own (true, nothing changed, when no log-in was refused for its
-    // identity).  False, nothing changed, when another stored device holds that serial
-    // (ErrSerialExists) or when it cannot be stored.
+    // last log-in that succeeded or the replacement was accepted): another certificate (its
+    // fingerprint), or the pinned one reporting another serial or type.
+    using tagAnsweredIdentity = CIdentityPin::tagAnswered;
+    tagAnsweredIdentity RefusedIdentity() const { return m_pin.Refused(); }
+    // The user takes the device that answered in place of the registered one: its certificate, or
+    // its serial and type, are stored as the device's own (after another certificate the serial
+    // and type are forgotten: the next log-in, from the accepted device, reports them).  True,
+    // nothing changed, when no log-in was refused for its identity.  False, nothing changed, when
+    // another stored device holds that serial (ErrSerialExists) or when it cannot be stored.
     bool AcceptReplacement();
+    // The certificate fingerprint pinned at the first log-in (empty: none yet).
+    std::string GetFingerprint() const { return m_pin.Fingerprint(); }
     // Whether the last log-in was refused for the account; cleared by a log-in that succeeds and
     // by a stored change of the device.  The start-up pass leaves such a device alone.
-    bool AccountRefused() const { return m_accountRefused.load(); }
+    bool AccountRefused() const { return m_pin.AccountRefused(); }
     void Logout();
 
     // Connection data by address (log-in type 0) or domain name (1); false, nothing changed, when
@@ -146,10 +148,6 @@ public:
     // Sets the user-entered channel counts of a device that is not logged in and rebuilds the list.
     // Each count is cut to 0..DEZ_MAX_CHANNELS (with a log line when cut).
     bool SetOfflineChannels(int32_t analogCount, int32_t ipCount);
-    // Stores the serial number the network announced for a device that has none yet (never logged
-    // in); false, nothing changed, when it has one, for an empty serial, or when another stored
-    // device holds it.  The first log-in replaces it with the one the device reports.
-    bool KeepAnnouncedSerial(const std::string& serial);
     // Re-reads which channels and IP-camera alarm inputs are in use; false when not logged in.
     bool RefreshDevice();
     void GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const;
@@ -179,8 +177,9 @@ private:
     bool ResolveThroughIPServer(std::string& address, unsigned int& port);
     void LogLoginFailure();
     bool RefuseAfterLogin(uint32_t number);
-    // Refuses a log-in whose device reports another serial or type than registered, and tells.
-    bool RefuseOtherIdentity(ExclusiveLock& lock, const std::string& serial, int32_t type);
+    // Refuses a log-in whose device shows another certificate, or reports another serial or type,
+    // than registered, and tells.
+    bool RefuseOtherIdentity(ExclusiveLock& lock);
     bool IsOtherIdentity(const std::string& serial, int32_t type) const;
     void StoreLoginResult(ExclusiveLock& lock, const DEZ_DEVICEINFO_V30& info,
                           const std::string& resolvedAddress, unsigned int resolvedPort);
@@ -231,8 +230,7 @@ private:
     tagDeviceData m_data;
     std::atomic<int> m_userID{-1};
     std::atomic<bool> m_online{false};
-    std::atomic<bool> m_accountRefused{false};
-    tagAnsweredIdentity m_refusedIdentity; // guarded by m_lock
+    CIdentityPin m_pin{EPinOwner::Device, m_data.LSH};
     ChannelList m_channels;
     uint32_t m_analogCount = 0;
     uint32_t m_ipCount = 0;

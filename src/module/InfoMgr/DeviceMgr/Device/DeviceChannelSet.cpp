@@ -329,18 +329,6 @@ bool CDevice::SetOfflineChannels(int32_t analogCount, int32_t ipCount)
     return true;
 }
 
-bool CDevice::KeepAnnouncedSerial(const std::string& serial)
-{
-    std::unique_lock<DOD_SharedMutex> loginLock(m_loginLock);
-    ExclusiveLock lock(m_lock);
-    if (serial.empty() || m_data.Identifier[0] != '\0' ||
-        CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
-        return false;
-    SetText(m_data.Identifier, serial);
-    CDeviceDataProcess::Update(m_data);
-    return true;
-}
-
 // ---- on line at log-in ------------------------------------------------------------------------------
 
 void CDevice::OnlineChannels(int userID, uint32_t analogCount, uint32_t ipCount, uint32_t startChannel,

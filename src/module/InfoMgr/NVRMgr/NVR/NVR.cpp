@@ -66,8 +66,8 @@ void CNVR::SetError(uint32_t subModule, uint32_t number)
         CErrorMgr::MainInfoModel, static_cast<CErrorMgr::ErrorMgrSubModule>(subModule), number));
 }
 
-// -1 when the NVR could not be reached; address gets where it was reached.
-int CNVR::LoginBySdk(const tagNVRData& data, std::string& address)
+// address gets where the NVR was reached.
+int CNVR::LoginBySdk(const tagNVRData& data, std::string& address, bool& otherIdentity)
 {
     DEZ_DEVICEINFO_V30 info;
     std::memset(&info, 0, sizeof info);
@@ -83,37 +83,54 @@ int CNVR::LoginBySdk(const tagNVRData& data, std::string& address)
         if (found.empty())
         {
             SetError(CErrorMgr::SubOwn, ErrDnsFailed);
-            return -2;
+            return kRefused;
         }
         address = found.front().substr(0, DEZ_ADDRESS_BUFFER - 1);
         break;
     }
     case 2:
         if (!AskIPServer(data, buffer))
-            return -1;
+            return kNotReached;
         address = buffer;
         break;
     default:
         throw CError(CError::UnknownEnumValue, kUnknownLoginType, 0);
     }
-    int id = DEZ_Login_V30(address.c_str(), data.Port, data.UserName, data.UserPwd, &info);
+    unsigned int error = 0;
+    const int id =
+        m_pin.Login(address, data.Port, GetText(data.UserName), GetText(data.UserPwd), info, error);
+    if (id < 0 && error == DEZ_ERR_CERTIFICATE_CHANGED)
+    {
+        SetError(CErrorMgr::SubOwn, ErrIdentityChanged);
+        otherIdentity = true;
+        return kRefused;
+    }
     if (id >= 0)
     {
         m_userID = id;
-        if (!CheckLoggedInDevice(info, data))
-            return -2;
+        if (!CheckLoggedInDevice(info, data, otherIdentity))
+            return kRefused;
     }
     return id;
 }
 
-bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData& data)
+bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData& data, bool& otherIdentity)
 {
     if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsPCNVR(info.deviceType))
     {
         FailAfterLogin(CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrNotNVR));
         return false;
     }
+    // The serial the registered NVR reported first stays its own: another one answering is refused.
     const std::string serial = SerialOf(info);
+    if (CIdentityPin::IsOther(GetText(data.Identifier), -1, serial, info.deviceType))
+    {
+        m_pin.RefuseReported(serial, info.deviceType);
+        FailAfterLogin(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrIdentityChanged));
+        otherIdentity = true;
+        return false;
+    }
     if (!serial.empty() && CNVRDataProcess::IsIdentifierExistWithoutLSH(serial, data.LSH))
     {
         FailAfterLogin(
@@ -126,13 +143,29 @@ bool CNVR::CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData&
                                                   DEZ_GetLastError()));
         return false;
     }
+    if (!m_pin.Passed())
+    {
+        FailAfterLogin(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MainInfoModel, CErrorMgr::SubOwn, ErrPinNotStored));
+        return false;
+    }
     std::lock_guard<std::mutex> guard(m_dataMutex);
-    if (GetText(m_data.Identifier) != serial)
+    if (GetText(m_data.Identifier) != serial) // the first log-in: nothing registered yet
     {
         SetText(m_data.Identifier, serial);
         m_pendingRowWrite = true;
     }
     return true;
+}
+
+void CNVR::LogOtherIdentity(const tagNVRData& data) const
+{
+    const CIdentityPin::tagAnswered answered = m_pin.Refused();
+    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+             "[qa][CNVR]Login refused: the NVR answering is another one, NVR name: '%s', registered serial "
+             "'%s' certificate '%s', answering serial '%s' certificate '%s'",
+             data.Name, data.Identifier, m_pin.Fingerprint().c_str(), answered.serial.c_str(),
+             answered.fingerprint.empty() ? "the pinned one" : answered.fingerprint.c_str());
 }
 
 bool CNVR::ReadDeviceParameters(int userID)
@@ -157,6 +190,7 @@ void CNVR::FailAfterLogin(uint64_t error)
 
 bool CNVR::Login()
 {
+    bool otherIdentity = false;
     {
         DOD_MutexGuard guard(m_mutex);
         if (m_userID.load() >= 0)
@@ -164,10 +198,13 @@ bool CNVR::Login()
         const tagNVRData data = GetData();
         std::string address;
         m_pendingRowWrite = false;
-        int id = LoginBySdk(data, address);
-        if (id == -2)
+        m_pin.ClearAccountRefused();
+        int id = LoginBySdk(data, address, otherIdentity);
+        if (otherIdentity)
+            LogOtherIdentity(data);
+        if (id == kRefused && !otherIdentity)
             return false;
-        if (id < 0)
+        if (id < 0 && !otherIdentity)
         {
             unsigned int number = DEZ_GetLastError();
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
@@ -176,15 +213,23 @@ bool CNVR::Login()
             SetError(CErrorMgr::SubDeviceSdk, number);
             return false;
         }
-        tagNVRData row;
+        if (!otherIdentity)
         {
-            std::lock_guard<std::mutex> dataGuard(m_dataMutex);
-            if (data.LoginType == LoginType::Type(2))
-                SetText(m_data.Address, address);
-            row = m_data;
+            tagNVRData row;
+            {
+                std::lock_guard<std::mutex> dataGuard(m_dataMutex);
+                if (data.LoginType == LoginType::Type(2))
+                    SetText(m_data.Address, address);
+                row = m_data;
+            }
+            if (m_pendingRowWrite)
+                CNVRDataProcess::Update(row);
         }
-        if (m_pendingRowWrite)
-            CNVRDataProcess::Update(row);
+    }
+    if (otherIdentity)
+    {
+        NotifyObservers(NVRIdentityRefused);
+        return false;
     }
     NotifyObservers(NVRLoggedIn);
     WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[qa][CNVR]Login NVR successful, NVR name: '%s'",
@@ -192,19 +237,32 @@ bool CNVR::Login()
     return true;
 }
 
-bool CNVR::KeepAnnouncedSerial(const std::string& serial)
+bool CNVR::AcceptReplacement()
 {
     DOD_MutexGuard guard(m_mutex);
+    const CIdentityPin::tagAnswered answered = m_pin.Refused();
+    if (!answered.refused)
+        return true; // nothing to take: a log-in succeeded meanwhile
+    const tagNVRData before = GetData();
+    if (!answered.serial.empty() && CNVRDataProcess::IsIdentifierExistWithoutLSH(answered.serial, before.LSH))
+    {
+        SetError(CErrorMgr::SubOwn, ErrSerialExists);
+        return false;
+    }
+    if (!m_pin.AcceptCertificate(answered))
+    {
+        SetError(CErrorMgr::SubOwn, ErrNotStored);
+        return false;
+    }
     tagNVRData row;
     {
         std::lock_guard<std::mutex> dataGuard(m_dataMutex);
-        if (serial.empty() || m_data.Identifier[0] != '\0' ||
-            CNVRDataProcess::IsIdentifierExistWithoutLSH(serial, m_data.LSH))
-            return false;
-        SetText(m_data.Identifier, serial);
+        SetText(m_data.Identifier, answered.serial);
         row = m_data;
     }
-    CNVRDataProcess::Update(row);
+    if (!StoreChange(row, before))
+        return false;
+    m_pin.Forget();
     return true;
 }
 
@@ -306,7 +364,10 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
 bool CNVR::StoreChange(const tagNVRData& row, const tagNVRData& before)
 {
     if (CNVRDataProcess::Update(row))
+    {
+        m_pin.ClearAccountRefused();
         return true;
+    }
     {
         std::lock_guard<std::mutex> dataGuard(m_dataMutex);
         m_data = before;

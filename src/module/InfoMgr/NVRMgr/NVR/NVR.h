@@ -2,6 +2,7 @@
 #pragma once
 
 #include "module/InfoMgr/DataProcess/NVRDataProcess.h"
+#include "module/InfoMgr/IdentityPin.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/LockedStateObservable.h"
 #include "platform/DOD/DOD.h"
@@ -19,9 +20,10 @@ struct NVRNotice
     enum StateType
     {
         NVRNoState = 0,
-        NVRLoggedIn = 1,   // after a successful log-in
-        NVRLoggingOut = 2, // at the start of every Logout
-        NVRLoggedOut = 3,  // Logout closed the SDK log-in
+        NVRLoggedIn = 1,        // after a successful log-in
+        NVRLoggingOut = 2,      // at the start of every Logout
+        NVRLoggedOut = 3,       // Logout closed the SDK log-in
+        NVRIdentityRefused = 4, // a log-in refused: the NVR answering is another one
     };
 };
 
@@ -51,6 +53,10 @@ public:
         ErrSerialExists = 0x5010a, // another NVR row holds the serial number
         ErrKeyUnusable = 0x5010b,  // a change not stored: the password cannot be encrypted
         ErrNotStored = 0x5010c,    // a change not stored: the database refused it
+        // The NVR answering shows another certificate, or reports another serial number, than the
+        // one registered.
+        ErrIdentityChanged = 0x5010d,
+        ErrPinNotStored = 0x5010e, // a first log-in's certificate could not be pinned: not logged in
     };
 
     // The IP server's port for NVR look-ups.
@@ -60,12 +66,17 @@ public:
     // Logs out (NVRLoggingOut, and NVRLoggedOut when it was logged in).
     ~CNVR() override;
 
-    // True when logged in at return (also when it already was: then nothing is notified).
+    // True when logged in at return (also when it already was: then nothing is notified).  What
+    // the NVR is (its certificate, its serial) is checked as a device's is (CIdentityPin): another
+    // one answering is refused (ErrIdentityChanged, NVRIdentityRefused) until accepted.
     bool Login();
-    // Stores the serial number the network announced for an NVR that has none yet (never logged
-    // in); false, nothing changed, when it has one, for an empty serial, or when another NVR row
-    // holds it.  The first log-in replaces it with the one the NVR reports.
-    bool KeepAnnouncedSerial(const std::string& serial);
+    // What answered the last log-in refused with ErrIdentityChanged (refused false: none).
+    CIdentityPin::tagAnswered RefusedIdentity() const { return m_pin.Refused(); }
+    // The user takes the NVR that answered in place of the registered one (as CDevice's).
+    bool AcceptReplacement();
+    // Whether the last log-in was refused for the account; cleared by a log-in that succeeds and by
+    // a stored change.  The start-up pass leaves such an NVR alone.
+    bool AccountRefused() const { return m_pin.AccountRefused(); }
     void Logout();
 
     // Connection data by address (log-in type 0) or host name (1); false, nothing changed, while
@@ -93,10 +104,16 @@ public:
     bool IsOnline() const { return GetUserID() >= 0; }
     // From the last successful log-in's device parameters.
     bool GetVersionFlag() const { return m_versionFlag.load(); }
+    // The certificate fingerprint pinned at the first log-in (empty: none yet).
+    std::string GetFingerprint() const { return m_pin.Fingerprint(); }
 
 private:
-    int LoginBySdk(const tagNVRData& data, std::string& address);
-    bool CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData& data);
+    // The log-in id; kNotReached (the error set) or kRefused (the error set and told).
+    static constexpr int kNotReached = -1;
+    static constexpr int kRefused = -2;
+    int LoginBySdk(const tagNVRData& data, std::string& address, bool& otherIdentity);
+    bool CheckLoggedInDevice(const DEZ_DEVICEINFO_V30& info, const tagNVRData& data, bool& otherIdentity);
+    void LogOtherIdentity(const tagNVRData& data) const;
     bool ReadDeviceParameters(int userID);
     void FailAfterLogin(uint64_t error);
     void SetError(uint32_t subModule, uint32_t number);
@@ -112,6 +129,7 @@ private:
     bool m_pendingRowWrite = false;
     mutable DOD_Mutex m_mutex;
     mutable std::mutex m_dataMutex;
+    CIdentityPin m_pin{EPinOwner::NVR, m_data.LSH};
 };
 
 } // namespace Dizid

@@ -1,7 +1,8 @@
-// The device link after log-in through a relay of our own on loopback: the relay reads
-// no secret the client writes, and a byte it alters either way fails the call with
-// the link's integrity error, the device keeping nothing of the altered request.  A live
-// stream's link crosses it unreadable too.
+// The device link through a relay of our own on loopback, which passes the TLS records
+// as they come: the relay reads nothing of the link, neither the log-in (user name,
+// password: nothing to test guesses against) nor what follows, and a byte it alters
+// either way fails the call with the link's integrity error, the device keeping nothing
+// of the altered request.  A live stream's link crosses it unreadable too.
 #include "DudizavuTestBase.h"
 
 #include "platform/DevWire/WireSocket.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -31,8 +33,8 @@ enum class EDirection
     ToClient,
 };
 
-// Passes whole frames between the SDK and one device, keeping every byte that crosses;
-// armed, it flips one payload byte of the next frame that is large enough.
+// Passes whole TLS records between the SDK and one device, keeping every byte that crosses;
+// armed, it flips one byte in the middle of the next record that is large enough.
 class CRelay
 {
 public:
@@ -59,10 +61,10 @@ public:
 
     uint16_t Port() const { return m_port; }
 
-    void TamperNext(EDirection direction, size_t minPayload, size_t offset)
+    void TamperNext(EDirection direction, size_t minRecord)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_tamper = {true, direction, minPayload, offset};
+        m_tamper = {true, direction, minRecord};
     }
 
     bool Tampered() const { return m_tampered.load(); }
@@ -78,9 +80,10 @@ private:
     {
         bool armed = false;
         EDirection direction = EDirection::ToDevice;
-        size_t minPayload = 0;
-        size_t offset = 0;
+        size_t minRecord = 0;
     };
+    // A TLS record's header: type, version, u16 length (big-endian).
+    static constexpr size_t kRecordHeader = 5;
 
     void Accept()
     {
@@ -103,8 +106,8 @@ private:
     {
         DevWire::IoStatus status;
         int device = DevWire::ConnectTcp(m_target.address, m_target.port, DevWire::DeadlineIn(3000), status);
-        DevWire::CFrameReader fromClient;
-        DevWire::CFrameReader fromDevice;
+        std::vector<uint8_t> fromClient;
+        std::vector<uint8_t> fromDevice;
         bool open = device >= 0;
         while (open && !m_stopping.load())
         {
@@ -121,42 +124,45 @@ private:
         DevWire::CloseSocket(owned);
     }
 
-    // Moves the frames that arrived whole; false when either end went.
-    bool Pass(DevWire::CFrameReader& reader, int from, int to, EDirection direction)
+    // Moves the records that arrived whole; false when either end went.
+    bool Pass(std::vector<uint8_t>& pending, int from, int to, EDirection direction)
     {
-        for (;;)
+        uint8_t block[16384];
+        const ssize_t n = ::recv(from, block, sizeof block, MSG_DONTWAIT);
+        if (n <= 0)
         {
-            const DevWire::IoStatus status = reader.ReadAvailable(from);
-            if (status == DevWire::IoStatus::TimedOut)
+            return n < 0 && (errno == EAGAIN || errno == EINTR);
+        }
+        pending.insert(pending.end(), block, block + n);
+        size_t at = 0;
+        while (pending.size() - at >= kRecordHeader)
+        {
+            const size_t record = kRecordHeader + (size_t(pending[at + 3]) << 8 | pending[at + 4]);
+            if (pending.size() - at < record)
             {
-                return true;
+                break;
             }
-            if (status != DevWire::IoStatus::Ok)
-            {
-                return false;
-            }
-            DevWire::tagFrame& frame = reader.Frame();
-            std::vector<uint8_t> bytes(DevWire::kHeaderSize);
-            DevWire::EncodeHeader(frame.header, bytes.data());
-            bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
+            std::vector<uint8_t> bytes(pending.begin() + static_cast<std::ptrdiff_t>(at),
+                                       pending.begin() + static_cast<std::ptrdiff_t>(at + record));
+            at += record;
             Alter(bytes, direction);
-            reader.Reset();
             if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
                 DevWire::IoStatus::Ok)
             {
                 return false;
             }
         }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
     }
 
     void Alter(std::vector<uint8_t>& bytes, EDirection direction)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.append(bytes.begin(), bytes.end());
-        const size_t payload = bytes.size() - DevWire::kHeaderSize;
-        if (m_tamper.armed && m_tamper.direction == direction && payload >= m_tamper.minPayload)
+        if (m_tamper.armed && m_tamper.direction == direction && bytes.size() >= m_tamper.minRecord)
         {
-            bytes[DevWire::kHeaderSize + m_tamper.offset] ^= 0x01; // "5" becomes "4": still an address
+            bytes[kRecordHeader + (bytes.size() - kRecordHeader) / 2] ^= 0x01;
             m_tamper.armed = false;
             m_tampered = true;
         }
@@ -176,9 +182,6 @@ private:
 
 constexpr char kDevice[] = "dvr1";
 constexpr char kSecret[] = "Relay-Pw-4711";
-// Where the FTP server address lies in a set-configuration request: command, channel and
-// the record's length go first.
-constexpr size_t kRecordAt = 12;
 
 // Whether bytes hold MPEG-TS as it is: five packets in a row, each starting with its sync byte.
 bool HoldsTransportStream(const std::string& bytes)
@@ -229,7 +232,7 @@ DEZ_FTPCFG FtpRecord(const char* address)
 }
 } // namespace
 
-class CLinkSealTest : public CDudizavuTest
+class CLinkTlsTest : public CDudizavuTest
 {
 protected:
     int LoginThrough(const CRelay& relay)
@@ -243,7 +246,7 @@ protected:
 
 // Everything the client says after log-in crosses the relay unreadable: a written password
 // is not in the bytes, nor the configuration around it, yet the device took the write.
-TEST_F(CLinkSealTest, TheRelayReadsNoSecretTheClientWrites)
+TEST_F(CLinkTlsTest, TheRelayReadsNoSecretTheClientWrites)
 {
     CRelay relay(Sim().Device(kDevice));
     const int id = LoginThrough(relay);
@@ -258,11 +261,16 @@ TEST_F(CLinkSealTest, TheRelayReadsNoSecretTheClientWrites)
     EXPECT_STREQ(back.ftpServerAddress, "127.0.0.42");
     const std::string seen = relay.Seen();
     EXPECT_GT(seen.size(), sizeof record);
+    // Nothing of the log-in crossed readable: no user name, no password, not even a frame of the
+    // wire protocol (whose magic starts every frame), so a capture holds nothing to guess against.
+    EXPECT_EQ(seen.find(AdminPassword(kDevice)), std::string::npos);
+    EXPECT_EQ(seen.find("admin"), std::string::npos);
+    EXPECT_EQ(seen.find("DZW1"), std::string::npos);
     EXPECT_EQ(seen.find(kSecret), std::string::npos);
     EXPECT_EQ(seen.find("127.0.0.42"), std::string::npos);
     EXPECT_EQ(seen.find("relayuser"), std::string::npos);
 
-    // A live stream's link is sealed as well: the media the client gets do not cross as they are.
+    // A live stream's link runs inside TLS as well: the media the client gets do not cross as they are.
     tagDelivered delivered;
     DEZ_CLIENTINFO info{};
     info.channel = 1;
@@ -282,7 +290,7 @@ TEST_F(CLinkSealTest, TheRelayReadsNoSecretTheClientWrites)
 
 // One byte altered on the way, either way, fails the call with the link's integrity error
 // and ends the link; an altered request is not carried out.
-TEST_F(CLinkSealTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
+TEST_F(CLinkTlsTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
 {
     const struct
     {
@@ -298,8 +306,7 @@ TEST_F(CLinkSealTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
         const DEZ_FTPCFG before = FtpRecord("127.0.0.50");
         ASSERT_TRUE(DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &before, sizeof before));
         FtpWrites();
-        // Both the request and its answer (the status alone) are large enough once sealed; a plain
-        // answer of a write is not, so the answer case alters a read's answer.
+        // The records carrying the record (the write's request, the read's answer) are the large ones.
         const DEZ_FTPCFG altered = FtpRecord("127.0.0.51");
         DEZ_FTPCFG read{};
         unsigned int returned = 0;
@@ -307,13 +314,13 @@ TEST_F(CLinkSealTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
         if (each.direction == EDirection::ToDevice)
         {
             const std::string forged = Sim().Command(std::string("forged ") + kDevice);
-            relay.TamperNext(EDirection::ToDevice, sizeof altered, kRecordAt + 8 + 8);
+            relay.TamperNext(EDirection::ToDevice, sizeof altered);
             done = DEZ_SetDVRConfig(id, DEZ_SET_FTPCFG, 0, &altered, sizeof altered);
             EXPECT_NE(Sim().Command(std::string("forged ") + kDevice), forged); // the device saw it
         }
         else
         {
-            relay.TamperNext(EDirection::ToClient, sizeof read, kRecordAt - 4 + 8 + 8);
+            relay.TamperNext(EDirection::ToClient, sizeof read);
             done = DEZ_GetDVRConfig(id, DEZ_GET_FTPCFG, 0, &read, sizeof read, &returned);
         }
         EXPECT_TRUE(relay.Tampered());
