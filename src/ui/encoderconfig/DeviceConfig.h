@@ -311,9 +311,16 @@ private:
     bool ShowReadFailures(QWidget* page, const tagLoadReport& report);
     // The device restarted or logged in again: nothing read before is known to be the device's.
     // No record read then is written; every page reads again before it shows, the one on show
-    // at once.
-    void ForgetRecords();
+    // at once.  keepEdits keeps the records the user changed as edited (the next Save writes
+    // them) and reads every other one again.
+    void ForgetRecords(bool keepEdits = false);
+    // The device restarts after the dialog's own reboot or import: it is read again once it
+    // answers after the restart (OnDeviceBack), not while it goes down.  dropEdits: what the
+    // device holds then is not what the edits were made on (an import).
+    void AwaitRestart(bool dropEdits);
     void OnDeviceBack();
+    // The records of a page read without those whose edits were kept through a return.
+    std::vector<CRecordCopy*> WithoutKeptEdits(std::vector<CRecordCopy*> records) const;
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
@@ -668,6 +675,9 @@ private:
     qDizid::EncoderSave::SaveSlots m_iSaveStatus{};
     bool m_bNeedReboot = false;
     bool m_bDeviceRebooting = false;
+    bool m_bAwaitingRestart = false;       // the dialog's own reboot or import restarts the device
+    bool m_bDropEditsOnReturn = false;     // the restart awaited brings other settings (an import)
+    std::vector<CRecordCopy*> m_keptEdits; // edited records kept through the device's return
 
     int m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer = nullptr;

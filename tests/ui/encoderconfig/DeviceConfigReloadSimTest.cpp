@@ -32,14 +32,14 @@ template <class Site>
 class CReloadSuite : public Dizid::Test::CDevSimLoginSuite<Site>
 {
 protected:
-    // The dialog as the device list opens it, logged in as loginName; its reboot reaches no
-    // device (the device stays as it is) but is taken as done.
+    // The dialog as the device list opens it, logged in as loginName; its factory reset reaches
+    // no device (the device stays as it is) but is taken as done, so every page reads again.
     std::unique_ptr<CDeviceConfig> Open(int user, const std::string& loginName)
     {
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         calls.loginName = [loginName](int) { return std::optional<std::string>(loginName); };
         calls.mayConfigure = [](int) { return true; };
-        calls.reboot = [](int) { return true; };
+        calls.reset = [](int) { return true; };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo());
         dialog->show();
@@ -116,11 +116,12 @@ QStringList DialogSnapshot(CDeviceConfig& dialog)
     return lines;
 }
 
+// The reset confirmed, its "reboot now?" declined (Return).
 void Reboot(CDeviceConfig& dialog)
 {
-    const auto yes = DizidTest::AnswerQuestion(true);
-    dialog.RebootDevice();
-    EXPECT_TRUE(yes.Answered());
+    const DizidTest::CReturnOnQuestions answers({QStringLiteral("Are you sure you want to resume")});
+    dialog.ResetDevice();
+    EXPECT_EQ(answers.Returned().size(), 1) << "no \"reboot now?\" after the reset";
 }
 } // namespace
 

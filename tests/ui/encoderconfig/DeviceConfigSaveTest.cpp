@@ -610,7 +610,7 @@ TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
 }
 
 // A reboot drops the edits not saved: its question says so when there are some.
-TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
+TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyStay)
 {
     auto dialog = Open();
     ShowPage(*dialog, 1);
@@ -632,8 +632,8 @@ TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
         EXPECT_TRUE(question.Answered());
     }
     EXPECT_EQ(asked, (QStringList{"Are you sure you want to reboot device?",
-                                  "The changes not saved will be dropped. Are you sure you want to reboot "
-                                  "device?"}));
+                                  "The changes not saved stay here: save them once the device is back. Are "
+                                  "you sure you want to reboot device?"}));
     EXPECT_EQ(m_sim.reboots.load(), 0);
 }
 
