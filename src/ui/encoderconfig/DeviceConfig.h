@@ -154,7 +154,8 @@ public slots:
     void NFSConfig();
     void OnESATAminiSASConfig();
     void OnRaidConfigBtnClick();
-    void OnRaidEnabled(int state);
+    // The user clicked the RAID box (checked: what it shows now).
+    void OnRaidEnabled(bool checked);
     void OnDeleteHDD();
     void EnableHDDButton(const QModelIndex& index);
     void FormatHDD();
@@ -425,7 +426,8 @@ private:
     bool ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record);
     void EnableDiskActions();
     const tagDEZ_IPPARACFG_V40* IpChannelsForDialogs() const;
-    void RestoreRaidBox(bool checked);
+    // The RAID box shows the mode the device holds, whatever was answered.
+    void ShowDeviceRaidMode();
     // Disk formatting, one disk after another.
     void FormatSignalHDD();
     void ApplyFormatTick(const qDizid::EncoderFormat::tagFormatTick& tick);

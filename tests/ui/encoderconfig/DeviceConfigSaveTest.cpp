@@ -609,7 +609,7 @@ TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
     }
 }
 
-// A reboot drops the edits not saved: its question says so when there are some.
+// A reboot keeps the edits not saved for a save once the device is back: its question says so.
 TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyStay)
 {
     auto dialog = Open();
