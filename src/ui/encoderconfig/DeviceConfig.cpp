@@ -236,6 +236,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
+    m_pResult = std::make_unique<CDeviceResult>(
+        m_pResultLabel,
+        CDeviceResult::tagSinks{qDizid::ConfigResultPoster(this), &qDizid::WithdrawConfigResult});
     // A dialog set to work: the last configuration result, this device's or another's, is old news.
     qDizid::WithdrawConfigResult();
     // Between the pages and the key row: a result that appears or wraps takes the pages' room and
@@ -251,6 +254,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     SetUpPages();
+    m_pResult->FollowEdits(*m_pHost);
     AddAlarmRecords();
     AddDiskRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/configkit/DeviceLogin.h"
+#include "ui/configkit/DeviceResult.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
@@ -655,6 +656,7 @@ private:
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
     QLabel* m_pResultLabel = nullptr;
+    std::unique_ptr<CDeviceResult> m_pResult; // the device's last result on the line and the status line
     QPushButton* m_pReadAgainBtn = nullptr;
     QStringList m_savedItems;       // the items the last save wrote
     QStringList m_failureCodes;     // "Item: Error code is n." of the last save's refusals

@@ -94,6 +94,7 @@ private slots:
     void callsTakeTheCurrentLogin();
     void watchSaysAwayAndBack();
     void closeGuardAsksOnEveryWayOut();
+    void aDevicesResultStandsUntilItsNextActionOrEdit();
 };
 
 class CPageLookTest : public QObject

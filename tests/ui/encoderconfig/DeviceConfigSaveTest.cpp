@@ -170,6 +170,10 @@ TEST_F(CDeviceConfigSaveTest, EachSaveOutcomeStandsInTheDialogAndTheStatusLine)
     Save(*dialog);
     EXPECT_EQ(result->text(), "Save successful.");
     EXPECT_FALSE(result->isHidden());
+    // A new edit is pending: the success of the save before it is no longer this state's.
+    QTest::keyClick(Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName"), Qt::Key_A);
+    EXPECT_EQ(result->text(), "");
+    EXPECT_TRUE(result->isHidden());
 
     Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
     Save(*dialog);
