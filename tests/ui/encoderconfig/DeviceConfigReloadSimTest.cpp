@@ -23,8 +23,6 @@ using namespace EncoderTest;
 
 namespace
 {
-QWidget* ShownPage(CDeviceConfig& dialog);
-bool Settled(CDeviceConfig& dialog, int page);
 QStringList DialogSnapshot(CDeviceConfig& dialog);
 void Reboot(CDeviceConfig& dialog);
 
@@ -90,20 +88,6 @@ protected:
 
 using CDeviceConfigReloadSimTest = CReloadSuite<Dizid::Test::tagCapabilitySite>;
 using CDeviceConfigReloadSampleSimTest = CReloadSuite<Dizid::Test::tagSampleSite>;
-
-QWidget* ShownPage(CDeviceConfig& dialog)
-{
-    return Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget();
-}
-
-// The page's rows that arrive after its showing (the holiday table is read in the background).
-bool Settled(CDeviceConfig& dialog, int page)
-{
-    if (page != qDizid::EncoderConfig::PageHoliday)
-        return true;
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
-    return view != nullptr && view->model() != nullptr && view->model()->rowCount() > 0;
-}
 
 // What stands outside the pages: the dialog's keys and their connections, and how many models
 // the dialog holds.

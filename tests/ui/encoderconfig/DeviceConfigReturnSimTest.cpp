@@ -4,7 +4,10 @@
 // every edit unless the user chose to drop them.
 #include "EncoderFixture.h"
 
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
 #include "support/DevSimTestSuite.h"
+#include "support/PageSnapshot.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/TempDir.h"
@@ -12,11 +15,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <memory>
 
 using namespace EncoderTest;
@@ -167,5 +173,126 @@ TEST_F(CDeviceConfigReturnSimTest, EditsOpenWhenTheDeviceComesBackAreKeptUnlessD
                       edited);
         }
         dialog.OnClose();
+    }
+}
+
+namespace
+{
+// Every page the list offers, shown in turn: its snapshot without the edited field, or nothing
+// when the page says it was not read.
+std::map<int, QStringList> EveryPage(CDeviceConfig& dialog)
+{
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    std::map<int, QStringList> pages;
+    for (int page = 0; page < list->count(); ++page)
+    {
+        if (list->item(page)->isHidden())
+            continue;
+        list->setCurrentRow(page);
+        DizidTest::PumpUntil([&] { return Settled(dialog, page); }, std::chrono::seconds(3));
+        QWidget* shown = ShownPage(dialog);
+        if (shown->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel")) != nullptr)
+        {
+            pages[page] = QStringList{QStringLiteral("not read")};
+            continue;
+        }
+        QStringList lines = DizidTest::PageSnapshot(shown);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString& line)
+                                   { return line.contains("m_plineEdit_DeviceName"); }),
+                    lines.end());
+        pages[page] = lines;
+    }
+    return pages;
+}
+} // namespace
+
+// After every event that makes the dialog read again, on every device of the site, every page
+// shows what a dialog opened afresh shows (the device's values) or says it was not read, and the
+// edit made before the event is kept (the import's question says it drops the edits).
+TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
+{
+    const char* const events[] = {"reboot", "import", "restart", "drop", "stall", "reset"};
+    for (const char* device : {"dvr194", "nvr199", "nvr202", "ipc31", "ipcnoccd", "atm87"})
+    {
+        for (const std::string event : events)
+        {
+            SCOPED_TRACE(std::string(device) + " " + event);
+            auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+            auto owned = Open(current);
+            CDeviceConfig& dialog = *owned;
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
+            const QString held = name->text();
+            const QString edited = held == "Through" ? "Through 2" : "Through";
+            name->setText(edited);
+            m_readAgain = 0;
+            // The action's own questions confirmed; every other one (keep the edits? reboot now?)
+            // answered with Return, which keeps and runs nothing.
+            DizidTest::CReturnOnQuestions answers({"Are you sure you want to reboot", "The changes not saved",
+                                                   "Are you sure you want to resume"});
+            if (event == "reboot")
+                Find<QPushButton>(dialog, "m_pRebootBtn")->click();
+            else if (event == "import")
+            {
+                m_chosen = QString::fromStdString(m_dir / device);
+                Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+                m_chosen += ".bin";
+                Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
+            }
+            else if (event == "reset")
+                Find<QPushButton>(dialog, "m_pDefaultBtn")->click();
+            else if (event == "restart")
+                ASSERT_EQ(Sim().Command("restart " + std::string(device) + " 300"), "ok");
+            else if (event == "drop")
+                ASSERT_EQ(Sim().Command("drop " + std::string(device)), "ok");
+            else
+                ASSERT_EQ(Sim().Command("stall " + std::string(device) + " 1500"), "ok");
+            const bool restarts =
+                event == "reboot" || event == "restart" ||
+                (event == "import" &&
+                 Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsNeedRebootAfterImportCfg(
+                     dialog.DeviceType()));
+            if (event == "stall")
+            {
+                // Away while it does not answer, back under the same log-in.
+                const int id = current->exchange(-1);
+                DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(1600));
+                current->store(id);
+            }
+            else if (event == "drop")
+            {
+                current->store(-1);
+                DizidTest::Pump();
+                current->store(LoggedIn(device));
+            }
+            else if (restarts)
+                BackAfterRestart(device, *current);
+            // A reset, and an import the device takes without a restart, are read again at once.
+            if (event != "reset" && !(event == "import" && !restarts))
+            {
+                ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+                    << "the return went unseen";
+            }
+            const bool dropped = event == "import";
+            EXPECT_EQ(name->text() == edited, !dropped) << "the edit: " << name->text().toStdString();
+            EXPECT_EQ(dialog.IsDirty(), !dropped);
+            const std::map<int, QStringList> shown = EveryPage(dialog);
+            // Closed without a question.
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            name->setText(dropped ? name->text() : held);
+            auto fresh = Open(current);
+            const std::map<int, QStringList> afresh = EveryPage(*fresh);
+            for (const auto& [page, lines] : shown)
+            {
+                if (lines == QStringList{QStringLiteral("not read")} || (page == PageGeneral && !dropped))
+                    continue;
+                const QStringList difference = DizidTest::SnapshotDifference(afresh.at(page), lines);
+                EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n" << difference.join("\n");
+            }
+            fresh->OnClose();
+            dialog.OnClose();
+            DizidTest::Pump();
+        }
     }
 }
