@@ -257,7 +257,8 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
             {
                 // Away while it does not answer, back under the same log-in.
                 const int id = current->exchange(-1);
-                DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(1600));
+                DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+                ASSERT_EQ(Sim().Command("stall " + std::string(device) + " 0"), "ok");
                 current->store(id);
             }
             else if (event == "drop")
