@@ -45,6 +45,11 @@ void WithdrawConfigResult()
         notices->WithdrawInformation(text);
 }
 
+std::function<void(const QString& text, bool withEvent)> ConfigResultPoster(QWidget* parent)
+{
+    return [parent](const QString& text, bool withEvent) { NoticeConfigResult(text, withEvent, parent); };
+}
+
 void NoticeError(unsigned int module, unsigned int number, const QString& text1, const QString& text2,
                  QWidget* parent)
 {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace qDizid
@@ -21,6 +23,8 @@ void NoticeConfigResult(const QString& text, bool withEvent, QWidget* parent);
 // Takes the last configuration result back from the toast and the status line, where they still
 // show it (its event row stays).  UI thread.
 void WithdrawConfigResult();
+// NoticeConfigResult bound to a dialog, for the dialog's result rule (CDeviceResult's sinks).
+std::function<void(const QString& text, bool withEvent)> ConfigResultPoster(QWidget* parent);
 // The error notice: caller texts and the catalogue sentence, toast and event row.
 void NoticeError(unsigned int module, unsigned int number, const QString& text1, const QString& text2,
                  QWidget* parent);

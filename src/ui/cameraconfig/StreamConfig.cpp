@@ -974,12 +974,13 @@ void CStreamConfig::Log(int code, const QString& text)
 
 void CStreamConfig::Notice(const QString& text, bool withEvent)
 {
-    m_strResultShown = text;
-    m_env.notice(text, this, withEvent);
+    m_result.Notice(text, withEvent);
+    m_strResultShown = m_result.Shown();
 }
 
 void CStreamConfig::ClearResult()
 {
+    m_result.Begin();
     // Another device's dialog may have said the last result: it is not this action's either.
     qDizid::WithdrawConfigResult();
     if (m_strResultShown.isEmpty())

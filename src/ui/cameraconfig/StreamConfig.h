@@ -10,6 +10,7 @@
 #include "module/Public/Handle.h"
 #include "ui/cameraconfig/CameraEnv.h"
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/DeviceResult.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/shell/window/pages/BaseFrame.h"
 #include "ui/timewidgets/schedule/ScheduleData.h"
@@ -426,6 +427,10 @@ private:
     bool m_bSaveTimedOut = false;              // the save being reported had no answer in time
     bool m_bLeavingPage = false;               // a save asked for on leaving the page
     QString m_strResultShown;                  // the last outcome told, until the next action
+    // The rule of the outcomes told: a failure replaces a success, never the other way round.
+    CDeviceResult m_result{nullptr, CDeviceResult::tagSinks{[this](const QString& text, bool withEvent)
+                                                            { m_env.notice(text, this, withEvent); },
+                                                            {}}};
 
     CRecordSet m_deviceSet;
     CRecordRef<DEZ_DEVICECFG_V40> m_device;

@@ -476,6 +476,8 @@ void CStreamConfig::OnBtnSaveQuality()
         return ReportSave(failed, QString(), QString());
     if (!failed.isEmpty())
     {
+        // The status line tells the failure too: no earlier success stands there.
+        Notice(tr("Save failed! Failed Camera:") + failed, true);
         qDizid::ShowErrorBox(tr("Error"), tr("Save failed! Failed Camera:") + failed, this);
         return;
     }

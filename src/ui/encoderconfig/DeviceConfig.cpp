@@ -19,6 +19,7 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
+#include "ui/widgets/dialogs/message/WarningDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,6 +236,9 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
+    m_pResult = std::make_unique<CDeviceResult>(
+        m_pResultLabel,
+        CDeviceResult::tagSinks{qDizid::ConfigResultPoster(this), &qDizid::WithdrawConfigResult});
     // A dialog set to work: the last configuration result, this device's or another's, is old news.
     qDizid::WithdrawConfigResult();
     // Between the pages and the key row: a result that appears or wraps takes the pages' room and
@@ -250,6 +254,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     InitialMembers();
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     SetUpPages();
+    m_pResult->FollowEdits(*m_pHost);
     AddAlarmRecords();
     AddDiskRecords();
     for (int protocol = 1; protocol <= s_nCustomProtocols; ++protocol)
@@ -572,8 +577,11 @@ bool CDeviceConfig::LoadPageRecords(QWidget* page, std::vector<CRecordCopy*> rec
 {
     // The pages stand on the device record: one not read (the device was away when it came back)
     // is read with the page.
+    records = WithoutKeptEdits(std::move(records));
     if (m_struDeviceCfgV40.Copy().GetState() != CRecordCopy::State::Loaded)
         records.insert(records.begin(), &m_struDeviceCfgV40.Copy());
+    if (records.empty())
+        return ShowReadFailures(page, tagLoadReport{});
     const tagLoadReport report = m_pRunner->Load(
         m_records, tr("Loading..."), qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), records);
     if (report.cancelled)
@@ -619,20 +627,42 @@ bool CDeviceConfig::ShowReadFailures(QWidget* page, const tagLoadReport& report)
     return !failed;
 }
 
-void CDeviceConfig::ForgetRecords()
+std::vector<CRecordCopy*> CDeviceConfig::WithoutKeptEdits(std::vector<CRecordCopy*> records) const
 {
-    // The dialog-wide records (read at opening, shared by the pages) are read again at once.
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [this](const CRecordCopy* record)
+                                 {
+                                     return record->IsDirty() &&
+                                            std::find(m_keptEdits.begin(), m_keptEdits.end(), record) !=
+                                                m_keptEdits.end();
+                                 }),
+                  records.end());
+    return records;
+}
+
+void CDeviceConfig::ForgetRecords(bool keepEdits)
+{
+    if (keepEdits)
+        SetDeviceInfo();
+    m_keptEdits.clear();
+    for (CRecordCopy* record : m_records.Records())
+    {
+        if (record->GetState() != CRecordCopy::State::Loaded)
+            continue;
+        if (keepEdits && record->IsDirty())
+            m_keptEdits.push_back(record);
+        else
+            record->SetReadFailed(0);
+    }
+    // The dialog-wide records (read at opening, shared by the pages) are read again at once, also
+    // one whose earlier read failed: the pages' lists are built from them.
     std::vector<CRecordCopy*> shared;
     for (CRecordCopy* record :
          {&m_struDeviceCfgV40.Copy(), &m_pIPParaCfgV40.Copy(), &m_struIPAlarmOutCfg.Copy(),
           &m_struUserCfg.Copy(), &m_struNetBonding.Copy(), &m_struNetMulti.Copy()})
-        if (record->GetState() == CRecordCopy::State::Loaded)
+        if (record->GetState() != CRecordCopy::State::NeverLoaded)
             shared.push_back(record);
-    for (CRecordCopy* record : m_records.Records())
-    {
-        if (record->GetState() == CRecordCopy::State::Loaded)
-            record->SetReadFailed(0);
-    }
+    shared = WithoutKeptEdits(shared);
     if (!shared.empty())
         m_pRunner->Load(m_records, tr("Loading..."),
                         qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), shared);
@@ -642,18 +672,34 @@ void CDeviceConfig::ForgetRecords()
         m_pHost->ShowPage(shown);
 }
 
+void CDeviceConfig::AwaitRestart(bool dropEdits)
+{
+    m_bAwaitingRestart = true;
+    m_bDropEditsOnReturn = m_bDropEditsOnReturn || dropEdits;
+}
+
 void CDeviceConfig::OnDeviceBack()
 {
     // Not under a question or a busy call: the pages are read again once it is answered.
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal != this)
         return QTimer::singleShot(s_nDeviceBackRetryMs, this, &CDeviceConfig::OnDeviceBack);
-    const bool edited = IsDirty();
-    ForgetRecords();
-    if (edited)
-        Notice(WithName(tr("The device restarted or reconnected: its settings were read again, and the "
-                           "changes not saved were dropped.")),
-               true);
+    m_bAwaitingRestart = false;
+    const bool dropEdits = std::exchange(m_bDropEditsOnReturn, false);
+    SetDeviceInfo();
+    // The device keeps its settings through a restart or a dropped link: the edits stay unless
+    // the user drops them (Return and Cancel keep them).
+    const bool keepEdits =
+        !dropEdits && m_records.IsDirty() &&
+        CWarningDlg::AskDestructive(tr("Information"),
+                                    WithName(tr("is back: its settings are read again. Drop the changes not "
+                                                "saved and show the device's settings?")),
+                                    this) != 1;
+    ForgetRecords(keepEdits);
+    if (keepEdits)
+        Notice(WithName(tr("is back: its settings were read again; the changes not saved are kept, Save "
+                           "writes them.")),
+               false);
     emit SignalReadAgain();
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/configkit/DeviceLogin.h"
+#include "ui/configkit/DeviceResult.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/encoderconfig/EncoderDeviceCalls.h"
@@ -154,7 +155,8 @@ public slots:
     void NFSConfig();
     void OnESATAminiSASConfig();
     void OnRaidConfigBtnClick();
-    void OnRaidEnabled(int state);
+    // The user clicked the RAID box (checked: what it shows now).
+    void OnRaidEnabled(bool checked);
     void OnDeleteHDD();
     void EnableHDDButton(const QModelIndex& index);
     void FormatHDD();
@@ -311,9 +313,16 @@ private:
     bool ShowReadFailures(QWidget* page, const tagLoadReport& report);
     // The device restarted or logged in again: nothing read before is known to be the device's.
     // No record read then is written; every page reads again before it shows, the one on show
-    // at once.
-    void ForgetRecords();
+    // at once.  keepEdits keeps the records the user changed as edited (the next Save writes
+    // them) and reads every other one again.
+    void ForgetRecords(bool keepEdits = false);
+    // The device restarts after the dialog's own reboot or import: it is read again once it
+    // answers after the restart (OnDeviceBack), not while it goes down.  dropEdits: what the
+    // device holds then is not what the edits were made on (an import).
+    void AwaitRestart(bool dropEdits);
     void OnDeviceBack();
+    // The records of a page read without those whose edits were kept through a return.
+    std::vector<CRecordCopy*> WithoutKeptEdits(std::vector<CRecordCopy*> records) const;
     bool GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void ShowMenuOutputMode();
@@ -418,7 +427,8 @@ private:
     bool ReadOlderIpChannels(tagDEZ_IPPARACFG_V31& record);
     void EnableDiskActions();
     const tagDEZ_IPPARACFG_V40* IpChannelsForDialogs() const;
-    void RestoreRaidBox(bool checked);
+    // The RAID box shows the mode the device holds, whatever was answered.
+    void ShowDeviceRaidMode();
     // Disk formatting, one disk after another.
     void FormatSignalHDD();
     void ApplyFormatTick(const qDizid::EncoderFormat::tagFormatTick& tick);
@@ -646,6 +656,7 @@ private:
     bool m_bUsagePolling = false; // a poll is on its way
     QTimer* m_pUsageTimer;
     QLabel* m_pResultLabel = nullptr;
+    std::unique_ptr<CDeviceResult> m_pResult; // the device's last result on the line and the status line
     QPushButton* m_pReadAgainBtn = nullptr;
     QStringList m_savedItems;       // the items the last save wrote
     QStringList m_failureCodes;     // "Item: Error code is n." of the last save's refusals
@@ -668,6 +679,9 @@ private:
     qDizid::EncoderSave::SaveSlots m_iSaveStatus{};
     bool m_bNeedReboot = false;
     bool m_bDeviceRebooting = false;
+    bool m_bAwaitingRestart = false;       // the dialog's own reboot or import restarts the device
+    bool m_bDropEditsOnReturn = false;     // the restart awaited brings other settings (an import)
+    std::vector<CRecordCopy*> m_keptEdits; // edited records kept through the device's return
 
     int m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer = nullptr;

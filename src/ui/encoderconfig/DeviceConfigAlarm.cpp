@@ -118,6 +118,11 @@ bool CDeviceConfig::ChangePagetoAlarm()
 
 bool CDeviceConfig::GetDeviceConfig_Alarm()
 {
+    // The lists are built from the device's counts: without them the page would look read and
+    // list nothing.
+    if (m_struDeviceCfgV40.Copy().GetState() != CRecordCopy::State::Loaded &&
+        !LoadPageRecords(PageWidget(qDizid::EncoderConfig::PageAlarm), {}))
+        return false;
     const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     const DEZ_DEVICECFG_V40& device = m_struDeviceCfgV40.Working();
     const int ownInputs = std::min<int>(device.devCounts[DEZ_DEVCOUNT_ALARM_IN], s_nAlarmOwnSlots);
@@ -164,6 +169,7 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
                                records.push_back(&m_struAlarmInCfg[slot].Copy());
                                records.push_back(&m_struAlarmInHoliday[slot].Copy());
                            }
+                           records = WithoutKeptEdits(records);
                            inputsAsked = records.size();
                            inputs = m_records.Read(records, read, control);
                        });
@@ -245,6 +251,8 @@ void CDeviceConfig::EnableAlarmSlotFields()
     ui->m_pComboboxAlarmOutSchedule->setEnabled(outputs);
     if (!inputs)
     {
+        // Nothing chosen: no text of an input read before stays.
+        ui->m_plineEdit_AlarmInName->clear();
         ui->m_pComboboxAlarmInSchedule->setEnabled(false);
         ui->m_ppushButton_AlarmInActionSet->setEnabled(false);
     }

@@ -110,19 +110,16 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
 
 void CDeviceConfig::OnSetATMEnable()
 {
+    // The switch decides what may be edited, never what is shown: the type, address and port
+    // keep what the user chose and typed, also while ATM input is off.
     const bool enabled = ui->m_pcheckBox_EnableATM->isChecked();
+    const int mode = AtmInputMode(ui->m_pcomboBox_InputMode->currentIndex());
     ui->m_pcomboBox_InputMode->setEnabled(enabled);
     ui->m_pcomboBox_ATM_Type->setEnabled(enabled);
-    if (!enabled)
-    {
-        // The fields keep their values while ATM input is off; the customised protocol's
-        // settings are not edited meanwhile either.
-        ui->m_plineEdit_IP->setEnabled(false);
-        ui->m_plineEdit_Port->setEnabled(false);
-        OnATMTypeChanged(ui->m_pcomboBox_ATM_Type->currentText());
-        return;
-    }
-    OnInputModeChanged(AtmInputMode(ui->m_pcomboBox_InputMode->currentIndex()));
+    ui->m_plineEdit_IP->setEnabled(enabled && mode == s_nAtmModeNetIntercept);
+    ui->m_plineEdit_Port->setEnabled(enabled && mode == s_nAtmModeIpNetwork);
+    // The customised protocol's settings are not edited while ATM input is off either.
+    OnATMTypeChanged(ui->m_pcomboBox_ATM_Type->currentText());
 }
 
 void CDeviceConfig::OnInputModeChanged(int iIndex)

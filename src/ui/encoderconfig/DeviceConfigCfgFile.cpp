@@ -65,9 +65,14 @@ void CDeviceConfig::ImportRemoteCfgFile()
     if (chosen.isEmpty())
         return;
     // The device takes the whole file at once, in place of every setting, and restarts with it.
+    // Edits made on the settings read before would write them back over the file's.
+    SetDeviceInfo();
+    const QString dropped =
+        IsDirty() ? tr("The changes not saved will be dropped.") + QLatin1Char(' ') : QString();
     if (CWarningDlg::AskDestructive(tr("Import Remote Config File"),
-                                    tr("Are you sure you want to import the config file? The device "
-                                       "takes its settings and reboots."),
+                                    dropped +
+                                        tr("Are you sure you want to import the config file? The device "
+                                           "takes its settings and reboots."),
                                     this) != 1)
         return;
     // The file is opened here, so its name takes the local encoding; the SDK refuses a path
@@ -83,8 +88,12 @@ void CDeviceConfig::ImportRemoteCfgFile()
     Notice(restarts ? tr("Import Remote config file successful!The device is rebooting now!")
                     : tr("Import Remote config file successful!Take effect after reboot"),
            false);
-    // The device holds the file's settings now: no page may write back what it read before.
-    ForgetRecords();
+    // The device holds the file's settings now: no page may write back what it read before.  One
+    // that restarts with them is read once it answers again.
+    if (restarts)
+        AwaitRestart(true);
+    else
+        ForgetRecords();
 }
 
 void CDeviceConfig::ExportRemoteCfgFile()

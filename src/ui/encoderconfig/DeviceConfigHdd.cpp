@@ -206,6 +206,7 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
     if (QuotasRead(storage))
         for (int channel : QuotaChannels())
             records.push_back(&m_struDiskQuota[channel - 1].Copy());
+    records = WithoutKeptEdits(std::move(records));
     const RecordRead read = qDizid::ConfigKit::DeviceReader(m_calls.records, m_login);
     std::vector<CRecordSet::tagReadOutcome> outcomes;
     Dizid::RAID raid;

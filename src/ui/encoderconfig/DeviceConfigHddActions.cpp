@@ -5,6 +5,7 @@
 
 #include "ui/encoderconfig/DeviceConfigForms.h"
 
+#include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/encoderconfig/EncoderDiskTexts.h"
 #include "ui/encoderconfig/logic/DiskGroupTable.h"
@@ -15,6 +16,7 @@
 #include "ui/encoderconfig/storage/HDDGroupAttribute.h"
 #include "ui/encoderconfig/storage/NFSSettings.h"
 #include "ui/encoderconfig/storage/RaidConfigDlg.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/widgets/dialogs/message/ErrorBox.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -75,7 +77,8 @@ void CDeviceConfig::InitialDiskActions()
     connect(ui->m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
     connect(ui->m_pSATASASConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnESATAminiSASConfig);
     connect(ui->m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
-    connect(ui->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceConfig::OnRaidEnabled);
+    // Every change by the user asks (a click, Space): the box is set back by the program unasked.
+    connect(ui->m_pcheckBoxRaid, &QCheckBox::clicked, this, &CDeviceConfig::OnRaidEnabled);
     connect(ui->m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
     connect(ui->m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
     ui->m_pLogBackupBtn->setEnabled(true);
@@ -240,27 +243,25 @@ void CDeviceConfig::OnRaidConfigBtnClick()
     ui->m_pHDDModBtn->setEnabled(false);
 }
 
-void CDeviceConfig::RestoreRaidBox(bool checked)
+void CDeviceConfig::ShowDeviceRaidMode()
 {
     const QSignalBlocker blocker(ui->m_pcheckBoxRaid);
-    ui->m_pcheckBoxRaid->setChecked(checked);
+    ui->m_pcheckBoxRaid->setChecked(m_struDiskRaidInfo.Loaded().raidMode != 0);
 }
 
-void CDeviceConfig::OnRaidEnabled(int state)
+void CDeviceConfig::OnRaidEnabled(bool checked)
 {
     SetResultLine(QString());
-    const bool checked = state != Qt::Unchecked;
+    // The device's mode shows until it took the other one.
+    ShowDeviceRaidMode();
     if (CWarningDlg::AskDestructive(
             tr("Raid Switch"),
             tr("Switch of the raid will take effect after rebooting device and it will "
                "close the config window, are you sure you want to continue?"),
             this) != 1)
-        return RestoreRaidBox(!checked);
+        return;
     if (!MayConfigureDevice())
-    {
-        RestoreRaidBox(!checked);
         return Notice(WithName(tr("No privilege.")), true);
-    }
     // The working record takes the new mode only once the device did: a refused switch must not
     // ride along with the next save.
     tagDEZ_DISK_RAID_INFO written = m_struDiskRaidInfo.Working();
@@ -268,12 +269,21 @@ void CDeviceConfig::OnRaidEnabled(int state)
     bool ok = false;
     const int user = UserId();
     const tagConfigSdk sdk = m_calls.records;
-    m_pRunner->Run(tr("Saving..."), [&ok, &sdk, &written, user](const tagBatchControl&)
-                   { ok = sdk.set && sdk.set(user, DEZ_SET_DISK_RAID_INFO, 0, &written, sizeof(written)); });
+    unsigned int error = 0;
+    m_pRunner->Run(tr("Saving..."),
+                   [&ok, &error, &sdk, &written, user](const tagBatchControl&)
+                   {
+                       ok = sdk.set && sdk.set(user, DEZ_SET_DISK_RAID_INFO, 0, &written, sizeof(written));
+                       // The SDK keeps the error on the calling thread.
+                       if (!ok && sdk.lastError)
+                           error = sdk.lastError();
+                   });
     if (!ok)
     {
-        RestoreRaidBox(!checked);
-        qDizid::ShowErrorBox(tr("Error"), tr("Failed to save RAID information!"), this);
+        const QString reason = Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetDeviceRefusal(error);
+        const QString text = tr("Failed to save RAID information!") + QLatin1Char(' ') + reason;
+        Notice(WithName(text), true);
+        qDizid::ShowErrorBox(tr("Error"), text, this);
         return;
     }
     // The device restarts into the other mode: the dialog ends with its background work.

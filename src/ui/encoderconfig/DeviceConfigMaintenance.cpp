@@ -40,11 +40,12 @@ bool CDeviceConfig::MayConfigureDevice() const
 void CDeviceConfig::RebootDevice()
 {
     SetResultLine(QString());
-    // Edits not saved are read again from the device after it restarts: the question says so.
+    // The device keeps its settings through a reboot, so the dialog keeps the edits not saved:
+    // the question says so, for they are written only by a Save once the device is back.
     SetDeviceInfo();
-    const QString question =
-        IsDirty() ? tr("The changes not saved will be dropped. Are you sure you want to reboot device?")
-                  : tr("Are you sure you want to reboot device?");
+    const QString question = IsDirty() ? tr("The changes not saved stay here: save them once the device is "
+                                            "back. Are you sure you want to reboot device?")
+                                       : tr("Are you sure you want to reboot device?");
     if (CWarningDlg::AskDestructive(tr("Reboot"), question, this) != 1)
         return;
     if (!MayConfigureDevice())
@@ -52,7 +53,7 @@ void CDeviceConfig::RebootDevice()
     const tagMaintenanceOutcome outcome = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
     if (outcome.ok)
     {
-        ForgetRecords();
+        AwaitRestart(false);
         return Notice(tr("Reboot successful."), false);
     }
     Notice(WithName(IsMaintenanceNoPrivilege(outcome.error) ? tr("No device reboot privilege.")
@@ -74,7 +75,16 @@ void CDeviceConfig::ResetDevice()
                                    ? tr("No privilege to resume factory settings.")
                                    : tr("Resume factory default failed!")),
                       true);
-    ForgetRecords();
+    // The device holds its factory settings now: edits are dropped only when the user agrees
+    // (Return keeps them).
+    SetDeviceInfo();
+    const bool keepEdits =
+        m_records.IsDirty() &&
+        CWarningDlg::AskDestructive(tr("Information"),
+                                    tr("The factory settings are restored. Drop the changes not saved and "
+                                       "show the device's settings?"),
+                                    this) != 1;
+    ForgetRecords(keepEdits);
     if (CWarningDlg::AskDestructive(
             tr("Information"),
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
@@ -85,7 +95,7 @@ void CDeviceConfig::ResetDevice()
     const tagMaintenanceOutcome reboot = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
     if (reboot.ok)
     {
-        ForgetRecords();
+        AwaitRestart(false);
         return Notice(tr("Reboot successful."), false);
     }
     Notice(WithName(IsMaintenanceNoPrivilege(reboot.error) ? tr("No device reboot privilege.")

@@ -95,9 +95,13 @@ bool CDeviceConfig::ChangePagetoOther()
 
 bool CDeviceConfig::GetDeviceConfig_Other()
 {
-    const tagLoadReport report = m_pRunner->Load(m_records, tr("Loading..."),
-                                                 qDizid::ConfigKit::DeviceReader(m_calls.records, m_login),
-                                                 {&m_struRS232Cfg.Copy(), &m_struZoneDST.Copy()});
+    const std::vector<CRecordCopy*> records =
+        WithoutKeptEdits({&m_struRS232Cfg.Copy(), &m_struZoneDST.Copy()});
+    // An empty batch would read every record of the dialog.
+    const tagLoadReport report =
+        records.empty() ? tagLoadReport{}
+                        : m_pRunner->Load(m_records, tr("Loading..."),
+                                          qDizid::ConfigKit::DeviceReader(m_calls.records, m_login), records);
     if (report.cancelled)
         return false;
     tagLoadReport shown;

@@ -490,27 +490,20 @@ QString CDeviceConfig::SaveOutcomeText() const
 
 void CDeviceConfig::ShowResult(const QString& text)
 {
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
-    qDizid::NoticeConfigResult(text, false, this);
+    // A save that wrote nothing: refused at a field, or cancelled.
+    m_pResult->Failed(text, false);
 }
 
 void CDeviceConfig::SetResultLine(const QString& text)
 {
-    // A line cleared for a new action takes the last result back from the status line too,
-    // whichever device's it was.
-    if (text.isEmpty())
-        qDizid::WithdrawConfigResult();
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
+    // A line cleared for a new action takes the last result back from the status line too.
+    m_pResult->Line(text);
 }
 
 void CDeviceConfig::Notice(const QString& text, bool withEvent)
 {
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
-    qDizid::NoticeConfigResult(text, withEvent, this);
+    m_pResult->Notice(text, withEvent);
 }
 
 QString CDeviceConfig::GetDevName() const

@@ -126,6 +126,9 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     m_pResultLabel->setTextFormat(Qt::PlainText); // device names and reasons, never markup
     m_pResultLabel->setWordWrap(true);
     m_pResultLabel->hide();
+    m_pResult = std::make_unique<CDeviceResult>(
+        m_pResultLabel,
+        CDeviceResult::tagSinks{qDizid::ConfigResultPoster(this), &qDizid::WithdrawConfigResult});
     // A dialog set to work: the last configuration result, this device's or another's, is old news.
     qDizid::WithdrawConfigResult();
     // Between the pages and the key row: a result that appears or wraps takes the pages' room and
@@ -140,6 +143,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
     SetCloseBtnBehavior(false);
     Connect();
     SetUpPages();
+    m_pResult->FollowEdits(*m_pHost);
 }
 
 CNVRConfig::~CNVRConfig()
@@ -387,7 +391,7 @@ bool CNVRConfig::CheckValueValid()
         return true;
     Kit::ShowRefusal(invalid->field);
     emit SignalNotice(invalid->field.reason);
-    ShowResult(tr("Not saved: %1").arg(invalid->field.reason));
+    ShowResult(tr("Not saved: %1").arg(invalid->field.reason), true);
     return false;
 }
 
@@ -714,29 +718,23 @@ void CNVRConfig::closeEvent(QCloseEvent* event)
     QTimer::singleShot(0, this, &CNVRConfig::OnClose);
 }
 
-void CNVRConfig::ShowResult(const QString& text)
+void CNVRConfig::ShowResult(const QString& text, bool failed)
 {
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
-    qDizid::NoticeConfigResult(text, false, this);
+    if (failed)
+        return m_pResult->Failed(text, false);
+    m_pResult->Succeeded(text);
 }
 
 void CNVRConfig::SetResultLine(const QString& text)
 {
-    // A line cleared for a new action takes the last result back from the status line too,
-    // whichever device's it was.
-    if (text.isEmpty())
-        qDizid::WithdrawConfigResult();
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
+    // A line cleared for a new action takes the last result back from the status line too.
+    m_pResult->Line(text);
 }
 
 void CNVRConfig::Notice(const QString& text, bool withEvent)
 {
-    m_pResultLabel->setText(text);
-    m_pResultLabel->setVisible(!text.isEmpty());
     emit SignalNotice(text);
-    qDizid::NoticeConfigResult(text, withEvent, this);
+    m_pResult->Notice(text, withEvent);
 }
 
 QString CNVRConfig::WithName(const QString& text) const

@@ -12,6 +12,7 @@
 #include "module/Public/Handle.h"
 #include "ui/configkit/DeviceLogin.h"
 #include "ui/configkit/DeviceRecords.h"
+#include "ui/configkit/DeviceResult.h"
 #include "ui/configkit/RecordSet.h"
 #include "ui/netdialogs/NetAdvanceInfo.h"
 #include "ui/nvrconfig/NvrRecordRules.h"
@@ -241,8 +242,8 @@ private:
     void Notice(const QString& text, bool withEvent);
     // The dialog's result line alone (no notice).
     void SetResultLine(const QString& text);
-    // An outcome without a notice of its own (a field refused before anything was sent).
-    void ShowResult(const QString& text);
+    // An outcome without a notice of its own (failed: a field refused before anything was sent).
+    void ShowResult(const QString& text, bool failed = false);
     QString WithName(const QString& text) const;
 
     // The page table and the making and reading of a page (NvrConfigPages.cpp).
@@ -347,6 +348,7 @@ private:
     std::array<QLabel*, PageCount> m_readFailureLabels{};
     CDeviceLoginWatch* m_pLoginWatch = nullptr;
     QLabel* m_pResultLabel = nullptr;
+    std::unique_ptr<CDeviceResult> m_pResult; // the NVR's last result on the line and the status line
     const CDeviceLogin& Login() const;
     mutable std::unique_ptr<CDeviceLogin> m_pLogin; // made at first use, from m_iUserID
     qDizid::NvrRules::SaveSlots m_saveFailed{};

@@ -95,6 +95,7 @@ private slots:
     void watchSaysAwayAndBack();
     void absenceAfterATimeOutIsSlowness();
     void closeGuardAsksOnEveryWayOut();
+    void aDevicesResultStandsUntilItsNextActionOrEdit();
 };
 
 class CPageLookTest : public QObject

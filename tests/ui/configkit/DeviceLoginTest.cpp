@@ -1,11 +1,19 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "ConfigKitTests.h"
 #include "KitFixture.h"
 #include "support/Pump.h"
 #include "ui/configkit/CloseGuard.h"
+#include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/configkit/DeviceResult.h"
+#include "ui/configkit/Fields.h"
+#include "ui/configkit/PageHost.h"
 #include "ui/widgets/dialogs/frame/BaseDialog.h"
 
 #include <atomic>
@@ -133,4 +141,60 @@ void CDeviceLoginTest::closeGuardAsksOnEveryWayOut()
     QVERIFY(guard.TryClose());
     QCOMPARE(asked, 4);
     QVERIFY(!dialog.isVisible());
+}
+
+// One device, one last result: a failure replaces a success, a success never replaces the
+// failure of the same action, the next action or an edit takes it from the line and the status
+// line.
+void CDeviceLoginTest::aDevicesResultStandsUntilItsNextActionOrEdit()
+{
+    QLabel line;
+    QStringList posted;
+    int withdrawn = 0;
+    CDeviceResult result(&line, {[&posted](const QString& text, bool withEvent)
+                                 { posted << text + (withEvent ? QStringLiteral(" +event") : QString()); },
+                                 [&withdrawn] { ++withdrawn; }});
+    result.Succeeded(QStringLiteral("Save successful."));
+    QCOMPARE(line.text(), QStringLiteral("Save successful."));
+    result.Failed(QStringLiteral("Save failed!"));
+    QCOMPARE(line.text(), QStringLiteral("Save failed!"));
+    result.Succeeded(QStringLiteral("Saved the rest."));
+    QCOMPARE(line.text(), QStringLiteral("Save failed!"));
+    QVERIFY(result.ShowsFailure());
+    QCOMPARE(posted, (QStringList{"Save successful.", "Save failed! +event"}));
+    result.Begin();
+    QCOMPARE(line.text(), QString());
+    QVERIFY(line.isHidden());
+    QCOMPARE(withdrawn, 1);
+    result.Succeeded(QStringLiteral("Reboot successful."));
+    QCOMPARE(line.text(), QStringLiteral("Reboot successful."));
+
+    // An edit on a page the host makes later takes the result away too.
+    QListWidget list;
+    QStackedWidget stack;
+    QLineEdit* edit = nullptr;
+    tagTestRecord bytes{};
+    CRecordSet set;
+    CRecordRef<tagTestRecord> record = set.Add<tagTestRecord>({1, 2, 0, QStringLiteral("Test")});
+    record.Copy().SetLoaded(&bytes, sizeof(bytes));
+    CPageHost host(&list, &stack, [](int) { return true; });
+    result.FollowEdits(host);
+    host.SetPages({{0, QStringLiteral("Page"), 0,
+                    [&](QWidget* parent)
+                    {
+                        auto* page = new CConfigPage(parent);
+                        edit = new QLineEdit(page);
+                        page->AddRecord(record.Copy());
+                        page->Fields().Add(Kit::Number(edit, record, &tagTestRecord::wPort,
+                                                       QStringLiteral("Port"), 0, 65535,
+                                                       QStringLiteral("0-65535")));
+                        return page;
+                    }}});
+    host.ShowPage(0);
+    QVERIFY(edit != nullptr);
+    // The page's load is no edit.
+    QCOMPARE(line.text(), QStringLiteral("Reboot successful."));
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(line.text(), QString());
+    QCOMPARE(withdrawn, 2);
 }

@@ -351,3 +351,38 @@ TEST_F(CDeviceConfigAtmOtherSaveTest, AtmStoresWhatItsModeOwns)
             << "the address and port keep the device's values";
     }
 }
+
+// ATM input switched off and on again leaves what the user chose and typed: the type, the mode's
+// address; a save writes them.
+TEST_F(CDeviceConfigAtmOtherSaveTest, AtmSwitchedOffAndOnKeepsTheChoices)
+{
+    auto format = std::make_unique<tagDEZ_ATM_FRAMEFORMAT_V30>();
+    std::memset(format.get(), 0, sizeof(*format));
+    format->enabled = 1;
+    format->protocolType = 1; // NET-A
+    SetText(format->atmAddress, sizeof(format->atmAddress), "10.0.0.9");
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0, *format);
+    m_sim.records.Link(tagEncoderDeviceCalls::s_nAtmFrameRecord, tagEncoderDeviceCalls::s_nAtmFrameRecord);
+    m_sim.records.Seed(tagEncoderDeviceCalls::s_nAtmProtocolRecord, 0, *AtmSaveProtocols());
+    auto dialog = OpenPage(PageATM);
+    auto* types = Find<QComboBox>(*dialog, "m_pcomboBox_ATM_Type");
+    auto* address = Find<QLineEdit>(*dialog, "m_plineEdit_IP");
+    auto* enable = Find<QCheckBox>(*dialog, "m_pcheckBox_EnableATM");
+    ASSERT_EQ(types->currentText(), "NET-A");
+    types->setCurrentIndex(types->findText("Customize"));
+    ASSERT_GE(types->currentIndex(), 0);
+    address->setText("10.0.0.10");
+    QTest::mouseClick(enable, Qt::LeftButton);
+    ASSERT_FALSE(enable->isChecked());
+    QTest::mouseClick(enable, Qt::LeftButton);
+    ASSERT_TRUE(enable->isChecked());
+    EXPECT_EQ(types->currentText(), "Customize");
+    EXPECT_EQ(address->text(), "10.0.0.10");
+    EXPECT_TRUE(Find<QPushButton>(*dialog, "m_pButton_Packet_Set")->isEnabled());
+    const auto reboot = DizidTest::AnswerQuestion(false);
+    dialog->ClickSaveBtn();
+    const auto stored =
+        m_sim.records.Stored<tagDEZ_ATM_FRAMEFORMAT_V30>(tagEncoderDeviceCalls::s_nAtmFrameRecord, 0);
+    EXPECT_EQ(stored.protocolType, 255u);
+    EXPECT_STREQ(stored.atmAddress, "10.0.0.10");
+}

@@ -322,7 +322,7 @@ TEST_F(CDeviceConfigDiskActionsTest, ReturnOnTheRebootOfferAndTheRaidSwitchRunsN
     const size_t writes = m_sim.records.Writes().size();
     {
         const DizidTest::CReturnOnQuestions reflex;
-        box->setChecked(!box->isChecked());
+        box->click();
         EXPECT_EQ(reflex.Returned().size(), 1);
     }
     EXPECT_EQ(m_sim.records.Writes().size(), writes);
@@ -441,8 +441,9 @@ TEST_F(CDeviceConfigDiskActionsTest, DeleteInvalidDisksSendsAllAndReadsAgain)
     EXPECT_TRUE(m_sim.records.Writes().empty()) << "the record read is its own loaded copy";
 }
 
-// The x86 NVR's RAID switch: a refused question or write puts the box and the record back without
-// asking again; a written switch ends the dialog.
+// The x86 NVR's RAID switch, clicked as a user does: every click asks (Cancel again and again
+// leaves the box as the device is); a refused write says why in its error box and puts the box
+// back; a written switch ends the dialog.
 TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
 {
     tagDEZ_DISK_RAID_INFO raid;
@@ -453,27 +454,40 @@ TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
     auto dialog = OpenDisks(199);
     dialog->show();
     auto* box = Find<QCheckBox>(*dialog, "m_pcheckBoxRaid");
-    ASSERT_FALSE(box->isHidden());
+    ASSERT_TRUE(box->isVisible());
+    // On its tick mark, as the pointer does (a question under the click's release too).
+    const auto tick = [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+    for (int click = 0; click < 3; ++click)
     {
+        SCOPED_TRACE(click);
         const auto no = DizidTest::AnswerQuestion(false);
-        box->setChecked(true);
-        ASSERT_TRUE(no.Answered());
+        tick();
+        EXPECT_TRUE(no.Answered()) << "the switch changed without its question";
+        EXPECT_FALSE(box->isChecked()) << "the box shows other than the device";
     }
-    EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(m_sim.records.Writes().empty());
-    m_sim.records.Fail(DEZ_SET_DISK_RAID_INFO, 29);
+    m_sim.records.Fail(DEZ_SET_DISK_RAID_INFO, DEZ_ERR_NO_RIGHT);
     {
         // The error box comes once the question was answered.
         std::optional<DizidTest::CDialogAnswer> error;
+        QString errorText;
         const auto yes = DizidTest::OnDialog<CWarningDlg>(
-            [&error](CWarningDlg* question)
+            [&](CWarningDlg* question)
             {
-                error.emplace(DizidTest::OnDialog<CWarningDlg>([](CWarningDlg* shown) { shown->reject(); }));
+                error.emplace(DizidTest::OnDialog<CWarningDlg>(
+                    [&](CWarningDlg* shown)
+                    {
+                        errorText = shown->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+                        shown->reject();
+                    }));
                 question->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
             });
-        box->setChecked(true);
+        tick();
         ASSERT_TRUE(yes.Answered());
         ASSERT_TRUE(error && error->Answered());
+        EXPECT_TRUE(errorText.startsWith("Failed to save RAID information!")) << errorText.toStdString();
+        EXPECT_GT(errorText.size(), QString("Failed to save RAID information!").size() + 1)
+            << "no reason: " << errorText.toStdString();
     }
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(dialog->isVisible());
@@ -483,7 +497,7 @@ TEST_F(CDeviceConfigDiskActionsTest, RaidSwitchAsksWritesAndCloses)
     EXPECT_EQ(m_sim.records.Stored<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, 0).raidMode, 0);
     {
         const auto yes = DizidTest::AnswerQuestion(true);
-        box->setChecked(true);
+        tick();
         ASSERT_TRUE(yes.Answered());
     }
     EXPECT_EQ(m_sim.records.Stored<tagDEZ_DISK_RAID_INFO>(DEZ_GET_DISK_RAID_INFO, 0).raidMode, 1);

@@ -186,14 +186,14 @@ TEST_F(CDeviceConfigFormatSimTest, TheX86RecorderEditsItsGroupsAndSwitchesRaidOf
     Sim().Command("cfgwrites " + device + " reset");
     {
         const auto no = DizidTest::AnswerQuestion(false);
-        raid->setChecked(false);
+        raid->click();
         ASSERT_TRUE(no.Answered());
     }
     EXPECT_TRUE(raid->isChecked()) << "a refused question puts the box back";
     EXPECT_EQ(Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device)).back(), 0u);
     {
         const auto yes = DizidTest::AnswerQuestion(true);
-        raid->setChecked(false);
+        raid->click();
         ASSERT_TRUE(yes.Answered());
     }
     EXPECT_FALSE(dialog->isVisible()) << "the switch ends the dialog";

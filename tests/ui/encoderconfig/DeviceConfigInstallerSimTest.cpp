@@ -269,7 +269,7 @@ TEST_F(CDeviceConfigInstallerSimTest, ASaveThatLandedNeverShowsTheRefusalBefore)
 // The device restarts with the dialog open and logs in again under another id: while it is away
 // a save says so and sends nothing, and closing with edits asks (Cancel keeps the dialog and the
 // edit).  Once it is back the page is read again (the edit made against the settings read before
-// the restart is dropped, and said so) and a save made then lands.
+// the restart is dropped once the user agreed) and a save made then lands.
 TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
 {
     const std::string device = "dvr194";
@@ -297,12 +297,12 @@ TEST_F(CDeviceConfigInstallerSimTest, ASaveAfterTheDeviceLoggedInAgainLands)
 
     int readAgain = 0;
     QObject::connect(&dialog, &CDeviceConfig::SignalReadAgain, [&readAgain] { ++readAgain; });
+    const auto drop = DizidTest::AnswerQuestion(true);
     current->store(LoggedInAfterRestart(device));
     ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain > 0; }))
         << "the page was not read again once the device was back";
+    EXPECT_TRUE(drop.Answered()) << "the edit was dropped without a question";
     EXPECT_NE(name->text(), edited);
-    EXPECT_TRUE(m_notices.last().contains("changes not saved were dropped"))
-        << m_notices.join('|').toStdString();
     name->setText(edited);
     m_notices.clear();
     dialog.ClickSaveBtn();
@@ -650,8 +650,8 @@ TEST_F(CDeviceConfigInstallerSimTest, CancelOnEveryQuestionKeepsTheDialogAndItsE
 }
 
 // The device restarts or drops the session with edits on two pages, and the page on show cannot
-// be read when it is back: no page keeps a change mark (the edits were dropped with what was
-// read), and Save says it has nothing to save instead of "saved".
+// be read when it is back: once the user drops the edits no page keeps a change mark, and Save
+// says it has nothing to save instead of "saved".
 TEST_F(CDeviceConfigInstallerSimTest, MarksFollowWhatDiffersAfterTheDeviceLoggedInAgain)
 {
     const std::string device = "dvr194";
@@ -681,6 +681,7 @@ TEST_F(CDeviceConfigInstallerSimTest, MarksFollowWhatDiffersAfterTheDeviceLogged
         int readAgain = 0;
         QObject::connect(&dialog, &CDeviceConfig::SignalReadAgain, [&readAgain] { ++readAgain; });
         ASSERT_EQ(Sim().Command(deny + "2"), "ok");
+        const auto drop = DizidTest::AnswerQuestion(true);
         if (how == "restart")
         {
             ASSERT_EQ(Sim().Command("restart " + device + " 500"), "ok");
@@ -693,6 +694,7 @@ TEST_F(CDeviceConfigInstallerSimTest, MarksFollowWhatDiffersAfterTheDeviceLogged
             current->store(LoggedIn(device));
         }
         ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain > 0; })) << "the return went unseen";
+        EXPECT_TRUE(drop.Answered()) << "the edits were dropped without a question";
         EXPECT_EQ(marked(), "");
 
         ASSERT_EQ(Sim().Command(deny + "off"), "ok");

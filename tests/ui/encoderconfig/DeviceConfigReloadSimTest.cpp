@@ -23,8 +23,6 @@ using namespace EncoderTest;
 
 namespace
 {
-QWidget* ShownPage(CDeviceConfig& dialog);
-bool Settled(CDeviceConfig& dialog, int page);
 QStringList DialogSnapshot(CDeviceConfig& dialog);
 void Reboot(CDeviceConfig& dialog);
 
@@ -32,14 +30,14 @@ template <class Site>
 class CReloadSuite : public Dizid::Test::CDevSimLoginSuite<Site>
 {
 protected:
-    // The dialog as the device list opens it, logged in as loginName; its reboot reaches no
-    // device (the device stays as it is) but is taken as done.
+    // The dialog as the device list opens it, logged in as loginName; its factory reset reaches
+    // no device (the device stays as it is) but is taken as done, so every page reads again.
     std::unique_ptr<CDeviceConfig> Open(int user, const std::string& loginName)
     {
         tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device();
         calls.loginName = [loginName](int) { return std::optional<std::string>(loginName); };
         calls.mayConfigure = [](int) { return true; };
-        calls.reboot = [](int) { return true; };
+        calls.reset = [](int) { return true; };
         auto dialog = std::make_unique<CDeviceConfig>(user, nullptr, calls);
         EXPECT_TRUE(dialog->ShowDeviceInfo());
         dialog->show();
@@ -91,20 +89,6 @@ protected:
 using CDeviceConfigReloadSimTest = CReloadSuite<Dizid::Test::tagCapabilitySite>;
 using CDeviceConfigReloadSampleSimTest = CReloadSuite<Dizid::Test::tagSampleSite>;
 
-QWidget* ShownPage(CDeviceConfig& dialog)
-{
-    return Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget();
-}
-
-// The page's rows that arrive after its showing (the holiday table is read in the background).
-bool Settled(CDeviceConfig& dialog, int page)
-{
-    if (page != qDizid::EncoderConfig::PageHoliday)
-        return true;
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
-    return view != nullptr && view->model() != nullptr && view->model()->rowCount() > 0;
-}
-
 // What stands outside the pages: the dialog's keys and their connections, and how many models
 // the dialog holds.
 QStringList DialogSnapshot(CDeviceConfig& dialog)
@@ -116,11 +100,12 @@ QStringList DialogSnapshot(CDeviceConfig& dialog)
     return lines;
 }
 
+// The reset confirmed, its "reboot now?" declined (Return).
 void Reboot(CDeviceConfig& dialog)
 {
-    const auto yes = DizidTest::AnswerQuestion(true);
-    dialog.RebootDevice();
-    EXPECT_TRUE(yes.Answered());
+    const DizidTest::CReturnOnQuestions answers({QStringLiteral("Are you sure you want to resume")});
+    dialog.ResetDevice();
+    EXPECT_EQ(answers.Returned().size(), 1) << "no \"reboot now?\" after the reset";
 }
 } // namespace
 

@@ -170,6 +170,10 @@ TEST_F(CDeviceConfigSaveTest, EachSaveOutcomeStandsInTheDialogAndTheStatusLine)
     Save(*dialog);
     EXPECT_EQ(result->text(), "Save successful.");
     EXPECT_FALSE(result->isHidden());
+    // A new edit is pending: the success of the save before it is no longer this state's.
+    QTest::keyClick(Find<QLineEdit>(*dialog, "m_plineEdit_DeviceName"), Qt::Key_A);
+    EXPECT_EQ(result->text(), "");
+    EXPECT_TRUE(result->isHidden());
 
     Find<QLineEdit>(*dialog, "m_plineEdit_DeviceNumber")->setText("256");
     Save(*dialog);
@@ -609,8 +613,8 @@ TEST_F(CDeviceConfigSaveTest, RebootAsksAndChecksTheClientRight)
     }
 }
 
-// A reboot drops the edits not saved: its question says so when there are some.
-TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
+// A reboot keeps the edits not saved for a save once the device is back: its question says so.
+TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyStay)
 {
     auto dialog = Open();
     ShowPage(*dialog, 1);
@@ -632,8 +636,8 @@ TEST_F(CDeviceConfigSaveTest, RebootWithEditsSaysTheyAreDropped)
         EXPECT_TRUE(question.Answered());
     }
     EXPECT_EQ(asked, (QStringList{"Are you sure you want to reboot device?",
-                                  "The changes not saved will be dropped. Are you sure you want to reboot "
-                                  "device?"}));
+                                  "The changes not saved stay here: save them once the device is back. Are "
+                                  "you sure you want to reboot device?"}));
     EXPECT_EQ(m_sim.reboots.load(), 0);
 }
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QThread>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,20 @@ Widget* Find(CDeviceConfig& dialog, const char* name)
     auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+inline QWidget* ShownPage(CDeviceConfig& dialog)
+{
+    return Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget();
+}
+
+// The page's rows that arrive after its showing (the holiday table is read in the background).
+inline bool Settled(CDeviceConfig& dialog, int page)
+{
+    if (page != qDizid::EncoderConfig::PageHoliday)
+        return true;
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
+    return view != nullptr && view->model() != nullptr && view->model()->rowCount() > 0;
 }
 
 inline QString Text(CDeviceConfig& dialog, const char* name)

@@ -1,0 +1,299 @@
+// The encoder dialog through the events that make it read again, on the capability site: its own
+// reboot and import, which are read again only once the device answers after its restart, and a
+// device that restarted, dropped its link or stalled and came back with edits open, which keeps
+// every edit unless the user chose to drop them.
+#include "EncoderFixture.h"
+
+#include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
+#include "module/Public/Singleton.h"
+#include "support/DevSimTestSuite.h"
+#include "support/PageSnapshot.h"
+#include "support/Pump.h"
+#include "support/QuestionDriver.h"
+#include "support/TempDir.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
+
+using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
+
+namespace
+{
+class CDeviceConfigReturnSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
+{
+protected:
+    // A dialog whose log-in the test moves as the device list would (-1 while the device is away).
+    std::unique_ptr<CDeviceConfig> Open(const std::shared_ptr<std::atomic<int>>& current,
+                                        tagEncoderDeviceCalls calls = tagEncoderDeviceCalls::Device())
+    {
+        calls.loginName = [](int) { return std::optional<std::string>("admin"); };
+        calls.mayConfigure = [](int) { return true; };
+        calls.mayTransferConfig = [] { return true; };
+        calls.configFileFolder = [this] { return QString::fromStdString(m_dir / "config"); };
+        calls.chooseFile = [this](QWidget*, bool, const QString&, const QString&, const QString&)
+        { return m_chosen; };
+        calls.login = [current](int) { return CDeviceLogin([current] { return current->load(); }); };
+        auto dialog = std::make_unique<CDeviceConfig>(current->load(), nullptr, calls);
+        EXPECT_TRUE(dialog->ShowDeviceInfo());
+        dialog->show();
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
+                         [this](const QString& text) { m_notices << text; });
+        QObject::connect(dialog.get(), &CDeviceConfig::SignalReadAgain, [this] { ++m_readAgain; });
+        return dialog;
+    }
+
+    // The device list's part after a restart: away, then logged in again under a new id.
+    void BackAfterRestart(const std::string& device, std::atomic<int>& current)
+    {
+        current.store(-1);
+        DizidTest::Pump();
+        current.store(LoggedInAfterRestart(device));
+    }
+
+    static QStringList Items(QComboBox* box)
+    {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    }
+
+    static QString ReadFailure(CDeviceConfig& dialog)
+    {
+        auto* page = Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget();
+        auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
+        return label == nullptr ? QString() : label->text();
+    }
+
+    unsigned long long ConfigWrites(const std::string& device)
+    {
+        const auto numbers = Dizid::Test::CDevSimProcess::AnswerNumbers(Sim().Command("cfgwrites " + device));
+        return numbers.empty() ? ~0ull : numbers.back();
+    }
+
+    const DizidTest::CTempDir m_dir;
+    QString m_chosen;
+    QStringList m_notices;
+    int m_readAgain = 0;
+};
+} // namespace
+
+// The dialog's own Reboot, and an import after which the recorder restarts: nothing is read while
+// the device goes down; once it answers again the Alarm page lists what it listed before and
+// counts as read.
+TEST_F(CDeviceConfigReturnSimTest, AnOwnRestartIsReadAgainOnceTheDeviceAnswers)
+{
+    const std::string device = "dvr194";
+    for (const char* how : {"reboot", "import"})
+    {
+        SCOPED_TRACE(how);
+        auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+        auto owned = Open(current);
+        CDeviceConfig& dialog = *owned;
+        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageAlarm);
+        auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
+        auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
+        const QStringList inputsRead = Items(inputs);
+        const QStringList outputsRead = Items(outputs);
+        auto* inputName = Find<QLineEdit>(dialog, "m_plineEdit_AlarmInName");
+        const QString nameRead = inputName->text();
+        ASSERT_FALSE(inputsRead.isEmpty());
+        ASSERT_FALSE(outputsRead.isEmpty());
+        m_readAgain = 0;
+        if (std::string(how) == "reboot")
+        {
+            const auto yes = DizidTest::AnswerQuestion(true);
+            Find<QPushButton>(dialog, "m_pRebootBtn")->click();
+            ASSERT_TRUE(yes.Answered());
+        }
+        else
+        {
+            m_chosen = QString::fromStdString(m_dir / "dvr194");
+            Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+            m_chosen += ".bin";
+            const auto yes = DizidTest::AnswerQuestion(true);
+            Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
+            ASSERT_TRUE(yes.Answered());
+        }
+        EXPECT_EQ(m_readAgain, 0) << "read again while the device was going down";
+        BackAfterRestart(device, *current);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; })) << "the return went unseen";
+        EXPECT_EQ(ReadFailure(dialog), "");
+        EXPECT_TRUE(Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget()->isEnabled());
+        EXPECT_EQ(Items(inputs), inputsRead);
+        EXPECT_EQ(Items(outputs), outputsRead);
+        EXPECT_EQ(inputName->text(), nameRead);
+        dialog.OnClose();
+    }
+}
+
+// A device that comes back with edits open keeps them and asks: Cancel keeps every edit (and a
+// save then writes them), Confirm drops them and shows the device's settings.
+TEST_F(CDeviceConfigReturnSimTest, EditsOpenWhenTheDeviceComesBackAreKeptUnlessDropped)
+{
+    const std::string device = "dvr194";
+    for (const bool drop : {false, true})
+    {
+        SCOPED_TRACE(drop ? "dropped" : "kept");
+        auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+        auto owned = Open(current);
+        CDeviceConfig& dialog = *owned;
+        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+        auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
+        const QString held = name->text();
+        const QString edited = held == "Kept through" ? "Kept through 2" : "Kept through";
+        name->setText(edited);
+        m_readAgain = 0;
+        ASSERT_EQ(Sim().Command("restart " + device + " 300"), "ok");
+        const auto question = DizidTest::AnswerQuestion(drop);
+        BackAfterRestart(device, *current);
+        ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; })) << "the return went unseen";
+        EXPECT_TRUE(question.Answered()) << "the edits were decided on without a question";
+        EXPECT_EQ(name->text(), drop ? held : edited);
+        EXPECT_EQ(dialog.IsDirty(), !drop);
+        Sim().Command("cfgwrites " + device + " reset");
+        m_notices.clear();
+        dialog.ClickSaveBtn();
+        EXPECT_EQ(ConfigWrites(device), drop ? 0u : 1u) << m_notices.join('|').toStdString();
+        if (!drop)
+        {
+            const auto kept = StateRecord<DEZ_DEVICECFG_V40>(Sim().StateDir(), device, DEZ_GET_DEVICECFG_V40);
+            EXPECT_EQ(QString::fromLatin1(kept->devName, int(strnlen(kept->devName, sizeof(kept->devName)))),
+                      edited);
+        }
+        dialog.OnClose();
+    }
+}
+
+namespace
+{
+// Every page the list offers, shown in turn: its snapshot without the edited field, or nothing
+// when the page says it was not read.
+std::map<int, QStringList> EveryPage(CDeviceConfig& dialog)
+{
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    std::map<int, QStringList> pages;
+    for (int page = 0; page < list->count(); ++page)
+    {
+        if (list->item(page)->isHidden())
+            continue;
+        list->setCurrentRow(page);
+        DizidTest::PumpUntil([&] { return Settled(dialog, page); }, std::chrono::seconds(3));
+        QWidget* shown = ShownPage(dialog);
+        if (shown->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel")) != nullptr)
+        {
+            pages[page] = QStringList{QStringLiteral("not read")};
+            continue;
+        }
+        QStringList lines = DizidTest::PageSnapshot(shown);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString& line)
+                                   { return line.contains("m_plineEdit_DeviceName"); }),
+                    lines.end());
+        pages[page] = lines;
+    }
+    return pages;
+}
+} // namespace
+
+// After every event that makes the dialog read again, on every device of the site, every page
+// shows what a dialog opened afresh shows (the device's values) or says it was not read, and the
+// edit made before the event is kept (the import's question says it drops the edits).
+TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
+{
+    const char* const events[] = {"reboot", "import", "restart", "drop", "stall", "reset"};
+    for (const char* device : {"dvr194", "nvr199", "nvr202", "ipc31", "ipcnoccd", "atm87"})
+    {
+        for (const std::string event : events)
+        {
+            SCOPED_TRACE(std::string(device) + " " + event);
+            auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+            auto owned = Open(current);
+            CDeviceConfig& dialog = *owned;
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
+            const QString held = name->text();
+            const QString edited = held == "Through" ? "Through 2" : "Through";
+            name->setText(edited);
+            m_readAgain = 0;
+            // The action's own questions confirmed; every other one (keep the edits? reboot now?)
+            // answered with Return, which keeps and runs nothing.
+            DizidTest::CReturnOnQuestions answers({"Are you sure you want to reboot", "The changes not saved",
+                                                   "Are you sure you want to resume"});
+            if (event == "reboot")
+                Find<QPushButton>(dialog, "m_pRebootBtn")->click();
+            else if (event == "import")
+            {
+                m_chosen = QString::fromStdString(m_dir / device);
+                Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+                m_chosen += ".bin";
+                Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
+            }
+            else if (event == "reset")
+                Find<QPushButton>(dialog, "m_pDefaultBtn")->click();
+            else if (event == "restart")
+                ASSERT_EQ(Sim().Command("restart " + std::string(device) + " 300"), "ok");
+            else if (event == "drop")
+                ASSERT_EQ(Sim().Command("drop " + std::string(device)), "ok");
+            else
+                ASSERT_EQ(Sim().Command("stall " + std::string(device) + " 1500"), "ok");
+            const bool restarts =
+                event == "reboot" || event == "restart" ||
+                (event == "import" &&
+                 Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsNeedRebootAfterImportCfg(
+                     dialog.DeviceType()));
+            if (event == "stall")
+            {
+                // Away while it does not answer, back under the same log-in.
+                const int id = current->exchange(-1);
+                DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+                ASSERT_EQ(Sim().Command("stall " + std::string(device) + " 0"), "ok");
+                current->store(id);
+            }
+            else if (event == "drop")
+            {
+                current->store(-1);
+                DizidTest::Pump();
+                current->store(LoggedIn(device));
+            }
+            else if (restarts)
+                BackAfterRestart(device, *current);
+            // A reset, and an import the device takes without a restart, are read again at once.
+            if (event != "reset" && !(event == "import" && !restarts))
+            {
+                ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+                    << "the return went unseen";
+            }
+            const bool dropped = event == "import";
+            EXPECT_EQ(name->text() == edited, !dropped) << "the edit: " << name->text().toStdString();
+            EXPECT_EQ(dialog.IsDirty(), !dropped);
+            const std::map<int, QStringList> shown = EveryPage(dialog);
+            // Closed without a question.
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            name->setText(dropped ? name->text() : held);
+            auto fresh = Open(current);
+            const std::map<int, QStringList> afresh = EveryPage(*fresh);
+            for (const auto& [page, lines] : shown)
+            {
+                if (lines == QStringList{QStringLiteral("not read")} || (page == PageGeneral && !dropped))
+                    continue;
+                const QStringList difference = DizidTest::SnapshotDifference(afresh.at(page), lines);
+                EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n" << difference.join("\n");
+            }
+            fresh->OnClose();
+            dialog.OnClose();
+            DizidTest::Pump();
+        }
+    }
+}
