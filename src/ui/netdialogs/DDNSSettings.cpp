@@ -1,6 +1,6 @@
 #include "ui/netdialogs/DDNSSettings.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/netdialogs/FieldRefusal.h"

@@ -13,7 +13,7 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/PageHost.h"

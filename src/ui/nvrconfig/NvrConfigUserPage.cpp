@@ -2,7 +2,7 @@
 #include "ui/nvrconfig/NVRConfig.h"
 
 #include "ui/configkit/AccountRights.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrConfigParts.h"
 #include "ui/remotedevice/RemoteUser.h"

@@ -1,7 +1,7 @@
 #include "ui/remotedevice/RemoteUser.h"
 
 #include "module/Public/Singleton.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageLook.h"

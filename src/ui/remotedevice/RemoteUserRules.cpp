@@ -1,6 +1,6 @@
 #include "ui/remotedevice/RemoteUserRules.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCoreApplication>

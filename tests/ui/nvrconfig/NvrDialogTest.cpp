@@ -29,7 +29,7 @@
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
