@@ -198,7 +198,7 @@ void CPppoeTest::textFieldsRefuseWhatTheDeviceCannotKeep()
     auto& ui = dialog.Form();
     QLineEdit* field = password ? ui.m_plineEdit_Password : ui.m_plineEdit_User;
     field->clear();
-    QTest::keyClicks(field, typed);
+    field->insert(typed); // as typed or pasted: through the field's own limits, if any
     QCOMPARE(field->text(), typed);
     // Another user needs a password of its own.
     ui.m_plineEdit_ConfirmPassword->setText(password ? typed : QStringLiteral("pw"));
