@@ -172,8 +172,6 @@ void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int delivered, int tot
     for (const tagRemoteFileRow& row : rows)
     {
         AppendRow(table, row.texts);
-        // A record file's name is read whole, never "ch01_2026...".
-        qDizid::FitColumnToText(table->horizontalHeader(), 1, row.texts.value(1));
         // The View cell carries the record the row plays.
         auto* cell = new QTableWidgetItem(view, QString());
         cell->setData(Qt::UserRole,
