@@ -12,7 +12,7 @@
 
 #include "support/FormDriver.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"
 

@@ -188,10 +188,13 @@ inline QStringList HeadingsOffTheKit(const QWidget* root)
             const QRect line = rule->geometry();
             const bool onItsRow =
                 line.x() > own.x() && line.top() < own.bottom() && own.top() < line.bottom();
-            // A field's caption or value over a rule that parts two groups of rows is no heading.
-            const bool underIt = alone && !label->text().trimmed().endsWith(QLatin1Char(':')) &&
-                                 line.top() > own.bottom() && line.top() - own.bottom() <= 16 &&
-                                 line.x() <= own.x() && line.right() >= own.right();
+            // A field's caption or value over a rule that parts two groups of rows is no heading,
+            // nor is a sentence (a result line above the dialog's keys).
+            const QString caption = label->text().trimmed();
+            const bool underIt = alone && !caption.endsWith(QLatin1Char(':')) &&
+                                 !caption.endsWith(QLatin1Char('.')) && line.top() > own.bottom() &&
+                                 line.top() - own.bottom() <= 16 && line.x() <= own.x() &&
+                                 line.right() >= own.right();
             ruled = ruled || onItsRow || underIt;
             if (onItsRow && ruleBeside == nullptr)
                 ruleBeside = rule;

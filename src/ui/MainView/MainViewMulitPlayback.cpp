@@ -16,6 +16,7 @@
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/CalendarLabel.h"
 #include "ui/timewidgets/CalendarWidget.h"
+#include "ui/timewidgets/chart/LineEditDialog.h"
 #include "ui/timewidgets/chart/TagTimeSlider.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/DateTimePair.h"
@@ -275,7 +276,7 @@ void CMainViewMulit::OnModifyTagName(const QString& name, time_t tmTime)
     if (m_pCurSearch == nullptr)
         return;
     Dizid::CPlaybackRemote* engine = m_pCurSearch->Engine();
-    const std::string encoded = qDizid::ConvertFromUnicodeQString(name, true);
+    const std::string encoded = CLineEditDialog::DeviceBytes(name).toStdString();
     if (!TagCallOnWorker([engine, encoded, tmTime]
                          { return engine->ModifyLabelFile(encoded, long(tmTime)); }))
     {

@@ -71,7 +71,7 @@ void CInstantPlayback::OnSlotCustomAddTag()
 
 void CInstantPlayback::OnSlotSaveTag(const QString& str)
 {
-    InsertTag(qDizid::ConvertFromUnicodeQString(str, true));
+    InsertTag(CLineEditDialog::DeviceBytes(str).toStdString());
 }
 
 void CInstantPlayback::OnSlotDownLoadTag()

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/Documents/JpegCaptureAbility.h"
 #include "ui/cameraconfig/AdvancedSnapshotCfgForm.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/views/combo/ComboBox.h"

@@ -11,13 +11,13 @@
 #include "ui/cameraconfig/StreamPreviewWnd.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/PageLook.h"
 #include "ui/devices/SMSManage.h"
 #include "ui/devices/SMSModel.h"
 #include "ui/ptz/PTZControlWnd.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/controls/Slider.h"
 #include "ui/widgets/dialogs/buttons/PushButton.h"
@@ -221,8 +221,16 @@ void CStreamConfig::BindDisplayFields()
     // In the device codec, refused at the field when the codec cannot hold it or it passes the
     // field's bytes.  A name left as shown keeps its bytes, so what the device keeps behind the
     // name's end goes back as it came.
+    QCheckBox* shown = ui.m_pcheckBox_DisplayName;
     tagField nameField =
-        Kit::TrimmedDeviceTextRow(name, picture, &DEZ_PICCFG_V30::channelName, tr("Camera Name"));
+        Kit::TrimmedDeviceTextRow(name, picture, &DEZ_PICCFG_V30::channelName, tr("Camera Name"),
+                                  [shown](const QString& stored)
+                                  {
+                                      return shown->isChecked() && stored.isEmpty()
+                                                 ? tr("Camera name cannot be empty while it is "
+                                                      "displayed.")
+                                                 : QString();
+                                  });
     nameField.store = [=, store = nameField.store]
     {
         char kept[sizeof(DEZ_PICCFG_V30::channelName)];

@@ -13,7 +13,7 @@
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/PageLook.h"
 #include "ui/widgets/base/Helper.h"

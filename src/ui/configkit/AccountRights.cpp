@@ -1,7 +1,7 @@
 #include "ui/configkit/AccountRights.h"
 
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // it.  A page found by its widget, never by its object name.  UI thread.
 #pragma once
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // widget is its own adds a tagField with its own load/store pair.
 #pragma once
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"

@@ -13,7 +13,7 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/shell/services/ErrorInfoMgr.h"

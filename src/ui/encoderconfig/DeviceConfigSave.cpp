@@ -11,7 +11,7 @@
 #include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/DeviceText.h"

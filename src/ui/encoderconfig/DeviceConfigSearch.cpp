@@ -179,6 +179,10 @@ void CDeviceConfig::InitialSearchActions()
             &CDeviceConfig::OnSetFileInfoToView);
     connect(m_pFileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
             &CDeviceConfig::OnSetFileInfoNullToView);
+    // A file the device repeats is listed once, so the rows alone no longer tell a cut list.
+    connect(m_pFileSearchThread, &RemoteFileSearchThread::SearchCut, this,
+            [this](int, bool atLimit)
+            { ShowCutNote(ui->m_plabel_FileCut, atLimit ? DEZ_MAX_RESULTS_PER_SEARCH : 0); });
     connect(m_pSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
             &CDeviceConfig::OnSetSnapshotInfo);
     connect(m_pSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
@@ -566,7 +570,6 @@ void CDeviceConfig::QueryRemoteFile()
     WriteFileOperationLog(QT_TR_NOOP("Remote File Query"));
     if (!RunUntilAnswered(*this, progress, m_calls.searchAnswerMs))
         Notice(WithName(tr("The device did not answer the search.")), false);
-    ShowCutNote(ui->m_plabel_FileCut, ui->m_pFileTableView->GetRowCount());
     m_iFileQueryChannel = int(condition.channel);
 }
 

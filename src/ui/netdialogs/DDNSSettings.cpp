@@ -1,9 +1,9 @@
 #include "ui/netdialogs/DDNSSettings.h"
 
-#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/netdialogs/FieldRefusal.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 
 #include "ui_DlgDDNSSettings.h"
@@ -155,10 +155,6 @@ CDDNSSettings::CDDNSSettings(QWidget* parent)
     ConfirmButton()->disconnect(SIGNAL(clicked()));
     connect(ConfirmButton(), &QPushButton::clicked, this, &CDDNSSettings::SlotSettings);
     // The server address has no length limit while typing: its row refuses it past its bytes.
-    m_pUi->m_plineEdit_UserName->setMaxLength(32);
-    m_pUi->m_plineEdit_Domain->setMaxLength(64);
-    m_pUi->m_plineEdit_Password->setMaxLength(16);
-    m_pUi->m_plineEdit_ConfirmPassword->setMaxLength(16);
     connect(m_pUi->m_pcomboBox_Protocol, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDDNSSettings::GetDDNSIndex);
     connect(m_pUi->m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);

@@ -13,7 +13,6 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
 #include "ui/configkit/DeviceLoginWatch.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/Fields.h"
 #include "ui/configkit/PageHost.h"
@@ -25,6 +24,7 @@
 #include "ui/nvrconfig/NvrConfigParts.h"
 #include "ui/remotedevice/NvrChannels.h"
 #include "ui/remotedevice/RemoteUserRules.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/busy/BusyCall.h"
 #include "ui/widgets/dialogs/busy/ThreadWait.h"
@@ -112,6 +112,8 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
             &CNVRConfig::OnSetFileInfoToView);
     connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
             &CNVRConfig::OnSetFileInfoNullToView);
+    connect(m_pFileThread, &RemoteFileSearchThread::SearchComplete, this, &CNVRConfig::OnFileSearchComplete);
+    connect(m_pFileThread, &RemoteFileSearchThread::SearchCut, this, &CNVRConfig::OnFileSearchCut);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView);

@@ -175,6 +175,8 @@ public slots:
     void QueryRemoteFile();
     void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void OnSetFileInfoNullToView();
+    void OnFileSearchComplete(int listed);
+    void OnFileSearchCut(int listed, bool atLimit);
     // The progress dialog of a file search was closed: the search stops, the rows stay.
     void OnCancelFindFile();
     // Plays the file of the row whose View cell was clicked; other cells do nothing.

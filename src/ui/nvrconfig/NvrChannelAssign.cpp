@@ -1,6 +1,6 @@
 #include "ui/nvrconfig/NvrChannelAssign.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/remotedevice/NvrChannels.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 

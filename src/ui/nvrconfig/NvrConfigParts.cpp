@@ -1,6 +1,6 @@
 #include "ui/nvrconfig/NvrConfigParts.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QComboBox>
 #include <QHeaderView>

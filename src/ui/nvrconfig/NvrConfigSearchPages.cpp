@@ -137,8 +137,17 @@ void CNVRConfig::QueryRemoteFile()
     // As the log search: the search shows how far it got and may be cancelled, and nothing else
     // is started meanwhile.
     CProgress progress(this);
+    progress.SetProgressText(tr("Searching the NVR for record files..."));
+    connect(
+        m_pFileThread, &RemoteFileSearchThread::SignalFound, &progress,
+        [&progress](int found)
+        { progress.SetProgressText(tr("Searching the NVR for record files: %1 found so far.").arg(found)); });
     connect(this, &CNVRConfig::SetProgressChanged, &progress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(m_pFileThread, &RemoteFileSearchThread::SetFileInfoToView, &progress,
+            [&progress](const RemoteFileRows&, int delivered, int total) {
+                progress.SetProgressText(tr("Listing the files found: %1 of %2.").arg(delivered).arg(total));
+            });
     connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
     // A search that ends without a last page (the device went away) closes the dialog too.
     connect(m_pFileThread, &QThread::finished, &progress, &QDialog::accept);
@@ -183,6 +192,28 @@ void CNVRConfig::OnSetFileInfoNullToView()
     done.iCurrent = done.iTotal = 1;
     emit SetProgressChanged(done);
     Notice(tr("No file found!"), false);
+}
+
+void CNVRConfig::OnFileSearchComplete(int listed)
+{
+    Notice(tr("Record files found: %1.").arg(listed), false);
+}
+
+void CNVRConfig::OnFileSearchCut(int listed, bool atLimit)
+{
+    ProgressInfo done;
+    done.iCurrent = done.iTotal = 1;
+    emit SetProgressChanged(done);
+    if (atLimit)
+        return Notice(tr("%1 record files are listed, but the NVR gives at most %2 answers to one search, so "
+                         "there are more files in this span. Narrow the time span for the rest.")
+                          .arg(listed)
+                          .arg(DEZ_MAX_RESULTS_PER_SEARCH),
+                      true);
+    Notice(tr("The search stopped after %1 record files without reaching its end, so the list is not "
+              "complete. Search again, or narrow the time span.")
+               .arg(listed),
+           true);
 }
 
 void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)

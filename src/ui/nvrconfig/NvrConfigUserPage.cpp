@@ -2,12 +2,13 @@
 #include "ui/nvrconfig/NVRConfig.h"
 
 #include "ui/configkit/AccountRights.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
 #include "ui/nvrconfig/NvrConfigParts.h"
 #include "ui/remotedevice/RemoteUser.h"
 #include "ui/remotedevice/RemoteUserRules.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
+#include "ui/widgets/views/view/ColumnFit.h"
 
 #include <cstring>
 
@@ -65,7 +66,7 @@ void CNVRConfig::ShowDeviceInfo_User()
         table->insertRow(table->rowCount());
         SetUserRow(table->rowCount() - 1, entry);
     }
-    // Only the name's width is fixed; the other columns fit their addresses whole.
+    // The name column widens to each name (SetUserRow); the others fit their addresses whole.
     for (int column = 1; column < table->columnCount(); ++column)
         table->resizeColumnToContents(column);
     m_pUi->m_pUserAddBtn->setEnabled(m_bManageUsers);
@@ -92,6 +93,7 @@ void CNVRConfig::SetUserRow(int row, int entry)
         cell->setToolTip(texts[column]);    // whole, where the column's width shortens it
         m_pUi->m_pUserTreeView->setItem(row, column, cell);
     }
+    qDizid::FitColumnToText(m_pUi->m_pUserTreeView->horizontalHeader(), 0, texts[0]);
 }
 
 int CNVRConfig::CurrentUserEntry() const

@@ -2,9 +2,19 @@
 #include "platform/DOD/HandOff.h"
 #include "ui/widgets/dialogs/busy/ThreadWait.h"
 
+#include <QSet>
+
 namespace
 {
 const unsigned int s_nBusyMilliseconds = 5;
+
+// What tells one file from another: its name and its times.
+QByteArray Identity(const DEZ_FINDDATA_V30& record)
+{
+    return QByteArray(record.fileName, int(strnlen(record.fileName, sizeof(record.fileName)))) +
+           QByteArray(reinterpret_cast<const char*>(&record.start), sizeof(record.start)) +
+           QByteArray(reinterpret_cast<const char*>(&record.stop), sizeof(record.stop));
+}
 
 QString TimeText(const DEZ_TIME& time)
 {
@@ -74,22 +84,34 @@ RemoteFileRows RemoteFileSearchThread::MakeRows(const QVector<DEZ_FINDDATA_V30>&
     return rows;
 }
 
-QVector<DEZ_FINDDATA_V30> RemoteFileSearchThread::ReadAll(int handle)
+RemoteFileSearchThread::tagRead RemoteFileSearchThread::ReadAll(int handle)
 {
-    QVector<DEZ_FINDDATA_V30> records;
+    tagRead read;
+    QSet<QByteArray> seen;
     while (!Stopped())
     {
         DEZ_FINDDATA_V30 record;
         std::memset(&record, 0, sizeof(record));
         const int result = m_calls.next(handle, &record);
         if (result == DEZ_FIND_FOUND)
-            records.push_back(record);
+        {
+            ++read.answers;
+            if (seen.contains(Identity(record)))
+                continue;
+            seen.insert(Identity(record));
+            read.records.push_back(record);
+            if (read.records.size() % s_nFoundStep == 0)
+                emit SignalFound(int(read.records.size()));
+        }
         else if (result == DEZ_FIND_BUSY)
             m_calls.sleep(s_nBusyMilliseconds);
         else
+        {
+            read.ended = result == DEZ_FIND_END;
             break;
+        }
     }
-    return records;
+    return read;
 }
 
 void RemoteFileSearchThread::run()
@@ -101,15 +123,25 @@ void RemoteFileSearchThread::run()
 void RemoteFileSearchThread::Search()
 {
     const int handle = m_nRunHandle;
-    const QVector<DEZ_FINDDATA_V30> records = ReadAll(handle);
+    const tagRead read = ReadAll(handle);
     m_calls.close(handle);
     if (Stopped())
         return;
-    if (records.isEmpty())
+    const QVector<DEZ_FINDDATA_V30>& records = read.records;
+    // The SDK ends a search at the device's most answers as if the list had ended.
+    const bool atLimit = read.answers >= DEZ_MAX_RESULTS_PER_SEARCH;
+    const bool whole = read.ended && !atLimit;
+    if (records.isEmpty() && whole)
         return emit SetFileInfoNullToView();
     DeliverPages(records.size(),
                  [this, &records](int first, int count) {
                      emit SetFileInfoToView(MakeRows(records.mid(first, count), first + 1), first + count,
                                             records.size());
                  });
+    if (Stopped())
+        return;
+    if (whole)
+        emit SearchComplete(records.size());
+    else
+        emit SearchCut(records.size(), atLimit);
 }

@@ -1,8 +1,10 @@
 // Reads one record-file search of a device on its own thread and hands the files to its owner a
 // page of 50 rows at a time: after each page it waits until the owner says it took the page
-// (StartNow) or asks it to stop.  Every handle it is given is closed exactly once, by the thread;
-// a stop asked at any time is kept until the next start, so it is never lost.  Rows are plain
-// values, so a page the owner never takes leaks nothing.
+// (StartNow) or asks it to stop.  While the device answers it says how many files it found; a
+// file the device gives again (same name and times) is listed once.  The run ends by saying
+// how many were listed and whether the device gave them all.  Every handle it is given is closed exactly
+// once, by the thread; a stop asked at any time is kept until the next start, so it is never lost.  Rows are
+// plain values, so a page the owner never takes leaks nothing.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -45,19 +47,34 @@ public:
     // Starts a run unless one is running (false then, and the handle given is closed at once).
     bool StartThread();
 
+    static constexpr int s_nFoundStep = 50;
+
     // The rows of records, numbered from first.
     static RemoteFileRows MakeRows(const QVector<DEZ_FINDDATA_V30>& records, int first);
 
 signals:
     void SetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void SetFileInfoNullToView();
+    // While the device answers: the distinct files so far, every s_nFoundStep of them.
+    void SignalFound(int found);
+    // After the last page: the device ended its list.
+    void SearchComplete(int listed);
+    // After the last page (or none): the list is not whole, because the device gives at most
+    // DEZ_MAX_RESULTS_PER_SEARCH answers a search (atLimit), or because its search failed.
+    void SearchCut(int listed, bool atLimit);
 
 protected:
     void run() override;
     void Search();
 
 private:
-    QVector<DEZ_FINDDATA_V30> ReadAll(int handle);
+    struct tagRead
+    {
+        QVector<DEZ_FINDDATA_V30> records; // each file once, in the device's order
+        int answers = 0;                   // files the device gave, repeats included
+        bool ended = false;                // the device said its list ended
+    };
+    tagRead ReadAll(int handle);
 
     tagFileSearchCalls m_calls;
     int m_nHandle = -1;    // set for the next run

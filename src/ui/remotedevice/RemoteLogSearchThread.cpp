@@ -1,7 +1,7 @@
 #include "ui/remotedevice/RemoteLogSearchThread.h"
 
 #include "platform/Dudizavu/DudizavuSearch.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/remotedevice/RemoteLogTrans.h"
 #include "ui/widgets/dialogs/busy/ThreadWait.h"
 

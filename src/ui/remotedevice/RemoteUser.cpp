@@ -1,7 +1,6 @@
 #include "ui/remotedevice/RemoteUser.h"
 
 #include "module/Public/Singleton.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageLook.h"
@@ -10,6 +9,7 @@
 #include "ui/remotedevice/NvrPermissions.h"
 #include "ui/remotedevice/RemoteUserRules.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui/widgets/views/view/HeaderView.h"
 
@@ -64,7 +64,7 @@ CRemoteUser::CRemoteUser(QWidget* parent)
         validator->SetTextCodec(codec);
         field->setValidator(validator);
     };
-    limit(m_pUi->m_pUserName, 16);
+    // The name is never cut while typed: the confirmation refuses one the device cannot keep.
     limit(m_pUi->m_pIPAddress, 15);
     limit(m_pUi->m_pMAC, 17);
     // The device compares password bytes: only printable ASCII keeps what was typed.

@@ -1,6 +1,6 @@
 #include "ui/remotedevice/RemoteUserRules.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@ namespace RemoteUserRules
 namespace
 {
 const uint8_t s_nAdministratorLevel = 2;
+// The device keeps a user name in the first 16 bytes of its field.
+const size_t s_nNameBytes = 16;
 const uint8_t s_nNoLevel = 255;
 const QLatin1Char s_apostrophe('\'');
 const QString s_strNoAddress = QStringLiteral("0.0.0.0");
@@ -47,7 +49,7 @@ tagUserRefusal CheckName(const QString& name, const DEZ_USER_V30& table, int ent
         return RefuseUserText(
             UserField::Name,
             QT_TRANSLATE_NOOP("CRemoteUser", "User name cannot contain the following symbol (')."));
-    const QString refusal = DeviceText::Encode(name, sizeof(table.users[0].name)).refusal;
+    const QString refusal = DeviceText::Encode(name, s_nNameBytes).refusal;
     if (!refusal.isEmpty())
         return {UserField::Name, refusal, true};
     if (checkDuplicate && IsNameTaken(name, table, entry))

@@ -436,8 +436,10 @@ void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
     QVERIFY(f.site.logs.empty());
 
     // A name the device codec cannot hold, or one past the field's 32 bytes in it, is refused at
-    // the field, never sent as "?" or cut.
-    for (const QString& refused : {QStringLiteral("B\u00e2timent S\u00fcd"), QString(20, QChar(0x00fc))})
+    // the field, never sent as "?" or cut; so is no name while "Display Camera Name" is ticked.
+    QVERIFY(f.Ui().m_pcheckBox_DisplayName->isChecked());
+    for (const QString& refused :
+         {QStringLiteral("B\u00e2timent S\u00fcd"), QString(20, QChar(0x00fc)), QStringLiteral("  ")})
     {
         f.Ui().m_lineEdit_CameraName->setText(refused);
         f.Ui().m_pbtnDisplaySave->click();

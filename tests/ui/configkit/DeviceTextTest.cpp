@@ -3,7 +3,7 @@
 
 #include "ConfigKitTests.h"
 #include "module/Public/Singleton.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/ClientConfigMgr.h"
 #include "ui/widgets/base/TextCodec.h"
 

@@ -7,7 +7,7 @@
 #include "DialogFields.h"
 #include "IpChannelRecords.h"
 #include "support/FakeConfigSdk.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"

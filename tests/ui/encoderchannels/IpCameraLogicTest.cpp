@@ -1,7 +1,7 @@
 // The checks of the IP camera network and password dialogs and the records they hand back.
 #include <gtest/gtest.h>
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/encoderconfig/channels/IpCameraLogic.h"
 
 #include <cstring>

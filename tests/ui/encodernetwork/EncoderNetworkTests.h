@@ -84,6 +84,8 @@ private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
     void dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CUpnpTest : public QObject

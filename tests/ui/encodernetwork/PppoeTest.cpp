@@ -106,8 +106,14 @@ void CPppoeTest::dialogStoresAndTheOpenerPlacesTheBlock()
     QVERIFY(ui.m_pcheckBox_Enable->isChecked() && !ui.m_pcheckBox_Enable->isEnabled());
     QCOMPARE(ui.m_plineEdit_IP->text(), QStringLiteral("100.64.0.7"));
     QVERIFY(ui.m_plineEdit_Password->text().isEmpty() && ui.m_plineEdit_User->isEnabled());
+    // Typing is never cut: a password past the device's 16 bytes is refused at confirmation.
     QTest::keyClicks(ui.m_plineEdit_Password, " " + QString(20, QLatin1Char('x')));
-    QCOMPARE(ui.m_plineEdit_Password->text().size(), 16);
+    QCOMPARE(ui.m_plineEdit_Password->text().size(), 21);
+    ui.m_plineEdit_ConfirmPassword->setText(" " + QString(20, QLatin1Char('x')));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QCOMPARE(ui.m_plineEdit_Password->text().size(), 21);
+    ui.m_plineEdit_Password->setText(" " + QString(15, QLatin1Char('x')));
     ui.m_plineEdit_ConfirmPassword->setText(" " + QString(15, QLatin1Char('x')));
     ui.m_plineEdit_IP->setText(QStringLiteral("1.1.1.1"));
     QTest::keyClick(&dialog, Qt::Key_Return);
@@ -160,4 +166,55 @@ void CPppoeTest::dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing()
     QVERIFY(!dialog.IsChanged());
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dialog.PppoeCfg()), sizeof block),
              QByteArray(reinterpret_cast<const char*>(&block), sizeof block));
+}
+
+// Each text field of the dialog as typed, in the device codec (GBK): one that fits is stored
+// whole, one a byte over or with a character the codec lacks is refused and left as typed.
+void CPppoeTest::textFieldsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<bool>("password"); // else the user name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");      // empty: refused
+    const QString gate = QString(QChar(0x95E8)); // two bytes in GBK
+    QTest::newRow("user, 32 bytes") << false << QString(32, QLatin1Char('u')) << QByteArray(32, 'u');
+    QTest::newRow("user, 33 bytes") << false << QString(33, QLatin1Char('u')) << QByteArray();
+    QTest::newRow("user, 16 CJK") << false << gate.repeated(16) << QByteArray::fromHex("c3c5").repeated(16);
+    QTest::newRow("user, 31 bytes and a CJK")
+        << false << QString(31, QLatin1Char('u')) + gate << QByteArray();
+    QTest::newRow("user, accent held")
+        << false << QString::fromUtf8("Süd") << QByteArray::fromHex("53a8b964");
+    QTest::newRow("user, accent lacking") << false << QString::fromUtf8("Söd") << QByteArray();
+    QTest::newRow("password, 16 bytes") << true << QString(16, QLatin1Char('p')) << QByteArray(16, 'p');
+    QTest::newRow("password, 17 bytes") << true << QString(17, QLatin1Char('p')) << QByteArray();
+    QTest::newRow("password, 9 CJK") << true << gate.repeated(9) << QByteArray();
+    QTest::newRow("password, accent lacking") << true << QString::fromUtf8("pässwort") << QByteArray();
+}
+
+void CPppoeTest::textFieldsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(bool, password);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    CPPPOESettings dialog(nullptr);
+    dialog.SetPppoeCfg(Block(1));
+    dialog.ShowPPPOEInfo(true);
+    dialog.show();
+    auto& ui = dialog.Form();
+    QLineEdit* field = password ? ui.m_plineEdit_Password : ui.m_plineEdit_User;
+    field->clear();
+    field->insert(typed); // as typed or pasted: through the field's own limits, if any
+    QCOMPARE(field->text(), typed);
+    // Another user needs a password of its own.
+    ui.m_plineEdit_ConfirmPassword->setText(password ? typed : QStringLiteral("pw"));
+    if (!password)
+        ui.m_plineEdit_Password->setText(QStringLiteral("pw"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE(field->text(), typed);
+    if (stored.isEmpty())
+        return;
+    const DEZ_PPPOECFG& written = dialog.PppoeCfg();
+    const char* bytes = password ? written.pppoePassword : written.pppoeUserName;
+    const int width = password ? int(sizeof written.pppoePassword) : int(sizeof written.pppoeUserName);
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, size_t(width)))), stored);
 }

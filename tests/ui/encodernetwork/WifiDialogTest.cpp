@@ -3,7 +3,7 @@
 
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"

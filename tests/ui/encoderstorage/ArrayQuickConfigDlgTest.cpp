@@ -147,6 +147,17 @@ TEST_F(ArrayQuickConfigDlgTest, ANameTheFieldCannotHoldIsRefusedAtIt)
     EXPECT_TRUE(m_raid->quickNames.empty());
     CToolTip::HideTipImmediately();
 
+    // The device keeps 11 bytes of its codec (GBK: two a CJK character): more is refused as typed.
+    for (const QString& refused : {QString(12, QLatin1Char('f')), QString(6, QChar(0x95E8))})
+    {
+        name->setText(refused);
+        DizidTest::ClickConfirm(*dialog);
+        EXPECT_EQ(CToolTip::text(), QString("The text takes 12 bytes; the device keeps at most 11."));
+        EXPECT_EQ(name->text(), refused);
+        EXPECT_TRUE(m_raid->quickNames.empty());
+        CToolTip::HideTipImmediately();
+    }
+
     name->setText(" fast ");
     DizidTest::ClickConfirm(*dialog);
     ASSERT_TRUE(PumpUntil([&] { return dialog->IsRunning(); }));

@@ -3,7 +3,7 @@
 #include "DialogHelpers.h"
 #include "FakeBackupSdk.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/DeviceLogBackup.h"
 #include "ui/encoderconfig/storage/RemoteBackup.h"

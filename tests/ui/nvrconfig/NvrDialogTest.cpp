@@ -29,7 +29,6 @@
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
-#include "ui/configkit/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/models/GroupModel.h"
 #include "ui/models/ModelManager.h"
@@ -42,6 +41,7 @@
 #include "ui/remotedevice/players/RemotePlayWnd.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/timewidgets/schedule/ScheduleWidget.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 #include "ui_DlgAdvanceSettings.h"
@@ -1864,6 +1864,7 @@ void CNvrDialogTest::fileSearchShowsTheFiles()
     }
     QTRY_COMPARE(open.reboots.filesClosed.load(), 1);
     QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
+    QTRY_COMPARE(open.Notices(), QStringList{"Record files found: 51."});
     QCOMPARE(open.dialog.LastFileChannel(), 1);
     // Only the View cell plays; a second row plays in the same window, its own file.
     const auto click = [files](int row, int column)
@@ -1885,7 +1886,7 @@ void CNvrDialogTest::fileSearchShowsTheFiles()
     player->close();
     open.reboots.files = 0;
     search();
-    QTRY_COMPARE(open.Notices(), QStringList{"No file found!"});
+    QTRY_COMPARE(open.Notices().last(), QString("No file found!"));
     QCOMPARE(files->rowCount(), 0);
     QTRY_VERIFY(!open.dialog.findChild<RemoteFileSearchThread*>()->isRunning());
     open.reboots.findRefusal = 13;

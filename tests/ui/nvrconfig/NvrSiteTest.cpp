@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -805,19 +806,24 @@ void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
 }
 
 // Searches of nvr202's first channel over windows its recording plan fills with exactly that
-// many files: all of them listed in pages, none found said once, every search closed.
+// many files: all of them listed in pages and counted, none found said once, every search
+// closed.  A device that repeats its list without end is cut at its most answers: each file is
+// listed once and the cut is said with the count.
 void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("none") << 0;
-    QTest::newRow("50") << 50;
-    QTest::newRow("51") << 51;
-    QTest::newRow("120") << 120;
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("50") << 50 << false;
+    QTest::newRow("51") << 51 << false;
+    QTest::newRow("120") << 120 << false;
+    QTest::newRow("120 repeated without end") << 120 << true;
 }
 
 void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
 {
     QFETCH(int, count);
+    QFETCH(bool, endless);
     DevSim::tagSiteProfile profile;
     std::string error;
     QVERIFY2(
@@ -852,21 +858,34 @@ void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
     QCOMPARE(int(plan.Segments(channel, from, to, now).size()), count);
     ui.m_pFileStartDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(from));
     ui.m_pFileStopDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(to));
+    if (endless)
+        QCOMPARE(m_pSim->Command("search nvr202 endless"), std::string("ok"));
     QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+    if (endless)
+        QCOMPARE(m_pSim->Command("search nvr202 normal"), std::string("ok"));
     QTableWidget* files = ui.m_pFileTableView;
-    QTRY_COMPARE_WITH_TIMEOUT(files->rowCount(), count, 20000);
     auto* worker = site.dialog.findChild<RemoteFileSearchThread*>();
     QVERIFY(worker != nullptr);
-    QTRY_VERIFY(!worker->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!worker->isRunning(), 20000);
+    QTRY_COMPARE(site.notices.size(), 1);
     QCOMPARE(files->rowCount(), count);
     if (count == 0)
-        QTRY_COMPARE(site.notices.size(), 1);
+        QCOMPARE(site.LastNotice(), QString("No file found!"));
     else
     {
         QCOMPARE(files->item(count - 1, 0)->text(), QString::number(count));
         QCOMPARE(files->item(0, 1)->text(), QString::fromStdString(days[0].name));
         QCOMPARE(files->item(count - 1, 1)->text(), QString::fromStdString(days[size_t(count) - 1].name));
-        QCOMPARE(site.notices.size(), 0);
+        QSet<QString> names;
+        for (int row = 0; row < count; ++row)
+            names.insert(files->item(row, 1)->text());
+        QCOMPARE(int(names.size()), count);
+        QCOMPARE(site.LastNotice(),
+                 endless
+                     ? QString("120 record files are listed, but the NVR gives at most 4000 answers to one "
+                               "search, so there are more files in this span. Narrow the time span for the "
+                               "rest.")
+                     : QString("Record files found: %1.").arg(count));
     }
     QCOMPARE(OpenSearches("nvr202"), 0);
 }
@@ -889,9 +908,12 @@ void CNvrSiteTest::aBusyFileSearchShowsItsProgressAndEnds()
     {
         bool running = false;
         int open = -1;
+        QString said;
         const auto progress = DizidTest::OnDialog<CProgress>(
             [&](CProgress* shown)
             {
+                for (const QLabel* label : shown->findChildren<QLabel*>())
+                    said += label->text();
                 running = worker->isRunning();
                 open = OpenSearches("nvr202");
                 if (close)
@@ -902,6 +924,7 @@ void CNvrSiteTest::aBusyFileSearchShowsItsProgressAndEnds()
         QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
         QVERIFY2(progress.Answered(), close ? "closed" : "cancelled");
         QVERIFY(running);
+        QVERIFY2(said.contains(QStringLiteral("Searching the NVR for record files")), qPrintable(said));
         QCOMPARE(open, 1);
         QVERIFY(!worker->isRunning());
         QCOMPARE(OpenSearches("nvr202"), 0);

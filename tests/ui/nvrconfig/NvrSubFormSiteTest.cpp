@@ -8,7 +8,7 @@
 #include "support/DialogDriver.h"
 #include "support/FormDriver.h"
 #include "support/UiThreadWatch.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/nvrconfig/NVRChannel.h"
 #include "ui/nvrconfig/NVRConfig.h"
 #include "ui/nvrconfig/NvrChannelAssign.h"

@@ -74,7 +74,7 @@ void CNvrUserTest::usersAddedAndModified()
                 QCOMPARE(user->GetTitle(), QString("User Parameters"));
                 QCOMPARE(user->editMode, int(UserRules::AddUser));
                 DizidUiForMac::Ui_RemoteUser& form = *user->Form();
-                form.m_pUserName->setText("guard");
+                form.m_pUserName->setText("guardWWWWWWWWWWW"); // the device's 16 bytes, wide letters
                 form.m_pPassword->setText("pw1");
                 form.m_pVerifyPassword->setText("pw1");
                 RowOfData(form.m_pLeftTreeView, 13)->setCheckState(0, Qt::Checked);
@@ -84,7 +84,10 @@ void CNvrUserTest::usersAddedAndModified()
         QVERIFY(add.Answered());
     }
     QCOMPARE(page.Table()->rowCount(), 3);
-    QCOMPARE(page.Table()->item(2, 0)->text(), QString("guard"));
+    QCOMPARE(page.Table()->item(2, 0)->text(), QString("guardWWWWWWWWWWW"));
+    // Shown whole, not cut by the column.
+    QVERIFY(page.Table()->columnWidth(0) >=
+            page.Table()->fontMetrics().horizontalAdvance(page.Table()->item(2, 0)->text()));
     QCOMPARE(page.Table()->item(2, 1)->text(), QString("Guest"));
     {
         const auto modify = DizidTest::OnDialog<CRemoteUser>(
@@ -106,7 +109,7 @@ void CNvrUserTest::usersAddedAndModified()
     }
     QCOMPARE(WrittenCommands(fake), std::vector<unsigned int>{DEZ_SET_USERCFG_V30});
     const DEZ_USER_V30 stored = fake.Stored<DEZ_USER_V30>(DEZ_GET_USERCFG_V30, -1);
-    QCOMPARE(QString(stored.users[2].name), QString("guard"));
+    QCOMPARE(QString(stored.users[2].name), QString("guardWWWWWWWWWWW"));
     QCOMPARE(QByteArray(stored.users[2].password), QByteArray("pw1"));
     QCOMPARE(stored.users[2].remoteRights[3], uint8_t(1));
     QCOMPARE(stored.users[2].level, uint8_t(0));

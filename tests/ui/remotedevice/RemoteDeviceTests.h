@@ -16,6 +16,8 @@ private slots:
     void pagesOf50();
     void stopWhileTheDeviceSearches();
     void secondStartClosesItsHandle();
+    void eachFileOnceAndTheEndSaid_data();
+    void eachFileOnceAndTheEndSaid();
     void rowTexts();
 };
 

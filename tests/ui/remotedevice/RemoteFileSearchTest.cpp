@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,8 @@ namespace
 struct tagScriptedSearch
 {
     int count = 0;
+    int distinct = 0; // above 0: the names repeat after this many
+    int ending = DEZ_FIND_END;
     int busy = 0;
     bool busyForEver = false;
     std::atomic<int> served{0};
@@ -34,8 +37,9 @@ struct tagScriptedSearch
                 return DEZ_FIND_BUSY;
             }
             if (served >= count)
-                return DEZ_FIND_END;
-            std::snprintf(record->fileName, sizeof(record->fileName), "ch01_%04d", served.load());
+                return ending;
+            const int file = distinct > 0 ? served.load() % distinct : served.load();
+            std::snprintf(record->fileName, sizeof(record->fileName), "ch01_%04d", file);
             ++served;
             return DEZ_FIND_FOUND;
         };
@@ -153,6 +157,73 @@ void CRemoteFileSearchTest::secondStartClosesItsHandle()
     worker.stop();
     QVERIFY(worker.wait(1000));
     QCOMPARE(search.Closed(), (std::vector<int>{2, 1}));
+}
+
+// A file the device gives again is listed once; the distinct files found are said while the
+// device answers; the end says how many were listed and whether the list is whole: the SDK ends
+// a search at the device's most answers, and a failed search ends it early.
+void CRemoteFileSearchTest::eachFileOnceAndTheEndSaid_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("distinct");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("end"); // "complete", "at limit" or "broken"
+    QTest::newRow("whole") << 120 << 0 << DEZ_FIND_END << 120 << "complete";
+    QTest::newRow("repeats within a whole list") << 130 << 120 << DEZ_FIND_END << 120 << "complete";
+    QTest::newRow("endless repeats cut at the limit")
+        << DEZ_MAX_RESULTS_PER_SEARCH << 120 << DEZ_FIND_END << 120 << "at limit";
+    QTest::newRow("distinct files cut at the limit")
+        << DEZ_MAX_RESULTS_PER_SEARCH << 0 << DEZ_FIND_END << DEZ_MAX_RESULTS_PER_SEARCH << "at limit";
+    QTest::newRow("failed on the way") << 70 << 0 << DEZ_FIND_FAILED << 70 << "broken";
+    QTest::newRow("failed before any file") << 0 << 0 << DEZ_FIND_FAILED << 0 << "broken";
+}
+
+void CRemoteFileSearchTest::eachFileOnceAndTheEndSaid()
+{
+    QFETCH(int, answers);
+    QFETCH(int, distinct);
+    QFETCH(int, ending);
+    QFETCH(int, listed);
+    QFETCH(QString, end);
+    tagScriptedSearch search;
+    search.count = answers;
+    search.distinct = distinct;
+    search.ending = ending;
+    RemoteFileSearchThread worker(nullptr, search.Calls());
+    QSignalSpy found(&worker, &RemoteFileSearchThread::SignalFound);
+    QSignalSpy pages(&worker, &RemoteFileSearchThread::SetFileInfoToView);
+    QSignalSpy complete(&worker, &RemoteFileSearchThread::SearchComplete);
+    QSignalSpy cut(&worker, &RemoteFileSearchThread::SearchCut);
+    QSignalSpy none(&worker, &RemoteFileSearchThread::SetFileInfoNullToView);
+    // The owner takes every page as it comes.
+    connect(&worker, &RemoteFileSearchThread::SetFileInfoToView, &worker, [&worker] { worker.StartNow(); });
+    worker.SetFileInfo(9);
+    QVERIFY(worker.StartThread());
+    QTRY_VERIFY_WITH_TIMEOUT(complete.size() + cut.size() > 0, 20000);
+    QVERIFY(worker.wait(5000));
+    QCOMPARE(none.size(), 0);
+    QSet<QByteArray> names;
+    int rows = 0;
+    for (const QList<QVariant>& page : pages)
+    {
+        for (const tagRemoteFileRow& row : page.at(0).value<RemoteFileRows>())
+        {
+            names.insert(QByteArray(row.record.fileName));
+            QCOMPARE(row.texts.first(), QString::number(++rows));
+        }
+    }
+    QCOMPARE(rows, listed);
+    QCOMPARE(int(names.size()), listed);
+    QCOMPARE(found.size(), listed / RemoteFileSearchThread::s_nFoundStep);
+    if (!found.isEmpty())
+        QCOMPARE(found.last().at(0).toInt(), listed - listed % RemoteFileSearchThread::s_nFoundStep);
+    QCOMPARE(complete.size(), end == "complete" ? 1 : 0);
+    QCOMPARE(cut.size(), end == "complete" ? 0 : 1);
+    const QList<QVariant> said = end == "complete" ? complete.first() : cut.first();
+    QCOMPARE(said.at(0).toInt(), listed);
+    if (end != "complete")
+        QCOMPARE(said.at(1).toBool(), end == "at limit");
 }
 
 void CRemoteFileSearchTest::rowTexts()

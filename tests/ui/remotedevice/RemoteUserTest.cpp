@@ -175,6 +175,21 @@ void CRemoteUserTest::userTextChecks_data()
                                   << ok << ok;
     QTest::newRow("empty fields") << QStringList{" sixteen-bytes-16 ", "pw", "pw", "", ""} << true << ok
                                   << ok;
+    // The device keeps 16 bytes of its codec (GBK here) and refuses what it cannot hold.
+    QTest::newRow("17 bytes") << QStringList{"abcdefghijklmnopq", "", "", "", ""} << true << "name"
+                              << "The text takes 17 bytes; the device keeps at most 16.";
+    QTest::newRow("41 typed") << QStringList{QString(41, QLatin1Char('n')), "", "", "", ""} << true << "name"
+                              << "The text takes 41 bytes; the device keeps at most 16.";
+    QTest::newRow("8 CJK characters")
+        << QStringList{QString(8, QChar(0x95E8)), "", "", "", ""} << true << ok << ok;
+    QTest::newRow("9 CJK characters")
+        << QStringList{QString(9, QChar(0x95E8)), "", "", "", ""} << true << "name"
+        << "The text takes 18 bytes; the device keeps at most 16.";
+    QTest::newRow("accent the codec holds")
+        << QStringList{QString::fromUtf8("José-Süd"), "", "", "", ""} << true << ok << ok;
+    QTest::newRow("accent it lacks") << QStringList{QString::fromUtf8("Jörg"), "", "", "", ""} << true
+                                     << "name"
+                                     << QString::fromUtf8("The device cannot store the character \"ö\".");
     QTest::newRow("empty name") << QStringList{"  ", "", "", "", ""} << true << "name"
                                 << "User name cannot be empty.";
     QTest::newRow("apostrophe name") << QStringList{"o'neil", "", "", "", ""} << true << "name"
@@ -394,10 +409,20 @@ void CRemoteUserTest::dialogModes()
         const DEZ_USER_INFO_V30 untouched{};
         QCOMPARE(std::memcmp(&open.dialog.editedUser, &untouched, sizeof untouched), 0);
     }
-    // The name field takes at most 16 bytes; the password field printable ASCII only.
+    // A name past the device's 16 bytes is kept as typed and refused at the confirmation, at
+    // the name; the password field takes printable ASCII only.
     tagUserDialog open(UserRules::AddUser);
-    QTest::keyClicks(open.Ui().m_pUserName, "abcdefghijklmnopq");
-    QCOMPARE(open.Ui().m_pUserName->text(), QString("abcdefghijklmnop"));
+    open.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&open.dialog));
+    const QString typed(41, QLatin1Char('n'));
+    QTest::keyClicks(open.Ui().m_pUserName, typed);
+    QCOMPARE(open.Ui().m_pUserName->text(), typed);
+    open.Ui().m_pPassword->setFocus();
+    QTest::keyClick(&open.dialog, Qt::Key_Return);
+    QCOMPARE(open.dialog.focusWidget(), static_cast<QWidget*>(open.Ui().m_pUserName));
+    QCOMPARE(open.dialog.result(), 0);
+    QCOMPARE(open.dialog.editedUser.name[0], '\0');
+    open.Ui().m_pUserName->clear();
     QTest::keyClicks(open.Ui().m_pPassword, "p");
     QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ä"));
     QApplication::sendEvent(open.Ui().m_pPassword, &umlaut);

@@ -1,10 +1,10 @@
 // Texts in a device record's fixed-width fields, for the encoder's channel pages: the kit's one
-// device-text path (ui/configkit/DeviceText.h) under the names these pages use.  A text is stored
+// device-text path (ui/widgets/base/DeviceText.h) under the names these pages use.  A text is stored
 // whole or not at all: the pages' checks refuse one that does not fit (DeviceText::Refusal) before
 // anything is stored.  UI thread or any other.
 #pragma once
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QString>
 

@@ -54,8 +54,6 @@ CIPCParameter::CIPCParameter(QWidget* parent, tagConfigSdk sdk)
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CIPCParameter::SlotSettings);
 
-    m_pUi->m_plineEditAddr->setValidator(new CRegExpValidator(64, this));
-    m_pUi->m_plineEditName->setValidator(new CRegExpValidator(32, this));
     m_pUi->m_plineEditPort->setValidator(new CIntValidator(1, 65535, this));
     m_pUi->m_plineEditPort->setToolTip(tr("Port range is 1 to 65535."));
     m_pUi->m_plineEditChannelNO->setValidator(new CIntValidator(1, 64, this));

@@ -4,7 +4,6 @@
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailUserSettings.h"
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 #include "ui/widgets/views/input/IntValidator.h"
@@ -52,8 +51,6 @@ CEmailSettings::CEmailSettings(QWidget* parent, tagMailTestCalls calls)
     const char* const intervals[] = {"2s", "3s", "4s", "5s"};
     for (int code = 0; code < 4; ++code)
         ui.m_pcomboBox_Interval->addItem(tr(intervals[code]), code);
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_UserName, CEmailSettingsLogic::s_nUserBytes);
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_SMTP, CEmailSettingsLogic::s_nServerBytes);
     ui.m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_Port));
     ui.m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
     ui.m_ptreeView_Address->SetHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});

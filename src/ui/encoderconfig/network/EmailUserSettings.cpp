@@ -2,7 +2,6 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
 
 #include "ui_EmailUserSettings.h"
@@ -18,8 +17,6 @@ CEmailUserSettings::CEmailUserSettings(QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CEmailUserSettings::SlotSettings);
-    qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_UserName, CEmailSettingsLogic::s_nPartyNameBytes);
-    qDizid::LimitDeviceBytes(m_pUi->m_plineEdit_Address, CEmailSettingsLogic::s_nPartyAddressBytes);
     namespace Kit = qDizid::ConfigKit;
     const CRecordRef<DEZ_EMAIL_PARTY> party(m_copy);
     QLineEdit* name = m_pUi->m_plineEdit_UserName;

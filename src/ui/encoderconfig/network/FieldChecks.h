@@ -1,9 +1,9 @@
 // The checks the network-service forms share: a port typed as text, the apostrophe that names,
-// user names and passwords refuse, and device text (ui/configkit/DeviceText.h: whole, in the
+// user names and passwords refuse, and device text (ui/widgets/base/DeviceText.h: whole, in the
 // device codec, refused at the field when it does not fit rather than cut).  Pure.
 #pragma once
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QString>
 #include <QStringList>

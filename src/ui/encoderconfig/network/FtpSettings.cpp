@@ -2,7 +2,6 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/base/TextCodec.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -42,9 +41,6 @@ CFTPSettings::tagServerWidgets CFTPSettings::Server(int tab) const
 void CFTPSettings::EquipTab(int tab)
 {
     const tagServerWidgets w = Server(tab);
-    qDizid::LimitDeviceBytes(w.server, 16);
-    w.password->setMaxLength(16);
-    qDizid::LimitDeviceBytes(w.userName, 32);
     // Five digits pass, so a number past the range is refused with its text, never cut short.
     w.port->setValidator(new QIntValidator(0, 99999, this));
     w.port->setToolTip(tr("FTP port ranges from 1 to 65535."));

@@ -2,7 +2,6 @@
 
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 
 #include "ui_PppoeSettings.h"
 
@@ -18,10 +17,6 @@ CPPPOESettings::CPPPOESettings(QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CPPPOESettings::SlotSettings);
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_User, CPppoeSettingsLogic::s_nUserBytes);
-    // The password field holds 16 bytes in the device codec: the limit counts those bytes.
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_Password, CPppoeSettingsLogic::s_nPasswordBytes);
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_ConfirmPassword, CPppoeSettingsLogic::s_nPasswordBytes);
     connect(ui.m_pcheckBox_Enable, &QCheckBox::stateChanged, this,
             [this] { ShowAllState(m_pUi->m_pcheckBox_Enable->isChecked()); });
 

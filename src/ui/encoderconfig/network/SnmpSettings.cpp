@@ -3,7 +3,6 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageLook.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/widgets/views/input/IntValidator.h"
 
 #include "ui_SnmpSettings.h"
@@ -74,13 +73,7 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
     ui.m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
     // Community names are secrets: masked, and never filled from the record.
     for (QLineEdit* edit : {ui.m_plineEdit_Community_Read, ui.m_plineEdit_Community_Write})
-    {
-        qDizid::LimitDeviceBytes(edit, 32);
         edit->setEchoMode(QLineEdit::Password);
-    }
-    qDizid::LimitDeviceBytes(ui.m_plineEdit_Trap_IP, 64);
-    qDizid::LimitDeviceBytes(ui.m_pRWUserName, 32);
-    qDizid::LimitDeviceBytes(ui.m_pRUserName, 32);
     for (QCheckBox* box : {ui.m_pcheckBox_EnableV1, ui.m_pcheckBox_EnableV2, ui.m_pcheckBox_EnableV3})
         connect(box, &QCheckBox::stateChanged, this, &CSNMPSettings::OnSetAllState);
     connect(ui.m_pcomboBox_RWSecLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -1,7 +1,7 @@
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/encoderconfig/network/FieldChecks.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"

@@ -8,7 +8,6 @@
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/encoderconfig/storage/QuickConfigOutcome.h"
 #include "ui/widgets/base/Helper.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_ArrayQuickConfigDlg.h"
 
@@ -48,8 +47,6 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(int loginId, QWidget* parent, tagRaid
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     SetCancleBtnBehavior(false);
-    // No codec set: the limit counts bytes in the locale's encoding.
-    m_pUi->m_pNameEdit->setValidator(new CRegExpValidator(kNameBytes, m_pUi->m_pNameEdit));
     m_pTimer->setInterval(s_nPollMilliseconds);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CArrayQuickConfigDlg::OnOK);
@@ -70,7 +67,7 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(int loginId, QWidget* parent, tagRaid
             name, tr("Name"),
             [name] { return name->text().trimmed().isEmpty() ? tr("Name cannot be empty.") : QString(); }))
         .Add(Kit::TrimmedDeviceText(name, CRecordRef<tagQuickConfigName>(m_command),
-                                    &tagQuickConfigName::name, tr("Name")));
+                                    &tagQuickConfigName::name, tr("Name"), kNameBytes));
 }
 
 CArrayQuickConfigDlg::~CArrayQuickConfigDlg()

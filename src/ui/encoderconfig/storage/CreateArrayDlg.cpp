@@ -5,7 +5,6 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_CreateArrayDlg.h"
 
@@ -37,9 +36,6 @@ CCreateArrayDlg::CCreateArrayDlg(int loginId, int raidTypes, const tagDEZ_PHY_DI
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(400, 320);
     SetShowCloseBtn(true);
-    auto* validator = new CRegExpValidator(kNameBytes, m_pUi->m_pNameEdit);
-    validator->InitValidator();
-    m_pUi->m_pNameEdit->setValidator(validator);
     std::memset(&m_diskList, 0, sizeof m_diskList);
     if (diskList != nullptr)
         m_diskList = *diskList;
@@ -119,7 +115,8 @@ void CCreateArrayDlg::AddRows()
     m_fields
         .Add(Kit::CheckChain({{ui.m_pNameEdit, tr("Array Name")}}, [this]
                              { return Kit::RefusalAt(CArrayCreation::Check(m_pUi->m_pNameEdit->text())); }))
-        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::arrayName, tr("Array Name")))
+        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::arrayName, tr("Array Name"),
+                                    kNameBytes))
         .Add(Kit::DataCombo(ui.m_pTypeCmb, request, &Request::level, tr("Array Type")))
         .Add(Kit::When([this] { return m_creation.OffersInitType(); },
                        Kit::DataCombo(ui.m_pInitTypeCmb, request, &Request::initType, tr("Initialize Type"))))

@@ -6,7 +6,6 @@
 #include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/RaidRecords.h"
 #include "ui/widgets/views/input/IntValidator.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 #include "ui/widgets/views/view/ColumnFit.h"
 
 #include "ui_CreateVirtualDiskDlg.h"
@@ -33,9 +32,6 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int loginId, int arrayIndex, tagDEZ
     SetShowOKBtn(false);
     SetShowCloseBtn(true);
     setFixedSize(420, 500);
-    auto* name = new CRegExpValidator(kVdNameBytes, m_pUi->m_pNameEdit);
-    name->InitValidator();
-    m_pUi->m_pNameEdit->setValidator(name);
     m_pUi->m_pCapacityEdit->setMaxLength(kCapacityDigits);
     m_pUi->m_pCapacityEdit->setValidator(new CIntValidator(1, kMaxCapacityGB, m_pUi->m_pCapacityEdit));
     if (loginId < 0 || arrayIndex < 0 || arrayIndex >= DEZ_MAX_ARRAYS || arrayList == nullptr ||
@@ -106,7 +102,8 @@ void CCreateVirtualDiskDlg::AddRows()
                                  return Kit::RefusalAt(CVirtualDiskSlots::Check(
                                      m_pUi->m_pNameEdit->text(), m_pUi->m_pCapacityEdit->text()));
                              }))
-        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::vdName, tr("Virtual Disk Name")))
+        .Add(Kit::TrimmedDeviceText(ui.m_pNameEdit, request, &Request::vdName, tr("Virtual Disk Name"),
+                                    kVdNameBytes))
         .Add(capacityRow)
         .Add(slotRow)
         // A device that offers no initialisation type gets 0.

@@ -2,7 +2,7 @@
 #include "ui/widgets/dialogs/busy/HandOver.h"
 
 #include "ui/configkit/CallRunner.h"
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/encoderconfig/storage/BackupRules.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/widgets/base/Helper.h"

@@ -4,7 +4,6 @@
 #include "ui/configkit/FormRows.h"
 #include "ui/encoderconfig/storage/ConfirmKeys.h"
 #include "ui/widgets/base/TextCodec.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
 
 #include "ui_NFSSettings.h"
 
@@ -38,9 +37,6 @@ CNFSSettings::CNFSSettings(QWidget* parent)
     for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
     {
         m_addresses[r]->setMaxLength(kAddressCharacters);
-        auto* validator = new CRegExpValidator(kPathBytes, m_paths[r]);
-        validator->InitValidator();
-        m_paths[r]->setValidator(validator);
         m_types[r]->addItem(tr("NAS"), 0);
         m_types[r]->addItem(tr("IP SAN"), 1);
     }
@@ -93,7 +89,7 @@ void CNFSSettings::BindRows()
             .Add(Kit::TrimmedDeviceText(
                 m_paths[r],
                 record, [disk](tagDEZ_NET_DISKCFG & net) -> auto& { return disk(net).directoryPath; },
-                tr("File Path")))
+                tr("File Path"), kPathBytes))
             .Add(typeRow);
     }
 }

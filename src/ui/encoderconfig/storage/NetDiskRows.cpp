@@ -1,6 +1,6 @@
 #include "ui/encoderconfig/storage/NetDiskRows.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 

@@ -1,6 +1,6 @@
 #include "ui/encoderconfig/storage/RaidRecords.h"
 
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <QCoreApplication>
 

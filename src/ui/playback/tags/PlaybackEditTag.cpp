@@ -171,7 +171,7 @@ void CPlaybackEditTag::OnAddTag(const QString& name)
     Dizid::CPlaybackRemote* remote = m_pWidgetPrivate->Remote(m_iWndId);
     if (remote == nullptr)
         return;
-    const std::string encoded = qDizid::ConvertFromUnicodeQString(name, true);
+    const std::string encoded = CLineEditDialog::DeviceBytes(name).toStdString();
     const long time = static_cast<long>(m_tmEditTag);
     if (!RunDeviceCall([remote, encoded, time] { return remote->ModifyLabelFile(encoded, time); }))
         return;

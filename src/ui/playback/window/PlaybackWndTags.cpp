@@ -151,10 +151,13 @@ void CPlaybackWnd::OnAddTag(const QString& name)
         InsertTag(name);
 }
 
+// The tag dialog refuses a name the device's label field cannot hold.
+static_assert(CLineEditDialog::MaxNameBytes == DEZ_LABEL_NAME_LEN, "the tag dialog's bytes are the device's");
+
 void CPlaybackWnd::InsertTag(const QString& name)
 {
     Dizid::CPlaybackRemote* remote = Remote();
-    const std::string text = qDizid::ConvertFromUnicodeQString(name, true);
+    const std::string text = CLineEditDialog::DeviceBytes(name).toStdString();
     // The device stores the tag and answers: off the UI thread.
     Dizid::CPlaybackFile* tag =
         CBusyCall::Call<Dizid::CPlaybackFile*>(this, tr("Please wait..."),

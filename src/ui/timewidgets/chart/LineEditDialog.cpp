@@ -1,7 +1,7 @@
 #include "ui/timewidgets/chart/LineEditDialog.h"
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/input/DeviceTextField.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,7 +36,6 @@ CLineEditDialog::CLineEditDialog(QWidget* parent)
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(8);
     m_pTimeEdit->setReadOnly(true);
-    m_pNameEdit->setValidator(new CRegExpValidator(MaxNameBytes, m_pNameEdit));
     layout->addWidget(FieldLabel(tr("Tag Time:"), content), 0, 0);
     layout->addWidget(m_pTimeEdit, 0, 1);
     layout->addWidget(FieldLabel(tr("Tag Name:"), content), 1, 0);
@@ -45,6 +44,11 @@ CLineEditDialog::CLineEditDialog(QWidget* parent)
 }
 
 CLineEditDialog::~CLineEditDialog() = default;
+
+QByteArray CLineEditDialog::DeviceBytes(const QString& name)
+{
+    return qDizid::DeviceText::Encode(name, MaxNameBytes).bytes;
+}
 
 void CLineEditDialog::SetTagTime(const QString& text)
 {
@@ -69,6 +73,8 @@ void CLineEditDialog::done(int result)
                                tr("Tag name cannot be empty."), m_pNameEdit);
             return;
         }
+        if (name != m_strInitialName && !qDizid::DeviceText::TakeFromField(m_pNameEdit, MaxNameBytes).Ok())
+            return;
         if (name != m_strInitialName)
             emit SignalSaveInput(name);
     }

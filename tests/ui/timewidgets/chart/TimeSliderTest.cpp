@@ -96,6 +96,8 @@ private slots:
     void tagsSeekAndAreFoundFromBeforeTheRange();
     void tagMenuDeletesTheTagUnderThePointer();
     void tagEditorTrimsAndRefusesBlankNames();
+    void tagEditorRefusesWhatTheDeviceCannotKeep_data();
+    void tagEditorRefusesWhatTheDeviceCannotKeep();
     void emptyPlotDoesNotDivideByZero();
 };
 
@@ -570,9 +572,50 @@ void TimeSliderTest::tagEditorTrimsAndRefusesBlankNames()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("back door"));
 
+    // Typing is never cut: what does not fit is refused at confirmation, the text left to mend.
     dialog.NameField()->clear();
     QTest::keyClicks(dialog.NameField(), QString(60, QLatin1Char('x')));
-    QCOMPARE(dialog.NameField()->text().size(), CLineEditDialog::MaxNameBytes);
+    QCOMPARE(dialog.NameField()->text().size(), 60);
+}
+
+// The device keeps a tag name in 40 bytes of its codec (GBK with the default settings): bytes
+// are counted in that codec, and a character it lacks is refused, never stored as "?".
+void TimeSliderTest::tagEditorRefusesWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused, the dialog stays open
+    QTest::newRow("40 bytes") << QString(40, QLatin1Char('t')) << QByteArray(40, 't');
+    QTest::newRow("41 bytes") << QString(41, QLatin1Char('t')) << QByteArray();
+    QTest::newRow("accents the codec holds")
+        << QString::fromUtf8("Tür-Eingang Süd") << QByteArray::fromHex("54a8b9722d45696e67616e672053a8b964");
+    QTest::newRow("accents it lacks") << QString::fromUtf8("Tür-Eingang Süd äö") << QByteArray();
+    // Two bytes each in GBK (three in UTF-8): 20 fit, 21 do not.
+    QTest::newRow("20 CJK characters")
+        << QString(20, QChar(0x95E8)) << QByteArray::fromHex("c3c5").repeated(20);
+    QTest::newRow("21 CJK characters") << QString(21, QChar(0x95E8)) << QByteArray();
+    QTest::newRow("39 bytes and a double-byte character")
+        << QString(39, QLatin1Char('t')) + QChar(0x95E8) << QByteArray();
+    QTest::newRow("emoji") << QString::fromUtf8("door \xF0\x9F\x9A\xAA") << QByteArray();
+}
+
+void TimeSliderTest::tagEditorRefusesWhatTheDeviceCannotKeep()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, stored);
+    CLineEditDialog dialog;
+    QSignalSpy saved(&dialog, &CLineEditDialog::SignalSaveInput);
+    dialog.show();
+    dialog.NameField()->setText(name);
+    dialog.done(QDialog::Accepted);
+    if (stored.isEmpty())
+    {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(dialog.NameField()->text(), name); // kept as typed
+        return;
+    }
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(CLineEditDialog::DeviceBytes(saved.at(0).at(0).toString()), stored);
 }
 
 void TimeSliderTest::emptyPlotDoesNotDivideByZero()

@@ -255,6 +255,13 @@ void BusyDialogsTest::nameDialogHandsOnTrimmedNames_data()
     QTest::newRow("trimmed, by return") << " Gate 2" << true << "Gate 2";
     QTest::newRow("blanks, by confirm") << "   " << false << "";
     QTest::newRow("empty, by return") << "" << true << "";
+    // The record keeps 64 bytes of UTF-8: longer names are refused as typed, never cut.
+    QTest::newRow("64 bytes") << QString(64, QLatin1Char('p')) << false << QString(64, QLatin1Char('p'));
+    QTest::newRow("65 bytes") << QString(65, QLatin1Char('p')) << true << "";
+    QTest::newRow("21 CJK characters") << QString(21, QChar(0x95E8)) << false << QString(21, QChar(0x95E8));
+    QTest::newRow("22 CJK characters") << QString(22, QChar(0x95E8)) << true << "";
+    QTest::newRow("accents") << QString::fromUtf8("Tür-Eingang Süd äö") << false
+                             << QString::fromUtf8("Tür-Eingang Süd äö");
 }
 
 void BusyDialogsTest::nameDialogHandsOnTrimmedNames()
@@ -275,7 +282,13 @@ void BusyDialogsTest::nameDialogHandsOnTrimmedNames()
     if (handedOn.isEmpty())
     {
         QCOMPARE(handed.count(), 0);
-        QCOMPARE(CToolTip::text(), QStringLiteral("Name cannot be empty."));
+        const QByteArray bytes = typed.trimmed().toUtf8();
+        QCOMPARE(
+            CToolTip::text(),
+            bytes.isEmpty()
+                ? QStringLiteral("Name cannot be empty.")
+                : QStringLiteral("The text takes %1 bytes; the device keeps at most 64.").arg(bytes.size()));
+        QCOMPARE(field->text(), typed);
         return;
     }
     QCOMPARE(handed.count(), 1);

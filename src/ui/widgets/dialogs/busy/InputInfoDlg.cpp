@@ -1,7 +1,7 @@
 #include "ui/widgets/dialogs/busy/InputInfoDlg.h"
 
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
-#include "ui/widgets/views/input/RegExpValidator.h"
+#include "ui/widgets/views/input/DeviceTextField.h"
 #include "ui_InputInfo.h"
 
 #include <QKeyEvent>
@@ -10,7 +10,6 @@ CInputInfoDlg::CInputInfoDlg(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_pForm(new DizidUiForMac::Ui_CInputInfoClass)
 {
     m_pForm->setupUi(GetSetUpUiWidget());
-    m_pForm->m_pEditName->setValidator(new CRegExpValidator(NameLimit(), m_pForm->m_pEditName));
     setFixedSize(324, 160);
     m_pForm->m_pEditName->setFocus();
     SetOKBtnBehavior(false);
@@ -38,7 +37,9 @@ void CInputInfoDlg::ClickedOKBtn()
     const QPoint corner = m_pForm->m_pEditName->mapToGlobal(QPoint(0, 0));
     if (name.isEmpty())
         CToolTip::showText(corner, tr("Name cannot be empty."), m_pForm->m_pEditName);
-    else
+    else if (qDizid::DeviceText::TakeFromField(m_pForm->m_pEditName, size_t(NameLimit()),
+                                               qDizid::DeviceText::Utf8())
+                 .Ok())
         emit ClickedOKSig(name, corner);
 }
 

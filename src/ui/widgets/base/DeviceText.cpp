@@ -1,4 +1,4 @@
-#include "ui/configkit/DeviceText.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include "module/Log/logmodule/HiddenCharacters.h"
 #include "module/Public/Singleton.h"
