@@ -85,7 +85,7 @@ CAddDvrDialog::CAddDvrDialog(const Dizid::CHandle<Dizid::CDevice>& device, QWidg
     connect(m_pForm->m_pRadioBtnQYDDNS, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
     m_pForm->m_pNickNameLEdit->setFocus();
     // A registered device shows its serial and certificate rows as well.
-    setFixedSize(390, m_hDevice.Empty() ? 400 : 450);
+    setFixedSize(390, m_hDevice.Empty() ? 400 : 476);
 }
 
 QString CAddDvrDialog::DdnsServerHost()

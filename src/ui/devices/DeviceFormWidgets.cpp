@@ -89,7 +89,7 @@ void ShowIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, bool shown)
 {
     for (QWidget* widget :
          std::initializer_list<QWidget*>{form.m_pDevSerialLabel, form.m_pDevSerialLEdit,
-                                         form.m_pDevCertificateLabel, form.m_pDevCertificateLEdit})
+                                         form.m_pDevCertificateLabel, form.m_pDevCertificateText})
         widget->setVisible(shown);
 }
 
@@ -110,8 +110,15 @@ void FillIdentityRows(DizidUiForMac::Ui_AddDVRWidgetClass& form, const QString& 
 {
     form.m_pDevSerialLEdit->setText(serial);
     form.m_pDevSerialLEdit->setCursorPosition(0);
-    form.m_pDevCertificateLEdit->setText(fingerprint);
-    form.m_pDevCertificateLEdit->setCursorPosition(0);
+    // Lines of 11 bytes: the whole fingerprint fits the dialog's width, to be compared with what
+    // the device tells.
+    QString shown = fingerprint;
+    for (int at = 32; at < shown.size(); at += 33)
+    {
+        if (shown.at(at) == QLatin1Char(':'))
+            shown[at] = QLatin1Char('\n');
+    }
+    form.m_pDevCertificateText->setText(shown);
 }
 
 void SetFormLimits(DizidUiForMac::Ui_AddDVRWidgetClass& form, QObject* owner)

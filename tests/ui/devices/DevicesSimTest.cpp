@@ -418,8 +418,13 @@ TEST_F(DevicesSimTest, ADeviceWithAnotherCertificateIsRefusedToldAndTakenUnderMo
 
     CAddDvrDialog modify(device, nullptr);
     modify.show();
-    EXPECT_TRUE(modify.Form().m_pDevCertificateLEdit->isVisible());
-    EXPECT_EQ(modify.Form().m_pDevCertificateLEdit->text().toStdString(), pinned);
+    EXPECT_TRUE(modify.Form().m_pDevCertificateText->isVisible());
+    EXPECT_EQ(modify.Form()
+                  .m_pDevCertificateText->text()
+                  .replace(QLatin1Char('\n'), QLatin1Char(':'))
+                  .toStdString(),
+              pinned)
+        << "shown whole, over three lines";
     QCheckBox* accept = modify.Form().m_pAcceptReplacedCheck;
     ASSERT_TRUE(accept->isVisible());
     EXPECT_EQ(accept->text().toStdString(), "Accept the replaced device (certificate " + other + ")");
