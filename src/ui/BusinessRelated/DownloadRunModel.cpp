@@ -77,7 +77,8 @@ void CDownloadRunModel::NoteSavedFile(const QString& path)
 
 QString CDownloadRunModel::CompletedText(const QString& title) const
 {
-    const QString done = title + tr("Download Completed.");
+    const QString done =
+        title.isEmpty() ? tr("Download Completed.") : title + QLatin1Char(' ') + tr("Download Completed.");
     if (m_strSavedFolder.isEmpty())
         return done;
     return done + QLatin1Char(' ') + tr("Saved in %1").arg(QDir::toNativeSeparators(m_strSavedFolder));

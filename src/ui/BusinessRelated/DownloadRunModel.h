@@ -63,7 +63,7 @@ public:
     void Clear() { m_statusCells.clear(); }
     // A file the downloader saved; the end notice names its folder.
     void NoteSavedFile(const QString& path);
-    // The notice at the end of a download: title, "Download Completed." and where the files went.
+    // The notice at the end of a download: title, a space, "Download Completed." and where the files went.
     QString CompletedText(const QString& title) const;
 
     // The space check: by default the video folder's (0 enough, else a space-check error).

@@ -757,7 +757,7 @@ void AlarmSiteTest::DownloadEvents(CEventSearch& page)
     QTRY_VERIFY(download->isEnabled());
     m_site.ClearNotices();
     download->click();
-    const QString completed = window->Title() + QString("Download Completed.");
+    const QString completed = window->Title() + QString(" Download Completed.");
     QTRY_VERIFY_WITH_TIMEOUT(!m_site.m_toasts.filter(completed).isEmpty(), 30000);
     // The end notice names the folder of the files it saved (each told by its path before).
     const QStringList saved = m_site.m_toasts.filter(".mp4");

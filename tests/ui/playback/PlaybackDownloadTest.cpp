@@ -224,7 +224,7 @@ TEST_F(DownloadDialog, StatesMarkRowsAndKeepResumeIds)
     m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadException, 77, 1, 1, "/v/c.mp4"));
     EXPECT_EQ(Status(2), "Download Exception");
     EXPECT_EQ(Resume(2).toUInt(), 77u);
-    EXPECT_EQ(m_toasts.last(), "Hall DoorDownload Exception.");
+    EXPECT_EQ(m_toasts.last(), "Hall Door Download Exception.");
 
     m_dialog->OnPlaybackRemoteEvent(events.Make(State::DownloadStopped, 0, -1, 1, "/v/c.mp4"));
     EXPECT_EQ(Status(2), "Manual Stop");
@@ -420,7 +420,7 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
         [&]
         {
             QCoreApplication::processEvents();
-            return !m_toasts.filter("Site CamDownload Completed.").isEmpty();
+            return !m_toasts.filter("Site Cam Download Completed.").isEmpty();
         },
         std::chrono::minutes(3)))
         << m_toasts.join("|").toStdString();
@@ -432,8 +432,8 @@ TEST_F(DownloadOnSimulator, IntegrationFilesThenPeriodInOnePress)
     ASSERT_EQ(videos.size(), 3u);
     // The end notice says where the files went.
     EXPECT_EQ(
-        m_toasts.filter("Site CamDownload Completed."),
-        QStringList{"Site CamDownload Completed. Saved in " +
+        m_toasts.filter("Site Cam Download Completed."),
+        QStringList{"Site Cam Download Completed. Saved in " +
                     QString::fromStdString(std::filesystem::path(videos.front()).parent_path().string())})
         << m_toasts.join("|").toStdString();
     ASSERT_EQ(DizidTest::MissingFFmpegTools(), "");
@@ -521,14 +521,14 @@ TEST_F(DownloadOnSimulator, IntegrationExceptionThenResumeContinuesThePartialFil
     };
 
     ASSERT_TRUE(s_sim->SetPlaybackFault("dvr1", Dizid::Test::EPlaybackFault::Break));
-    ASSERT_TRUE(pressAndWaitFor("Site CamDownload Exception.")) << m_toasts.join("|").toStdString();
+    ASSERT_TRUE(pressAndWaitFor("Site Cam Download Exception.")) << m_toasts.join("|").toStdString();
     ASSERT_TRUE(s_sim->SetPlaybackFault("dvr1", Dizid::Test::EPlaybackFault::Normal));
     EXPECT_EQ(dialog.FileModel()->index(int(whole), 4).data().toString(), "Download Exception");
     const unsigned int resume = dialog.FileModel()->index(int(whole), 4).data(kResumeRole).toUInt();
     EXPECT_NE(resume, CPlaybackDownLoad::kNoResume);
     ASSERT_EQ(Videos().size(), 1u);
 
-    ASSERT_TRUE(pressAndWaitFor("Site CamDownload Completed.")) << m_toasts.join("|").toStdString();
+    ASSERT_TRUE(pressAndWaitFor("Site Cam Download Completed.")) << m_toasts.join("|").toStdString();
     relay.UnregisterWithAll();
     EXPECT_EQ(dialog.FileModel()->index(int(whole), 4).data().toString(), "Download Completed");
     const std::vector<std::string> videos = Videos();

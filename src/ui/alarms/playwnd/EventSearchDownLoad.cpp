@@ -291,7 +291,8 @@ void CEventSearchDownLoad::ApplyDownloaderState(int state, int currentIndex, int
     case State::StateOverLimit:
         SetIdle();
         WriteLog(Dizid::OpLog::StopPlaybackDownload, tr("Stop Remote Files Download"));
-        ShowNotice(m_strTitle + tr("Download Exception"));
+        ShowNotice(m_strTitle.isEmpty() ? tr("Download Exception")
+                                        : m_strTitle + QLatin1Char(' ') + tr("Download Exception"));
         m_pRun->SetState(lastIndex, Run::RowException);
         break;
     case State::StateOverSpan:

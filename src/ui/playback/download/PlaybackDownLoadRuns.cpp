@@ -395,7 +395,8 @@ void CPlaybackDownLoad::OnAllDone(const qDizid::CPlaybackRemoteEvent& event)
 void CPlaybackDownLoad::OnException(const qDizid::CPlaybackRemoteEvent& event)
 {
     EndRun();
-    ShowNotice(m_strTitleText + tr("Download Exception."));
+    ShowNotice(m_strTitleText.isEmpty() ? tr("Download Exception.")
+                                        : m_strTitleText + QLatin1Char(' ') + tr("Download Exception."));
     ShowRunEnd(event, Run::RowException, static_cast<unsigned int>(event.GetValue()));
 }
 
