@@ -72,6 +72,12 @@ QString SMSModel::SecurityText(const Dizid::tagSMSData& data, Dizid::CSMS::LinkS
                   "Plain "
                   "RTSP: %1.")
             .arg(plain);
+    case Dizid::CSMS::LinkNotPinned:
+        // A server kept without a pin (registered plain, or before certificates were pinned):
+        // what it speaks now is not known until it is read again.
+        return tr("No certificate pinned: the device password would travel in clear (%1). Modify the server "
+                  "to read its certificate.")
+            .arg(plain);
     default:
         return tr("Plain RTSP only: the device password would travel in clear (%1).").arg(plain);
     }

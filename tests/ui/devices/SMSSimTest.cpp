@@ -285,3 +285,18 @@ TEST_F(SMSSimTest, APlainOnlyServerIsSaidInItsStatus)
     EXPECT_EQ(server->GetLinkState(), Dizid::CSMS::LinkUnreachable);
     EXPECT_TRUE(Security(0).startsWith("Certificate not read")) << Security(0);
 }
+
+// A server kept without a pin (registered plain, or in a database made before certificates were
+// pinned) says only what its record holds until it is read again: no pin, plain refused or not.
+TEST(SMSSecurityText, AServerLoadedWithoutAPinIsNotCalledPlainOnly)
+{
+    Dizid::tagSMSData data{};
+    Dizid::CSMS server(data);
+    EXPECT_EQ(server.GetLinkState(), Dizid::CSMS::LinkNotPinned);
+    EXPECT_EQ(SMSModel::SecurityText(data, server.GetLinkState()).toStdString(),
+              "No certificate pinned: the device password would travel in clear (refused). Modify the server "
+              "to read its certificate.");
+    data.PlainRtsp = 1;
+    EXPECT_TRUE(
+        SMSModel::SecurityText(data, Dizid::CSMS::LinkNotPinned).contains("(allowed by the installer)"));
+}

@@ -389,7 +389,7 @@ CRealStream::tagAttempt CRealStream::ConnectServer()
         // The address carries the device password: over plain RTSP only where the installer allowed it.
         DIZID_LOG_ERR("[qa][CRealStream::Connect]Refused plain RTSP, the password would travel in clear: %s",
                       shown.c_str());
-        TellServer(CSMS::LinkPlainOnly);
+        TellServer(CSMS::LinkNotPinned);
         attempt.number = VTLS_ERR_PLAIN_ONLY;
         return attempt;
     }

@@ -37,7 +37,7 @@ private:
 } // namespace
 
 CSMS::CSMS(const tagSMSData& data)
-    : m_data(data), m_linkState(data.CertFingerprint[0] != '\0' ? LinkTls : LinkPlainOnly)
+    : m_data(data), m_linkState(data.CertFingerprint[0] != '\0' ? LinkTls : LinkNotPinned)
 {
 }
 

@@ -61,6 +61,7 @@ public:
         LinkPlainOnly = 1,          // no TLS: the password would travel in clear
         LinkCertificateChanged = 2, // another certificate answered: refused until Modify accepts it
         LinkUnreachable = 3,        // the certificate could not be read when registered or modified
+        LinkNotPinned = 4,          // no certificate pinned, nothing learned yet this run
     };
 
     explicit CSMS(const tagSMSData& data);
