@@ -289,7 +289,8 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
                 if (lines == QStringList{QStringLiteral("not read")} || (page == PageGeneral && !dropped))
                     continue;
                 const QStringList difference = DizidTest::SnapshotDifference(afresh.at(page), lines);
-                EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n" << difference.join("\n");
+                EXPECT_TRUE(difference.isEmpty()) << "page " << page << ":\n"
+                                                  << difference.join("\n").toStdString();
             }
             fresh->OnClose();
             dialog.OnClose();

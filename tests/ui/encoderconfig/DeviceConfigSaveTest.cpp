@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
 
 namespace
 {

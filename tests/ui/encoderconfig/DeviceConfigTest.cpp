@@ -25,6 +25,7 @@
 #include <thread>
 
 using namespace EncoderTest;
+using namespace qDizid::EncoderConfig;
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "PtzPanelTest.h"
 
 #include "PtzSite.h"
+#include "support/DevSimProcess.h"
 #include "support/DialogDriver.h"
 #include "support/UiThreadWatch.h"
 
