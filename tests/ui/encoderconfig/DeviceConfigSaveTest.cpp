@@ -358,10 +358,12 @@ TEST_F(CDeviceConfigSaveTest, GeneralPageRefusesAtTheFieldInItsOrder)
         const char* refusal;
         uint32_t storedNumber;
     } cases[] = {
-        {"empty device number", "", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.", 0},
+        {"empty device number", "", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.",
+         0},
         {"letter in device number", "1a", "Front door", "m_plineEdit_DeviceNumber",
          "Device No. range is 1-255.", 0},
-        {"device number 256", "256", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.", 0},
+        {"device number 256", "256", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.",
+         0},
         {"device number 0 before an empty name", "0", "", "m_plineEdit_DeviceNumber",
          "Device No. range is 1-255.", 0},
         {"device name of blanks", "1", "  ", "m_plineEdit_DeviceName", "Device name cannot be empty.", 0},
