@@ -75,14 +75,19 @@ void CRepaintPacer::Schedule()
 void CRepaintPacer::Run()
 {
     m_sinceRun.start();
-    std::vector<CVideoSurface*> waiting;
+    m_running.clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        waiting.swap(m_waiting);
-        m_bScheduled = false;
+        m_running.swap(m_waiting);
+        // While pictures keep coming the next run is already on its way: the display threads
+        // then only add to the list, and the UI thread wakes once per run, not once more for
+        // the first picture after each.
+        m_bScheduled = !m_running.empty();
     }
+    if (!m_running.empty())
+        m_timer.start(kIntervalMs);
     // Repaint only marks the views for the next paint: no surface goes meanwhile.
-    for (CVideoSurface* surface : waiting)
+    for (CVideoSurface* surface : m_running)
         surface->Repaint();
 }
 

@@ -3,7 +3,8 @@
 // would otherwise make its own paint and flush of the whole window (with GL, a
 // composition of the whole window each).  A request after a quiet time runs at
 // once, so a single stream is not delayed.  The player's display threads ask
-// directly: the UI thread is woken once per run, not once per picture.
+// directly: the UI thread is woken once per run, not once per picture; while
+// pictures keep coming each run arms the next, so no wake-up is posted at all.
 //
 // Thread contract: Request from any thread; everything else on the UI thread
 // (Instance first of all, before any display thread can ask).  A surface
@@ -33,7 +34,7 @@ public:
     // surface goes: it is no longer repainted (its destructor, after no thread can ask for it).
     void Forget(CVideoSurface* surface);
 
-    static constexpr int kIntervalMs = 16;
+    static constexpr int kIntervalMs = 25;
 
 protected:
     void customEvent(QEvent* event) override;
@@ -46,6 +47,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<CVideoSurface*> m_waiting; // under m_mutex
+    std::vector<CVideoSurface*> m_running; // the run's surfaces (kept for its room)
     bool m_bScheduled = false;             // under m_mutex: a run is on its way
     QTimer m_timer;
     QElapsedTimer m_sinceRun;
