@@ -72,20 +72,40 @@ void CRepaintPacer::Schedule()
         m_timer.start(static_cast<int>(kIntervalMs - since));
 }
 
+void CRepaintPacer::TakeRunLocked()
+{
+    // In the order they asked: a surface left over waits at the front, so every window has its
+    // turn however far behind the UI thread is.
+    m_running.clear();
+    qint64 cost = 0;
+    auto next = m_waiting.begin();
+    for (; next != m_waiting.end(); ++next)
+    {
+        const qint64 known = (*next)->PaintCostNs();
+        const qint64 surfaceCost = known > 0 ? known : kUnknownCostNs;
+        if (!m_running.empty() && cost + surfaceCost > kRunBudgetNs)
+            break;
+        cost += surfaceCost;
+        m_running.push_back(*next);
+    }
+    m_waiting.erase(m_waiting.begin(), next);
+}
+
 void CRepaintPacer::Run()
 {
     m_sinceRun.start();
-    m_running.clear();
+    bool behind = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_running.swap(m_waiting);
+        TakeRunLocked();
+        behind = !m_waiting.empty();
         // While pictures keep coming the next run is already on its way: the display threads
         // then only add to the list, and the UI thread wakes once per run, not once more for
         // the first picture after each.
         m_bScheduled = !m_running.empty();
     }
     if (!m_running.empty())
-        m_timer.start(kIntervalMs);
+        m_timer.start(behind ? kBehindIntervalMs : kIntervalMs);
     // Repaint only marks the views for the next paint: no surface goes meanwhile.
     for (CVideoSurface* surface : m_running)
         surface->Repaint();

@@ -34,7 +34,14 @@ public:
     // surface goes: it is no longer repainted (its destructor, after no thread can ask for it).
     void Forget(CVideoSurface* surface);
 
-    static constexpr int kIntervalMs = 25;
+    static constexpr int kIntervalMs = 16;
+    // The paint time one run may hand out: the views of the surfaces past it wait for the next
+    // run (soon after, in their turn), so that a run never holds the UI thread for long.
+    static constexpr qint64 kRunBudgetNs = 8'000'000;
+    // What a surface not painted yet is reckoned to cost.
+    static constexpr qint64 kUnknownCostNs = 2'000'000;
+    // The pause before the next run while surfaces still wait: other events come in between.
+    static constexpr int kBehindIntervalMs = 1;
 
 protected:
     void customEvent(QEvent* event) override;
@@ -44,6 +51,8 @@ private:
     // On the UI thread after the first request since the last run: runs now or at the interval.
     void Schedule();
     void Run();
+    // The surfaces of this run taken from the front of m_waiting (under m_mutex).
+    void TakeRunLocked();
 
     std::mutex m_mutex;
     std::vector<CVideoSurface*> m_waiting; // under m_mutex
