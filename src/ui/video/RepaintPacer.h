@@ -5,6 +5,10 @@
 // once, so a single stream is not delayed.  The player's display threads ask
 // directly: the UI thread is woken once per run, not once per picture; while
 // pictures keep coming each run arms the next, so no wake-up is posted at all.
+// A run hands out a bounded paint time (kRunBudgetNs, by what each surface's last
+// picture took): the surfaces past it keep their place at the front and run
+// soon after, so a large wall on a slow machine never holds the UI thread for
+// one long paint, and every window has its turn.
 //
 // Thread contract: Request from any thread; everything else on the UI thread
 // (Instance first of all, before any display thread can ask).  A surface
