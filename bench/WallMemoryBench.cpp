@@ -5,8 +5,9 @@
 // 16 windows play recorders 0-3 (main streams 1920x1080), 64 windows the whole site.
 //
 // Starved: every thread of this program is kept to 2 processors (sched_setaffinity) and as many
-// busy processes, started by the benchmark on the same processors, compete with it (each ends by
-// itself after 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
+// busy processes, started by the benchmark on the same processors (this program spawned again as
+// a busy loop, so that they share none of its memory), compete with it (each ends by itself after
+// 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
 // numbers.  The simulator is not held back.
 //
 // One run per case, Wall/windows:W/starved:S/sub:U (U 0: the cameras' main streams, as a camera
@@ -95,11 +96,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,7 +163,7 @@ public:
         }
         SetEveryThread(few);
         for (int i = 0; i < busy; ++i)
-            StartBusyProcess(few);
+            StartBusyProcess();
     }
 
     ~CStarvedMachine()
@@ -187,24 +190,34 @@ private:
         }
     }
 
-    // Only async-signal-safe calls in the child: the parent has many threads.
-    void StartBusyProcess(const cpu_set_t& set)
+    // This program again, as a busy loop (BusyLoopMain): spawned, not forked, so that the load
+    // does not share this program's memory and have every page it writes next copied (a fork's
+    // cost, charged to the program under test, not the starvation the case is about).  It
+    // inherits the calling thread's processors (SetEveryThread first); none of this program's
+    // descriptors (its connections would otherwise stay open while the load lives), and no
+    // blocked signal (its time limit is an alarm).
+    void StartBusyProcess()
     {
-        const pid_t parent = ::getpid();
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(0);
-            ::sched_setaffinity(0, sizeof set, &set);
-            ::alarm(kLoadLimitSeconds);
-            for (volatile unsigned long spin = 0;; ++spin)
-            {
-            }
-        }
-        if (child > 0)
+        char self[] = "/proc/self/exe";
+        char flag[] = "--busy-loop";
+        std::string parent = std::to_string(::getpid());
+        char* arguments[] = {self, flag, parent.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        ::posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        ::posix_spawnattr_setsigmask(&attributes, &none);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        pid_t child = -1;
+        if (::posix_spawn(&child, self, &actions, &attributes, arguments, environ) == 0)
             m_children.push_back(child);
+        else
+            std::fprintf(stderr, "a busy process did not start\n");
+        ::posix_spawnattr_destroy(&attributes);
+        ::posix_spawn_file_actions_destroy(&actions);
     }
 
     std::optional<cpu_set_t> m_original;
@@ -697,8 +710,23 @@ BENCHMARK(RunWall)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+// A busy process of the starved machine: spins until its parent (argv[2]) ends, or at the latest
+// after kLoadLimitSeconds.
+[[noreturn]] void BusyLoopMain(const char* parentText)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != static_cast<pid_t>(std::atoi(parentText)))
+        ::_exit(0);
+    ::alarm(kLoadLimitSeconds);
+    for (volatile unsigned long spin = 0;; ++spin)
+    {
+    }
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--busy-loop")
+        BusyLoopMain(argv[2]);
     Vudove::LimitAllocatorArenas(); // as the program does
     return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_wall.reset(); });
 }
