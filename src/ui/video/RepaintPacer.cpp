@@ -1,6 +1,7 @@
 #include "ui/video/RepaintPacer.h"
 
 #include "platform/DOD/HandOff.h"
+#include "ui/video/RepaintRun.h"
 #include "ui/video/VideoSurface.h"
 
 #include <QCoreApplication>
@@ -76,19 +77,11 @@ void CRepaintPacer::TakeRunLocked()
 {
     // In the order they asked: a surface left over waits at the front, so every window has its
     // turn however far behind the UI thread is.
-    m_running.clear();
-    qint64 cost = 0;
-    auto next = m_waiting.begin();
-    for (; next != m_waiting.end(); ++next)
-    {
-        const qint64 known = (*next)->PaintCostNs();
-        const qint64 surfaceCost = known > 0 ? known : kUnknownCostNs;
-        if (!m_running.empty() && cost + surfaceCost > kRunBudgetNs)
-            break;
-        cost += surfaceCost;
-        m_running.push_back(*next);
-    }
-    m_waiting.erase(m_waiting.begin(), next);
+    const auto length = static_cast<std::ptrdiff_t>(RepaintRunLength(
+        m_waiting.begin(), m_waiting.end(),
+        [](const CVideoSurface* surface) { return surface->PaintCostNs(); }, kRunBudgetNs, kUnknownCostNs));
+    m_running.assign(m_waiting.begin(), m_waiting.begin() + length);
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + length);
 }
 
 void CRepaintPacer::Run()
