@@ -19,6 +19,11 @@
 //   closed_mib        resident memory 5 s after every window closed (target: near start_mib)
 //   all_shown_ms      from the double click until every window showed a picture (-1: not all did)
 //   start_stall_ms    the UI thread's longest pause meanwhile
+//   start_step_cpu_ms the UI thread's most CPU time between two turns of its event loop meanwhile
+//                     (what the longest pause would be if the thread had a core of its own)
+//   start_stall_cpu_ms the UI thread's CPU time within its longest pause meanwhile (against the
+//                     pause: the share the thread worked; the rest it waited for a processor)
+//   start_stall_at_ms when that pause began, from the double click
 //   shown_fps         new pictures shown per window and second over the 20 s (mean of the windows)
 //   slowest_fps       the same for the window that showed the fewest
 //   longest_gap_ms    the longest time a window went without a new picture over the 20 s
@@ -274,12 +279,16 @@ private:
 // ---- the UI thread's busiest turn --------------------------------------------------------------
 
 // While it lives, on the UI thread: the most CPU time the thread used between two ticks of a 5 ms
-// timer (one turn of its event loop and what ran in it), whatever other programs left it.
+// timer (one turn of its event loop and what ran in it), whatever other programs left it; and the
+// CPU time it used within its longest pause between two ticks (small against the pause: the
+// thread was kept waiting for a processor, not busy), and when that pause began.
 class CBusiestTurn
 {
 public:
     CBusiestTurn() : m_last(DizidBench::ThreadCpuSeconds())
     {
+        m_sinceTick.start();
+        m_sinceStart.start();
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
         m_timer.start(5);
@@ -290,17 +299,31 @@ public:
         Tick();
         return m_busiest * 1000.0;
     }
+    double LongestPauseCpuMs() const { return m_longestPauseCpu * 1000.0; }
+    qint64 LongestPauseAtMs() const { return m_longestPauseAtMs; }
 
 private:
     void Tick()
     {
         const double now = DizidBench::ThreadCpuSeconds();
+        const qint64 pause = m_sinceTick.restart();
+        if (pause > m_longestPauseMs)
+        {
+            m_longestPauseMs = pause;
+            m_longestPauseCpu = now - m_last;
+            m_longestPauseAtMs = m_sinceStart.elapsed() - pause;
+        }
         m_busiest = std::max(m_busiest, now - m_last);
         m_last = now;
     }
 
     double m_last;
     double m_busiest = 0;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceStart;
+    qint64 m_longestPauseMs = 0;
+    double m_longestPauseCpu = 0;
+    qint64 m_longestPauseAtMs = 0;
     QTimer m_timer;
 };
 
@@ -640,10 +663,15 @@ void RunWall(benchmark::State& state)
 
         QElapsedTimer sinceClick;
         sinceClick.start();
+        std::optional<CBusiestTurn> startTurns(std::in_place);
         const StartupTest::tagLoopResult shown =
             StartupTest::RunLoopUntil([&wall, windows] { return BlankWindows(wall.Shown(windows)) == 0; },
                                       kFirstPictures, [&wall, windows] { wall.PlayGroup(windows); });
         const qint64 allShownMs = shown.done ? sinceClick.elapsed() : -1;
+        const double startStepCpuMs = startTurns->Ms();
+        const double startStallCpuMs = startTurns->LongestPauseCpuMs();
+        const qint64 startStallAtMs = startTurns->LongestPauseAtMs();
+        startTurns.reset();
 
         CPictureWatch pictures(wall, windows);
         RunEvents(std::chrono::duration_cast<std::chrono::milliseconds>(kSteady));
@@ -677,6 +705,9 @@ void RunWall(benchmark::State& state)
         state.counters["closed_mib"] = MiB(OwnResidentKiB());
         state.counters["all_shown_ms"] = static_cast<double>(allShownMs);
         state.counters["start_stall_ms"] = static_cast<double>(shown.longestGapMs);
+        state.counters["start_step_cpu_ms"] = startStepCpuMs;
+        state.counters["start_stall_cpu_ms"] = startStallCpuMs;
+        state.counters["start_stall_at_ms"] = static_cast<double>(startStallAtMs);
         state.counters["shown_fps"] = pictures.MeanFps();
         state.counters["slowest_fps"] = pictures.SlowestFps();
         state.counters["longest_gap_ms"] = static_cast<double>(pictures.LongestGapMs());
