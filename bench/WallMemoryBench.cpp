@@ -5,8 +5,9 @@
 // 16 windows play recorders 0-3 (main streams 1920x1080), 64 windows the whole site.
 //
 // Starved: every thread of this program is kept to 2 processors (sched_setaffinity) and as many
-// busy processes, started by the benchmark on the same processors, compete with it (each ends by
-// itself after 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
+// busy processes, started by the benchmark on the same processors (this program spawned again as
+// a busy loop, so that they share none of its memory), compete with it (each ends by itself after
+// 180 s at the latest).  DIZID_WALL_CORES and DIZID_WALL_LOAD set the two
 // numbers.  The simulator is not held back.
 //
 // One run per case, Wall/windows:W/starved:S/sub:U (U 0: the cameras' main streams, as a camera
@@ -18,6 +19,11 @@
 //   closed_mib        resident memory 5 s after every window closed (target: near start_mib)
 //   all_shown_ms      from the double click until every window showed a picture (-1: not all did)
 //   start_stall_ms    the UI thread's longest pause meanwhile
+//   start_step_cpu_ms the UI thread's most CPU time between two turns of its event loop meanwhile
+//                     (what the longest pause would be if the thread had a core of its own)
+//   start_stall_cpu_ms the UI thread's CPU time within its longest pause meanwhile (against the
+//                     pause: the share the thread worked; the rest it waited for a processor)
+//   start_stall_at_ms when that pause began, from the double click
 //   shown_fps         new pictures shown per window and second over the 20 s (mean of the windows)
 //   slowest_fps       the same for the window that showed the fewest
 //   longest_gap_ms    the longest time a window went without a new picture over the 20 s
@@ -95,11 +101,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,7 +168,7 @@ public:
         }
         SetEveryThread(few);
         for (int i = 0; i < busy; ++i)
-            StartBusyProcess(few);
+            StartBusyProcess();
     }
 
     ~CStarvedMachine()
@@ -187,24 +195,34 @@ private:
         }
     }
 
-    // Only async-signal-safe calls in the child: the parent has many threads.
-    void StartBusyProcess(const cpu_set_t& set)
+    // This program again, as a busy loop (BusyLoopMain): spawned, not forked, so that the load
+    // does not share this program's memory and have every page it writes next copied (a fork's
+    // cost, charged to the program under test, not the starvation the case is about).  It
+    // inherits the calling thread's processors (SetEveryThread first); none of this program's
+    // descriptors (its connections would otherwise stay open while the load lives), and no
+    // blocked signal (its time limit is an alarm).
+    void StartBusyProcess()
     {
-        const pid_t parent = ::getpid();
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(0);
-            ::sched_setaffinity(0, sizeof set, &set);
-            ::alarm(kLoadLimitSeconds);
-            for (volatile unsigned long spin = 0;; ++spin)
-            {
-            }
-        }
-        if (child > 0)
+        char self[] = "/proc/self/exe";
+        char flag[] = "--busy-loop";
+        std::string parent = std::to_string(::getpid());
+        char* arguments[] = {self, flag, parent.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        ::posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        ::posix_spawnattr_setsigmask(&attributes, &none);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        pid_t child = -1;
+        if (::posix_spawn(&child, self, &actions, &attributes, arguments, environ) == 0)
             m_children.push_back(child);
+        else
+            std::fprintf(stderr, "a busy process did not start\n");
+        ::posix_spawnattr_destroy(&attributes);
+        ::posix_spawn_file_actions_destroy(&actions);
     }
 
     std::optional<cpu_set_t> m_original;
@@ -261,12 +279,16 @@ private:
 // ---- the UI thread's busiest turn --------------------------------------------------------------
 
 // While it lives, on the UI thread: the most CPU time the thread used between two ticks of a 5 ms
-// timer (one turn of its event loop and what ran in it), whatever other programs left it.
+// timer (one turn of its event loop and what ran in it), whatever other programs left it; and the
+// CPU time it used within its longest pause between two ticks (small against the pause: the
+// thread was kept waiting for a processor, not busy), and when that pause began.
 class CBusiestTurn
 {
 public:
     CBusiestTurn() : m_last(DizidBench::ThreadCpuSeconds())
     {
+        m_sinceTick.start();
+        m_sinceStart.start();
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
         m_timer.start(5);
@@ -277,17 +299,31 @@ public:
         Tick();
         return m_busiest * 1000.0;
     }
+    double LongestPauseCpuMs() const { return m_longestPauseCpu * 1000.0; }
+    qint64 LongestPauseAtMs() const { return m_longestPauseAtMs; }
 
 private:
     void Tick()
     {
         const double now = DizidBench::ThreadCpuSeconds();
+        const qint64 pause = m_sinceTick.restart();
+        if (pause > m_longestPauseMs)
+        {
+            m_longestPauseMs = pause;
+            m_longestPauseCpu = now - m_last;
+            m_longestPauseAtMs = m_sinceStart.elapsed() - pause;
+        }
         m_busiest = std::max(m_busiest, now - m_last);
         m_last = now;
     }
 
     double m_last;
     double m_busiest = 0;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceStart;
+    qint64 m_longestPauseMs = 0;
+    double m_longestPauseCpu = 0;
+    qint64 m_longestPauseAtMs = 0;
     QTimer m_timer;
 };
 
@@ -627,10 +663,15 @@ void RunWall(benchmark::State& state)
 
         QElapsedTimer sinceClick;
         sinceClick.start();
+        std::optional<CBusiestTurn> startTurns(std::in_place);
         const StartupTest::tagLoopResult shown =
             StartupTest::RunLoopUntil([&wall, windows] { return BlankWindows(wall.Shown(windows)) == 0; },
                                       kFirstPictures, [&wall, windows] { wall.PlayGroup(windows); });
         const qint64 allShownMs = shown.done ? sinceClick.elapsed() : -1;
+        const double startStepCpuMs = startTurns->Ms();
+        const double startStallCpuMs = startTurns->LongestPauseCpuMs();
+        const qint64 startStallAtMs = startTurns->LongestPauseAtMs();
+        startTurns.reset();
 
         CPictureWatch pictures(wall, windows);
         RunEvents(std::chrono::duration_cast<std::chrono::milliseconds>(kSteady));
@@ -664,6 +705,9 @@ void RunWall(benchmark::State& state)
         state.counters["closed_mib"] = MiB(OwnResidentKiB());
         state.counters["all_shown_ms"] = static_cast<double>(allShownMs);
         state.counters["start_stall_ms"] = static_cast<double>(shown.longestGapMs);
+        state.counters["start_step_cpu_ms"] = startStepCpuMs;
+        state.counters["start_stall_cpu_ms"] = startStallCpuMs;
+        state.counters["start_stall_at_ms"] = static_cast<double>(startStallAtMs);
         state.counters["shown_fps"] = pictures.MeanFps();
         state.counters["slowest_fps"] = pictures.SlowestFps();
         state.counters["longest_gap_ms"] = static_cast<double>(pictures.LongestGapMs());
@@ -697,8 +741,23 @@ BENCHMARK(RunWall)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+// A busy process of the starved machine: spins until its parent (argv[2]) ends, or at the latest
+// after kLoadLimitSeconds.
+[[noreturn]] void BusyLoopMain(const char* parentText)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != static_cast<pid_t>(std::atoi(parentText)))
+        ::_exit(0);
+    ::alarm(kLoadLimitSeconds);
+    for (volatile unsigned long spin = 0;; ++spin)
+    {
+    }
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--busy-loop")
+        BusyLoopMain(argv[2]);
     Vudove::LimitAllocatorArenas(); // as the program does
     return DizidBench::RunWidgetBenchmarks(argc, argv, DizidBench::EDisplay::AsGiven, [] { s_wall.reset(); });
 }

@@ -5,7 +5,8 @@
 namespace Vudove
 {
 
-CLiveCatchUp::EStep CLiveCatchUp::Next(bool key, Clock::duration oldestWait, Clock::time_point now)
+CLiveCatchUp::EStep CLiveCatchUp::Next(bool key, Clock::duration oldestWait, Clock::time_point now,
+                                       bool rendererBehind)
 {
     if (m_keyOnly > Clock::duration::zero() && !m_behind && now - m_keyOnlyUntil >= kTrial)
         m_keyOnly = Clock::duration::zero();
@@ -13,6 +14,11 @@ CLiveCatchUp::EStep CLiveCatchUp::Next(bool key, Clock::duration oldestWait, Clo
     {
         if (m_waitingForKey || KeyFramesOnly(now))
             return EStep::SkipBehind;
+        if (rendererBehind)
+        {
+            m_waitingForKey = true; // no lag of its own: no key-frame-only spell
+            return EStep::SkipBehind;
+        }
         if (oldestWait > LagLimit(now))
         {
             FallBehind(now);

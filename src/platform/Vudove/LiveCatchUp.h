@@ -6,6 +6,11 @@
 // patience, so that a starved machine still shows each window a picture per group instead of
 // long waits followed by bursts.
 //
+// A window that does not draw the pictures it gets (its renderer starved, or not shown at all)
+// has the rest of the group skipped too: a picture decoded only to be replaced unseen takes the
+// processor from the renderer that would show the others.  The next key frame is decoded again,
+// so such a window still gets a picture per group, and all of them once it draws again.
+//
 // Thread contract: one decoder thread; no locking.
 #pragma once
 
@@ -38,7 +43,8 @@ public:
     // Every picture decoded this long after a spell without falling behind: patience restored.
     static constexpr std::chrono::seconds kTrial{10};
 
-    EStep Next(bool key, Clock::duration oldestWait, Clock::time_point now);
+    // rendererBehind: the window dropped its last pictures undrawn (CPortPresenter).
+    EStep Next(bool key, Clock::duration oldestWait, Clock::time_point now, bool rendererBehind = false);
     bool KeyFramesOnly(Clock::time_point now) const { return now < m_keyOnlyUntil; }
     // A new stream or a seek: what was learnt about the old one no longer holds.
     void Reset() { *this = CLiveCatchUp(); }

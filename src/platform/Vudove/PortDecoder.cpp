@@ -339,8 +339,8 @@ bool CPortDecoder::SkipToCatchUp(bool key)
 {
     if (!m_shared.realTime || !m_source.buffer)
         return false;
-    return m_catchUp.Next(key, m_source.buffer->OldestWait(), CLiveCatchUp::Clock::now()) ==
-           CLiveCatchUp::EStep::SkipBehind;
+    return m_catchUp.Next(key, m_source.buffer->OldestWait(), CLiveCatchUp::Clock::now(),
+                          m_shared.rendererBehind) == CLiveCatchUp::EStep::SkipBehind;
 }
 
 void CPortDecoder::ApplyFrameSkipping()

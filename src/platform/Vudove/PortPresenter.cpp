@@ -20,6 +20,10 @@ constexpr std::chrono::seconds kMaxWait{3};
 // A live picture due this soon is shown at once: a few milliseconds early cannot be seen, and
 // sleeping for them costs a second wake-up per picture.
 constexpr std::chrono::milliseconds kRealTimeEarliness{4};
+// Pictures in a row the window replaced undrawn before its renderer counts as behind: a single
+// miss is a busy moment of the window, this many (over a tenth of a second at 25 a second) are
+// a renderer that cannot keep up or a window not shown.
+constexpr int kUndrawnBehind = 3;
 
 bool Is420(int format)
 {
@@ -194,8 +198,11 @@ void CPortPresenter::Present(AVFrame& decoded, const tagQueuedItem& item)
                           frame->width, frame->height, static_cast<int>(picture.mediaTimeMs), RDX_PIC_FRAME,
                           0);
     }
-    if (void* window = m_shared.window)
-        CSurfaceRegistry::Instance().Deliver(window, *frame, picture, callbacks.draw, callbacks.drawUser);
+    void* window = m_shared.window;
+    const bool dropped = window && CSurfaceRegistry::Instance().Deliver(window, *frame, picture,
+                                                                        callbacks.draw, callbacks.drawUser);
+    m_undrawnInARow = dropped ? m_undrawnInARow + 1 : 0;
+    m_shared.rendererBehind = m_undrawnInARow >= kUndrawnBehind;
 }
 
 const AVFrame* CPortPresenter::As420(const AVFrame& frame)

@@ -10,6 +10,9 @@
 // a steady stream is shown as it comes with one wake-up per picture, and only
 // bursts are spread out by their time stamps.
 //
+// A window whose renderer replaces the port's pictures undrawn, several in a row, is behind:
+// the live decoder is told so (tagPortShared::rendererBehind) and skips to the next key frame.
+//
 // Thread contract: Run on the display thread; RequestStop from any thread.
 #pragma once
 
@@ -69,6 +72,7 @@ private:
     std::uint64_t m_generation = 0;
     bool m_wasHeld = false;
     bool m_hasShown = false;
+    int m_undrawnInARow = 0; // pictures the window replaced undrawn, one after the other
     Clock::time_point m_lastShownQueuedAt;
     std::int64_t m_lastShownMediaUs = 0;
     std::int64_t m_packedSecond = -2; // the second m_packedValue packs (-1: no time)

@@ -79,6 +79,9 @@ struct tagPortShared
     // The decoder refused the stream's picture size (RDX_ERR_PICTURE_TOO_LARGE): input is refused
     // until the stream is opened again.
     std::atomic<bool> pictureTooLarge{false};
+    // The window's renderer dropped the port's last pictures undrawn (the presenter's word to
+    // the live decoder, which then skips to the next key frame).
+    std::atomic<bool> rendererBehind{false};
 
     // What became of the port's pictures (RDX_GetPictureStats), counted from RDX_OpenStream or
     // RDX_OpenFile.
@@ -93,6 +96,7 @@ struct tagPortShared
     {
         shownPictures = droppedQueueFull = decodeErrors = lateRestarts = refusedInputs = skippedBehind = 0;
         pictureTooLarge = false;
+        rendererBehind = false;
     }
 };
 

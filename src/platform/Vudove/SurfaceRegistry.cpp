@@ -4,9 +4,21 @@
 #include "platform/Vudove/PictureReleaser.h"
 
 #include <atomic>
+#include <utility>
 
 namespace Vudove
 {
+
+// A picture handed to the renderer: the record first, so the pointer converts back.
+struct CSurfaceRegistry::tagHeldPicture
+{
+    ~tagHeldPicture() { av_frame_free(&frame); }
+
+    RDX_PICTURE picture{};
+    AVFrame* frame = nullptr;
+    unsigned long long serial = 0;
+    std::shared_ptr<tagSurface> surface;
+};
 
 struct CSurfaceRegistry::tagSurface
 {
@@ -19,24 +31,15 @@ struct CSurfaceRegistry::tagSurface
     RDX_DRAW_CB draw = nullptr;
     int drawUser = 0;
     const std::shared_ptr<tagSurfaceCounts> counts = std::make_shared<tagSurfaceCounts>();
+    // Empty frame shells kept from one picture to the next: no allocation per picture.
+    StreamFormat::FramePtr spareShell;         // for the next delivery
+    std::unique_ptr<tagHeldPicture> spareHeld; // for the next picture taken
 
     std::mutex callbackMutex; // held while frameReady runs, so Unregister can wait for it
     RDX_FRAME_READY_CB frameReady = nullptr;
     void* user = nullptr;
     bool alive = true;
 };
-
-namespace
-{
-// A picture handed to the renderer: the record first, so the pointer converts back.
-struct tagHeldPicture
-{
-    RDX_PICTURE picture;
-    AVFrame* frame;
-    unsigned long long serial;
-    std::shared_ptr<tagSurfaceCounts> owner;
-};
-} // namespace
 
 namespace
 {
@@ -99,23 +102,31 @@ void CSurfaceRegistry::Notify(tagSurface& surface, void* window)
         surface.frameReady(window, surface.user);
 }
 
-void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw,
+bool CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw,
                                int drawUser)
 {
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
-        return;
+        return false;
     ++surface->counts->delivered;
+    StreamFormat::FramePtr picture;
+    {
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        picture = std::move(surface->spareShell);
+    }
+    if (!picture)
+        picture.reset(av_frame_alloc());
     // The new reference is taken, and the old picture let go, outside the lock the window's
     // painting takes: dropping a frame's last reference frees its buffers, which may wait on the
     // process's memory map for long while many streams start and stop.
-    StreamFormat::FramePtr picture(av_frame_alloc());
     const bool referenced = picture && av_frame_ref(picture.get(), &frame) >= 0;
     if (referenced)
         surface->counts->Hold();
     bool replaced = false;
+    bool dropped = false;
     {
         std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        dropped = surface->hasPicture && !surface->latestTaken;
         replaced = TakeLatestLocked(*surface);
         if (referenced)
             std::swap(surface->latest, picture);
@@ -127,10 +138,18 @@ void CSurfaceRegistry::Deliver(void* window, const AVFrame& frame, const RDX_PIC
         surface->draw = draw;
         surface->drawUser = drawUser;
     }
+    if (picture)
+    {
+        av_frame_unref(picture.get());
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        if (!surface->spareShell)
+            surface->spareShell = std::move(picture);
+    }
     picture.reset();
     if (replaced)
         surface->counts->LetGo();
     Notify(*surface, window);
+    return dropped;
 }
 
 // The latest picture stops being shown (its frame stays in latest until swapped out or unset);
@@ -173,21 +192,31 @@ const RDX_PICTURE* CSurfaceRegistry::Acquire(void* window)
     const std::shared_ptr<tagSurface> surface = Find(window);
     if (!surface)
         return nullptr;
-    auto held = std::make_unique<tagHeldPicture>();
-    held->frame = av_frame_alloc();
+    std::unique_ptr<tagHeldPicture> held;
+    {
+        std::lock_guard<std::mutex> lock(surface->pictureMutex);
+        held = std::move(surface->spareHeld);
+    }
+    if (!held)
+        held = std::make_unique<tagHeldPicture>();
+    if (!held->frame)
+        held->frame = av_frame_alloc();
     if (!held->frame)
         return nullptr;
     std::lock_guard<std::mutex> lock(surface->pictureMutex);
     if (!surface->hasPicture || av_frame_ref(held->frame, surface->latest.get()) < 0)
     {
-        av_frame_free(&held->frame);
+        if (!surface->spareHeld)
+            surface->spareHeld = std::move(held);
+        else
+            av_frame_free(&held->frame);
         return nullptr;
     }
     if (!surface->latestTaken)
         ++surface->counts->taken;
     surface->latestTaken = true;
     surface->counts->Hold();
-    held->owner = surface->counts;
+    held->surface = surface;
     held->serial = surface->serial;
     held->picture = surface->meta;
     for (int i = 0; i < 3; ++i)
@@ -198,12 +227,32 @@ const RDX_PICTURE* CSurfaceRegistry::Acquire(void* window)
     return &held.release()->picture;
 }
 
+bool CSurfaceRegistry::GiveBackToSurface(tagSurface& surface, tagHeldPicture& held)
+{
+    std::lock_guard<std::mutex> lock(surface.pictureMutex);
+    // Under the lock the latest cannot be swapped out meanwhile: its reference outlives this one.
+    if (!surface.hasPicture || surface.serial != held.serial || surface.spareHeld)
+        return false;
+    av_frame_unref(held.frame);
+    surface.counts->LetGo();
+    surface.spareHeld.reset(&held);
+    return true;
+}
+
 void CSurfaceRegistry::Release(const RDX_PICTURE* picture)
 {
     if (!picture)
         return;
     auto* held = reinterpret_cast<tagHeldPicture*>(const_cast<RDX_PICTURE*>(picture));
-    CPictureReleaser::Instance().Release(held->frame, std::move(held->owner));
+    // Out of the record first: a spare record holds no surface (no cycle), and the surface
+    // outlives the lock taken on it.
+    const std::shared_ptr<tagSurface> surface = std::move(held->surface);
+    if (surface && GiveBackToSurface(*surface, *held))
+        return;
+    // The picture was replaced meanwhile: this may be its last reference, freed on the releaser's
+    // thread.
+    CPictureReleaser::Instance().Release(std::exchange(held->frame, nullptr),
+                                         surface ? surface->counts : nullptr);
     delete held;
 }
 

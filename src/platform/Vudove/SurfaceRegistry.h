@@ -28,8 +28,9 @@ public:
     bool Register(void* window, RDX_FRAME_READY_CB frameReady, void* user);
     bool Unregister(void* window);
 
-    // A port shows frame (4:2:0) in window; meta gives everything but the planes.
-    void Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw, int drawUser);
+    // A port shows frame (4:2:0) in window; meta gives everything but the planes.  True when the
+    // picture it replaces was never drawn (dropped).
+    bool Deliver(void* window, const AVFrame& frame, const RDX_PICTURE& meta, RDX_DRAW_CB draw, int drawUser);
     // The port stopped: drops its picture from window and tells the renderer.
     void Clear(void* window, int port);
 
@@ -43,7 +44,12 @@ public:
 
 private:
     struct tagSurface;
+    struct tagHeldPicture;
     std::shared_ptr<tagSurface> Find(void* window);
+    // A picture given back while it is still the surface's latest: its frame is let go at once
+    // (the surface's own reference keeps the buffers, so nothing is freed) and its record kept
+    // for the next picture taken; false when the picture is no longer the latest.
+    static bool GiveBackToSurface(tagSurface& surface, tagHeldPicture& held);
     static void Notify(tagSurface& surface, void* window);
     static bool TakeLatestLocked(tagSurface& surface);
 

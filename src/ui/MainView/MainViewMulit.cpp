@@ -639,8 +639,14 @@ void CMainViewMulit::UpdateVolumeButton()
     m_pVolumeBtn->setEnabled(playing && !camera.Empty() && !StreamIsZeroChannel(camera));
     const bool open = m_pSelected->IsOpenVoice();
     m_pVolumeBtn->SetVoiceOpened(open);
-    m_pVolumeBtn->setIcon(QIcon(open ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
-                                     : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    // Read once: each window's start comes here, and decoding the image each time holds the UI
+    // thread while a large wall starts.
+    QIcon& icon = open ? m_volumeOpenedIcon : m_volumeClosedIcon;
+    if (icon.isNull())
+        icon = QIcon(open ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
+                          : QStringLiteral(":/images/public/Volume/BigCloseSound.png"));
+    if (m_pVolumeBtn->icon().cacheKey() != icon.cacheKey())
+        m_pVolumeBtn->setIcon(icon);
 }
 
 void CMainViewMulit::OnReceiveLocalRecord()

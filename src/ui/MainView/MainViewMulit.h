@@ -13,6 +13,7 @@
 #include "ui/shell/window/pages/BaseFrame.h"
 
 #include <QDate>
+#include <QIcon>
 #include <QModelIndex>
 #include <QPointer>
 #include <QVector>
@@ -343,6 +344,8 @@ private:
     QToolButton* m_pBtnCycle = nullptr;
     QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
     CVolumeButton* m_pVolumeBtn = nullptr;
+    QIcon m_volumeOpenedIcon; // read on first use
+    QIcon m_volumeClosedIcon;
     CCalendarLabel* m_pDate = nullptr;
     CTagTimeSlider* m_pTimeSlider = nullptr;
     // The selected window's own search, drawn on the time bar (owned by its window).

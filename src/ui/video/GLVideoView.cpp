@@ -3,6 +3,7 @@
 #include "ui/video/PictureImage.h"
 #include "ui/video/SurfacePicture.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
@@ -147,11 +148,16 @@ void CGLVideoView::paintGL()
     {
         if (shows)
         {
-            if (!IsUploaded(*picture.Get(), picture.Serial()))
+            QElapsedTimer painting;
+            painting.start();
+            const bool isNew = !IsUploaded(*picture.Get(), picture.Serial());
+            if (isNew)
                 UploadPlanes(*picture.Get());
             m_uploadedSerial = picture.Serial();
             DrawPicture(*picture.Get());
             ++m_nPainted;
+            if (isNew)
+                m_paintCostNs = painting.nsecsElapsed();
         }
         else
             m_uploadedSerial = 0;

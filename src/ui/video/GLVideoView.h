@@ -34,6 +34,8 @@ public:
     quint64 UploadedPictures() const { return m_nUploads; }
     // The colour shown while there is no picture.
     void SetEmptyColor(const QColor& color);
+    // How long the last new picture took to upload and draw (0 before the first).
+    qint64 PaintCostNs() const { return m_paintCostNs; }
 
 protected:
     void initializeGL() override;
@@ -52,6 +54,7 @@ private:
     quint64 m_nPainted = 0;
     quint64 m_nUploads = 0;
     quint64 m_uploadedSerial = 0; // the picture the textures hold (0: none)
+    qint64 m_paintCostNs = 0;
     std::unique_ptr<QOpenGLShaderProgram> m_pProgram;
     QOpenGLBuffer m_quad;
     GLuint m_textures[3] = {0, 0, 0};

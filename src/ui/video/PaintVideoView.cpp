@@ -2,6 +2,7 @@
 
 #include "ui/video/SurfacePicture.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -79,6 +80,18 @@ bool CPaintVideoView::PaintPicture(QPainter& painter, const QRegion& region)
     const quint64 serial = picture.Serial();
     const bool isNew = serial != m_shownSerial;
     m_shownSerial = serial;
+    QElapsedTimer painting;
+    painting.start();
+    const bool painted = DrawPicture(painter, region, picture, isNew);
+    if (isNew && painted)
+        m_paintCostNs = painting.nsecsElapsed();
+    return painted;
+}
+
+bool CPaintVideoView::DrawPicture(QPainter& painter, const QRegion& region, const CSurfacePicture& picture,
+                                  bool isNew)
+{
+    const quint64 serial = picture.Serial();
     qsizetype stride = 0;
     uchar* direct = isNew ? DirectPixels(painter, region, &stride) : nullptr;
     if (direct && m_scaler.ScaleInto(*picture.Get(), size(), direct, stride, serial))

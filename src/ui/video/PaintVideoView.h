@@ -21,6 +21,8 @@
 namespace qDizid
 {
 
+class CSurfacePicture;
+
 class CPaintVideoView : public QWidget
 {
 public:
@@ -34,6 +36,8 @@ public:
     quint64 ConvertedPictures() const { return m_scaler.Conversions(); }
     // The colour shown while there is no picture.
     void SetEmptyColor(const QColor& color);
+    // How long the last new picture took to paint (0 before the first).
+    qint64 PaintCostNs() const { return m_paintCostNs; }
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +45,7 @@ protected:
 
 private:
     bool PaintPicture(QPainter& painter, const QRegion& region);
+    bool DrawPicture(QPainter& painter, const QRegion& region, const CSurfacePicture& picture, bool isNew);
     // The store's pixels where the view lies when a new picture may be written there directly.
     uchar* DirectPixels(QPainter& painter, const QRegion& region, qsizetype* stride) const;
 
@@ -49,6 +54,7 @@ private:
     quint64 m_nPainted = 0;
     CPictureScaler m_scaler;
     quint64 m_shownSerial = 0; // the picture painted last (0: none)
+    qint64 m_paintCostNs = 0;
 };
 
 } // namespace qDizid

@@ -181,14 +181,25 @@ bool CPictureScaler::CanHalve(const QSize& from, const QSize& size)
            from.height() % 2 == 0;
 }
 
+bool CPictureScaler::CanQuarter(const QSize& from, const QSize& size)
+{
+    // A multiple of 8, so that the chroma planes too are exactly four times their quarter.
+    return from.width() >= 4 * size.width() && from.height() >= 4 * size.height() && from.width() % 8 == 0 &&
+           from.height() % 8 == 0;
+}
+
 bool CPictureScaler::HalveFor(tagPlaneView& view, const QSize& size)
 {
     // Box filtering to exactly half is libyuv's fastest scaling and skips no pixel, so a small
-    // window shows no aliasing; the last, smaller step then scales by less than two.
+    // window shows no aliasing; the last, smaller step then scales by less than two.  Where a
+    // quarter still holds, one box step to it reads the picture once and writes no half plane
+    // to read again: the same pixels, at most a rounding apart, for much less memory traffic
+    // (a large picture in a small window is most of a wall's painting).
     for (int step = 0; CanHalve(view.size, size); ++step)
     {
         tagPlanes& half = m_halves[step % 2];
-        if (!half.Allocate(view.size / 2) ||
+        const int divisor = CanQuarter(view.size, size) ? 4 : 2;
+        if (!half.Allocate(view.size / divisor) ||
             libyuv::I420Scale(view.data[0], view.strides[0], view.data[1], view.strides[1], view.data[2],
                               view.strides[2], view.size.width(), view.size.height(), half.data[0],
                               half.strides[0], half.data[1], half.strides[1], half.data[2], half.strides[2],

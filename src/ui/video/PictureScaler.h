@@ -2,7 +2,8 @@
 // from one picture to the next.  Painting then only copies pixels: no full-size
 // RGB image, no second scaling in the painter.  For a size under half the
 // picture's (the small windows of a large layout) the planes are box-filtered
-// to half first, as often as that holds (libyuv), converted, and the few RGB
+// to half first, as often as that holds (libyuv; to a quarter in one step while
+// that holds), converted, and the few RGB
 // pixels scaled bilinearly; otherwise the planes are scaled (libswscale's fast
 // bilinear filter, or libyuv's bilinear one for an odd picture under half) and
 // converted at the size shown.
@@ -92,6 +93,8 @@ private:
                  qsizetype stride = 0);
     // The planes box-filtered to half their size while size is at most half of them.
     static bool CanHalve(const QSize& from, const QSize& size);
+    // The same to a quarter in one step.
+    static bool CanQuarter(const QSize& from, const QSize& size);
     bool HalveFor(tagPlaneView& view, const QSize& size);
     // Planes scaled to size, into m_planes (false when libswscale fails).
     bool ScalePlanes(const tagPlaneView& view, const QSize& size);

@@ -1,6 +1,7 @@
 #include "ui/video/RepaintPacer.h"
 
 #include "platform/DOD/HandOff.h"
+#include "ui/video/RepaintRun.h"
 #include "ui/video/VideoSurface.h"
 
 #include <QCoreApplication>
@@ -72,17 +73,34 @@ void CRepaintPacer::Schedule()
         m_timer.start(static_cast<int>(kIntervalMs - since));
 }
 
+void CRepaintPacer::TakeRunLocked()
+{
+    // In the order they asked: a surface left over waits at the front, so every window has its
+    // turn however far behind the UI thread is.
+    const auto length = static_cast<std::ptrdiff_t>(RepaintRunLength(
+        m_waiting.begin(), m_waiting.end(),
+        [](const CVideoSurface* surface) { return surface->PaintCostNs(); }, kRunBudgetNs, kUnknownCostNs));
+    m_running.assign(m_waiting.begin(), m_waiting.begin() + length);
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + length);
+}
+
 void CRepaintPacer::Run()
 {
     m_sinceRun.start();
-    std::vector<CVideoSurface*> waiting;
+    bool behind = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        waiting.swap(m_waiting);
-        m_bScheduled = false;
+        TakeRunLocked();
+        behind = !m_waiting.empty();
+        // While pictures keep coming the next run is already on its way: the display threads
+        // then only add to the list, and the UI thread wakes once per run, not once more for
+        // the first picture after each.
+        m_bScheduled = !m_running.empty();
     }
+    if (!m_running.empty())
+        m_timer.start(behind ? kBehindIntervalMs : kIntervalMs);
     // Repaint only marks the views for the next paint: no surface goes meanwhile.
-    for (CVideoSurface* surface : waiting)
+    for (CVideoSurface* surface : m_running)
         surface->Repaint();
 }
 

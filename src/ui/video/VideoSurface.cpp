@@ -67,6 +67,11 @@ void CVideoSurface::Repaint()
         m_pPaintView->update();
 }
 
+qint64 CVideoSurface::PaintCostNs() const
+{
+    return m_pGLView ? m_pGLView->PaintCostNs() : m_pPaintView->PaintCostNs();
+}
+
 void CVideoSurface::SetEmptyColor(const QColor& color)
 {
     if (m_pGLView)

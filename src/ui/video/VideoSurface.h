@@ -83,6 +83,8 @@ private:
     tagRDX_SURFACE_STATS Stats() const;
     // On the UI thread, when the pacer's turn comes.
     void Repaint();
+    // How long its last new picture took to paint (0 before the first).
+    qint64 PaintCostNs() const;
 
     CGLVideoView* m_pGLView = nullptr;
     CPaintVideoView* m_pPaintView = nullptr;

@@ -111,3 +111,25 @@ TEST(LiveCatchUp, ASuccessfulTrialRestoresThePatience)
 }
 
 } // namespace
+
+// A window that leaves its pictures undrawn has the rest of the group skipped, from the next key
+// frame on everything is decoded again, and however often it happens no key-frame-only spell
+// follows: the stream itself keeps up.
+TEST(LiveCatchUp, ARendererBehindSkipsToTheNextKeyWithoutASpell)
+{
+    CLiveCatchUp catchUp;
+    std::string steps;
+    const Clock::time_point start{};
+    for (int picture = 0; picture < 10 * kPerSecond; ++picture)
+    {
+        const Clock::time_point now = start + picture * 40ms;
+        const bool behind = picture % kPerSecond >= 10 && picture % kPerSecond < 12; // every group
+        steps += catchUp.Next(picture % kPerSecond == 0, 40ms, now, behind) == CLiveCatchUp::EStep::Decode
+                     ? 'd'
+                     : 's';
+        EXPECT_FALSE(catchUp.KeyFramesOnly(now)) << "picture " << picture;
+    }
+    for (int second = 0; second < 10; ++second)
+        EXPECT_EQ(steps.substr(second * kPerSecond, kPerSecond), std::string(10, 'd') + std::string(15, 's'))
+            << "second " << second;
+}

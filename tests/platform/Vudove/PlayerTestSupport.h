@@ -170,6 +170,14 @@ inline void Feed(int port, const std::vector<std::uint8_t>& data, unsigned seed 
     }
 }
 
+// What became of the port's pictures so far.
+inline RDX_PICTURE_STATS PictureStats(int port)
+{
+    RDX_PICTURE_STATS stats{};
+    EXPECT_NE(RDX_GetPictureStats(port, &stats), 0);
+    return stats;
+}
+
 // Opens port for stream in the given mode and plays it into window.
 inline void OpenAndPlay(int port, const tagTestStream& stream, unsigned mode, void* window = nullptr,
                         unsigned bufferSize = 2 * 1024 * 1024)

@@ -62,13 +62,6 @@ struct tagShownTimes
     }
 };
 
-RDX_PICTURE_STATS PictureStats(int port)
-{
-    RDX_PICTURE_STATS stats{};
-    EXPECT_NE(RDX_GetPictureStats(port, &stats), 0);
-    return stats;
-}
-
 // True when, past the first `from` pictures, the last `count` shown are one stream's pictures
 // 40 ms apart, one after the other.
 bool EndsWithRun(const std::vector<tagShown>& shown, std::size_t from, std::size_t count)

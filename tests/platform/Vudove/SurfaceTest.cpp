@@ -97,6 +97,66 @@ TEST(VudoveSurface, UnregisteringWhilePlayingEndsTheCalls)
 
 namespace
 {
+// A renderer that draws each picture as it is announced (on the display thread).
+void DrawAtOnce(void* window, void* user)
+{
+    RDX_ReleasePicture(RDX_AcquireSurfacePicture(window));
+    OnFrameReady(window, user);
+}
+
+// Every picture of a live stream of three groups fed at once into a window: decoded, and then
+// shown or skipped.
+RDX_PICTURE_STATS PlayLiveInto(tagWindow& window, const tagTestStream& stream)
+{
+    CPort port;
+    CDisplayRecorder::Attach(port);
+    EXPECT_NE(RDX_SetDisplayMode(port, RDX_DISPLAY_AT_ONCE), 0);
+    OpenAndPlay(port, stream, RDX_STREAM_REALTIME, &window);
+    Feed(port, stream.data);
+    const int pictures = static_cast<int>(stream.VideoCount());
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            const RDX_PICTURE_STATS stats = PictureStats(port);
+            return static_cast<int>(stats.shown + stats.skippedBehind + stats.droppedQueueFull) == pictures &&
+                   stats.shown == CDisplayRecorder::Of(port).Count();
+        }))
+        << "shown " << PictureStats(port).shown << ", skipped " << PictureStats(port).skippedBehind;
+    const RDX_PICTURE_STATS stats = PictureStats(port);
+    // Whatever was skipped, each group's key frame was shown: a window behind still gets a
+    // picture per group.
+    int keys = 0;
+    for (const tagShown& shown : CDisplayRecorder::Of(port).Shown())
+        keys += (shown.stamp - CDisplayRecorder::Of(port).Shown().front().stamp) % (25 * 40) == 0;
+    EXPECT_EQ(keys, pictures / 25);
+    RDX_Stop(port);
+    return stats;
+}
+} // namespace
+
+// A live window that draws its pictures gets every one; one that leaves them undrawn (not
+// shown, or its renderer starved) has its decoder skip the rest of each group, so the pictures
+// nobody sees take no processor from those that are drawn.
+TEST(VudoveSurface, ALiveWindowThatDoesNotDrawHasTheRestOfEachGroupSkipped)
+{
+    const tagTestStream stream = MakeStream(75);
+    tagWindow drawing;
+    ASSERT_NE(RDX_RegisterSurface(&drawing, DrawAtOnce, &drawing), 0);
+    const RDX_PICTURE_STATS drawn = PlayLiveInto(drawing, stream);
+    EXPECT_EQ(drawn.shown, 75u);
+    EXPECT_EQ(drawn.skippedBehind, 0u);
+    ASSERT_NE(RDX_UnregisterSurface(&drawing), 0);
+
+    tagWindow undrawn;
+    ASSERT_NE(RDX_RegisterSurface(&undrawn, OnFrameReady, &undrawn), 0);
+    const RDX_PICTURE_STATS skipped = PlayLiveInto(undrawn, stream);
+    // Per group: the key frame, the misses that tell the decoder, what it had queued meanwhile.
+    EXPECT_GE(skipped.skippedBehind, 75u / 2) << "shown " << skipped.shown;
+    ASSERT_NE(RDX_UnregisterSurface(&undrawn), 0);
+}
+
+namespace
+{
 // A 16 x 16 picture on a buffer whose freeing waits until `freeable` is set: the decoder's pool
 // while the decoder holds its lock.
 struct tagHeldBuffer
@@ -202,6 +262,37 @@ TEST(VudoveSurface, APictureIsKnownAgainByItsSerial)
     again.Deliver(third);
     EXPECT_GT(serialNow(&again), shown);
     ASSERT_NE(RDX_UnregisterSurface(&again), 0);
+}
+
+// A picture given back while its window still shows it is let go at once: the window's own
+// reference keeps its frame, so nothing waits for the releaser (held up here) and no frame is
+// kept for it.
+TEST(VudoveSurface, APictureGivenBackWhileStillShownIsLetGoAtOnce)
+{
+    tagFedWindow window;
+    tagHeldBuffer stalled;
+    tagHeldBuffer freeable;
+    freeable.freeable = true;
+    window.Deliver(stalled);
+    const RDX_PICTURE* first = RDX_AcquireSurfacePicture(&window);
+    ASSERT_NE(first, nullptr);
+    window.Deliver(freeable);
+    RDX_ReleasePicture(first); // the releaser is held up freeing it
+    ASSERT_TRUE(WaitFor([] { return Vudove::CPictureReleaser::Instance().Waiting() == 1; }));
+
+    RDX_SURFACE_STATS stats{};
+    for (int i = 0; i < 3; ++i)
+    {
+        const RDX_PICTURE* shown = RDX_AcquireSurfacePicture(&window);
+        ASSERT_NE(shown, nullptr);
+        RDX_ReleasePicture(shown);
+        ASSERT_NE(RDX_GetSurfaceStats(&window, &stats), 0);
+        EXPECT_EQ(stats.held, 2) << "the latest and the stalled one only";
+        EXPECT_EQ(Vudove::CPictureReleaser::Instance().Waiting(), 1u);
+    }
+    stalled.freeable = true;
+    EXPECT_TRUE(WaitFor([&] { return stalled.freed.load(); }));
+    ASSERT_NE(RDX_UnregisterSurface(&window), 0);
 }
 
 // A window fed faster than it draws, while the releaser is held up freeing a picture: the frames

@@ -500,6 +500,9 @@ void VideoSurfaceTest::scaledPictureIsThePictureAtTheSizeShown_data()
     QTest::newRow("exactly half") << QSize(176, 144) << QRect() << false << QSize(88, 72);
     QTest::newRow("under half, twice") << QSize(176, 144) << QRect() << true << QSize(40, 30);
     QTest::newRow("under half, odd") << QSize(99, 75) << QRect() << false << QSize(37, 29);
+    // A quarter in one step (then half, then scaled); a size not a multiple of 8 only halved.
+    QTest::newRow("under an eighth") << QSize(352, 288) << QRect() << false << QSize(40, 30);
+    QTest::newRow("under a quarter, halved only") << QSize(180, 140) << QRect() << true << QSize(40, 30);
     QTest::newRow("region, under half")
         << QSize(176, 144) << QRect(33, 21, 120, 96) << false << QSize(45, 31);
 }
