@@ -2,6 +2,7 @@
 // what is stored, listed and told for each outcome of a log-in.
 #include "DevicesFixture.h"
 
+#include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
@@ -26,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeView>
 
@@ -1129,4 +1131,44 @@ TEST_F(DevicesSimTest, WizardNextFollowsTheModels)
     guide.OnPreGuide();
     EXPECT_EQ(guide.CurrentStep(), 1);
     EXPECT_TRUE(next->isEnabled());
+}
+
+// A device slower than the time-out (its link still connected) is listed as not answering, never
+// Offline, and is listed Online again once it answers, on the same log-in.
+TEST_F(DevicesSimTest, AStalledDeviceIsListedNotAnsweringNotOffline)
+{
+    Dizid::CExceptionMgr& exceptions = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
+    ASSERT_TRUE(exceptions.InitExceptionMgr());
+    const auto stop = qScopeGuard(
+        [&]
+        {
+            Sim().Stall("dvrA", 0);
+            exceptions.UninitExceptionMgr();
+        });
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const int id = device->GetUserID();
+    const auto state = [] { return DeviceList().index(0, 3).data().toString(); };
+    ASSERT_EQ(state(), "Online");
+    QStringList seen;
+    const auto saw = [&](const QString& wanted)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (seen.isEmpty() || seen.last() != state())
+                    seen.append(state());
+                return state() == wanted;
+            },
+            std::chrono::seconds(20));
+    };
+    ASSERT_TRUE(Sim().Stall("dvrA", 8000));
+    EXPECT_TRUE(saw("Online, not answering in time")) << seen.join("|").toStdString();
+    ASSERT_TRUE(Sim().Stall("dvrA", 0));
+    EXPECT_TRUE(saw("Online")) << seen.join("|").toStdString();
+    EXPECT_FALSE(seen.contains("Offline")) << seen.join("|").toStdString();
+    EXPECT_EQ(device->GetUserID(), id);
 }
