@@ -195,6 +195,8 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
         const bool online = login.outcome == qDizid::ELoginOutcome::Online;
         if (!online)
             m_notConnectedList.append(LoginFailure(shownAddress, login));
+        if (!online && !device->AccountRefused())
+            m_keptDevices.push_back(device);
         if (m_bImportToGroup)
         {
             m_strFailPrefix = shownAddress + QStringLiteral(": ");

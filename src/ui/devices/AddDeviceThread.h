@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <vector>
 
 class CAddDeviceThread : public QThread
 {
@@ -34,6 +35,9 @@ public:
     // Stops and waits for run() to end.
     ~CAddDeviceThread() override;
     void stop();
+    // The devices added without a log-in that a later one may reach (not those whose account was
+    // refused); read once the thread has ended.
+    const std::vector<Dizid::CHandle<Dizid::CDevice>>& KeptDevices() const { return m_keptDevices; }
 
 signals:
     // Added, but the log-in failed: "<address>: <why>" each (emitted just before SignalAddEnd).
@@ -67,6 +71,7 @@ private:
     uint32_t m_dwLastDevLsh = Dizid::INVALID_LSH;
     bool m_bMax = false;
     const bool m_bImportToGroup;
+    std::vector<Dizid::CHandle<Dizid::CDevice>> m_keptDevices;
     QMutex m_mutex;
     QList<uint> m_listAddedDevlsh;
     QStringList m_addFailedList;

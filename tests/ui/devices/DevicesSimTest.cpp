@@ -559,6 +559,32 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_EQ(StoredNVRs(), 1u);
 }
 
+// A device the discovery's batch kept because it did not answer is logged in soon after it
+// answers, as one the add dialog kept.
+TEST_F(DevicesSimTest, ADeviceTheBatchKeptLogsInOnceItAnswers)
+{
+    struct tagAnswer
+    {
+        ~tagAnswer() { Sim().Stall("dvrA", 0); }
+    } answer;
+    ASSERT_TRUE(Sim().Stall("dvrA", 600000));
+    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
+    dialog.SetBatchMode();
+    dialog.SetBatchDevData({Record(Endpoint("dvrA"), Endpoint("dvrA").serial)});
+    dialog.Form().m_pUserNameLEdit->setText("admin");
+    dialog.Form().m_pPasswordLEdit->setText("dvrA-admin");
+    Confirm(dialog); // returns once the batch's busy box closed
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(StoredDevices(), 1u);
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 1; }));
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    EXPECT_FALSE(device->IsOnline());
+
+    ASSERT_TRUE(Sim().Stall("dvrA", 0));
+    EXPECT_TRUE(PumpUntil([&] { return device->IsOnline(); }, std::chrono::seconds(30)))
+        << m_notices.join("|");
+}
+
 // The NVR batch form, as the NVR page opens it for NVRs picked in the discovery: one user name and
 // password for all; the NVR that answers is added logged in, the one that does not is added and
 // named in the one notice as not connected.
