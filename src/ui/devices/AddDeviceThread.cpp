@@ -253,5 +253,7 @@ bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& add
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
     if (login.outcome != qDizid::ELoginOutcome::Online)
         m_notConnectedList.append(LoginFailure(shownAddress, login));
+    if (login.outcome != qDizid::ELoginOutcome::Online && !nvr->AccountRefused())
+        m_keptNVRs.push_back(nvr);
     return true;
 }

@@ -131,6 +131,8 @@ tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<U
     // Kept because they did not answer: logged in as soon as they do, cancelled or not.
     for (const Dizid::CHandle<Dizid::CDevice>& device : worker.KeptDevices())
         CKeptDeviceLogin::Instance().Follow(device);
+    for (const Dizid::CHandle<Dizid::CNVR>& nvr : worker.KeptNVRs())
+        CKeptDeviceLogin::Instance().Follow(nvr);
     if (result.cancelled)
         return result;
     bool addEvent = false;

@@ -559,29 +559,42 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_EQ(StoredNVRs(), 1u);
 }
 
-// A device the discovery's batch kept because it did not answer is logged in soon after it
-// answers, as one the add dialog kept.
-TEST_F(DevicesSimTest, ADeviceTheBatchKeptLogsInOnceItAnswers)
+// What the discovery's batch or the NVR dialog kept because it did not answer is logged in soon
+// after it answers, as a device the add dialog kept.
+TEST_F(DevicesSimTest, WhatTheBatchOrTheNVRDialogKeptLogsInOnceItAnswers)
 {
     struct tagAnswer
     {
-        ~tagAnswer() { Sim().Stall("dvrA", 0); }
+        ~tagAnswer()
+        {
+            Sim().Stall("dvrA", 0);
+            Sim().Stall("nvr1", 0);
+        }
     } answer;
     ASSERT_TRUE(Sim().Stall("dvrA", 600000));
-    CAddDvrDialog dialog(CHandle<Dizid::CDevice>(), nullptr);
-    dialog.SetBatchMode();
-    dialog.SetBatchDevData({Record(Endpoint("dvrA"), Endpoint("dvrA").serial)});
-    dialog.Form().m_pUserNameLEdit->setText("admin");
-    dialog.Form().m_pPasswordLEdit->setText("dvrA-admin");
-    Confirm(dialog); // returns once the batch's busy box closed
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(StoredDevices(), 1u);
-    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 1; }));
+    ASSERT_TRUE(Sim().Stall("nvr1", 600000));
+    CAddDvrDialog batch(CHandle<Dizid::CDevice>(), nullptr);
+    batch.SetBatchMode();
+    batch.SetBatchDevData({Record(Endpoint("dvrA"), Endpoint("dvrA").serial)});
+    batch.Form().m_pUserNameLEdit->setText("admin");
+    batch.Form().m_pPasswordLEdit->setText("dvrA-admin");
+    Confirm(batch); // returns once the batch's busy box closed
+    EXPECT_EQ(batch.result(), QDialog::Accepted);
+    CAddNvrDialog single(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(single, "nvr1 kept", QString::fromStdString(Endpoint("nvr1").address),
+         QString::number(Endpoint("nvr1").port), QString::fromStdString(Password("nvr1")));
+    Confirm(single);
+    ASSERT_EQ(single.result(), QDialog::Accepted) << m_notices.join("|");
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 1 && NVRList().rowCount() == 1; }));
     const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const CHandle<Dizid::CNVR> nvr = DizidTest::NVRs().FindNVR(std::string("nvr1 kept"));
+    ASSERT_FALSE(nvr.Empty());
     EXPECT_FALSE(device->IsOnline());
+    EXPECT_FALSE(nvr->IsOnline());
 
     ASSERT_TRUE(Sim().Stall("dvrA", 0));
-    EXPECT_TRUE(PumpUntil([&] { return device->IsOnline(); }, std::chrono::seconds(30)))
+    ASSERT_TRUE(Sim().Stall("nvr1", 0));
+    EXPECT_TRUE(PumpUntil([&] { return device->IsOnline() && nvr->IsOnline(); }, std::chrono::seconds(30)))
         << m_notices.join("|");
 }
 
