@@ -5,13 +5,20 @@
 
 #include "platform/Dudizavu/Dudizavu.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace Dudizavu
 {
 CDeviceLink::CDeviceLink(int fd, std::shared_ptr<DevWire::CLinkTls> tls)
     : m_fd(fd), m_tls(std::move(tls)), m_lastActivity(DevWire::Clock::now())
 {
+    // Only the kernel can tell an unreachable machine from a busy device: the first stops
+    // acknowledging what is sent, the second does not.
+    const unsigned int limit = kUnacknowledgedMs;
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &limit, sizeof limit);
 }
 
 CDeviceLink::~CDeviceLink()
@@ -65,7 +72,9 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
         body = std::move(answer.body);
         return answer.status;
     case DevWire::ExchangeStatus::TimedOut:
-        return DEZ_ERR_TIMEOUT; // the answer may still come; it is then skipped as a late one
+        // The answer may still come; it is then skipped as a late one.
+        m_slow = true;
+        return DEZ_ERR_TIMEOUT;
     case DevWire::ExchangeStatus::BadAnswer:
         return DEZ_ERR_BAD_DATA;
     case DevWire::ExchangeStatus::SendTimedOut:
@@ -86,9 +95,14 @@ int CDeviceLink::Exchange(uint16_t code, const std::vector<uint8_t>& request, st
 void CDeviceLink::Noticed(const DevWire::tagFrame& frame)
 {
     m_lastActivity = DevWire::Clock::now();
-    if (frame.header.sequence == m_keepAliveSequence)
+    if (m_keepAliveSequence != 0 && frame.header.sequence == m_keepAliveSequence)
     {
         m_keepAliveSequence = 0;
+        // A late answer leaves the device slow; only one in time shows it answering again.
+        if (m_lastActivity - m_keepAliveSent <= std::chrono::milliseconds(m_answerMs))
+        {
+            m_slow = false;
+        }
     }
 }
 
@@ -125,11 +139,11 @@ LinkHealth CDeviceLink::Check(unsigned heartbeatMs, unsigned answerMs)
             return LinkHealth::Broken;
         }
     }
+    m_answerMs = answerMs;
     const auto now = DevWire::Clock::now();
     if (m_keepAliveSequence != 0 && now - m_keepAliveSent > std::chrono::milliseconds(answerMs))
     {
-        Broken(DEZ_ERR_TIMEOUT);
-        return LinkHealth::Broken;
+        m_slow = true;
     }
     if (m_keepAliveSequence == 0 && now - m_lastActivity >= std::chrono::milliseconds(heartbeatMs))
     {

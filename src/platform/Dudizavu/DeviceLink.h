@@ -50,11 +50,16 @@ public:
     // or a DEZ_ERR_ number: the device's status, or the link's own failure.
     int Exchange(uint16_t code, const std::vector<uint8_t>& request, std::vector<uint8_t>& body,
                  DevWire::Deadline deadline);
-    // The monitor's look at an idle link: reads what arrived (late answers), sends a
-    // keep-alive after heartbeatMs of silence, and calls a keep-alive unanswered
-    // for answerMs broken.
+    // The monitor's look at an idle link: reads what arrived (late answers) and sends a
+    // keep-alive after heartbeatMs of silence.  A keep-alive unanswered for answerMs makes
+    // the link slow, not broken: the device's machine still takes the bytes, so the
+    // device is there and busy; the link is broken only when the socket fails (closed,
+    // reset, or data unacknowledged for kUnacknowledgedMs: the machine is unreachable).
     LinkHealth Check(unsigned heartbeatMs, unsigned answerMs);
     bool IsBroken() const { return m_broken.load(); }
+    // Since a keep-alive went unanswered for answerMs, until one is answered within it.
+    bool IsSlow() const { return m_slow.load(); }
+    static constexpr unsigned kUnacknowledgedMs = 15000;
     // Cuts the link (no later exchange, no report).
     void Close();
     // The fingerprint of the certificate the device showed (empty on a plain link).
@@ -80,5 +85,7 @@ private:
     DevWire::Clock::time_point m_lastActivity;
     uint32_t m_keepAliveSequence = 0; // 0: none outstanding
     DevWire::Clock::time_point m_keepAliveSent;
+    unsigned m_answerMs = 0; // the last check's answer time, for the keep-alive's answer
+    std::atomic<bool> m_slow{false};
 };
 } // namespace Dudizavu

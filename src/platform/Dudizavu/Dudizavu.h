@@ -67,6 +67,11 @@ extern "C"
 // ---- exception messages (DEZ_SetExceptionCallBack_V30) ------------------------------
 #define EXCEPTION_EXCHANGE 0x8000       // the link to a logged-in device or NVR dropped
 #define EXCEPTION_VOICE_EXCHANGE 0x8001 // a voice talk failed (its link dropped)
+// The link to a logged-in device or NVR is still connected, but the device left a keep-alive
+// unanswered for the connect time-out: it is slow, not gone.  Its calls time out meanwhile.
+#define EXCEPTION_NOT_ANSWERING 0x8010
+// A device reported not answering answered a keep-alive within the connect time-out again.
+#define EXCEPTION_ANSWERING_AGAIN 0x8011
 
 // ---- configuration commands (DEZ_GetDVRConfig / DEZ_SetDVRConfig) -----------------
 #define DEZ_GET_DEVICECFG 100 // DEZ_DEVICECFG, channel ignored
@@ -381,12 +386,16 @@ extern "C"
 
     // ---- callbacks ---------------------------------------------------------------------------------
     // Links are watched by the SDK's link monitor: a link the device closes is noticed
-    // within about 50 ms; a link silent for 2 s gets a keep-alive, and one left
-    // unanswered for the connect time-out counts as dropped.  Each dropped link is
-    // reported once, and never after the caller closed it (log-out, stop of a talk).
+    // within about 50 ms; a link silent for 2 s gets a keep-alive.  A keep-alive left
+    // unanswered for the connect time-out makes the device "not answering" (reported
+    // once, the log-in kept), and one answered in time again "answering again"; the link
+    // counts as dropped only when it is gone: closed or reset by the device, or data the
+    // device's machine no longer acknowledges for 15 s (unreachable).  Each dropped link
+    // is reported once, and never after the caller closed it (log-out, stop of a talk).
     //
-    // Exception callback.  type is EXCEPTION_EXCHANGE or EXCEPTION_VOICE_EXCHANGE,
-    // userID the log-in id concerned, handle the talk handle (-1 for EXCEPTION_EXCHANGE).
+    // Exception callback.  type is EXCEPTION_EXCHANGE, EXCEPTION_VOICE_EXCHANGE,
+    // EXCEPTION_NOT_ANSWERING or EXCEPTION_ANSWERING_AGAIN, userID the log-in id
+    // concerned, handle the talk handle (-1 for the others).
     // Runs on the SDK's link-monitor thread with no SDK lock held: it may call any SDK
     // function (DEZ_StopVoiceCom, DEZ_Logout_V30, ...).  It should return within a few
     // milliseconds: while it runs no other link failure is reported.

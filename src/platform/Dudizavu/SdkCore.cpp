@@ -34,6 +34,21 @@ int NextFreeId(const Map& map, int& next)
     }
 }
 
+const char* LinkReportText(unsigned int type)
+{
+    switch (type)
+    {
+    case EXCEPTION_VOICE_EXCHANGE:
+        return " (talk) dropped";
+    case EXCEPTION_NOT_ANSWERING:
+        return ": the device does not answer in time (link kept)";
+    case EXCEPTION_ANSWERING_AGAIN:
+        return ": the device answers again";
+    default:
+        return " dropped";
+    }
+}
+
 struct tagLinkFailure
 {
     unsigned int type;
@@ -228,12 +243,24 @@ void CSdkCore::CheckLinks()
                 session->reported = true;
                 failures.push_back({EXCEPTION_EXCHANGE, session->userID, -1});
             }
+            continue;
+        }
+        // Only the monitor reads and writes reportedSlow.
+        if (session->link->IsSlow() != session->reportedSlow)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!session->reported && m_sessions.count(session->userID) != 0)
+            {
+                session->reportedSlow = !session->reportedSlow;
+                failures.push_back({session->reportedSlow ? unsigned(EXCEPTION_NOT_ANSWERING)
+                                                          : unsigned(EXCEPTION_ANSWERING_AGAIN),
+                                    session->userID, -1});
+            }
         }
     }
     for (const auto& failure : failures)
     {
-        m_log.Write(LogLevel::Error, "link of log-in %d%s dropped", failure.userID,
-                    failure.type == EXCEPTION_VOICE_EXCHANGE ? " (talk)" : "");
+        m_log.Write(LogLevel::Error, "link of log-in %d%s", failure.userID, LinkReportText(failure.type));
         m_exceptions.Dispatch(failure.type, failure.userID, failure.handle);
     }
 }

@@ -32,6 +32,7 @@ struct tagSession
     std::string fingerprint;                                  // of the certificate the device showed
     std::shared_ptr<CDeviceLink> link;
     bool reported = false;
+    bool reportedSlow = false; // the last not-answering or answering-again report (monitor only)
 };
 
 class CTalkSession;

@@ -138,6 +138,7 @@ public:
     bool CheckRestoreInfo() const;
     void RestoreLayoutState();
     void RestorePreviewState();
+    void TellPreviewsNotResumed();
     void RestorePlayWndScaleType();
     void SavePreviewStateToLog() const;
     int PlayWndIDToPosIndex(int poolIndex) const;

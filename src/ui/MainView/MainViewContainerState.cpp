@@ -12,8 +12,10 @@
 #include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/shell/services/BusinessInterfaceMgr.h"
 #include "ui/video/VideoSurface.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QString>
 #include <QStringList>
@@ -193,9 +195,12 @@ void CMainViewContainer::RestoreState()
         return;
     RestoreLayoutState();
     Dizid::tagSystemParamData settings;
-    if (Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings) &&
-        settings.IsResumePreview)
+    const bool resume = Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemParam(settings) &&
+                        settings.IsResumePreview;
+    if (resume)
         RestorePreviewState();
+    else
+        TellPreviewsNotResumed();
     WorkState().DelPreviewWorkState();
 }
 
@@ -278,6 +283,26 @@ void CMainViewContainer::RestoreLayoutState()
         if (page >= 0 && page < s_pageCount && Page(page)->IsOpened())
             Page(page)->SetLayoutType(part[1].toInt());
     }
+}
+
+// The layout came back without its pictures: the operator is told why, not left with empty windows.
+void CMainViewContainer::TellPreviewsNotResumed()
+{
+    size_t saved = 0;
+    {
+        std::lock_guard<DOD_Mutex> lock(WorkState().m_mutex);
+        saved = WorkState().m_lstStreamPreview.size() + WorkState().m_lstGroupCycling.size();
+    }
+    if (saved == 0)
+        return;
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance())
+        notices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("CMainViewContainer",
+                                        "The live view of the last session was not started again (%n "
+                                        "camera(s) or cycle(s)): \"Resume Preview\" is off in the system "
+                                        "options.",
+                                        nullptr, static_cast<int>(saved)),
+            nullptr, false);
 }
 
 void CMainViewContainer::RestorePreviewState()

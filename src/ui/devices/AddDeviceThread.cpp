@@ -195,6 +195,8 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
         const bool online = login.outcome == qDizid::ELoginOutcome::Online;
         if (!online)
             m_notConnectedList.append(LoginFailure(shownAddress, login));
+        if (!online && !device->AccountRefused())
+            m_keptDevices.push_back(device);
         if (m_bImportToGroup)
         {
             m_strFailPrefix = shownAddress + QStringLiteral(": ");
@@ -251,5 +253,7 @@ bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& add
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
     if (login.outcome != qDizid::ELoginOutcome::Online)
         m_notConnectedList.append(LoginFailure(shownAddress, login));
+    if (login.outcome != qDizid::ELoginOutcome::Online && !nvr->AccountRefused())
+        m_keptNVRs.push_back(nvr);
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "module/InfoMgr/DataProcess/DataField.h"
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/Public/Handle.h"
 #include "ui/pdisc/QtPdisc/PdiscRecords.h"
 
@@ -19,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <vector>
 
 class CAddDeviceThread : public QThread
 {
@@ -34,6 +36,10 @@ public:
     // Stops and waits for run() to end.
     ~CAddDeviceThread() override;
     void stop();
+    // The devices and NVRs added without a log-in that a later one may reach (not those whose
+    // account was refused); read once the thread has ended.
+    const std::vector<Dizid::CHandle<Dizid::CDevice>>& KeptDevices() const { return m_keptDevices; }
+    const std::vector<Dizid::CHandle<Dizid::CNVR>>& KeptNVRs() const { return m_keptNVRs; }
 
 signals:
     // Added, but the log-in failed: "<address>: <why>" each (emitted just before SignalAddEnd).
@@ -67,6 +73,8 @@ private:
     uint32_t m_dwLastDevLsh = Dizid::INVALID_LSH;
     bool m_bMax = false;
     const bool m_bImportToGroup;
+    std::vector<Dizid::CHandle<Dizid::CDevice>> m_keptDevices;
+    std::vector<Dizid::CHandle<Dizid::CNVR>> m_keptNVRs;
     QMutex m_mutex;
     QList<uint> m_listAddedDevlsh;
     QStringList m_addFailedList;

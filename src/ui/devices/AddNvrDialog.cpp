@@ -8,6 +8,7 @@
 #include "ui/devices/DeviceFormWidgets.h"
 #include "ui/devices/DeviceNotices.h"
 #include "ui/devices/DialogRuns.h"
+#include "ui/devices/KeptDeviceLogin.h"
 #include "ui/devices/logic/DeviceAddSteps.h"
 #include "ui/models/ModelManager.h"
 #include "ui/models/lists/NVRModel.h"
@@ -172,6 +173,9 @@ void CAddNvrDialog::OnAddNVR()
     if (NVRModel* model = SharedNVRModel())
         model->AddNVR(nvr);
     qDizid::ArmNVR(nvr);
+    // Kept because it did not answer: logged in as soon as it does.
+    if (!nvr->IsOnline() && !nvr->AccountRefused())
+        CKeptDeviceLogin::Instance().Follow(nvr);
     Dizid::CSingleton<CTemporaryMgr>::Instance()->SetValue(QStringLiteral("NVR/UserName"), form.userName);
     qDizid::WriteDeviceLog(Dizid::OpLog::AddNVR, Dizid::INVALID_LSH, tr("Add NVR"));
     accept();

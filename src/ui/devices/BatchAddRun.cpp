@@ -3,6 +3,7 @@
 #include "platform/DOD/HandOff.h"
 #include "ui/devices/AddDeviceThread.h"
 #include "ui/devices/DeviceNotices.h"
+#include "ui/devices/KeptDeviceLogin.h"
 #include "ui/widgets/dialogs/busy/ChaseDialog.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,11 @@ tagBatchResult RunBatchAdd(QWidget* dialog, QWidget* noticeParent, const QList<U
     }
     WaitForWorker(worker);
     QCoreApplication::sendPostedEvents(&receiver);
+    // Kept because they did not answer: logged in as soon as they do, cancelled or not.
+    for (const Dizid::CHandle<Dizid::CDevice>& device : worker.KeptDevices())
+        CKeptDeviceLogin::Instance().Follow(device);
+    for (const Dizid::CHandle<Dizid::CNVR>& nvr : worker.KeptNVRs())
+        CKeptDeviceLogin::Instance().Follow(nvr);
     if (result.cancelled)
         return result;
     bool addEvent = false;

@@ -77,6 +77,21 @@ void ListNVR(const CHandle<Dizid::CNVR>& nvr, const QString& name, const qDizid:
         nullptr);
 }
 
+// It answered, and can never log in as this entry: said once, left to the operator.
+template <typename Target>
+void TellRefusal(const CHandle<Target>& target, uint64_t code)
+{
+    try
+    {
+        qDizid::CDeviceNotices::Error(
+            static_cast<unsigned>(code >> 32), static_cast<unsigned>(code & 0xFFFFFFFFu),
+            qDizid::ConvertToUnicode(target->GetName().c_str(), false), QString(), nullptr);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+}
+
 void RemoveDeviceEntry(const CHandle<CDevice>& device)
 {
     DeviceModel* model = Registry().GetModelAs<DeviceModel>(CModelManager::DeviceModelId);
@@ -121,113 +136,150 @@ CKeptDeviceLogin::~CKeptDeviceLogin()
 
 void CKeptDeviceLogin::Follow(const CHandle<CDevice>& device)
 {
-    if (device.Empty())
-        return;
-    tagFollowed* followed = Find(device);
-    if (followed == nullptr)
-    {
-        m_followed.push_back(tagFollowed{device});
-        followed = &m_followed.back();
-    }
-    followed->failures = 0;
-    Schedule(*followed);
+    Start(device);
+}
+
+void CKeptDeviceLogin::Follow(const CHandle<Dizid::CNVR>& nvr)
+{
+    Start(nvr);
 }
 
 void CKeptDeviceLogin::StopAll()
 {
     m_followed.clear();
+    m_followedNVRs.clear();
     ++m_round; // the tries already due find nothing to do
     CHandOver::WaitForDone(m_pool);
 }
 
-CKeptDeviceLogin::tagFollowed* CKeptDeviceLogin::Find(const CHandle<CDevice>& device)
+template <>
+std::vector<CKeptDeviceLogin::tagFollowed<CDevice>>& CKeptDeviceLogin::Followed<CDevice>()
 {
-    const auto found = std::find_if(m_followed.begin(), m_followed.end(),
-                                    [&](const tagFollowed& followed) { return followed.device == device; });
-    return found == m_followed.end() ? nullptr : &*found;
+    return m_followed;
 }
 
-void CKeptDeviceLogin::Forget(const CHandle<CDevice>& device)
+template <>
+std::vector<CKeptDeviceLogin::tagFollowed<Dizid::CNVR>>& CKeptDeviceLogin::Followed<Dizid::CNVR>()
 {
-    m_followed.erase(std::remove_if(m_followed.begin(), m_followed.end(),
-                                    [&](const tagFollowed& followed) { return followed.device == device; }),
-                     m_followed.end());
+    return m_followedNVRs;
 }
 
-void CKeptDeviceLogin::Schedule(tagFollowed& followed)
+template <typename Target>
+void CKeptDeviceLogin::Start(const CHandle<Target>& target)
+{
+    if (target.Empty())
+        return;
+    tagFollowed<Target>* followed = Find(target);
+    if (followed == nullptr)
+    {
+        Followed<Target>().push_back(tagFollowed<Target>{target});
+        followed = &Followed<Target>().back();
+    }
+    followed->failures = 0;
+    Schedule(*followed);
+}
+
+template <typename Target>
+CKeptDeviceLogin::tagFollowed<Target>* CKeptDeviceLogin::Find(const CHandle<Target>& target)
+{
+    auto& all = Followed<Target>();
+    const auto found =
+        std::find_if(all.begin(), all.end(),
+                     [&](const tagFollowed<Target>& followed) { return followed.target == target; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+template <typename Target>
+void CKeptDeviceLogin::Forget(const CHandle<Target>& target)
+{
+    auto& all = Followed<Target>();
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](const tagFollowed<Target>& followed) { return followed.target == target; }),
+              all.end());
+}
+
+template <typename Target>
+void CKeptDeviceLogin::Schedule(tagFollowed<Target>& followed)
 {
     followed.round = ++m_round;
-    const CHandle<CDevice> device = followed.device;
+    const CHandle<Target> target = followed.target;
     const unsigned round = followed.round;
-    QTimer::singleShot(PauseAfter(followed.failures), this, [this, device, round] { Try(device, round); });
+    QTimer::singleShot(PauseAfter(followed.failures), this, [this, target, round] { Try(target, round); });
 }
 
-void CKeptDeviceLogin::Try(const CHandle<CDevice>& device, unsigned round)
+template <typename Target>
+void CKeptDeviceLogin::Try(const CHandle<Target>& target, unsigned round)
 {
-    const tagFollowed* followed = Find(device);
+    const tagFollowed<Target>* followed = Find(target);
     if (followed == nullptr || followed->round != round)
         return;
     // The pool is waited for before this object goes: the worker may use it.
     CHandOver::Start(m_pool,
-                     [this, device, round]
+                     [this, target, round]
                      {
                          tagTry result;
                          try
                          {
-                             result.online = device->Login();
-                             result.accountRefused = device->AccountRefused();
-                             result.number = static_cast<uint32_t>(device->GetLastErrorCode() & 0xFFFFFFFFu);
+                             result.online = target->Login();
+                             result.accountRefused = target->AccountRefused();
+                             result.code = target->GetLastErrorCode();
                          }
                          catch (const Dizid::CHandleException&)
                          {
                              result.gone = true;
                          }
                          CHandOver::Post(this,
-                                         [this, device, round, result] { OnTried(device, round, result); });
+                                         [this, target, round, result] { OnTried(target, round, result); });
                      });
 }
 
-void CKeptDeviceLogin::OnTried(const CHandle<CDevice>& device, unsigned round, const tagTry& result)
+template <typename Target>
+void CKeptDeviceLogin::OnTried(const CHandle<Target>& target, unsigned round, const tagTry& result)
 {
-    tagFollowed* followed = Find(device);
+    tagFollowed<Target>* followed = Find(target);
     if (followed == nullptr || followed->round != round)
         return;
-    if (result.gone || result.online || result.accountRefused)
+    // Online tells its own row; a refused account was told when it was kept.
+    if (result.gone || result.online || result.accountRefused || Ends(target, result))
     {
-        // Online tells its own row; a refused account was told when it was kept.
-        Forget(device);
-        return;
-    }
-    if (result.number == CDevice::ErrNotEncoder)
-    {
-        Forget(device);
-        TakeAsNVR(device);
-        return;
-    }
-    if (result.number == CDevice::ErrIdentityChanged)
-    {
-        // Another device answered: the device's own notice offers it to the operator.
-        Forget(device);
-        return;
-    }
-    if (result.number == CDevice::ErrSerialExists)
-    {
-        // It answered, and can never log in as this entry: said once, left to the operator.
-        Forget(device);
-        try
-        {
-            const uint64_t code = device->GetLastErrorCode();
-            qDizid::CDeviceNotices::Error(static_cast<unsigned>(code >> 32), result.number,
-                                          qDizid::ConvertToUnicode(device->GetName().c_str(), false),
-                                          QString(), nullptr);
-        }
-        catch (const Dizid::CHandleException&)
-        {
-        }
+        Forget(target);
         return;
     }
     ++followed->failures;
     Schedule(*followed);
+}
+
+bool CKeptDeviceLogin::Ends(const CHandle<CDevice>& device, const tagTry& result)
+{
+    switch (result.Number())
+    {
+    case CDevice::ErrNotEncoder:
+        TakeAsNVR(device);
+        return true;
+    case CDevice::ErrIdentityChanged:
+        // Another device answered: the device's own notice offers it to the operator.
+        return true;
+    case CDevice::ErrSerialExists:
+        TellRefusal(device, result.code);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKeptDeviceLogin::Ends(const CHandle<Dizid::CNVR>& nvr, const tagTry& result)
+{
+    switch (result.Number())
+    {
+    case Dizid::CNVR::ErrIdentityChanged:
+        return true;
+    case Dizid::CNVR::ErrNotNVR:
+    case Dizid::CNVR::ErrSerialExists:
+        TellRefusal(nvr, result.code);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CKeptDeviceLogin::TakeAsNVR(const CHandle<CDevice>& device)

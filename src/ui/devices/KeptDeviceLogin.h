@@ -1,7 +1,9 @@
-// Devices the add dialog kept because they did not answer, logged in once they answer.
+// Devices and NVRs the add dialogs and the discovery's batch kept because they did not answer,
+// logged in once they answer.
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Device/Device.h"
+#include "module/InfoMgr/NVRMgr/NVR/NVR.h"
 #include "module/Public/Handle.h"
 
 #include <QObject>
@@ -11,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-// Each device is tried on a worker a second after it was kept, then after pauses that double up
+// Each device or NVR is tried on a worker a second after it was kept, then after pauses that double up
 // to half a minute, until it answers, is deleted, or refuses the account (a further try would
 // count towards locking it).  The start-up log-in workers go on covering it beside this, once a
 // minute; this only brings the answer sooner.
@@ -36,17 +38,19 @@ public:
     explicit CKeptDeviceLogin(QObject* parent = nullptr);
     ~CKeptDeviceLogin() override;
 
-    // Follows the device until it answers; a device followed already starts over.
+    // Follows the device or NVR until it answers; one followed already starts over.
     void Follow(const Dizid::CHandle<Dizid::CDevice>& device);
-    // Forgets every device and waits for the log-in in progress; its result is dropped.
+    void Follow(const Dizid::CHandle<Dizid::CNVR>& nvr);
+    // Forgets everything followed and waits for the log-in in progress; its result is dropped.
     void StopAll();
-    // Devices followed now (for tests and diagnostics).
-    int FollowedCount() const { return static_cast<int>(m_followed.size()); }
+    // Devices and NVRs followed now (for tests and diagnostics).
+    int FollowedCount() const { return static_cast<int>(m_followed.size() + m_followedNVRs.size()); }
 
 private:
+    template <typename Target>
     struct tagFollowed
     {
-        Dizid::CHandle<Dizid::CDevice> device;
+        Dizid::CHandle<Target> target;
         unsigned failures = 0;
         unsigned round = 0; // which schedule a due try belongs to
     };
@@ -55,18 +59,32 @@ private:
         bool gone = false;
         bool online = false;
         bool accountRefused = false;
-        uint32_t number = 0; // the lower half of the last error
+        uint64_t code = 0; // the last error
+        uint32_t Number() const { return static_cast<uint32_t>(code & 0xFFFFFFFFu); }
     };
 
-    tagFollowed* Find(const Dizid::CHandle<Dizid::CDevice>& device);
-    void Forget(const Dizid::CHandle<Dizid::CDevice>& device);
-    void Schedule(tagFollowed& followed);
-    void Try(const Dizid::CHandle<Dizid::CDevice>& device, unsigned round);
-    void OnTried(const Dizid::CHandle<Dizid::CDevice>& device, unsigned round, const tagTry& result);
+    template <typename Target>
+    std::vector<tagFollowed<Target>>& Followed();
+    template <typename Target>
+    void Start(const Dizid::CHandle<Target>& target);
+    template <typename Target>
+    tagFollowed<Target>* Find(const Dizid::CHandle<Target>& target);
+    template <typename Target>
+    void Forget(const Dizid::CHandle<Target>& target);
+    template <typename Target>
+    void Schedule(tagFollowed<Target>& followed);
+    template <typename Target>
+    void Try(const Dizid::CHandle<Target>& target, unsigned round);
+    template <typename Target>
+    void OnTried(const Dizid::CHandle<Target>& target, unsigned round, const tagTry& result);
+    // Whether the answer ends the following: the kind's own refusals.
+    bool Ends(const Dizid::CHandle<Dizid::CDevice>& device, const tagTry& result);
+    bool Ends(const Dizid::CHandle<Dizid::CNVR>& nvr, const tagTry& result);
     // The device answered as an NVR: the NVR takes its place.
     void TakeAsNVR(const Dizid::CHandle<Dizid::CDevice>& device);
 
     QThreadPool m_pool;
-    std::vector<tagFollowed> m_followed;
+    std::vector<tagFollowed<Dizid::CDevice>> m_followed;
+    std::vector<tagFollowed<Dizid::CNVR>> m_followedNVRs;
     unsigned m_round = 0;
 };

@@ -1,12 +1,20 @@
 #include "ui/import/GroupInfoWnd.h"
 
+#include "module/InfoMgr/DataProcess/GroupDataProcess.h"
+#include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/Public/Singleton.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
+#include "ui/widgets/views/input/DeviceTextField.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+size_t CGroupInfoWnd::BytesKept(ItemType type)
+{
+    return type == Group ? sizeof(Dizid::tagGroupData::Name) - 1 : sizeof(Dizid::tagStreamData::Name) - 1;
+}
 
 CGroupInfoWnd::CGroupInfoWnd(QWidget* parent, ItemType type) : CInputInfoDlg(parent), m_type(type)
 {
@@ -36,6 +44,10 @@ void CGroupInfoWnd::OnSaveData()
     }
     if (name == m_strInitialName)
         return reject();
+    // The record keeps so many bytes of UTF-8: a longer name is refused as typed, never cut.
+    if (edit != nullptr &&
+        !qDizid::DeviceText::TakeFromField(edit, BytesKept(m_type), qDizid::DeviceText::Utf8()).Ok())
+        return;
     if (m_type == Group && !Dizid::CSingleton<Dizid::CGroupMgr>::Instance()
                                 ->FindGroup(qDizid::ConvertFromUnicodeQString(name, false))
                                 .Empty())

@@ -168,9 +168,10 @@ TEST_F(CLoginTest, StalledDeviceTimesOutWithinTheConnectTimeOut)
     ASSERT_TRUE(Sim().Stall("ipc2", 0));
 }
 
-// A link the device stopped answering on keeps saying so: the calls after its break report the
-// time-out, not a send that never happened.
-TEST_F(CLoginTest, ALinkBrokenByATimeOutReportsTheTimeOutAfterwards)
+// A device that stops answering while its link stays connected is slow, not gone: its calls time
+// out and it is reported as not answering once, its log-in is kept, and once it answers a
+// keep-alive in time again it is reported back and the same log-in works, with no new log-in.
+TEST_F(CLoginTest, AStalledLinkIsNotAnsweringAndComesBackWithItsLogIn)
 {
     CExceptionLog log;
     const int id = Login("ipc2");
@@ -180,10 +181,13 @@ TEST_F(CLoginTest, ALinkBrokenByATimeOutReportsTheTimeOutAfterwards)
     DEZ_TIME time;
     EXPECT_FALSE(DEZ_GetDVRConfig(id, DEZ_GET_TIMECFG, 0, &time, sizeof time, nullptr));
     EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TIMEOUT));
-    ASSERT_TRUE(log.WaitFor(EXCEPTION_EXCHANGE, id, std::chrono::milliseconds(10000)));
-    EXPECT_FALSE(DEZ_GetDVRConfig(id, DEZ_GET_TIMECFG, 0, &time, sizeof time, nullptr));
-    EXPECT_EQ(DEZ_GetLastError(), static_cast<unsigned>(DEZ_ERR_TIMEOUT));
+    ASSERT_TRUE(log.WaitFor(EXCEPTION_NOT_ANSWERING, id, std::chrono::milliseconds(10000)));
+    EXPECT_EQ(log.Count(EXCEPTION_EXCHANGE, id), 0u) << "a slow device's link was dropped";
     ASSERT_TRUE(Sim().Stall("ipc2", 0));
+    ASSERT_TRUE(log.WaitFor(EXCEPTION_ANSWERING_AGAIN, id, std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(DEZ_GetDVRConfig(id, DEZ_GET_TIMECFG, 0, &time, sizeof time, nullptr)) << DEZ_GetLastError();
+    EXPECT_EQ(log.Count(EXCEPTION_EXCHANGE, id), 0u);
+    EXPECT_EQ(log.Count(EXCEPTION_NOT_ANSWERING, id), 1u);
     EXPECT_TRUE(DEZ_Logout_V30(id));
 }
 

@@ -182,7 +182,10 @@ private slots:
     void alarmSourceNamesTheDeviceKind();
     void previewOpensOverThePanel();
     void eventSearchOverADay();
+    void eventSearchKeepsItsResultsThroughAReconnect();
     void hostileCameraNameShowsAsText();
+    // The page shown with the site's camera and a day with at least that many motion recordings.
+    void ShowSearchOfADay(CEventSearch& page, size_t motionRecordings);
     void DownloadEvents(CEventSearch& page);
     void SwitchChannelWhilePlaying(CEventSearch& page);
     void SwitchBackOnAStalledDevice(CEventSearch& page, size_t window, unsigned int channel);
@@ -354,9 +357,8 @@ void AlarmSiteTest::alarmsOfTheDeviceBecomeRowsAndEnd()
     Save(panel, "alarm-panel-docked");
 }
 
-void AlarmSiteTest::eventSearchOverADay()
+void AlarmSiteTest::ShowSearchOfADay(CEventSearch& page, size_t motionRecordings)
 {
-    CEventSearch page;
     page.resize(1200, 760);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -366,13 +368,21 @@ void AlarmSiteTest::eventSearchOverADay()
     auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
     group->setCurrentIndex(group->findText("Site"));
     page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(cameraRow);
-    // A day with enough motion recordings for the downloads below (four, one more for a recording
-    // that a day's edge may cut off).
-    const QDate day = DayWithMotionRecordings(m_site.m_camera, 5);
+    const QDate day = DayWithMotionRecordings(m_site.m_camera, motionRecordings);
     QVERIFY(day.isValid());
     QVERIFY(qobject_cast<CDateTimeEdit*>(page.findChild<QDateTimeEdit*>("m_pTimeStart")));
     page.findChild<QDateTimeEdit*>("m_pTimeStart")->setDateTime(QDateTime(day, QTime(0, 0)));
     page.findChild<QDateTimeEdit*>("m_pTimeStop")->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+}
+
+void AlarmSiteTest::eventSearchOverADay()
+{
+    CEventSearch page;
+    // A day with enough motion recordings for the downloads below (four, one more for a recording
+    // that a day's edge may cut off).
+    ShowSearchOfADay(page, 5);
+    if (QTest::currentTestFailed())
+        return;
 
     // Without the remote playback right nothing is searched.
     QVERIFY(m_site.LoginAs("op"));
@@ -486,6 +496,57 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_COMPARE(size_t(page.ResultTable()->GetRowCount()), found);
     page.Window(0)->OnDownLoad();
     QVERIFY(page.Window(0)->DownloadDialog() != nullptr);
+}
+
+// A reconnect of the searched device (its link dropped, logged out and in again) leaves the
+// results and the windows' cameras as they were, for a motion search and for an alarm input
+// search: the device comes back with the same camera and inputs.
+void AlarmSiteTest::eventSearchKeepsItsResultsThroughAReconnect()
+{
+    CEventSearch page;
+    ShowSearchOfADay(page, 1);
+    if (QTest::currentTestFailed())
+        return;
+    const Dizid::CHandle<Dizid::CDevice> dvr = m_site.m_dvr1;
+    // Every notice of the log-out, then of the log-in, reaches the page and its input list while
+    // the device is away and once it is back.
+    const auto deliver = []
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::sendPostedEvents();
+    };
+    const auto reconnect = [&]
+    {
+        DizidTest::OffUiThread([&] { dvr->Logout(); });
+        deliver();
+        QVERIFY(DizidTest::OffUiThread([&] { return dvr->Login(); }));
+        deliver();
+    };
+
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::MotionDetection));
+    const int motions = page.ResultTable()->GetRowCount();
+    QVERIFY(motions > 0);
+    QVERIFY(page.WindowCameras().front() == m_site.m_camera);
+    reconnect();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::MotionDetection));
+    QCOMPARE(page.ResultTable()->GetRowCount(), motions);
+    QVERIFY(page.WindowCameras().front() == m_site.m_camera);
+
+    page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
+    QTRY_VERIFY(page.AlarmInputModel()->rowCount() > 0);
+    page.findChild<QComboBox*>("m_pCmbIO")->setCurrentIndex(0);
+    page.OnSearchEvent();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
+    const int inputs = page.ResultTable()->GetRowCount();
+    reconnect();
+    QTRY_VERIFY(page.AlarmInputModel()->rowCount() > 0);
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
+    QCOMPARE(page.ResultTable()->GetRowCount(), inputs);
+    // A later notice of the device back finds the input it holds now under the same number.
+    dvr->NotifyObservers(Dizid::CDevice::DeviceRefreshed);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
 }
 
 // The volume button serves the window last selected in the window group (window 0 at first): its

@@ -2,6 +2,7 @@
 // what is stored, listed and told for each outcome of a log-in.
 #include "DevicesFixture.h"
 
+#include "module/ExceptionMgr/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/ConfigService/RemoteConfigMgr.h"
 #include "platform/Pdisc/Pdisc.h"
 #include "platform/Pdisc/PdiscWire.h"
@@ -26,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeView>
 
@@ -555,6 +557,45 @@ TEST_F(DevicesSimTest, NVRDialogAddsOnlyNVRs)
     EXPECT_NE(wrong.result(), QDialog::Accepted);
     EXPECT_TRUE(Noticed("The device is not NVR.")) << m_notices.join("|");
     EXPECT_EQ(StoredNVRs(), 1u);
+}
+
+// What the discovery's batch or the NVR dialog kept because it did not answer is logged in soon
+// after it answers, as a device the add dialog kept.
+TEST_F(DevicesSimTest, WhatTheBatchOrTheNVRDialogKeptLogsInOnceItAnswers)
+{
+    struct tagAnswer
+    {
+        ~tagAnswer()
+        {
+            Sim().Stall("dvrA", 0);
+            Sim().Stall("nvr1", 0);
+        }
+    } answer;
+    ASSERT_TRUE(Sim().Stall("dvrA", 600000));
+    ASSERT_TRUE(Sim().Stall("nvr1", 600000));
+    CAddDvrDialog batch(CHandle<Dizid::CDevice>(), nullptr);
+    batch.SetBatchMode();
+    batch.SetBatchDevData({Record(Endpoint("dvrA"), Endpoint("dvrA").serial)});
+    batch.Form().m_pUserNameLEdit->setText("admin");
+    batch.Form().m_pPasswordLEdit->setText("dvrA-admin");
+    Confirm(batch); // returns once the batch's busy box closed
+    EXPECT_EQ(batch.result(), QDialog::Accepted);
+    CAddNvrDialog single(CHandle<Dizid::CNVR>(), nullptr);
+    Fill(single, "nvr1 kept", QString::fromStdString(Endpoint("nvr1").address),
+         QString::number(Endpoint("nvr1").port), QString::fromStdString(Password("nvr1")));
+    Confirm(single);
+    ASSERT_EQ(single.result(), QDialog::Accepted) << m_notices.join("|");
+    ASSERT_TRUE(PumpUntil([] { return DeviceList().rowCount() == 1 && NVRList().rowCount() == 1; }));
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const CHandle<Dizid::CNVR> nvr = DizidTest::NVRs().FindNVR(std::string("nvr1 kept"));
+    ASSERT_FALSE(nvr.Empty());
+    EXPECT_FALSE(device->IsOnline());
+    EXPECT_FALSE(nvr->IsOnline());
+
+    ASSERT_TRUE(Sim().Stall("dvrA", 0));
+    ASSERT_TRUE(Sim().Stall("nvr1", 0));
+    EXPECT_TRUE(PumpUntil([&] { return device->IsOnline() && nvr->IsOnline(); }, std::chrono::seconds(30)))
+        << m_notices.join("|");
 }
 
 // The NVR batch form, as the NVR page opens it for NVRs picked in the discovery: one user name and
@@ -1129,4 +1170,44 @@ TEST_F(DevicesSimTest, WizardNextFollowsTheModels)
     guide.OnPreGuide();
     EXPECT_EQ(guide.CurrentStep(), 1);
     EXPECT_TRUE(next->isEnabled());
+}
+
+// A device slower than the time-out (its link still connected) is listed as not answering, never
+// Offline, and is listed Online again once it answers, on the same log-in.
+TEST_F(DevicesSimTest, AStalledDeviceIsListedNotAnsweringNotOffline)
+{
+    Dizid::CExceptionMgr& exceptions = *Dizid::CSingleton<Dizid::CExceptionMgr>::Instance();
+    ASSERT_TRUE(exceptions.InitExceptionMgr());
+    const auto stop = qScopeGuard(
+        [&]
+        {
+            Sim().Stall("dvrA", 0);
+            exceptions.UninitExceptionMgr();
+        });
+    CAddDvrDialog add(CHandle<Dizid::CDevice>(), nullptr);
+    FillDevice(add, "dvrA", "front");
+    Confirm(add);
+    ASSERT_EQ(add.result(), QDialog::Accepted);
+    const CHandle<Dizid::CDevice> device = DeviceList().GetDevice(0);
+    const int id = device->GetUserID();
+    const auto state = [] { return DeviceList().index(0, 3).data().toString(); };
+    ASSERT_EQ(state(), "Online");
+    QStringList seen;
+    const auto saw = [&](const QString& wanted)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (seen.isEmpty() || seen.last() != state())
+                    seen.append(state());
+                return state() == wanted;
+            },
+            std::chrono::seconds(20));
+    };
+    ASSERT_TRUE(Sim().Stall("dvrA", 8000));
+    EXPECT_TRUE(saw("Online, not answering in time")) << seen.join("|").toStdString();
+    ASSERT_TRUE(Sim().Stall("dvrA", 0));
+    EXPECT_TRUE(saw("Online")) << seen.join("|").toStdString();
+    EXPECT_FALSE(seen.contains("Offline")) << seen.join("|").toStdString();
+    EXPECT_EQ(device->GetUserID(), id);
 }

@@ -13,6 +13,7 @@
 #include "ui/cameraconfig/StreamConfig.h"
 #include "ui/cameraconfig/StreamConfigForm.h"
 #include "ui/import/GroupImport.h"
+#include "ui/import/GroupInfoWnd.h"
 #include "ui/import/ImportGroupWidget.h"
 #include "ui/import/ImportStream.h"
 #include "ui/models/GroupModel.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 using namespace ImportTest;
 
@@ -160,7 +162,49 @@ private slots:
     void typedNamesShowAsTypedEverywhereAndAfterARestart();
     void aDevicesGroupIsFoundAgainByItsTypedName();
     void aChannelNamedOnTheDeviceShowsAsNamed();
+    void nameDialogRefusesWhatTheRecordCannotKeep_data();
+    void nameDialogRefusesWhatTheRecordCannotKeep();
 };
+
+// A group or camera name is kept in its record's bytes of UTF-8: the dialog refuses a longer one
+// at the field as typed, never cut (a cut could also split a character).
+void GroupNamesTest::nameDialogRefusesWhatTheRecordCannotKeep_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    // A group keeps 64 bytes, a camera 128 (three bytes a character here).
+    for (const auto& [type, bytes] :
+         {std::pair<int, int>{CGroupInfoWnd::Group, 64}, {CGroupInfoWnd::Camera, 128}})
+    {
+        const char* kind = type == CGroupInfoWnd::Group ? "group" : "camera";
+        QTest::addRow("%s, %d bytes", kind, bytes) << type << QString(bytes, QLatin1Char('g')) << true;
+        QTest::addRow("%s, %d bytes", kind, bytes + 1)
+            << type << QString(bytes + 1, QLatin1Char('g')) << false;
+        QTest::addRow("%s, %d CJK characters", kind, bytes / 3)
+            << type << QString(bytes / 3, QChar(0x95E8)) << true;
+        QTest::addRow("%s, %d CJK characters", kind, bytes / 3 + 1)
+            << type << QString(bytes / 3 + 1, QChar(0x95E8)) << false;
+        QTest::addRow("%s, accents", kind) << type << s_camera << true;
+    }
+}
+
+void GroupNamesTest::nameDialogRefusesWhatTheRecordCannotKeep()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    CGroupInfoWnd dialog(nullptr, CGroupInfoWnd::ItemType(type));
+    dialog.SetName(QStringLiteral("before"));
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>();
+    QVERIFY(field != nullptr);
+    field->setText(name);
+    dialog.OnSaveData();
+    QCOMPARE(dialog.result() == QDialog::Accepted, kept);
+    QCOMPARE(dialog.isVisible(), !kept);
+    QCOMPARE(field->text(), name); // as typed
+}
 
 void GroupNamesTest::typedNamesShowAsTypedEverywhereAndAfterARestart()
 {

@@ -368,6 +368,38 @@ TEST_F(LiveViewOnSimulator, DivisionsGroupPreviewAndCycle)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShowPictures(page, 16); }, 30000));
 }
 
+// With "Resume Preview" off (the default) a saved live view comes back as its layout only, and
+// the operator is told why the windows are empty; with nothing saved nothing is said.
+TEST_F(LiveViewOnSimulator, ASavedLiveViewNotResumedIsSaid)
+{
+    Dizid::CSingleton<Dizid::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(false);
+    CMainViewMulit* page = ShowPage0();
+    ClickDivision(page, S::Split3x3_9);
+    CHandle<CStream> camera = StreamsOf(m_site)[1];
+    for (const bool withCameras : {true, false})
+    {
+        if (withCameras)
+            ASSERT_TRUE(page->UiStartStreamPreview(camera, page->PlayWnds()[2]));
+        m_container->SaveState();
+        m_container.reset(); // its pages first: the shell is their parent
+        m_shell.reset();
+        m_container = std::make_unique<CMainViewContainer>(m_registry->GetMainviewGroupModel());
+        page = ShowPage0();
+        m_toasts.clear();
+        m_container->RestoreState();
+        EXPECT_EQ(page->GetLayoutType(), S::Split3x3_9);
+        EXPECT_FALSE(page->IsAnyWindowWorking());
+        const QStringList said = m_toasts.filter(QStringLiteral("\"Resume Preview\" is off"));
+        if (withCameras)
+            EXPECT_EQ(said, QStringList{"The live view of the last session was not started again (1 "
+                                        "camera(s) or cycle(s)): \"Resume Preview\" is off in the system "
+                                        "options."})
+                << m_toasts.join("|").toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << m_toasts.join("|").toStdString();
+    }
+}
+
 // A camera started in a window that cycles a group on its own shows there for the time being;
 // the window's cycle goes on (its next step replaces the camera).
 TEST_F(LiveViewOnSimulator, CameraStartedInACyclingWindowShowsWhileTheCycleGoesOn)

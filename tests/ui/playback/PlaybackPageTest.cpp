@@ -49,6 +49,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -199,6 +201,7 @@ private slots:
     void clickOnABarPlaysFromThatTime();
     void synchronousBoxJoinsTheSelectedPlayingWindow();
     void stepPlaybackStartsWindowsZeroToThreeTogether();
+    void synchronousPlaybackOnAStalledDeviceSaysItDidNotAnswer();
     void stopAllStopsEveryWindow();
     void playStartsOneWindowPerEventLoopTurn();
     void sideToolsFollowTheSelectedWindow();
@@ -690,6 +693,44 @@ void PlaybackPageTest::stepPlaybackStartsWindowsZeroToThreeTogether()
     Form().m_pSynchronousChkBox->setChecked(false);
     QVERIFY(!State().IsSyncPlayback());
     QVERIFY(Form().m_pOneCutBtn->isEnabled());
+}
+
+// Synchronous playback while the recorder answers later than the time-out (its keep-alives too),
+// tried twice: the window answers (no device call on the UI thread), each notice says the device
+// did not answer in time, none shows a number without its words; once it answers the windows play.
+void PlaybackPageTest::synchronousPlaybackOnAStalledDeviceSaysItDidNotAnswer()
+{
+    Form().m_pSynchronousChkBox->setChecked(true);
+    const auto syncOff = qScopeGuard([this] { Form().m_pSynchronousChkBox->setChecked(false); });
+    const long at = CommonRecordedTime();
+    if (at < 0)
+        QSKIP("the four cameras have no recording at one time");
+    emit Form().m_pMultiTimeSlider->MouseClick(0, at);
+    for (int id = 0; id < 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(State().Remote(id)->m_player.GetOSDTime() >= at, 15000);
+    m_site.ClearNotices();
+    QVERIFY(m_site.Sim().Stall("dvr1", 8000));
+    const auto unstall = qScopeGuard([this] { m_site.Sim().Stall("dvr1", 0); });
+    for (const long shift : {60L, 90L})
+    {
+        const qsizetype before = m_site.m_toasts.size();
+        emit Form().m_pMultiTimeSlider->MouseClick(0, at + shift);
+        QTRY_VERIFY_WITH_TIMEOUT(m_site.m_toasts.size() > before, 60000);
+    }
+    QVERIFY(m_site.Sim().Stall("dvr1", 0));
+    const QRegularExpression bare(QStringLiteral("Error code is \\d+\\.$"));
+    for (const QString& toast : m_site.m_toasts)
+    {
+        QVERIFY2(toast.contains(QStringLiteral("did not answer in time")), qPrintable(toast));
+        QVERIFY2(!toast.contains(QStringLiteral("Error code is 47")), qPrintable(toast));
+        QVERIFY2(!bare.match(toast).hasMatch(), qPrintable(toast));
+    }
+    // Answering again: a new time plays on every window.
+    QTRY_VERIFY_WITH_TIMEOUT(!DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr1"), 20000);
+    const long again = at + 30;
+    emit Form().m_pMultiTimeSlider->MouseClick(0, again);
+    for (int id = 0; id < 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(State().Remote(id)->m_player.GetOSDTime() >= again, 30000);
 }
 
 void PlaybackPageTest::stopAllStopsEveryWindow()

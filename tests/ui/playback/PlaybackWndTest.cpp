@@ -12,6 +12,7 @@
 #include "platform/Vudove/Vudove.h"
 #include "support/Pump.h"
 #include "support/ScreenshotCheck.h"
+#include "support/StallProbe.h"
 #include "support/TempDir.h"
 #include "support/UiThreadWatch.h"
 #include "ui/playback/window/PlaybackWnd.h"
@@ -40,6 +41,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -844,6 +846,61 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
         DizidTest::OffUiThread([&] { return m_remote->FindLabelFiles(onDevice, at - 60, at + 60, ""); }));
     ASSERT_EQ(onDevice.size(), 2u);
     EXPECT_TRUE(onDevice[0]->m_strFileName == "Front door" || onDevice[1]->m_strFileName == "Front door");
+}
+
+// Next and Previous Event while the recorder answers later than the time-out: the window answers
+// all along (its seek runs under the busy box, no device call on the UI thread) and the notice says
+// that the device did not answer in time; once it answers, Next reaches the hit.
+TEST_F(PlaybackWndOnSimulator, IntegrationSmartHitsOnAStalledDeviceSayItDidNotAnswer)
+{
+    Click("m_pPlayBtn");
+    ASSERT_TRUE(PlayingWithPicture());
+    m_window->OnDrawFullScreen();
+    const long now = static_cast<long>(std::time(nullptr));
+    m_state.m_tmSearchStart = now - 1800;
+    m_state.m_tmSearchStop = now - 300;
+    m_window->OnAnalysis();
+    std::vector<long> hits;
+    for (const Dizid::CPlaybackFile* hit : m_state.m_mapSmartFiles.value(0))
+        hits.push_back(hit->m_tBeginTime);
+    std::sort(hits.begin(), hits.end());
+    ASSERT_GE(hits.size(), 2u);
+    const long last = hits.back();
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return m_remote->SetPlaybackTime(last + 5); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_remote->HasPrevSmartFile(m_remote->m_player.GetOSDTime()); }));
+    const long shown = m_remote->m_player.GetOSDTime();
+    ASSERT_TRUE(DizidTest::OffUiThread([&] { return m_remote->SetPlaybackTime(hits.front() - 20); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_remote->HasNextSmartFile(m_remote->m_player.GetOSDTime()); }));
+
+    int ticks = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+    beat.start(50);
+    for (const bool next : {true, false})
+    {
+        ASSERT_TRUE(s_sim->Stall("dvr1", 8000));
+        const auto unstall = qScopeGuard([] { s_sim->Stall("dvr1", 0); });
+        m_toasts.clear();
+        ticks = 0;
+        if (next)
+            m_window->OnDynamicNext();
+        else
+            m_window->OnDynamicPrevious();
+        ASSERT_TRUE(PumpUntil([&] { return !m_toasts.isEmpty(); }, std::chrono::seconds(30)));
+        EXPECT_GT(ticks, 20) << "the window did not answer while the device held the seek";
+        for (const QString& toast : m_toasts)
+            EXPECT_TRUE(toast.contains("did not answer in time")) << toast.toStdString();
+        ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+        ASSERT_TRUE(PumpUntil([&] { return !DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }));
+        // Playing again from where it was before the next try.
+        ASSERT_TRUE(DizidTest::OffUiThread(
+            [&] { return m_remote->SetPlaybackTime(next ? shown : hits.front() - 20); }));
+        ASSERT_TRUE(PlayingWithPicture());
+    }
+    m_toasts.clear();
+    m_window->OnDynamicNext();
+    EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join("|").toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return m_remote->m_player.GetOSDTime() >= hits.front(); }));
 }
 
 // A smart search needs an area; over All Area it runs under the busy box, puts its hits on the

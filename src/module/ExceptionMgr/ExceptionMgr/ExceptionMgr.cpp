@@ -59,7 +59,9 @@ void CExceptionMgr::ExceptionCallBack(unsigned int type, int userID, int, void* 
         return;
     }
     DOD_MutexGuard guard(mutex);
-    if (type == EXCEPTION_EXCHANGE && user != nullptr)
+    const bool handled =
+        type == EXCEPTION_EXCHANGE || type == EXCEPTION_NOT_ANSWERING || type == EXCEPTION_ANSWERING_AGAIN;
+    if (handled && user != nullptr)
         static_cast<CExceptionMgr*>(user)->m_listException.push_back(tagExceptionMsg{type, userID});
 }
 
@@ -91,15 +93,33 @@ bool CExceptionMgr::Run()
     auto entry = m_listException.begin();
     while (entry != m_listException.end())
     {
-        const int userID = entry->lUserID;
+        const tagExceptionMsg message = *entry;
         mutex.Unlock();
-        HandleExchangeFailure(userID);
+        if (message.dwType == EXCEPTION_EXCHANGE)
+            HandleExchangeFailure(message.lUserID);
+        else
+            HandleAnswering(message.lUserID, message.dwType == EXCEPTION_ANSWERING_AGAIN);
         mutex.Lock();
         entry = m_listException.erase(entry);
     }
     mutex.Unlock();
     DOD_Sleep(kPassIntervalMs);
     return true;
+}
+
+// A slow device keeps its log-in: it is marked, and its observers told, not logged out.
+void CExceptionMgr::HandleAnswering(int userID, bool answering)
+{
+    try
+    {
+        const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(userID);
+        if (!device.Empty())
+            device->SetNotAnswering(userID, !answering);
+    }
+    catch (const CHandleException&)
+    {
+        // deleted meanwhile: nothing to mark
+    }
 }
 
 // The managers log the owner out while holding their lists, so it cannot be deleted meanwhile.

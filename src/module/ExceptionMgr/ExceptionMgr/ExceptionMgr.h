@@ -1,4 +1,5 @@
-// Device SDK exceptions: a dropped link logs its device or NVR out, a failed talk stops the talk.
+// Device SDK exceptions: a dropped link logs its device or NVR out, a failed talk stops the talk, a
+// device that stops answering in time (its link still connected) is marked so, not logged out.
 #pragma once
 
 #include "module/ExceptionMgr/ExceptionMgr/DeviceRelogin.h"
@@ -12,7 +13,7 @@
 namespace Dizid
 {
 
-// One queued EXCEPTION_EXCHANGE report.
+// One queued report: EXCEPTION_EXCHANGE, EXCEPTION_NOT_ANSWERING or EXCEPTION_ANSWERING_AGAIN.
 struct tagExceptionMsg
 {
     uint32_t dwType;
@@ -59,6 +60,7 @@ protected:
 
 private:
     void HandleExchangeFailure(int userID);
+    void HandleAnswering(int userID, bool answering);
 
     std::list<tagExceptionMsg> m_listException;
     CDeviceRelogin m_relogin;

@@ -143,6 +143,12 @@ bool CAlarmInputModel::HasAlarmIn(const CHandle<Dizid::CAlarmIn>& alarmIn) const
     return false;
 }
 
+bool CAlarmInputModel::FollowsDevice(const CHandle<CDevice>& device) const
+{
+    const CAlarmInputPropty* record = device.Empty() ? nullptr : GetAlarmInputPropty(device);
+    return record != nullptr && record->m_bListed;
+}
+
 void CAlarmInputModel::Clear()
 {
     // Leaving a device waits for its notification in progress, whose Update waits for the records

@@ -68,6 +68,9 @@ public:
     CAlarmInputPropty* GetAlarmInputPropty(const Dizid::CHandle<Dizid::CDevice>& device) const;
     // True when a recorded device lists that same alarm input now.
     bool HasAlarmIn(const Dizid::CHandle<Dizid::CAlarmIn>& alarmIn) const;
+    // True while the list follows the device: a camera of it is in the group, whether the device
+    // is logged in or not (a reconnect makes its inputs anew, under the same numbers).
+    bool FollowsDevice(const Dizid::CHandle<Dizid::CDevice>& device) const;
     void Clear();
 
     void Update() override;

@@ -301,6 +301,7 @@ bool CEventSearch::PrepareAlarmInputSearch(long begin, long end)
         if (candidate->GetNumber() == input.data(CAlarmInputModel::kInputRole).toUInt())
         {
             m_alarmIn = candidate;
+            m_uAlarmInNumber = candidate->GetNumber();
             break;
         }
     }
@@ -507,7 +508,9 @@ void CEventSearch::OnDeviceChanged()
         return;
     try
     {
-        if (!m_camera.Empty() && !m_camera->GetChannel().Empty() && m_camera->GetChannel()->IsEnabled())
+        // A logged-out device disables its channels until it is back: the same camera still.
+        if (!m_camera.Empty() && !m_camera->GetChannel().Empty() &&
+            (m_camera->GetChannel()->IsEnabled() || DeviceIsAway()))
             return;
     }
     catch (const Dizid::CHandleException&)
@@ -516,11 +519,51 @@ void CEventSearch::OnDeviceChanged()
     Clear();
 }
 
+bool CEventSearch::DeviceIsAway() const
+{
+    try
+    {
+        return !m_device.Empty() &&
+               (!m_device->IsOnline() || m_device->GetState() == Dizid::CDevice::DeviceLoggingOut);
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool CEventSearch::AlarmInputStays()
+{
+    if (!m_alarmIn.Empty() && m_pAlarmInputModel->HasAlarmIn(m_alarmIn))
+        return true;
+    if (!m_pAlarmInputModel->FollowsDevice(m_device))
+        return false;
+    if (DeviceIsAway())
+        return true;
+    std::vector<CHandle<Dizid::CAlarmIn>> inputs;
+    try
+    {
+        m_device->GetAlarmIns(inputs);
+        for (const auto& input : inputs)
+        {
+            if (input->GetNumber() == m_uAlarmInNumber)
+            {
+                m_alarmIn = input;
+                return true;
+            }
+        }
+    }
+    catch (const Dizid::CHandleException&)
+    {
+    }
+    return false;
+}
+
 void CEventSearch::OnAlarmRemoved()
 {
     if (m_iResultsKind != AlarmInput)
         return;
-    if (!m_alarmIn.Empty() && m_pAlarmInputModel->HasAlarmIn(m_alarmIn))
+    if (AlarmInputStays())
         return;
     Clear();
 }

@@ -143,6 +143,11 @@ private:
     void WriteQueryLog();
     void RunSearch();
     void OnDeviceChanged();
+    // The searched device is logged out or logging out: a reconnect, after which the same
+    // camera or input comes back, so the results stay.
+    bool DeviceIsAway() const;
+    // The searched alarm input is still offered; after a reconnect that input anew (same number).
+    bool AlarmInputStays();
     void Notice(const QString& text);
     void SetupPlayback();
     void SetupWindowGroup();
@@ -179,6 +184,7 @@ private:
     int m_iLogCameraLSH = -1;
     Dizid::CHandle<Dizid::CStream> m_camera;
     Dizid::CHandle<Dizid::CAlarmIn> m_alarmIn;
+    unsigned int m_uAlarmInNumber = 0;
     Dizid::CHandle<Dizid::CDevice> m_device;
     Dizid::CHandle<Dizid::CGroup> m_group;
     bool m_bChannelsFound = false;

@@ -52,6 +52,18 @@ bool IsOnline(const DeviceModel::DeviceHandle& device)
     }
 }
 
+bool IsNotAnswering(const DeviceModel::DeviceHandle& device)
+{
+    try
+    {
+        return device->IsNotAnswering();
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return false;
+    }
+}
+
 // However the device logged in (the list, a corrected password, a preview), its older log-in
 // failure is old news.
 void WithdrawOlderLoginFailure(const DeviceModel::DeviceHandle& device)
@@ -81,8 +93,11 @@ bool OtherDeviceAnswered(const DeviceModel::DeviceHandle& device)
     }
 }
 
-QString StateText(bool online, bool otherDevice)
+QString StateText(bool online, bool notAnswering, bool otherDevice)
 {
+    // Still connected and logged in: slow, not offline.
+    if (online && notAnswering)
+        return DeviceModel::tr("Online, not answering in time");
     if (online)
         return DeviceModel::tr("Online");
     if (otherDevice)
@@ -93,11 +108,11 @@ QString StateText(bool online, bool otherDevice)
 // Name, address, serial, then whether the device is logged in and its kind, as words.
 auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
 {
-    return [online = IsOnline(device),
+    return [online = IsOnline(device), notAnswering = IsNotAnswering(device),
             otherDevice = OtherDeviceAnswered(device)](const Dizid::tagDeviceData& data)
     {
         qDizid::tagListRowTexts texts = qDizid::ListRowTexts(data.Name, data.Address, data.Identifier);
-        texts.more = QStringList{StateText(online, otherDevice), DeviceKindText(data)};
+        texts.more = QStringList{StateText(online, notAnswering, otherDevice), DeviceKindText(data)};
         return texts;
     };
 }
@@ -105,7 +120,8 @@ auto DeviceRowTexts(const DeviceModel::DeviceHandle& device)
 bool IsForwardedState(int state)
 {
     return state == CDevice::DeviceLoggedIn || state == CDevice::DeviceLoggedOut ||
-           state == CDevice::DeviceRefreshed || state == CDevice::DeviceIdentityRefused;
+           state == CDevice::DeviceRefreshed || state == CDevice::DeviceIdentityRefused ||
+           state == CDevice::DeviceAnsweringChanged;
 }
 
 // Told as a log-in failure (notice and event row) until the device logs in again.

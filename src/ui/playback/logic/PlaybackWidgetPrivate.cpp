@@ -155,6 +155,7 @@ qDizid::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int 
         return qDizid::CPlaybackRemoteEvent();
     qDizid::CPlaybackRemoteEvent event(*remote, a, b);
     event.SetStream(remote->GetStream());
+    event.SetError(remote->m_player.GetLastErrorCode());
     const Dizid::CStreamDownloader& downloader = remote->m_downloader;
     event.SetDownload(downloader.GetClipFile(), downloader.GetCurIndex(), downloader.GetLastIndex(),
                       downloader.GetTotalDownloadPos());

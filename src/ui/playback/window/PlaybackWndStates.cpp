@@ -5,6 +5,7 @@
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndPrivate.h"
+#include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/timewidgets/chart/MultiTimeSlider.h"
 #include "ui/video/VideoSurface.h"
 #include "ui/widgets/controls/SmartMenu.h"
@@ -386,7 +387,8 @@ void CPlaybackWnd::HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event)
         break;
     case State::PlaybackException:
         SetStopState();
-        Notice(m_strWndName + tr("Network exception occurs during VOD, VOD is terminated."));
+        Notice(m_strWndName + tr("Network exception occurs during VOD, VOD is terminated.") +
+               CErrorInfoMgr::CauseOfException(event.GetError()));
         break;
     case State::PlaybackPaused:
         OnPaused();

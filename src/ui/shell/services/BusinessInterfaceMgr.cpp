@@ -136,7 +136,7 @@ QString CBusinessInterfaceMgr::GetLastErrorInfo(unsigned int module, unsigned in
             result += *text + QLatin1Char(' ');
         }
     }
-    return result + Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, number);
+    return result + Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetNoticeInfo(module, number);
 }
 
 void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(const QString& text,

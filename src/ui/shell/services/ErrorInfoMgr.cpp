@@ -1,5 +1,6 @@
 #include "ui/shell/services/ErrorInfoMgr.h"
 
+#include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Vudove/Vudove.h"
 
 #include <QHash>
@@ -561,6 +562,29 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned int module, unsigned int number) co
     }
     const QString head = QObject::tr("Error code is %1.").arg(static_cast<qulonglong>(number));
     return detail.isEmpty() ? head : head + QLatin1Char(' ') + detail;
+}
+
+bool CErrorInfoMgr::IsDeviceTimeOut(uint64_t code)
+{
+    return ((code >> 32) & 0xFFFFu) == kSubDeviceSdk && (code & 0xFFFFFFFFu) == DEZ_ERR_TIMEOUT;
+}
+
+QString CErrorInfoMgr::CauseOfException(uint64_t code)
+{
+    return IsDeviceTimeOut(code) ? QLatin1Char(' ') + QObject::tr("The device did not answer in time.")
+                                 : QString();
+}
+
+QString CErrorInfoMgr::GetNoticeInfo(unsigned int module, unsigned int number) const
+{
+    const QString info = GetErrorInfo(module, number);
+    const QString head = QObject::tr("Error code is %1.").arg(static_cast<qulonglong>(number));
+    QString notice = IsDeviceTimeOut(uint64_t(module) << 32 | number)
+                         ? QObject::tr("The device did not answer in time.") + QLatin1Char(' ') + info
+                         : info;
+    if (info == head)
+        notice += QLatin1Char(' ') + QObject::tr("(No description is known for this number.)");
+    return notice;
 }
 
 QString CErrorInfoMgr::GetUiErrorInfo(unsigned int code) const

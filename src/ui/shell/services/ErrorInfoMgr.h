@@ -10,10 +10,20 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class CErrorInfoMgr
 {
 public:
     QString GetErrorInfo(unsigned int module, unsigned int number) const;
+    // The sentence for a notice to the operator: a device's time-out first says that the device
+    // did not answer in time, and a number no table explains still gets words, never the head alone.
+    QString GetNoticeInfo(unsigned int module, unsigned int number) const;
+    // Whether a whole error code (module << 32 | number) is a device's time-out.
+    static bool IsDeviceTimeOut(uint64_t code);
+    // The words an exception's notice adds for its cause: a space and that the device did not
+    // answer in time, for a device's time-out; nothing otherwise.
+    static QString CauseOfException(uint64_t code);
     // The texts of codes the user interface raises by itself, without the head sentence.
     QString GetUiErrorInfo(unsigned int code) const;
     // A device's refusal as a sentence of its own, without the head: the device SDK table's text,

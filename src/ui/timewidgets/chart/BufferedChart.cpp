@@ -1,6 +1,7 @@
 #include "ui/timewidgets/chart/BufferedChart.h"
 
 #include "ui/timewidgets/chart/series/AxisSeries.h"
+#include "ui/timewidgets/chart/series/MouseTextSeries.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -39,11 +40,16 @@ void CBufferedChart::RepaintPixmap()
 
 void CBufferedChart::Draw(QPainter* painter)
 {
+    // The hour labels give way to the play time and to the pointer's time written over them.
+    QVector<QRect> written{m_strMidText.trimmed().isEmpty() ? QRect() : MidTextRect()};
+    QVector<CChartSeries*> pointerTimes;
+    GetSeries(CChartSeries::MouseText, pointerTimes);
+    for (CChartSeries* pointerTime : pointerTimes)
+        written.append(static_cast<CMouseTextSeries*>(pointerTime)->TextRect(*painter));
     QVector<CChartSeries*> axes;
     GetSeries(CChartSeries::Axis, axes);
-    const QRect playTime = m_strMidText.trimmed().isEmpty() ? QRect() : MidTextRect();
     for (CChartSeries* axis : axes)
-        static_cast<CAxisSeries*>(axis)->KeepLabelsOutOf(playTime);
+        static_cast<CAxisSeries*>(axis)->KeepLabelsOutOf(written);
     CAxisPanel::Draw(painter);
 }
 

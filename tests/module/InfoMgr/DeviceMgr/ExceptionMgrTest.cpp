@@ -193,6 +193,28 @@ TEST_F(CExceptionMgrTest, AStalledDeviceDoesNotHoldTheOthersRelogin)
     EXPECT_TRUE(DEZ_SetConnectTime(3000, 0));
 }
 
+// A device slower than the time-out while its link stays connected is marked not answering, never
+// logged out (no offline spell, no new log-in); once it answers in time it is marked back, on the
+// same log-in.
+TEST_F(CExceptionMgrTest, AStalledDeviceIsNotAnsweringAndKeepsItsLogin)
+{
+    CHandle<CDevice> dvr = AddDevice("dvrA");
+    ASSERT_TRUE(dvr->Login());
+    const int id = dvr->GetUserID();
+    CStateRecorder<CDevice> states(dvr);
+    ASSERT_TRUE(Sim().Stall("dvrA", 8000));
+    EXPECT_TRUE(WaitFor([&] { return dvr->IsNotAnswering(); }, std::chrono::seconds(15)));
+    EXPECT_TRUE(dvr->IsOnline());
+    // Two keep-alive rounds of the stall (each answer 8 s late) leave it logged in.
+    EXPECT_FALSE(WaitFor([&] { return !dvr->IsOnline(); }, std::chrono::seconds(12)));
+    ASSERT_TRUE(Sim().Stall("dvrA", 0));
+    EXPECT_TRUE(WaitFor([&] { return !dvr->IsNotAnswering(); }, std::chrono::seconds(15)));
+    EXPECT_TRUE(dvr->IsOnline());
+    EXPECT_EQ(dvr->GetUserID(), id);
+    EXPECT_EQ(states.States(),
+              (std::vector<int>{CDevice::DeviceAnsweringChanged, CDevice::DeviceAnsweringChanged}));
+}
+
 // Tries of a device that does not answer are spaced further and further apart, up to a longest pause.
 TEST(DeviceRelogin, PausesDoubleUpToTheLongest)
 {

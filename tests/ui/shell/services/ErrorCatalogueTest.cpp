@@ -52,6 +52,8 @@ private slots:
     void EveryDeviceSdkErrorHasAText();
     void EveryStreamClientAndRecordStoreErrorHasAText();
     void EveryOwnPlaybackErrorHasAText();
+    void NoticesSayATimeOutAndNeverAHeadAlone_data();
+    void NoticesSayATimeOutAndNeverAHeadAlone();
     void DeviceRefusals_data();
     void DeviceRefusals();
 
@@ -287,6 +289,46 @@ void CErrorCatalogueTest::EveryOwnPlaybackErrorHasAText()
         QVERIFY(m_catalogue.GetErrorInfo(Module(3, 0), number).size() > Head(number).size());
     }
     QCOMPARE(named, 23);
+}
+
+void CErrorCatalogueTest::NoticesSayATimeOutAndNeverAHeadAlone_data()
+{
+    QTest::addColumn<unsigned int>("main");
+    QTest::addColumn<unsigned int>("sub");
+    QTest::addColumn<unsigned int>("number");
+    QTest::addColumn<QString>("notice");
+    const QString late = QStringLiteral("The device did not answer in time. ");
+    const QString unknown = QStringLiteral(" (No description is known for this number.)");
+    QTest::newRow("playback, device time-out")
+        << 3u << 1u << 10u
+        << late + Head(10) + " (Due to a busy device or network, response to the request timeout.)";
+    QTest::newRow("device time-out under the info model")
+        << 2u << 1u << 10u
+        << late + Head(10) + " (Due to a busy device or network, response to the request timeout.)";
+    QTest::newRow("device receive failure")
+        << 3u << 1u << 9u << Head(9) + " (Failed to receive the data from the device.)";
+    QTest::newRow("own playback 9") << 3u << 0u << 9u
+                                    << Head(9) +
+                                           " The camera's playback has not started; start it again once its "
+                                           "device is logged in.";
+    QTest::newRow("player 9, no table text") << 3u << 5u << 9u << Head(9) + unknown;
+    QTest::newRow("sdk gap 51") << 3u << 1u << 51u << Head(51) + unknown;
+    QTest::newRow("stream server 10 is not the device's")
+        << 3u << 3u << 10u
+        << Head(10) + " (The stream media server's certificate "
+                      "is not the registered one: refused. "
+                      "Modify the server to accept it.)";
+}
+
+void CErrorCatalogueTest::NoticesSayATimeOutAndNeverAHeadAlone()
+{
+    QFETCH(unsigned int, main);
+    QFETCH(unsigned int, sub);
+    QFETCH(unsigned int, number);
+    QFETCH(QString, notice);
+    QCOMPARE(m_catalogue.GetNoticeInfo(Module(main, sub), number), notice);
+    const uint64_t code = uint64_t(Module(main, sub)) << 32 | number;
+    QCOMPARE(CErrorInfoMgr::IsDeviceTimeOut(code), notice.startsWith(QStringLiteral("The device did not")));
 }
 
 int RunErrorCatalogueTests(int argc, char** argv)

@@ -8,10 +8,13 @@
 #include "ui/timewidgets/chart/TimeSliderFilterPopup.h"
 #include "ui/timewidgets/chart/series/AxisSeries.h"
 #include "ui/timewidgets/chart/series/BackGroundSeries.h"
+#include "ui/timewidgets/chart/series/MouseTextSeries.h"
 #include "ui/timewidgets/chart/series/TimeRectSeries.h"
 #include "ui/widgets/dialogs/buttons/DelayButton.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -76,6 +79,7 @@ private slots:
     void namesAndAxisLabelsKeepClearOfTheButtons();
     void axisLabelsThinOutEvenlyAsRoomGetsLess();
     void axisLabelsGiveWayToThePlayTime();
+    void axisLabelsGiveWayToThePointerTime();
     void popupAllBoxFollowsTheLevelBoxes();
     void popupOkCancelAndOutsidePress();
     void popupDoublesTheFirstAmpersand();
@@ -483,6 +487,49 @@ void MultiTimeSliderTest::axisLabelsGiveWayToThePlayTime()
             QVERIFY2(left >= 2 && right >= 2,
                      qPrintable(where + QStringLiteral(": %1 | %2").arg(left).arg(right)));
         }
+}
+
+void MultiTimeSliderTest::axisLabelsGiveWayToThePointerTime()
+{
+    // The pointer's time is written on the hour labels' row: the labels under it give way while
+    // it shows, the others stay, and they all come back once the pointer leaves the plot.
+    CMultiTimeSlider slider;
+    slider.SetTimeSliderCount(4);
+    slider.resize(Width, CMultiChartView::VisibleUnits);
+    slider.show();
+    slider.SetTimeRange(Day, Day);
+    CMultiChartView* view = slider.ChartView();
+    view->SetMidText(QString()); // the play time out of the way
+    view->RepaintPixmap();
+    Pump();
+    const auto* axis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::Axis));
+    const QVector<CAxisSeries::tagShownLabel> before = axis->ShownLabels();
+    QVERIFY(before.size() >= 4);
+    const auto hover = [&](const QPoint& inView)
+    {
+        const QPoint at = view->mapTo(&slider, inView);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(slider.mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &move);
+        Pump();
+    };
+    const CAxisSeries::tagShownLabel under = before.at(before.size() / 2);
+    hover(QPoint(under.rect.center().x(), view->PlotRect().center().y()));
+
+    auto* pointerTime = static_cast<CMouseTextSeries*>(view->GetSeries(CChartSeries::MouseText));
+    QImage canvas(view->size(), QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    const QRect written = pointerTime->TextRect(painter);
+    painter.end();
+    QVERIFY2(!written.isEmpty(), qPrintable(pointerTime->m_text));
+    QVERIFY(written.intersects(under.rect));
+    for (const CAxisSeries::tagShownLabel& label : axis->ShownLabels())
+        QVERIFY2(!label.rect.intersects(written), qPrintable(label.text + " under " + pointerTime->m_text));
+    QVERIFY2(axis->ShownLabels().size() >= before.size() - 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(axis->ShownLabels().size()).arg(before.size())));
+
+    hover(QPoint(view->PlotRect().left() - 5, view->PlotRect().center().y()));
+    QCOMPARE(axis->ShownLabels().size(), before.size());
 }
 
 #include "MultiTimeSliderTest.moc"

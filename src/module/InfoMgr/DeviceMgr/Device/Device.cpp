@@ -102,6 +102,7 @@ bool CDevice::Login()
     const int userID = m_userID.load();
     GetDiskInfoFormSDK(userID, lock);
     OnlineChannels(userID, info.analogChannelCount, info.ipChannelCount, info.firstChannelNo, lock);
+    m_notAnswering = false;
     m_online = true;
     const std::string name = GetText(m_data.Name);
     lock.unlock();
@@ -333,8 +334,18 @@ void CDevice::Logout()
     // (the UI thread removing the device, the shutdown) must not.
     CSingleton<CSessionCloser>::Instance()->Close(m_userID.exchange(-1));
     m_online = false;
+    m_notAnswering = false;
     lock.unlock();
     NotifyObservers(DeviceLoggedOut);
+}
+
+void CDevice::SetNotAnswering(int userID, bool notAnswering)
+{
+    if (userID < 0 || userID != m_userID.load() || m_notAnswering.exchange(notAnswering) == notAnswering)
+        return;
+    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[qa][CDevice]Device '%s' %s", GetName().c_str(),
+             notAnswering ? "does not answer in time (still connected)" : "answers again");
+    NotifyObservers(DeviceAnsweringChanged);
 }
 
 // ---- modify ------------------------------------------------------------------------------------------

@@ -36,7 +36,8 @@ struct DeviceNotice
         DeviceChannelsRemoved = 5, // IP or zero channels removed, or all channels cleared
         DeviceRefreshed = 6,       // RefreshDevice changed a channel or alarm input
         DeviceAlarmInRenamed = 7,
-        DeviceIdentityRefused = 8, // a log-in refused: the device answering is another one
+        DeviceIdentityRefused = 8,  // a log-in refused: the device answering is another one
+        DeviceAnsweringChanged = 9, // a logged-in device stopped answering in time, or answers again
     };
 };
 
@@ -139,6 +140,11 @@ public:
     uint32_t GetLSH() const;
     int GetUserID() const { return m_userID.load(); }
     bool IsOnline() const { return m_online.load(); }
+    // Logged in, but the device left its link's keep-alive unanswered for the time-out: it is
+    // there (its link is connected) and slow; its calls time out meanwhile.
+    bool IsNotAnswering() const { return m_online.load() && m_notAnswering.load(); }
+    // Told by the SDK's link monitor for this log-in id (an older id's report changes nothing).
+    void SetNotAnswering(int userID, bool notAnswering);
     uint32_t GetChannelStartNo() const;
     uint8_t GetSupport() const { return m_support.load(); }
     std::string GetLoginAddress() const;
@@ -230,6 +236,7 @@ private:
     tagDeviceData m_data;
     std::atomic<int> m_userID{-1};
     std::atomic<bool> m_online{false};
+    std::atomic<bool> m_notAnswering{false};
     CIdentityPin m_pin{EPinOwner::Device, m_data.LSH};
     ChannelList m_channels;
     uint32_t m_analogCount = 0;

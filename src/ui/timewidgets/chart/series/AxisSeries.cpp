@@ -7,6 +7,8 @@
 #include <QTextOption>
 #include <QTime>
 
+#include <algorithm>
+
 namespace
 {
 constexpr qint64 DaySeconds = 86400;
@@ -55,7 +57,8 @@ void CAxisSeries::Draw(QPainter* painter)
     const QVector<bool> shown = LabelsKeptApart(TickNumber(firstTick, interval), rects);
     for (int i = 0; i < rects.size(); ++i)
     {
-        if (!shown[i] || rects[i].intersects(m_keepClear))
+        const auto covered = [&](const QRect& area) { return rects[i].intersects(area); };
+        if (!shown[i] || std::any_of(m_keepClear.begin(), m_keepClear.end(), covered))
             continue;
         painter->drawText(QRectF(rects[i]), labels[i], QTextOption());
         m_shownLabels.append({labels[i], rects[i]});

@@ -38,9 +38,9 @@ public:
     };
     // The labels the last drawing showed, left to right.
     const QVector<tagShownLabel>& ShownLabels() const { return m_shownLabels; }
-    // A place no label is drawn into (the play time written over the axis); an empty one keeps
-    // every label.  The tick marks stay.
-    void KeepLabelsOutOf(const QRect& area) { m_keepClear = area; }
+    // Places no label is drawn into (the play time and the pointer's time written over the axis);
+    // empty ones keep every label.  The tick marks stay.
+    void KeepLabelsOutOf(const QVector<QRect>& areas) { m_keepClear = areas; }
 
     QColor m_penColor = QColor(114, 114, 114);
     int m_nLabelRow = 42;
@@ -56,5 +56,5 @@ private:
     void KeepInsidePlot(QRect& rect, double minimum, double maximum) const;
 
     QVector<tagShownLabel> m_shownLabels;
-    QRect m_keepClear;
+    QVector<QRect> m_keepClear;
 };

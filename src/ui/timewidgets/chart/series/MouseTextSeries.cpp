@@ -1,10 +1,16 @@
 #include "ui/timewidgets/chart/series/MouseTextSeries.h"
 
 #include "ui/timewidgets/chart/series/AxisPanel.h"
+#include "ui/timewidgets/chart/series/AxisSeries.h"
 
 #include <QPainter>
 #include <QTextOption>
 #include <QTime>
+
+CMouseTextSeries::CMouseTextSeries()
+{
+    m_font.setPointSize(CAxisSeries::LabelPointSize);
+}
 
 void CMouseTextSeries::Clear()
 {
@@ -14,13 +20,25 @@ void CMouseTextSeries::Clear()
 
 void CMouseTextSeries::Draw(QPainter* painter)
 {
-    if (m_text.isEmpty() || m_dPosition < HorzAxis().Minimum() || m_dPosition > HorzAxis().Maximum())
+    const QRect rect = TextRect(*painter);
+    if (rect.isEmpty())
         return;
     painter->setPen(m_color);
+    painter->setFont(m_font);
+    painter->drawText(QRectF(rect), m_text, QTextOption());
+}
+
+QRect CMouseTextSeries::TextRect(QPainter& painter) const
+{
+    if (m_text.trimmed().isEmpty() || m_dPosition < HorzAxis().Minimum() ||
+        m_dPosition > HorzAxis().Maximum())
+        return QRect();
     const int x = CalcXPosValue(m_dPosition);
-    const QRect rect = painter->boundingRect(QRect(QPoint(x, 10), QPoint(x + 14, 17)), Qt::AlignLeft, m_text);
-    if (rect.isValid())
-        painter->drawText(QRectF(rect), m_text, QTextOption());
+    painter.save();
+    painter.setFont(m_font);
+    const QRect rect = painter.boundingRect(QRect(QPoint(x, 10), QPoint(x + 14, 17)), Qt::AlignLeft, m_text);
+    painter.restore();
+    return rect.isValid() ? rect : QRect();
 }
 
 void CMouseTextSeries::ShowClockAt(const QPoint& pointer)

@@ -40,6 +40,9 @@ public:
     int GetTotalDownloadPos() const { return m_iTotalPosition; }
     // The value that came with the state; -1 when none.
     int GetValue() const { return m_iValue; }
+    // The player's last error when the snapshot was taken (its cause, for an exception).
+    void SetError(uint64_t error) { m_uError = error; }
+    uint64_t GetError() const { return m_uError; }
 
 private:
     Dizid::tagClipFileData m_download;
@@ -51,6 +54,7 @@ private:
     unsigned int m_uiSecond = ~0u;
     int m_iTotalPosition = -1;
     int m_iValue = -1;
+    uint64_t m_uError = 0;
 };
 
 } // namespace qDizid
