@@ -9,8 +9,10 @@
 #include "support/DialogDriver.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/RecordDrift.h"
 #include "support/UiThreadWatch.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
+#include "ui/netdialogs/NetAdvanceSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,13 +32,7 @@ using namespace qDizid::EncoderConfig;
 
 namespace
 {
-// The bytes of a record a change may move.
-struct tagSpan
-{
-    size_t offset;
-    size_t size;
-};
-#define DIZID_SPAN(Record, member) (tagSpan{offsetof(Record, member), sizeof(Record::member)})
+using tagSpan = DizidTest::tagRecordSpan;
 
 struct tagRoundTrip
 {
@@ -103,6 +99,21 @@ std::function<void(int)> ArmInput(int input)
     };
 }
 
+// The Network page's advanced dialog, its first DNS server changed and confirmed.
+void ChangeInAdvancedDialog(CDeviceConfig& dialog)
+{
+    const auto confirmed = DizidTest::OnDialog<CNetAdvanceSettings>(
+        [](CNetAdvanceSettings* shown)
+        {
+            auto* dns = shown->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_DNS1"));
+            ASSERT_NE(dns, nullptr);
+            dns->setText(dns->text() == "8.8.8.8" ? "8.8.4.4" : "8.8.8.8");
+            shown->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+        });
+    Find<QPushButton>(dialog, "pAdvanceBtn")->click();
+    EXPECT_TRUE(confirmed.Answered()) << "no advanced dialog";
+}
+
 // ATM input on, from the IP network, with its second type.
 std::function<void(int)> AtmOnIpNetwork()
 {
@@ -137,33 +148,6 @@ std::function<void(CDeviceConfig&)> ChangeInAlarmActions(const char* box)
     };
 }
 
-// The offsets where the two differ outside the span, at most a few of them named.
-std::string Drift(const std::vector<unsigned char>& before, const std::vector<unsigned char>& after,
-                  tagSpan span, tagSpan follows, bool& changedInside)
-{
-    std::string drift;
-    int named = 0;
-    changedInside = false;
-    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-    {
-        if (before[i] == after[i])
-            continue;
-        if (i >= span.offset && i < span.offset + span.size)
-        {
-            changedInside = true;
-            continue;
-        }
-        if (i >= follows.offset && i < follows.offset + follows.size)
-            continue;
-        if (++named <= 12)
-            drift +=
-                " @" + std::to_string(i) + ": " + std::to_string(before[i]) + "->" + std::to_string(after[i]);
-    }
-    if (named > 12)
-        drift += " and " + std::to_string(named - 12) + " more";
-    return drift;
-}
-
 class CDeviceConfigRoundTripSimTest : public Dizid::Test::CDevSimLoginSuite<Dizid::Test::tagCapabilitySite>
 {
 protected:
@@ -178,21 +162,6 @@ protected:
         QObject::connect(dialog.get(), &CDeviceConfig::SignalNotice,
                          [this](const QString& text) { m_notices << text; });
         return dialog;
-    }
-
-    // The record as the device answers it now; empty when the read fails.
-    static std::vector<unsigned char> Record(int user, unsigned int getCommand, int channel)
-    {
-        std::vector<unsigned char> bytes(64 * 1024);
-        unsigned int returned = 0;
-        const bool read = DizidTest::OffUiThread(
-            [&]
-            {
-                return DEZ_GetDVRConfig(user, getCommand, channel, bytes.data(), unsigned(bytes.size()),
-                                        &returned) == DEZ_TRUE;
-            });
-        bytes.resize(read ? returned : 0);
-        return bytes;
     }
 
     // The writes the device took since the last look, as "<command> <channel>".
@@ -217,7 +186,8 @@ protected:
             row.prepare(user);
         auto dialog = Open(user);
         Find<QListWidget>(*dialog, "m_pListWidget")->setCurrentRow(row.page);
-        const std::vector<unsigned char> before = Record(user, row.getCommand, row.channel);
+        const std::vector<unsigned char> before =
+            DizidTest::DeviceRecordBytes(user, row.getCommand, row.channel);
         ASSERT_FALSE(before.empty()) << "the record cannot be read";
         Writes(row.device);
         row.change(*dialog);
@@ -231,10 +201,12 @@ protected:
         ASSERT_EQ(writes.size(), 1u) << "the records written: " << testing::PrintToString(writes) << " "
                                      << m_notices.join('|').toStdString();
         EXPECT_EQ(writes[0].substr(writes[0].find(' ') + 1), std::to_string(row.channel)) << writes[0];
-        const std::vector<unsigned char> after = Record(user, row.getCommand, row.channel);
+        const std::vector<unsigned char> after =
+            DizidTest::DeviceRecordBytes(user, row.getCommand, row.channel);
         ASSERT_EQ(after.size(), before.size());
         bool changedInside = false;
-        const std::string drift = Drift(before, after, row.changed, row.follows, changedInside);
+        const std::string drift =
+            DizidTest::RecordDrift(before, after, row.changed, row.follows, changedInside);
         EXPECT_EQ(drift, "") << "bytes moved that nobody changed (" << writes[0] << ")";
         EXPECT_TRUE(changedInside) << "the change did not land (" << writes[0] << ")";
     }
@@ -260,6 +232,10 @@ TEST_F(CDeviceConfigRoundTripSimTest, OneFieldChangedWritesEveryOtherAsRead)
          0, DIZID_SPAN(DEZ_NETCFG_MULTI, cards[0].mtu)},
         {"ipc31", PageNetwork, "MTU of one card", ChangeField("m_plineEdit_MTU", "1400", "1401"),
          DEZ_GET_NETCFG_V30, 0, DIZID_SPAN(DEZ_NETCFG_V30, netMtu)},
+        {"ipc31", PageNetwork, "DNS of one card (advanced dialog)", ChangeInAdvancedDialog,
+         DEZ_GET_NETCFG_V30, 0, DIZID_SPAN(DEZ_NETCFG_V30, netDns1)},
+        {"dvr194", PageNetwork, "DNS of two cards (advanced dialog)", ChangeInAdvancedDialog,
+         DEZ_GET_NETCFG_MULTI, 0, DIZID_SPAN(DEZ_NETCFG_MULTI, cards[0].dns1)},
         {"dvr194", PageAlarm, "input name", ChangeField("m_plineEdit_AlarmInName", "Gate", "Gate 2"),
          DEZ_GET_ALARMINCFG_V30, 0, DIZID_SPAN(DEZ_ALARMINCFG_V30, name)},
         {"dvr194", PageAlarm, "input sensor", ChangeField("m_pcomboBox_AlarmInStatus"),
