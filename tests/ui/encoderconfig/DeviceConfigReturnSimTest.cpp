@@ -88,7 +88,7 @@ protected:
         return disks != nullptr && disks->rowCount() > 0;
     }
 
-    // Every disk of the HDD page formatted (its question confirmed by the caller), waited for
+    // The HDD page's first disk formatted (its question confirmed by the caller), waited for
     // until the run has ended; false when the page lists none or the run does not end.
     bool Format(CDeviceConfig& dialog, const std::string& device)
     {
@@ -98,8 +98,8 @@ protected:
         auto* disks = static_cast<QStandardItemModel*>(Find<QTreeView>(dialog, "m_pHDDTreeView")->model());
         if (disks == nullptr || disks->rowCount() == 0)
             return false;
-        for (int row = 0; row < disks->rowCount(); ++row)
-            disks->item(row, 0)->setCheckState(Qt::Checked);
+        // One disk is enough to be read again.
+        disks->item(0, 0)->setCheckState(Qt::Checked);
         // The key waits for a click on a disk's row.
         auto* view = Find<QTreeView>(dialog, "m_pHDDTreeView");
         view->setCurrentIndex(disks->index(0, 1));

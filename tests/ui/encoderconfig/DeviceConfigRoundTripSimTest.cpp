@@ -11,6 +11,7 @@
 #include "support/QuestionDriver.h"
 #include "support/RecordDrift.h"
 #include "support/UiThreadWatch.h"
+#include "support/UserChange.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
 
@@ -47,26 +48,11 @@ struct tagRoundTrip
     tagSpan follows = {0, 0};                        // a field the change decides as well
 };
 
-// Another value in the field, as a user gives it: the next item of a list, the box ticked the
-// other way, the other of two texts.
+// Another value in the field, as a user gives it.
 void Change(QWidget* field, const QString& first = QString(), const QString& second = QString())
 {
-    if (auto* box = qobject_cast<QComboBox*>(field))
-    {
-        ASSERT_GT(box->count(), 1) << field->objectName().toStdString();
-        const int next = (box->currentIndex() + 1) % box->count();
-        box->setCurrentIndex(next);
-        emit box->activated(next);
-    }
-    else if (auto* check = qobject_cast<QCheckBox*>(field))
-        check->click();
-    else if (auto* line = qobject_cast<QLineEdit*>(field))
-    {
-        line->setText(line->text() == first ? second : first);
-        emit line->editingFinished();
-    }
-    else
-        FAIL() << "no field " << (field != nullptr ? field->objectName().toStdString() : "");
+    if (!DizidTest::ChangeAsUser(field, first, second))
+        FAIL() << "no other value in " << (field != nullptr ? field->objectName().toStdString() : "no field");
 }
 
 std::function<void(CDeviceConfig&)> ChangeField(const char* name, const char* first = "",
