@@ -13,6 +13,8 @@
 #include "support/UiThreadWatch.h"
 #include "support/UserChange.h"
 #include "ui/encoderconfig/channels/AlarmAction.h"
+#include "ui/netdialogs/DDNSSettings.h"
+#include "ui/netdialogs/NTPSettings.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
 
 #include <QCheckBox>
@@ -85,19 +87,25 @@ std::function<void(int)> ArmInput(int input)
     };
 }
 
-// The Network page's advanced dialog, its first DNS server changed and confirmed.
-void ChangeInAdvancedDialog(CDeviceConfig& dialog)
+// A dialog of the Network page its key opens, one text of it changed and confirmed.
+template <class Dialog>
+std::function<void(CDeviceConfig&)> ChangeInDialog(const char* key, const char* field, const char* first,
+                                                   const char* second)
 {
-    const auto confirmed = DizidTest::OnDialog<CNetAdvanceSettings>(
-        [](CNetAdvanceSettings* shown)
-        {
-            auto* dns = shown->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_DNS1"));
-            ASSERT_NE(dns, nullptr);
-            dns->setText(dns->text() == "8.8.8.8" ? "8.8.4.4" : "8.8.8.8");
-            shown->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
-        });
-    Find<QPushButton>(dialog, "pAdvanceBtn")->click();
-    EXPECT_TRUE(confirmed.Answered()) << "no advanced dialog";
+    return [=](CDeviceConfig& dialog)
+    {
+        const auto confirmed = DizidTest::OnDialog<Dialog>(
+            [=](Dialog* shown)
+            {
+                auto* line = shown->template findChild<QLineEdit*>(QString::fromLatin1(field));
+                ASSERT_NE(line, nullptr) << field;
+                line->setText(line->text() == first ? QString::fromLatin1(second)
+                                                    : QString::fromLatin1(first));
+                shown->window()->template findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            });
+        Find<QPushButton>(dialog, key)->click();
+        EXPECT_TRUE(confirmed.Answered()) << "no dialog behind " << key;
+    };
 }
 
 // ATM input on, from the IP network, with its second type.
@@ -218,10 +226,18 @@ TEST_F(CDeviceConfigRoundTripSimTest, OneFieldChangedWritesEveryOtherAsRead)
          0, DIZID_SPAN(DEZ_NETCFG_MULTI, cards[0].mtu)},
         {"ipc31", PageNetwork, "MTU of one card", ChangeField("m_plineEdit_MTU", "1400", "1401"),
          DEZ_GET_NETCFG_V30, 0, DIZID_SPAN(DEZ_NETCFG_V30, netMtu)},
-        {"ipc31", PageNetwork, "DNS of one card (advanced dialog)", ChangeInAdvancedDialog,
+        {"ipc31", PageNetwork, "DNS of one card (advanced dialog)",
+         ChangeInDialog<CNetAdvanceSettings>("pAdvanceBtn", "m_plineEdit_DNS1", "8.8.8.8", "8.8.4.4"),
          DEZ_GET_NETCFG_V30, 0, DIZID_SPAN(DEZ_NETCFG_V30, netDns1)},
-        {"dvr194", PageNetwork, "DNS of two cards (advanced dialog)", ChangeInAdvancedDialog,
+        {"dvr194", PageNetwork, "DNS of two cards (advanced dialog)",
+         ChangeInDialog<CNetAdvanceSettings>("pAdvanceBtn", "m_plineEdit_DNS1", "8.8.8.8", "8.8.4.4"),
          DEZ_GET_NETCFG_MULTI, 0, DIZID_SPAN(DEZ_NETCFG_MULTI, cards[0].dns1)},
+        {"dvr194", PageNetwork, "NTP interval (dialog)",
+         ChangeInDialog<CNTPSettings>("pNTPBtn", "m_plineEdit_Time", "90", "95"), DEZ_GET_NTPCFG, 0,
+         DIZID_SPAN(DEZ_NTPPARA, intervalMinutes)},
+        {"dvr194", PageNetwork, "DDNS server (dialog)",
+         ChangeInDialog<CDDNSSettings>("pDDNSBtn", "m_plineEdit_ServerName", "a.example", "b.example"),
+         DEZ_GET_DDNSCFG_V30, 0, DIZID_SPAN(DEZ_DDNSPARA_V30, ddnsEntries)},
         {"dvr194", PageAlarm, "input name", ChangeField("m_plineEdit_AlarmInName", "Gate", "Gate 2"),
          DEZ_GET_ALARMINCFG_V30, 0, DIZID_SPAN(DEZ_ALARMINCFG_V30, name)},
         {"dvr194", PageAlarm, "input sensor", ChangeField("m_pcomboBox_AlarmInStatus"),
