@@ -1928,9 +1928,10 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
 }
 
 // A tour of the page's questions, each answered by Cancel, Escape and the window's close: leaving
-// the page, choosing another camera, closing the tab (with the device there and away) and closing
-// the image parameter dialog.  Each keeps the page (or the dialog), the camera and the edit, and
-// sends nothing; the edit is still the one a Save then writes.
+// the page, choosing another camera, closing the tab (with the device there and away), closing
+// the image parameter dialog and the reboot its saved power line frequency offers.  Each keeps
+// the page (or the dialog), the camera and the edit, and sends or runs nothing; the edit is still
+// the one a Save then writes.
 void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
 {
     const tagSiteDevice& device = s_devices[0];
@@ -2013,6 +2014,35 @@ void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
     QVERIFY(*opened);
     QVERIFY2(dialogRows.isEmpty(), qPrintable("the image dialog or its edit went: " + dialogRows.join(", ")));
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+
+    // The reboot a saved power line frequency offers, answered so each time: the device keeps
+    // running and the page stays.
+    QStringList rebootRows;
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
+    {
+        QString text;
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept, &text);
+        const auto saved = OnImageDialog(
+            [](CCDParam* dialog)
+            {
+                QComboBox* powerLine = dialog->Form().m_pComboBoxPowerLineFrequency;
+                powerLine->setCurrentIndex(powerLine->currentIndex() == 0 ? 1 : 0);
+                dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            });
+        ui.m_pBtnCCDParam->click();
+        if (!*saved || !answer.Answered() || !text.contains(QStringLiteral("reboot now?")) ||
+            page->CurrentPage() != PagePicture)
+            rebootRows << QStringLiteral("%1: %2").arg(DizidTest::KeepingAnswerName(kept), text);
+    }
+    QVERIFY2(rebootRows.isEmpty(), qPrintable("the reboot question: " + rebootRows.join(" | ")));
+    // A restarted device forgets its sessions: the log-in from before still works.
+    DEZ_PICCFG_V30 probe{};
+    unsigned int returned = 0;
+    QVERIFY2(OwnGetConfig(present, DEZ_GET_PICCFG_V30, device.channel, &probe, sizeof(probe), &returned),
+             "the device restarted");
+    QVERIFY2(!m_notices.contains(QStringLiteral("Reboot successful.")), qPrintable(m_notices.join('|')));
 }
 
 // The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame
