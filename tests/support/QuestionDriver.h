@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <initializer_list>
 #include <utility>
 
 namespace DizidTest
@@ -58,6 +59,21 @@ inline const char* KeepingAnswerName(KeepingAnswer answer)
     return answer == KeepingAnswer::CancelKey ? "Cancel"
            : answer == KeepingAnswer::Escape  ? "Escape"
                                               : "close";
+}
+
+// The rows "<action>, <answer>" of a tour's data over each action and each keeping answer, in the
+// columns "action" (QString) and "answer" (int).
+inline void AddKeepingRows(std::initializer_list<const char*> actions)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    for (const char* action : actions)
+    {
+        for (const KeepingAnswer answer :
+             {KeepingAnswer::CancelKey, KeepingAnswer::Escape, KeepingAnswer::WindowClose})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(action, KeepingAnswerName(answer))))
+                << QString(action) << int(answer);
+    }
 }
 
 // Answers the next question box so; text, when given, gets the question's text, and stayedOpen

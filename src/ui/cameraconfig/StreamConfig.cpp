@@ -411,7 +411,9 @@ void CStreamConfig::WatchLogin()
     connect(m_pLoginWatch, &CDeviceLoginWatch::SignalBack, this, &CStreamConfig::OnDeviceBack);
 }
 
-// The device answers again: a page that could not be read is read now.
+// The device answers again, after a restart perhaps, or changed by another client while away:
+// what the pages read before may be stale.  Every page left (it holds no edit) is read again at
+// its next showing, and the page on show now unless it holds an edit, which stays for a Save.
 void CStreamConfig::OnDeviceBack(int loginId)
 {
     m_nUserId = loginId;
@@ -421,9 +423,15 @@ void CStreamConfig::OnDeviceBack(int loginId)
         m_env.withdraw(CDeviceLogin::AwayNotice());
         m_env.withdraw(CDeviceLogin::SlowNotice());
     }
-    if (m_nCurrentPage >= PagePicture && m_nCurrentPage <= PageConnection &&
-        (!m_readFailures[size_t(m_nCurrentPage)].isEmpty() ||
-         !m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty()))
+    if (m_nCurrentPage < PagePicture || m_nCurrentPage > PageConnection)
+        return;
+    for (int page = PagePicture; page <= PageConnection; ++page)
+    {
+        if (page != m_nCurrentPage)
+            m_pHost->MarkStale(page);
+    }
+    if (!m_readFailures[size_t(m_nCurrentPage)].isEmpty() ||
+        !m_unansweredNotes[size_t(m_nCurrentPage)].isEmpty() || !PageChanged(m_nCurrentPage))
         OnBtnReadAgain();
 }
 

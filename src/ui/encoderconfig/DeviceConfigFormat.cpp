@@ -142,7 +142,9 @@ void CDeviceConfig::ApplyFormatTick(const tagFormatTick& tick)
 void CDeviceConfig::FormatEnded()
 {
     setEnabled(true);
-    ui->m_pHDDFromatBtn->setEnabled(true);
+    // The key waits for a disk's row again, as when the page was first read: the rows are read
+    // again below and none is chosen.
+    ui->m_pHDDFromatBtn->setEnabled(false);
     std::vector<int> numbers;
     for (const tagFormatDisk& disk : m_formatRun.Disks())
         numbers.push_back(disk.number);
@@ -182,9 +184,11 @@ void CDeviceConfig::OfferRebootAfterFormat()
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
+    // The device keeps its settings and the edits stay (as at the Reboot key): the pages are read
+    // again once it answers after its restart, not while it goes down.
     if (RunMaintenance(tr("Rebooting..."), m_calls.reboot).ok)
     {
-        ForgetRecords();
+        AwaitRestart(false);
         return Notice(tr("Reboot successful."), false);
     }
     Notice(WithName(tr("Reboot failed!")), true);

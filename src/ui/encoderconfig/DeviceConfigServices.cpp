@@ -200,7 +200,7 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
     dialog.m_advanceInfo = shown;
     dialog.ShowAdvanceInfo();
     // Confirmed as shown, it changes nothing: the records keep what the device sent.
-    if (dialog.exec() == 1 && !SameBytes(qDizid::ConfirmedAsShown(shown), dialog.m_advanceInfo))
+    if (dialog.exec() == 1 && !SameBytes(shown, dialog.m_advanceInfo))
         m_struNetAdvanceCfg = dialog.m_advanceInfo;
 }
 

@@ -64,6 +64,10 @@ tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& t
 
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair)
 {
+    // A field left as it showed the pair keeps the device's bytes: an empty pair is not turned
+    // into "0.0.0.0", nor an IPv4 address without an IPv6 text given "::".
+    if (text == AdvanceAddressText(pair))
+        return;
     if (IsIpv4Text(text))
     {
         StoreAscii(text, pair.ipv4);
@@ -85,14 +89,6 @@ QString AdvanceAddressText(const DEZ_IP_PAIR& pair)
     if (ipv6.isEmpty() && ipv4 == QLatin1String(s_szAnyAddress))
         return QString();
     return ipv4;
-}
-
-tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info)
-{
-    tagNetAdvanceInfo confirmed = info;
-    for (DEZ_IP_PAIR* pair : {&confirmed.dns1, &confirmed.dns2, &confirmed.alarmHost})
-        StoreAdvanceAddress(AdvanceAddressText(*pair).trimmed(), *pair);
-    return confirmed;
 }
 
 } // namespace qDizid

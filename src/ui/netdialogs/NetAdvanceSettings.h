@@ -37,14 +37,11 @@ struct tagAdvanceRefusal
 // this order.
 tagAdvanceRefusal AdvanceAddressRefusal(AdvanceAddress address, const QString& text);
 // An IPv4 text (or "0.0.0.0") goes to ipv4 with ipv6 "::"; anything else to ipv6 with ipv4
-// "0.0.0.0".
+// "0.0.0.0".  The text the pair shows already leaves its bytes as they are.
 void StoreAdvanceAddress(const QString& text, DEZ_IP_PAIR& pair);
 // The IPv6 text unless it is empty or "::", else the IPv4 text; "0.0.0.0" with no IPv6 text at
 // all (what an empty field stores) is empty.
 QString AdvanceAddressText(const DEZ_IP_PAIR& pair);
-// What the dialog stores when confirmed as it showed info. An address may come back in other
-// bytes: an IPv4 address the device sent with an empty IPv6 text is stored with "::".
-tagNetAdvanceInfo ConfirmedAsShown(const tagNetAdvanceInfo& info);
 } // namespace qDizid
 
 class CNetAdvanceSettings : public CBaseDialog

@@ -12,9 +12,11 @@
 #include "support/PageSnapshot.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/RecordDrift.h"
 #include "support/StallProbe.h"
 #include "support/TestDatabase.h"
 #include "support/UiThreadWatch.h"
+#include "support/UserChange.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
@@ -235,8 +237,12 @@ private slots:
     void EveryControlIsUsableOnSomeDevice();
     void EveryChoiceNamesWhatTheDeviceHolds_data() { Devices(); }
     void EveryChoiceNamesWhatTheDeviceHolds();
+    void OneFieldChangedWritesEveryOtherAsRead();
+    void EveryPageFollowsTheCameraThroughEveryReturn();
 
 private:
+    // Every page of the camera shown in turn: its snapshot, or "not read" when the page says so.
+    static std::map<int, QStringList> EveryCameraPage(CStreamConfig& page);
     static void Devices();
     std::vector<uint8_t> StateFile(const tagSiteDevice& device, unsigned int command) const;
     // The page's Picture, Display, Connection and host-device steps of SavedPagesReachTheStateFolder.
@@ -1922,9 +1928,10 @@ void CStreamConfigSiteTest::ClosingTheTabWithEditsAsks()
 }
 
 // A tour of the page's questions, each answered by Cancel, Escape and the window's close: leaving
-// the page, choosing another camera, closing the tab (with the device there and away) and closing
-// the image parameter dialog.  Each keeps the page (or the dialog), the camera and the edit, and
-// sends nothing; the edit is still the one a Save then writes.
+// the page, choosing another camera, closing the tab (with the device there and away), closing
+// the image parameter dialog and the reboot its saved power line frequency offers.  Each keeps
+// the page (or the dialog), the camera and the edit, and sends or runs nothing; the edit is still
+// the one a Save then writes.
 void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
 {
     const tagSiteDevice& device = s_devices[0];
@@ -2007,6 +2014,35 @@ void CStreamConfigSiteTest::EveryQuestionsCancelKeepsThePageAndItsEdits()
     QVERIFY(*opened);
     QVERIFY2(dialogRows.isEmpty(), qPrintable("the image dialog or its edit went: " + dialogRows.join(", ")));
     QCOMPARE(QString::fromStdString(Writes(device)), QStringLiteral("ok 0"));
+
+    // The reboot a saved power line frequency offers, answered so each time: the device keeps
+    // running and the page stays.
+    QStringList rebootRows;
+    for (const DizidTest::KeepingAnswer kept :
+         {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
+          DizidTest::KeepingAnswer::WindowClose})
+    {
+        QString text;
+        const DizidTest::CDialogAnswer answer = DizidTest::AnswerKeeping(kept, &text);
+        const auto saved = OnImageDialog(
+            [](CCDParam* dialog)
+            {
+                QComboBox* powerLine = dialog->Form().m_pComboBoxPowerLineFrequency;
+                powerLine->setCurrentIndex(powerLine->currentIndex() == 0 ? 1 : 0);
+                dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            });
+        ui.m_pBtnCCDParam->click();
+        if (!*saved || !answer.Answered() || !text.contains(QStringLiteral("reboot now?")) ||
+            page->CurrentPage() != PagePicture)
+            rebootRows << QStringLiteral("%1: %2").arg(DizidTest::KeepingAnswerName(kept), text);
+    }
+    QVERIFY2(rebootRows.isEmpty(), qPrintable("the reboot question: " + rebootRows.join(" | ")));
+    // A restarted device forgets its sessions: the log-in from before still works.
+    DEZ_PICCFG_V30 probe{};
+    unsigned int returned = 0;
+    QVERIFY2(OwnGetConfig(present, DEZ_GET_PICCFG_V30, device.channel, &probe, sizeof(probe), &returned),
+             "the device restarted");
+    QVERIFY2(!m_notices.contains(QStringLiteral("Reboot successful.")), qPrintable(m_notices.join('|')));
 }
 
 // The image parameter dialog shows the camera's brightness as the Picture page does.  Its frame
@@ -2680,4 +2716,523 @@ void CStreamConfigSiteTest::EveryChoiceNamesWhatTheDeviceHolds()
     }
     unnamed.removeDuplicates();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+}
+
+namespace
+{
+using tagSpan = DizidTest::tagRecordSpan;
+
+// The devices of the capability site the round trip and the returns run on: a DVR, an IP camera
+// with and without the image parameters, an ATM recorder and two NVRs on their first IP channel.
+const tagSiteDevice s_siteCameras[] = {
+    {"dvr194", 194, 1}, {"ipc31", 31, 1},    {"ipcnoccd", 31, 1},
+    {"atm87", 87, 1},   {"nvr202", 202, 33}, {"nvr199", 199, 33},
+};
+
+using CameraUi = DizidUiForMac::Ui_CStreamConfigClass;
+
+// Another value in the control, as a user gives it (a slider one step, a level the other);
+// false when the control offers no other.
+bool ChangeControl(QWidget* control)
+{
+    if (control == nullptr || !control->isEnabled())
+        return false;
+    if (auto* slider = qobject_cast<QSlider*>(control))
+    {
+        const int value = slider->value() > slider->minimum() ? slider->value() - 1 : slider->value() + 1;
+        slider->setValue(value);
+        if (auto* own = qobject_cast<CSlider*>(slider))
+            emit own->SignalSliderChangedReleased(value);
+        return true;
+    }
+    if (auto* rank = qobject_cast<CRankButton*>(control))
+    {
+        rank->SetRank(rank->GetRank() == 1 ? 2 : 1);
+        return true;
+    }
+    return DizidTest::ChangeAsUser(control);
+}
+
+// A row: one control of a page (or of a dialog a page's key opens) changed and saved.
+struct tagCameraRoundTrip
+{
+    const char* what;
+    QToolButton* CameraUi::*page;
+    // Changes the control; false when the camera does not offer it.
+    std::function<bool(CameraUi&)> change;
+    CPushButton* CameraUi::*save; // null: the change writes by itself
+    unsigned int getCommand;
+    tagSpan changed;
+    tagSpan follows = {0, 0}; // a field the change decides as well
+    // The page's state the row starts from, saved on a page of its own.
+    std::function<void(CameraUi&)> prepare = nullptr;
+};
+
+// The detection of the page switched on, so that its actions can be ticked.
+template <class Check>
+std::function<void(CameraUi&)> SwitchedOn(Check* CameraUi::*check)
+{
+    return [check](CameraUi& ui)
+    {
+        if (!(ui.*check)->isChecked())
+            (ui.*check)->click();
+    };
+}
+
+template <class Control>
+std::function<bool(CameraUi&)> Field(Control* CameraUi::*control)
+{
+    return [control](CameraUi& ui)
+    { return (ui.*control)->isVisibleTo((ui.*control)->window()) && ChangeControl(ui.*control); };
+}
+
+// One control of the dialog the key opens, changed and the dialog confirmed.
+template <class Dialog, class Control, class Form>
+std::function<bool(CameraUi&)> InDialog(CPushButton* CameraUi::*key, Control* Form::*control)
+{
+    return [key, control](CameraUi& ui)
+    {
+        if (!(ui.*key)->isVisibleTo((ui.*key)->window()) || !(ui.*key)->isEnabled())
+            return false;
+        bool changed = false;
+        const DizidTest::CDialogAnswer answer = DizidTest::OnDialog<Dialog>(
+            [&](Dialog* dialog)
+            {
+                changed = ChangeControl(dialog->Form().*control);
+                if (changed)
+                    dialog->SlotSettings();
+                else
+                    dialog->reject();
+            },
+            s_dialogLimit);
+        (ui.*key)->click();
+        return answer.Answered() && changed;
+    };
+}
+
+// One control of the image parameter dialog changed and Confirm pressed.
+template <class Control>
+std::function<bool(CameraUi&)> InImageDialog(Control* DizidUiForMac::Ui_CCDParamClass::*control)
+{
+    return [control](CameraUi& ui)
+    {
+        if (!ui.m_pBtnCCDParam->isVisibleTo(ui.m_pBtnCCDParam->window()) || !ui.m_pBtnCCDParam->isEnabled())
+            return false;
+        bool changed = false;
+        const auto acted = OnImageDialog(
+            [&](CCDParam* dialog)
+            {
+                Control* shown = dialog->Form().*control;
+                // The group holding the control, shown where the camera's model offers it.
+                QStackedWidget* groups = dialog->Form().m_pStackedWidget;
+                for (int group = 0; group < groups->count(); ++group)
+                {
+                    const QListWidgetItem* item = dialog->Form().m_pListWidget->item(group);
+                    if (groups->widget(group)->isAncestorOf(shown) && item != nullptr && !item->isHidden())
+                        dialog->Form().m_pListWidget->setCurrentRow(group);
+                }
+                changed = shown->isVisibleTo(dialog) && ChangeControl(shown);
+                if (changed)
+                    dialog->window()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                else
+                {
+                    const DizidTest::CDialogAnswer discard =
+                        DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+                    dialog->DialogCloseSlot();
+                }
+            });
+        ui.m_pBtnCCDParam->click();
+        return *acted && changed;
+    };
+}
+
+// The linkage word of a detection block in the picture record.
+tagSpan LinkageOf(Detection kind)
+{
+    const tagDetectionTraits& traits = Traits(kind);
+    std::vector<uint8_t> block(traits.blockSize);
+    const tagDetectionView view = ViewOf(kind, block.data());
+    return {traits.blockOffset + size_t(reinterpret_cast<uint8_t*>(view.linkage) - block.data()),
+            sizeof(uint32_t)};
+}
+
+} // namespace
+
+// A table over the camera's pages and the dialogs their keys open, on every camera of the site:
+// one control changed and saved writes one record, every byte of it but the control's as the
+// device answered it before (no drift through levels, lists or scales).  A control the camera
+// does not offer is passed over; each device has some.
+void CStreamConfigSiteTest::OneFieldChangedWritesEveryOtherAsRead()
+{
+    if (qEnvironmentVariableIsSet("DIZID_CAMERA_TOURS_APART"))
+        QSKIP("run on its own as dizid_ui_cameraconfig_tours");
+    using Fields = tagDEZ_CAMERAPARAM_FIELDS;
+    using Ccd = DizidUiForMac::Ui_CCDParamClass;
+    using Resolution = DizidUiForMac::Ui_AdvancedResolutionCfgClass;
+    using Record = DizidUiForMac::Ui_AdvancedRecordCfgClass;
+    const size_t main = offsetof(DEZ_COMPRESSIONCFG_V30, main);
+    const size_t sub = offsetof(DEZ_COMPRESSIONCFG_V30, sub);
+    const tagSpan motion = {Traits(Detection::Motion).blockOffset, Traits(Detection::Motion).blockSize};
+    const tagSpan tampering = {Traits(Detection::Tampering).blockOffset,
+                               Traits(Detection::Tampering).blockSize};
+    const tagSpan videoLoss = {Traits(Detection::VideoLoss).blockOffset,
+                               Traits(Detection::VideoLoss).blockSize};
+    const tagCameraRoundTrip rows[] = {
+        {"brightness", &CameraUi::btnPicture, Field(&CameraUi::m_pSlider_Brightness), nullptr,
+         DEZ_GET_VIDEO_INPUT_EFFECT, DIZID_SPAN(tagDEZ_VIDEO_INPUT_EFFECT, brightness)},
+        {"hue", &CameraUi::btnPicture, Field(&CameraUi::m_pSlider_Hue), nullptr, DEZ_GET_VIDEO_INPUT_EFFECT,
+         DIZID_SPAN(tagDEZ_VIDEO_INPUT_EFFECT, hue)},
+        // The event stream runs at a size its list offers, and that list follows the main size.
+        {"main resolution",
+         &CameraUi::btnQuality,
+         Field(&CameraUi::m_pcomboBox_Mainstream),
+         &CameraUi::m_pbtnQalitySave,
+         DEZ_GET_COMPRESSCFG_V30,
+         {main + offsetof(CompressionStreamBlock, resolution), 1},
+         {offsetof(DEZ_COMPRESSIONCFG_V30, event) + offsetof(CompressionStreamBlock, resolution), 1}},
+        {"sub quality",
+         &CameraUi::btnQuality,
+         Field(&CameraUi::m_pRankBtnSub),
+         &CameraUi::m_pbtnQalitySave,
+         DEZ_GET_COMPRESSCFG_V30,
+         {sub + offsetof(CompressionStreamBlock, picQuality), 1}},
+        {"main I-frame interval (dialog)",
+         &CameraUi::btnQuality,
+         InDialog<AdvancedResolutionCfg>(&CameraUi::m_pBtnAdvMainStreamCfg, &Resolution::m_plineEdit_IFrame),
+         &CameraUi::m_pbtnQalitySave,
+         DEZ_GET_COMPRESSCFG_V30,
+         {main + offsetof(CompressionStreamBlock, iFrameInterval), 2}},
+        {"main frame rate (dialog)",
+         &CameraUi::btnQuality,
+         InDialog<AdvancedResolutionCfg>(&CameraUi::m_pBtnAdvMainStreamCfg,
+                                         &Resolution::m_pcomboBox_FrameRate),
+         &CameraUi::m_pbtnQalitySave,
+         DEZ_GET_COMPRESSCFG_V30,
+         {main + offsetof(CompressionStreamBlock, frameRate), 4}},
+        {"sub bitrate type (dialog)",
+         &CameraUi::btnQuality,
+         InDialog<AdvancedResolutionCfg>(&CameraUi::m_pBtnAdvSubStreamCfg,
+                                         &Resolution::m_pcomboBox_BitrateType),
+         &CameraUi::m_pbtnQalitySave,
+         DEZ_GET_COMPRESSCFG_V30,
+         {sub + offsetof(CompressionStreamBlock, bitrateType), 1}},
+        // Switched on from off, the whole week is recorded.
+        {"recording",
+         &CameraUi::btnShedule,
+         Field(&CameraUi::m_pcheckBox_DVR),
+         &CameraUi::m_pbtnScheduleSave,
+         DEZ_GET_RECORDCFG_V30,
+         DIZID_SPAN(DEZ_RECORD_V30, recordEnabled),
+         {offsetof(DEZ_RECORD_V30, days), sizeof(DEZ_RECORD_V30::days) + sizeof(DEZ_RECORD_V30::segments)}},
+        {"pre-record (dialog)", &CameraUi::btnShedule,
+         InDialog<AdvancedRecordCfg>(&CameraUi::m_pBtnAdvanced, &Record::m_pcomboBox_PreRecord),
+         &CameraUi::m_pbtnScheduleSave, DEZ_GET_RECORDCFG_V30, DIZID_SPAN(DEZ_RECORD_V30, preRecordCode)},
+        {"expiry (dialog)", &CameraUi::btnShedule,
+         InDialog<AdvancedRecordCfg>(&CameraUi::m_pBtnAdvanced, &Record::m_plineEdit_Duration),
+         &CameraUi::m_pbtnScheduleSave, DEZ_GET_RECORDCFG_V30, DIZID_SPAN(DEZ_RECORD_V30, expiryDays)},
+        {"camera name", &CameraUi::btnOSD, Field(&CameraUi::m_lineEdit_CameraName),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, channelName)},
+        {"show week day", &CameraUi::btnOSD, Field(&CameraUi::m_pcheckBox_DisplayWeek),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, showWeekDay)},
+        {"date format", &CameraUi::btnOSD, Field(&CameraUi::m_pcomboBox_DateFormat),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, dateFormat)},
+        {"time format", &CameraUi::btnOSD, Field(&CameraUi::m_pcomboBox_TimeFormat),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, timeFormat)},
+        {"OSD attribute", &CameraUi::btnOSD, Field(&CameraUi::m_pcomboBox_OSDAttrib),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, osdAttribute)},
+        {"OSD font size", &CameraUi::btnOSD, Field(&CameraUi::m_pComboOSDFontSize),
+         &CameraUi::m_pbtnDisplaySave, DEZ_GET_PICCFG_V30, DIZID_SPAN(DEZ_PICCFG_V30, osdFontSize)},
+        {"motion audio",
+         &CameraUi::btnMotion,
+         Field(&CameraUi::m_pcheckBox_Motion_Audio),
+         &CameraUi::m_pbtnMotionSave,
+         DEZ_GET_PICCFG_V30,
+         LinkageOf(Detection::Motion),
+         {},
+         SwitchedOn(&CameraUi::m_pcheckBox_Motion)},
+        {"motion on", &CameraUi::btnMotion, Field(&CameraUi::m_pcheckBox_Motion), &CameraUi::m_pbtnMotionSave,
+         DEZ_GET_PICCFG_V30, motion},
+        {"tampering audio",
+         &CameraUi::btnCover,
+         Field(&CameraUi::m_pcheckBox_Cover_Audio),
+         &CameraUi::m_pbtnCoverSave,
+         DEZ_GET_PICCFG_V30,
+         LinkageOf(Detection::Tampering),
+         {},
+         SwitchedOn(&CameraUi::m_pcheckBox_Cover)},
+        {"tampering on", &CameraUi::btnCover, Field(&CameraUi::m_pcheckBox_Cover), &CameraUi::m_pbtnCoverSave,
+         DEZ_GET_PICCFG_V30, tampering},
+        {"video loss audio",
+         &CameraUi::btnVideoLoss,
+         Field(&CameraUi::m_pcheckBox_VideoLoss_Audio),
+         &CameraUi::m_pbtnVideoLossSave,
+         DEZ_GET_PICCFG_V30,
+         LinkageOf(Detection::VideoLoss),
+         {},
+         SwitchedOn(&CameraUi::m_pcheckBox_VideoLoss)},
+        {"video loss on", &CameraUi::btnVideoLoss, Field(&CameraUi::m_pcheckBox_VideoLoss),
+         &CameraUi::m_pbtnVideoLossSave, DEZ_GET_PICCFG_V30, videoLoss},
+        {"PTZ address", &CameraUi::btnPTZ, Field(&CameraUi::m_plineEdit_PTZ_Address),
+         &CameraUi::m_pbtnPTZSave, DEZ_GET_DECODERCFG_V30, DIZID_SPAN(DEZ_DECODERCFG_V30, decoderAddress)},
+        {"PTZ rate", &CameraUi::btnPTZ, Field(&CameraUi::m_pcomboBox_PTZ_bps), &CameraUi::m_pbtnPTZSave,
+         DEZ_GET_DECODERCFG_V30, DIZID_SPAN(DEZ_DECODERCFG_V30, baudRate)},
+        {"PTZ parity", &CameraUi::btnPTZ, Field(&CameraUi::m_pcomboBox_PTZ_Parity), &CameraUi::m_pbtnPTZSave,
+         DEZ_GET_DECODERCFG_V30, DIZID_SPAN(DEZ_DECODERCFG_V30, parity)},
+        {"PTZ protocol", &CameraUi::btnPTZ, Field(&CameraUi::m_pcomboBox_PTZ_Protocol),
+         &CameraUi::m_pbtnPTZSave, DEZ_GET_DECODERCFG_V30, DIZID_SPAN(DEZ_DECODERCFG_V30, decoderType)},
+        {"image gain (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pSliderGain), nullptr,
+         DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, gain)},
+        {"image sharpness (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pSliderSharpness), nullptr,
+         DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, sharpness)},
+        {"image white balance (dialog)", &CameraUi::btnPicture,
+         InImageDialog(&Ccd::m_pComboBoxWhiteBalanceMode), nullptr, DEZ_GET_CCDPARAMCFG,
+         DIZID_SPAN(Fields, whiteBalanceMode)},
+        {"image WDR level (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pSliderWDRLevel1), nullptr,
+         DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, wdrLevel1)},
+        {"image day to night (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pSliderDayToNight),
+         nullptr, DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, dayToNightFilterLevel)},
+        {"image noise level (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pSliderDNRLevel), nullptr,
+         DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, dnrLevel)},
+        {"image mirror (dialog)", &CameraUi::btnPicture, InImageDialog(&Ccd::m_pComboBoxMirror), nullptr,
+         DEZ_GET_CCDPARAMCFG, DIZID_SPAN(Fields, mirror)},
+        {"image backlight level (dialog)", &CameraUi::btnPicture,
+         InImageDialog(&Ccd::m_pSliderBackLightLevel), nullptr, DEZ_GET_CCDPARAMCFG,
+         DIZID_SPAN(Fields, backlightLevel)},
+    };
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    QStringList failures;
+    for (const tagSiteDevice& device : s_siteCameras)
+    {
+        const int user = User(device);
+        QVERIFY2(user >= 0, device.name);
+        QStringList tried;
+        for (const tagCameraRoundTrip& row : rows)
+        {
+            const QString name =
+                QStringLiteral("%1 %2").arg(QLatin1String(device.name), QLatin1String(row.what));
+            if (row.prepare)
+            {
+                std::unique_ptr<CStreamConfig> first = MakePage(device);
+                (first->Form().*row.page)->click();
+                row.prepare(first->Form());
+                const DizidTest::CReturnOnQuestions reflex;
+                (first->Form().*row.save)->click();
+            }
+            const std::vector<unsigned char> before =
+                DizidTest::DeviceRecordBytes(user, row.getCommand, device.channel);
+            if (before.empty())
+                continue; // the device keeps no such record
+            std::unique_ptr<CStreamConfig> page = MakePage(device);
+            CameraUi& ui = page->Form();
+            QToolButton* to = ui.*row.page;
+            if (to->isHidden() || !to->isEnabled())
+                continue;
+            to->click();
+            if (!ui.m_pReadFailureFrame->isHidden() && !ui.m_pBtnReadAgain->isHidden())
+            {
+                failures << name + ": not read: " + ui.m_pReadFailureLabel->text();
+                continue;
+            }
+            // The sliders take edits while the preview runs (this page has no live view behind it: the
+            // test tells the page its preview started).
+            DizidTest::PumpUntil(
+                [&]
+                {
+                    page->OnPreviewStarted();
+                    return page->IsPreviewing();
+                },
+                std::chrono::seconds(3));
+            Writes(device);
+            m_notices.clear();
+            {
+                // A reboot the save offers is declined.
+                const DizidTest::CReturnOnQuestions reflex;
+                if (!row.change(ui))
+                    continue;
+                if (row.save != nullptr)
+                    (ui.*row.save)->click();
+            }
+            // A slider's write leaves as it is released, on the page's worker.
+            std::string written = "ok 0";
+            DizidTest::PumpUntil(
+                [&]
+                {
+                    written = Writes(device);
+                    return written != "ok 0";
+                },
+                std::chrono::seconds(2));
+            tried << QLatin1String(row.what);
+            const std::vector<unsigned char> after =
+                DizidTest::DeviceRecordBytes(user, row.getCommand, device.channel);
+            bool changedInside = false;
+            const QString drift = QString::fromStdString(
+                DizidTest::RecordDrift(before, after, row.changed, row.follows, changedInside));
+            const bool oneWrite = QString::fromStdString(written).endsWith(QStringLiteral("ok 1"));
+            if (!oneWrite || after.size() != before.size() || !drift.isEmpty() || !changedInside)
+                failures << QStringLiteral("%1: writes [%2], %3 bytes then %4, drift [%5], changed %6; %7")
+                                .arg(name, QString::fromStdString(written).replace('\n', ' '))
+                                .arg(before.size())
+                                .arg(after.size())
+                                .arg(drift)
+                                .arg(changedInside)
+                                .arg(m_notices.join('|'));
+            page->OnPreviewStopped();
+        }
+        qInfo().noquote() << device.name << "tried:" << tried.join(", ");
+        if (tried.isEmpty())
+            failures << QStringLiteral("%1: no row tried").arg(QLatin1String(device.name));
+    }
+    for (const QString& failure : failures)
+        qInfo().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), "a round trip moved what nobody changed (the lines above)");
+}
+
+std::map<int, QStringList> CStreamConfigSiteTest::EveryCameraPage(CStreamConfig& page)
+{
+    CameraUi& ui = page.Form();
+    const std::array<QToolButton*, 8> buttons = {ui.btnPicture, ui.btnQuality, ui.btnShedule,   ui.btnOSD,
+                                                 ui.btnMotion,  ui.btnCover,   ui.btnVideoLoss, ui.btnPTZ};
+    std::map<int, QStringList> pages;
+    for (QToolButton* to : buttons)
+    {
+        if (!to->isVisibleTo(&page) || !to->isEnabled())
+            continue;
+        to->click();
+        DizidTest::Pump();
+        const int shown = page.CurrentPage();
+        if (!ui.m_pReadFailureFrame->isHidden() && !ui.m_pBtnReadAgain->isHidden())
+            pages[shown] = QStringList{QStringLiteral("not read")};
+        else
+            pages[shown] = DizidTest::PageSnapshot(ui.stackedWidget->currentWidget());
+    }
+    return pages;
+}
+
+// After every event that takes the camera's device away and back (a restart, a dropped link, a
+// stall and its end, and on the IP camera the reboot the page itself offers after an image
+// parameter that needs one), with every page read before and the camera's name edited on the
+// Display page: the edit is kept without a question, and every page shows what a page made afresh
+// shows (what the device holds now, a PTZ address another client changed meanwhile too), or says
+// it was not read.
+void CStreamConfigSiteTest::EveryPageFollowsTheCameraThroughEveryReturn()
+{
+    if (qEnvironmentVariableIsSet("DIZID_CAMERA_TOURS_APART"))
+        QSKIP("run on its own as dizid_ui_cameraconfig_tours");
+    const DizidTest::CTestDatabase templates; // the schedule editor's template store
+    const std::shared_ptr<void> forget(nullptr, [this](void*) { m_pLogin.reset(); });
+    QStringList failures;
+    for (const tagSiteDevice& device : s_siteCameras)
+    {
+        std::vector<std::string> events = {"restart", "drop", "stall"};
+        if (std::string(device.name) == "ipc31")
+            events.push_back("reboot");
+        for (const std::string& event : events)
+        {
+            const QString row =
+                QStringLiteral("%1 %2").arg(QLatin1String(device.name)).arg(QString::fromStdString(event));
+            m_pLogin = std::make_shared<std::atomic<int>>(User(device));
+            QVERIFY2(m_pLogin->load() >= 0, qPrintable(row));
+            std::unique_ptr<CStreamConfig> page = MakePage(device);
+            CameraUi& ui = page->Form();
+            // Every page read once; then another client moves the PTZ address, which the page
+            // shows again only if it reads the camera again once the device is back.
+            EveryCameraPage(*page);
+            DEZ_DECODERCFG_V30 decoder{};
+            unsigned int returned = 0;
+            QVERIFY(OwnGetConfig(m_pLogin->load(), DEZ_GET_DECODERCFG_V30, device.channel, &decoder,
+                                 sizeof(decoder), &returned));
+            decoder.decoderAddress = uint16_t(decoder.decoderAddress == 41 ? 42 : 41);
+            QVERIFY(OwnSetConfig(m_pLogin->load(), DEZ_SET_DECODERCFG_V30, device.channel, &decoder,
+                                 sizeof(decoder)));
+            ui.btnOSD->click();
+            QLineEdit* name = ui.m_lineEdit_CameraName;
+            const QString edited =
+                name->text() == "Through" ? QStringLiteral("Through 2") : QStringLiteral("Through");
+            name->setText(edited);
+            m_withdrawn.clear();
+            QStringList asked;
+            {
+                // The page's own reboot confirmed; any other question answered with Return.
+                const DizidTest::CReturnOnQuestions answers(
+                    {"Save successful. The parameters will take effect"});
+                if (event == "reboot")
+                {
+                    // The power line frequency takes effect after a reboot.
+                    const auto changed = OnImageDialog(
+                        [](CCDParam* dialog)
+                        {
+                            QComboBox* powerLine = dialog->Form().m_pComboBoxPowerLineFrequency;
+                            powerLine->setCurrentIndex(powerLine->currentIndex() == 0 ? 1 : 0);
+                            dialog->window()
+                                ->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))
+                                ->click();
+                        });
+                    ui.m_pBtnCCDParam->click();
+                    QVERIFY2(*changed, qPrintable(row));
+                }
+                else if (event == "restart")
+                    QCOMPARE(m_pSim->Command("restart " + std::string(device.name) + " 300"),
+                             std::string("ok"));
+                else if (event == "drop")
+                    QCOMPARE(m_pSim->Command("drop " + std::string(device.name)), std::string("ok"));
+                else
+                    QCOMPARE(m_pSim->Command("stall " + std::string(device.name) + " 1500"),
+                             std::string("ok"));
+                // The device list's part: away, then logged in again.
+                const int id = m_pLogin->exchange(-1);
+                DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+                if (event == "stall")
+                {
+                    QCOMPARE(m_pSim->Command("stall " + std::string(device.name) + " 0"), std::string("ok"));
+                    m_pLogin->store(id);
+                }
+                else
+                {
+                    ForgetLogIns(device.name);
+                    const auto& endpoint = m_pSim->Device(device.name);
+                    const std::string password = std::string(device.name) + "-admin";
+                    int again = -1;
+                    QVERIFY2(DizidTest::PumpUntil(
+                                 [&]
+                                 {
+                                     again = OwnLogin(endpoint.address.c_str(), endpoint.port, "admin",
+                                                      password.c_str(), nullptr);
+                                     return again >= 0;
+                                 },
+                                 std::chrono::seconds(20)),
+                             qPrintable(row + ": not back"));
+                    m_users[std::string(device.name) + "/admin"] = again;
+                    m_pLogin->store(again);
+                }
+                QVERIFY2(DizidTest::PumpUntil([&] { return !m_withdrawn.isEmpty(); }),
+                         qPrintable(row + ": the return went unseen"));
+                asked = answers.Returned();
+            }
+            if (name->text() != edited)
+                failures << row + ": the edit was dropped (" + asked.join('|') + ")";
+            // Left without saving, and the page compared with one made afresh.
+            std::map<int, QStringList> shown;
+            {
+                const DizidTest::CDialogAnswer discard =
+                    DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+                shown = EveryCameraPage(*page);
+                if (!discard.Answered())
+                    failures << row + ": the edit went without a question";
+            }
+            page.reset();
+            std::unique_ptr<CStreamConfig> fresh = MakePage(device);
+            const std::map<int, QStringList> afresh = EveryCameraPage(*fresh);
+            for (const auto& [at, lines] : shown)
+            {
+                if (lines == QStringList{QStringLiteral("not read")} || afresh.count(at) == 0)
+                    continue;
+                const QStringList difference = DizidTest::SnapshotDifference(afresh.at(at), lines);
+                if (!difference.isEmpty())
+                    failures << QStringLiteral("%1: page %2:").arg(row).arg(at) << difference;
+            }
+        }
+    }
+    for (const QString& failure : failures)
+        qInfo().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), "a page lost its edit or shows otherwise than afresh (the lines above)");
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,6 +76,38 @@ protected:
         auto* page = Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget();
         auto* label = page->findChild<QLabel*>(QStringLiteral("m_pReadFailureLabel"));
         return label == nullptr ? QString() : label->text();
+    }
+
+    static bool HasDisks(CDeviceConfig& dialog)
+    {
+        auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+        if (list->item(PageHDD)->isHidden())
+            return false;
+        list->setCurrentRow(PageHDD);
+        const QAbstractItemModel* disks = Find<QTreeView>(dialog, "m_pHDDTreeView")->model();
+        return disks != nullptr && disks->rowCount() > 0;
+    }
+
+    // The HDD page's first disk formatted (its question confirmed by the caller), waited for
+    // until the run has ended; false when the page lists none or the run does not end.
+    bool Format(CDeviceConfig& dialog, const std::string& device)
+    {
+        Sim().Command("format " + device + " normal");
+        dialog.SetFormatPollMilliseconds(100);
+        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageHDD);
+        auto* disks = static_cast<QStandardItemModel*>(Find<QTreeView>(dialog, "m_pHDDTreeView")->model());
+        if (disks == nullptr || disks->rowCount() == 0)
+            return false;
+        // One disk is enough to be read again.
+        disks->item(0, 0)->setCheckState(Qt::Checked);
+        // The key waits for a click on a disk's row.
+        auto* view = Find<QTreeView>(dialog, "m_pHDDTreeView");
+        view->setCurrentIndex(disks->index(0, 1));
+        emit view->clicked(view->currentIndex());
+        auto* line = Find<QLabel>(dialog, "m_plabelFormatHDDNum");
+        Find<QPushButton>(dialog, "m_pHDDFromatBtn")->click();
+        return DizidTest::PumpUntil([&] { return dialog.isEnabled() && line->text() == "Format Completed"; },
+                                    std::chrono::seconds(30));
     }
 
     unsigned long long ConfigWrites(const std::string& device)
@@ -212,16 +246,27 @@ std::map<int, QStringList> EveryPage(CDeviceConfig& dialog)
 // edit made before the event is kept (the import's question says it drops the edits).
 TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
 {
-    const char* const events[] = {"reboot", "import", "restart", "drop", "stall", "reset"};
-    for (const char* device : {"dvr194", "nvr199", "nvr202", "ipc31", "ipcnoccd", "atm87"})
+    const std::vector<std::string> every = {"reboot", "import", "restart", "drop",
+                                            "stall",  "reset",  "format"};
+    // nvr200 restarts after a format (the recorders here do not).
+    const std::pair<const char*, std::vector<std::string>> rows[] = {
+        {"dvr194", every},   {"nvr199", every}, {"nvr202", every},     {"ipc31", every},
+        {"ipcnoccd", every}, {"atm87", every},  {"nvr200", {"format"}}};
+    for (const auto& [device, events] : rows)
     {
-        for (const std::string event : events)
+        for (const std::string& event : events)
         {
             SCOPED_TRACE(std::string(device) + " " + event);
             auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
             auto owned = Open(current);
             CDeviceConfig& dialog = *owned;
-            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+            if (event == "format" && !HasDisks(dialog))
+            {
+                dialog.OnClose();
+                continue; // no disks to format
+            }
+            list->setCurrentRow(PageGeneral);
             auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
             const QString held = name->text();
             const QString edited = held == "Through" ? "Through 2" : "Through";
@@ -230,8 +275,11 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
             // The action's own questions confirmed; every other one (keep the edits? reboot now?)
             // answered with Return, which keeps and runs nothing.
             DizidTest::CReturnOnQuestions answers({"Are you sure you want to reboot", "The changes not saved",
-                                                   "Are you sure you want to resume"});
-            if (event == "reboot")
+                                                   "Are you sure you want to resume", "All data on Hard disk",
+                                                   "HDD formatting succeed. This will take effect"});
+            if (event == "format")
+                ASSERT_TRUE(Format(dialog, device));
+            else if (event == "reboot")
                 Find<QPushButton>(dialog, "m_pRebootBtn")->click();
             else if (event == "import")
             {
@@ -248,8 +296,10 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
                 ASSERT_EQ(Sim().Command("drop " + std::string(device)), "ok");
             else
                 ASSERT_EQ(Sim().Command("stall " + std::string(device) + " 1500"), "ok");
+            const auto* abilities = Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance();
             const bool restarts =
                 event == "reboot" || event == "restart" ||
+                (event == "format" && abilities->IsNeedRebootAfterFormat(dialog.DeviceType())) ||
                 (event == "import" &&
                  Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsNeedRebootAfterImportCfg(
                      dialog.DeviceType()));
@@ -269,8 +319,9 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
             }
             else if (restarts)
                 BackAfterRestart(device, *current);
-            // A reset, and an import the device takes without a restart, are read again at once.
-            if (event != "reset" && !(event == "import" && !restarts))
+            // A reset, and an import the device takes without a restart, are read again at once;
+            // a format without a restart reads its disks again.
+            if (event != "reset" && !((event == "import" || event == "format") && !restarts))
             {
                 ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
                     << "the return went unseen";
@@ -279,8 +330,9 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
             EXPECT_EQ(name->text() == edited, !dropped) << "the edit: " << name->text().toStdString();
             EXPECT_EQ(dialog.IsDirty(), !dropped);
             const std::map<int, QStringList> shown = EveryPage(dialog);
-            // Closed without a question.
+            // The edit is still there once its page is shown again; then closed without a question.
             Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageGeneral);
+            EXPECT_EQ(name->text() == edited, !dropped) << "shown again: " << name->text().toStdString();
             name->setText(dropped ? name->text() : held);
             auto fresh = Open(current);
             const std::map<int, QStringList> afresh = EveryPage(*fresh);
@@ -297,4 +349,118 @@ TEST_F(CDeviceConfigReturnSimTest, EveryPageFollowsTheDeviceThroughEveryReturn)
             DizidTest::Pump();
         }
     }
+}
+
+namespace
+{
+// The rows of a tree view's first column.
+QStringList FirstColumn(QTreeView& view)
+{
+    QStringList names;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        names << view.model()->index(row, 0).data().toString();
+    return names;
+}
+} // namespace
+
+// The questions of the actions that cannot be undone and are not the dialog's keys, answered by
+// Cancel, Escape and the question's close with the device name edited: the configuration import,
+// the upgrade, the disk format and a user's delete.  Each keeps the dialog and every edit, starts
+// nothing and sends nothing; the dialog still asks about the edits.
+TEST_F(CDeviceConfigReturnSimTest, CancelOnTheMaintenanceQuestionsKeepsTheDialogAndItsEdits)
+{
+    using DizidTest::KeepingAnswer;
+    const std::string device = "dvr194";
+    auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+    auto owned = Open(current);
+    CDeviceConfig& dialog = *owned;
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(PageGeneral);
+    auto* name = Find<QLineEdit>(dialog, "m_plineEdit_DeviceName");
+    const QString edited = name->text() == "Kept" ? "Kept 2" : "Kept";
+    name->setText(edited);
+
+    list->setCurrentRow(PageUser);
+    auto* users = Find<QTreeView>(dialog, "m_pUserTreeView");
+    const QStringList usersRead = FirstColumn(*users);
+    const int operatorRow = int(usersRead.indexOf("operator"));
+    ASSERT_GE(operatorRow, 0) << usersRead.join('|').toStdString();
+    list->setCurrentRow(PageHDD);
+    auto* disks = Find<QTreeView>(dialog, "m_pHDDTreeView");
+    ASSERT_GT(disks->model()->rowCount(), 0);
+    auto* formatLine = Find<QLabel>(dialog, "m_plabelFormatHDDNum");
+    const QString formatLineRead = formatLine->text();
+    list->setCurrentRow(PageOther);
+    auto* upgradeFile = Find<QComboBox>(dialog, "m_pcomboBox_Updatefile");
+    upgradeFile->clear();
+    upgradeFile->addItem(QString::fromStdString(m_dir / "firmware.dav"));
+    m_chosen = QString::fromStdString(m_dir / "dvr194.bin");
+
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"import", [&] { Find<QPushButton>(dialog, "m_pImportCfgBtn")->click(); }},
+        {"upgrade",
+         [&]
+         {
+             list->setCurrentRow(PageOther);
+             Find<QPushButton>(dialog, "m_ppushButton_Update")->click();
+         }},
+        {"format",
+         [&]
+         {
+             list->setCurrentRow(PageHDD);
+             auto* model = static_cast<QStandardItemModel*>(disks->model());
+             model->item(0, 0)->setCheckState(Qt::Checked);
+             // The key waits for a click on a disk's row.
+             disks->setCurrentIndex(model->index(0, 1));
+             emit disks->clicked(disks->currentIndex());
+             Find<QPushButton>(dialog, "m_pHDDFromatBtn")->click();
+         }},
+        {"user delete",
+         [&]
+         {
+             list->setCurrentRow(PageUser);
+             users->setCurrentIndex(users->model()->index(operatorRow, 0));
+             ASSERT_TRUE(Find<QPushButton>(dialog, "m_pUserRemoveBtn")->isEnabled());
+             Find<QPushButton>(dialog, "m_pUserRemoveBtn")->click();
+         }},
+    };
+    Sim().Command("cfgwrites " + device + " reset");
+    // Every action the device takes is in its log.
+    const std::string logged = Sim().Command("devlog " + device);
+    QStringList asked;
+    for (const auto& [trigger, act] : triggers)
+    {
+        for (const KeepingAnswer answer :
+             {KeepingAnswer::CancelKey, KeepingAnswer::Escape, KeepingAnswer::WindowClose})
+        {
+            SCOPED_TRACE(std::string(trigger) + ", " + DizidTest::KeepingAnswerName(answer));
+            QString text;
+            bool stayedOpen = false;
+            {
+                const DizidTest::CDialogAnswer question =
+                    DizidTest::AnswerKeeping(answer, &text, &stayedOpen);
+                act();
+                EXPECT_TRUE(question.Answered()) << "no question";
+            }
+            asked << text;
+            EXPECT_TRUE(stayedOpen) << "Escape answered the question";
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog closed";
+            EXPECT_TRUE(dialog.isEnabled()) << "something started";
+            EXPECT_TRUE(list->isEnabled()) << "an upgrade started";
+            EXPECT_EQ(name->text(), edited);
+            EXPECT_TRUE(dialog.IsDirty());
+            EXPECT_EQ(FirstColumn(*users), usersRead) << "a user left the list";
+            EXPECT_EQ(formatLine->text(), formatLineRead) << "a format started";
+            EXPECT_EQ(ConfigWrites(device), 0u);
+            EXPECT_EQ(Sim().Command("devlog " + device), logged) << "the device took an action";
+        }
+    }
+    EXPECT_EQ(m_readAgain, 0);
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join('|').toStdString();
+    asked.removeDuplicates();
+    EXPECT_EQ(asked.size(), 4) << asked.join('|').toStdString();
+    list->setCurrentRow(PageUser);
+    const auto discard = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+    dialog.OnClose();
+    EXPECT_TRUE(discard.Answered()) << "the edits were dropped: the close asked nothing";
 }

@@ -1153,17 +1153,7 @@ void CNvrDialogTest::returnOnEveryQuestionRunsNothing()
 
 void CNvrDialogTest::cancelOnEveryQuestionKeepsTheDialogAndItsEdits_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("answer");
-    for (const char* action : {"reboot", "reset", "delete channel", "close"})
-    {
-        for (const DizidTest::KeepingAnswer answer :
-             {DizidTest::KeepingAnswer::CancelKey, DizidTest::KeepingAnswer::Escape,
-              DizidTest::KeepingAnswer::WindowClose})
-            QTest::newRow(
-                qPrintable(QStringLiteral("%1, %2").arg(action, DizidTest::KeepingAnswerName(answer))))
-                << QString(action) << int(answer);
-    }
+    DizidTest::AddKeepingRows({"reboot", "reset", "delete channel", "close"});
 }
 
 // Every question of the dialog answered by Cancel, Escape or its close, with the port edited: the

@@ -15,9 +15,13 @@
 #include "support/PageSnapshot.h"
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
+#include "support/RecordDrift.h"
 #include "support/TestDatabase.h"
 #include "support/UiThreadWatch.h"
+#include "support/UserChange.h"
+#include "support/WaitFor.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/models/ModelManager.h"
 #include "ui/netdialogs/DDNSSettings.h"
 #include "ui/netdialogs/NTPSettings.h"
@@ -34,6 +38,8 @@
 #include "ui_DlgNTPSettings.h"
 #include "ui_RemoteUser.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +52,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -130,8 +139,19 @@ private slots:
     void anUnreadPageShowsNoValuesAndIsNotSaved();
     void everyPageShowsTheSameAfterItsSettingsAreReadAgain_data();
     void everyPageShowsTheSameAfterItsSettingsAreReadAgain();
+    void cancelOnEveryQuestionKeepsTheDialogAndItsEdits_data();
+    void cancelOnEveryQuestionKeepsTheDialogAndItsEdits();
+    void everyPageFollowsTheNvrThroughEveryReturn_data();
+    void everyPageFollowsTheNvrThroughEveryReturn();
+    void oneFieldChangedWritesEveryOtherAsRead();
 
 private:
+    // The device's account of that name, an operator, made when it has none.
+    void EnsureOperator(const std::string& device, const char* name);
+    // Every page shown in turn: its snapshot, or "not read" when the page says so.
+    static std::vector<QStringList> EveryPage(CNVRConfig& dialog);
+    // The NVR logged in again after its restart, once its links are gone.
+    int LoginAfterRestart(const std::string& device);
     // The dialog on a new log-in of the account (password "<device>-<user>"); null when the
     // log-in fails or the dialog does not open.
     std::unique_ptr<tagSiteDialog> OpenDialog(const std::string& device, const std::string& user,
@@ -1178,6 +1198,370 @@ void CNvrSiteTest::everyPageShowsTheSameAfterItsSettingsAreReadAgain()
     for (const QString& line : differences)
         qInfo().noquote() << line;
     QVERIFY2(differences.isEmpty(), "a page shows otherwise when shown again (the lines above)");
+}
+
+namespace
+{
+struct tagNvrRoundTrip
+{
+    int page;
+    const char* what;
+    std::function<void(DizidUiForMac::tagNvrConfigForms&)> change;
+    unsigned int getCommand;
+    DizidTest::tagRecordSpan changed;
+};
+
+template <class Field>
+std::function<void(DizidUiForMac::tagNvrConfigForms&)> OnPage(Field field, const char* first = "",
+                                                              const char* second = "")
+{
+    return [field, first, second](DizidUiForMac::tagNvrConfigForms& ui)
+    { DizidTest::ChangeAsUser(field(ui), QString::fromUtf8(first), QString::fromUtf8(second)); };
+}
+
+} // namespace
+
+// A table over the pages and the network page's dialogs of nvr202: one field changed and saved
+// writes one record, every byte of it but the field's as the device answered it before.
+void CNvrSiteTest::oneFieldChangedWritesEveryOtherAsRead()
+{
+    using Ui = DizidUiForMac::tagNvrConfigForms;
+    const auto ntp = [](Ui& ui)
+    {
+        FieldInDialog<CNTPSettings>(
+            ui.pNTPBtn, [](DizidUiForMac::Ui_DlgNTPSettings& form) { return form.m_plineEdit_Time; }, "90",
+            "95", true);
+    };
+    const auto ddns = [](Ui& ui)
+    {
+        FieldInDialog<CDDNSSettings>(
+            ui.pDDNSBtn, [](DizidUiForMac::Ui_DlgDDNSSettings& form) { return form.m_plineEdit_ServerName; },
+            "a.example", "b.example", true);
+    };
+    const auto advanced = [](Ui& ui)
+    {
+        FieldInDialog<CNetAdvanceSettings>(
+            ui.pAdvanceBtn, [](DizidUiForMac::Ui_DlgAdvanceSettings& form) { return form.m_plineEdit_DNS1; },
+            "8.8.8.8", "8.8.4.4", true);
+    };
+    const tagNvrRoundTrip rows[] = {
+        {CNVRConfig::General, "name",
+         OnPage([](Ui& ui) { return ui.m_plineEdit_DeviceName; }, "Yard", "Gate"), DEZ_GET_DEVICECFG_V40,
+         DIZID_SPAN(DEZ_DEVICECFG_V40, devName)},
+        {CNVRConfig::General, "number",
+         OnPage([](Ui& ui) { return ui.m_plineEdit_DeviceNumber; }, "21", "22"), DEZ_GET_DEVICECFG_V40,
+         DIZID_SPAN(DEZ_DEVICECFG_V40, devNumber)},
+        {CNVRConfig::General, "overwrite", OnPage([](Ui& ui) { return ui.m_pcomboBox_RecordReplace; }),
+         DEZ_GET_DEVICECFG_V40, DIZID_SPAN(DEZ_DEVICECFG_V40, devOverwrite)},
+        {CNVRConfig::Network, "card type", OnPage([](Ui& ui) { return ui.m_pcomboBox_NICType; }),
+         DEZ_GET_NETCFG_V30, DIZID_SPAN(DEZ_NETCFG_V30, netNicType)},
+        {CNVRConfig::Network, "mask",
+         OnPage([](Ui& ui) { return ui.m_plineEdit_Mask; }, "255.255.255.0", "255.255.0.0"),
+         DEZ_GET_NETCFG_V30, DIZID_SPAN(DEZ_NETCFG_V30, netMask)},
+        {CNVRConfig::Network, "NTP interval (dialog)", ntp, DEZ_GET_NTPCFG,
+         DIZID_SPAN(DEZ_NTPPARA, intervalMinutes)},
+        {CNVRConfig::Network, "DDNS server (dialog)", ddns, DEZ_GET_DDNSCFG_V30,
+         DIZID_SPAN(DEZ_DDNSPARA_V30, ddnsEntries)},
+        {CNVRConfig::Network, "DNS (advanced dialog)", advanced, DEZ_GET_NETCFG_V30,
+         DIZID_SPAN(DEZ_NETCFG_V30, netDns1)},
+        {CNVRConfig::Exception, "audio warning", OnPage([](Ui& ui) { return ui.m_pExceptioncheckBox_Audio; }),
+         DEZ_GET_EXCEPTIONCFG_V30, DIZID_SPAN(DEZ_EXCEPTION_V30, handles)},
+    };
+    QStringList failures;
+    for (const tagNvrRoundTrip& row : rows)
+    {
+        const auto siteOpened = OpenDialog("nvr202", "admin");
+        QVERIFY(siteOpened != nullptr);
+        tagSiteDialog& site = *siteOpened;
+        site.Ui().m_pListWidget->setCurrentRow(row.page);
+        const std::vector<unsigned char> before =
+            DizidTest::DeviceRecordBytes(site.dialog.m_iUserID, row.getCommand, -1);
+        WrittenWrites("nvr202");
+        row.change(site.Ui());
+        {
+            // A reboot the save offers is declined.
+            const DizidTest::CReturnOnQuestions reflex;
+            site.dialog.ClickSaveBtn();
+        }
+        const QStringList writes = WrittenWrites("nvr202");
+        const std::vector<unsigned char> after =
+            DizidTest::DeviceRecordBytes(site.dialog.m_iUserID, row.getCommand, -1);
+        bool changedInside = false;
+        const QString drift =
+            QString::fromStdString(DizidTest::RecordDrift(before, after, row.changed, {}, changedInside));
+        if (writes.size() != 1 || before.empty() || after.size() != before.size() || !drift.isEmpty() ||
+            !changedInside)
+            failures << QStringLiteral("%1: writes %2, %3 bytes then %4, drift [%5], changed %6, %7")
+                            .arg(row.what, writes.join(','))
+                            .arg(before.size())
+                            .arg(after.size())
+                            .arg(drift)
+                            .arg(changedInside)
+                            .arg(site.LastNotice());
+    }
+    for (const QString& failure : failures)
+        qInfo().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), "a round trip moved what nobody changed (the lines above)");
+}
+
+void CNvrSiteTest::EnsureOperator(const std::string& device, const char* name)
+{
+    const int login = m_pSite->Login(device, "admin", device + "-admin");
+    QVERIFY(login >= 0);
+    auto users = std::make_unique<DEZ_USER_V30>(DeviceRecord<DEZ_USER_V30>(login, DEZ_GET_USERCFG_V30, 0));
+    int free = -1;
+    for (int entry = 0; entry < DEZ_MAX_USERS; ++entry)
+    {
+        if (std::strncmp(users->users[entry].name, name, sizeof(users->users[entry].name)) == 0)
+            return;
+        if (free < 0 && users->users[entry].name[0] == '\0')
+            free = entry;
+    }
+    QVERIFY(free > 0);
+    DEZ_USER_INFO_V30& user = users->users[free];
+    std::strncpy(user.name, name, sizeof(user.name));
+    const std::string password = device + "-" + name;
+    std::strncpy(user.password, password.c_str(), sizeof(user.password));
+    std::strncpy(user.boundAddress.ipv4, "0.0.0.0", sizeof(user.boundAddress.ipv4));
+    user.level = 1;
+    QVERIFY(DizidTest::OffUiThread(
+        [&] { return DEZ_SetDVRConfig(login, DEZ_SET_USERCFG_V30, 0, users.get(), sizeof(*users)); }));
+}
+
+void CNvrSiteTest::cancelOnEveryQuestionKeepsTheDialogAndItsEdits_data()
+{
+    DizidTest::AddKeepingRows({"reboot", "reset", "delete channel", "format", "user delete", "close"});
+}
+
+// Every question of the dialog on nvr202 answered by Cancel, Escape (which the frame ignores) or
+// the question's close, with the device name edited: the dialog stays with the edit and every
+// row, nothing is written, nothing runs on the device, and the dialog still asks about the edit.
+void CNvrSiteTest::cancelOnEveryQuestionKeepsTheDialogAndItsEdits()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    const std::string device = "nvr202";
+    EnsureOperator(device, "operator");
+    const auto siteOpened = OpenDialog(device, "admin");
+    QVERIFY(siteOpened != nullptr);
+    tagSiteDialog& site = *siteOpened;
+    DizidUiForMac::tagNvrConfigForms& ui = site.Ui();
+    for (const int page : {CNVRConfig::Channels, CNVRConfig::User, CNVRConfig::HDD, CNVRConfig::General})
+        ui.m_pListWidget->setCurrentRow(page);
+    QLineEdit* name = ui.m_plineEdit_DeviceName;
+    const QString edited = name->text() == "Kept" ? QStringLiteral("Kept 2") : QStringLiteral("Kept");
+    name->setText(edited);
+    const int channels = ui.m_pDigitalView->count();
+    QVERIFY(channels > 0);
+    const int users = ui.m_pUserTreeView->rowCount();
+    const int operatorRow = [&]
+    {
+        for (int row = 0; row < users; ++row)
+            if (ui.m_pUserTreeView->item(row, 1) != nullptr &&
+                ui.m_pUserTreeView->item(row, 1)->text() == "operator")
+                return row;
+        for (int row = 0; row < users; ++row)
+            if (ui.m_pUserTreeView->item(row, 0) != nullptr &&
+                ui.m_pUserTreeView->item(row, 0)->text() == "operator")
+                return row;
+        return -1;
+    }();
+    const QString formatLine = ui.m_pLabelFormatHDDNo->text();
+    m_pSim->Command("cfgwrites " + device + " reset");
+    // Every action the device takes is in its log.
+    const std::string logged = m_pSim->Command("devlog " + device);
+    QString text;
+    bool stayedOpen = false;
+    {
+        const DizidTest::CDialogAnswer question =
+            DizidTest::AnswerKeeping(DizidTest::KeepingAnswer(answer), &text, &stayedOpen);
+        if (action == "reboot")
+            QTest::mouseClick(ui.m_pRebootBtn, Qt::LeftButton);
+        else if (action == "reset")
+            QTest::mouseClick(ui.m_pDefaultBtn, Qt::LeftButton);
+        else if (action == "close")
+            site.dialog.OnClose();
+        else if (action == "delete channel")
+        {
+            ui.m_pListWidget->setCurrentRow(CNVRConfig::Channels);
+            ui.m_pDigitalView->setCurrentRow(channels - 1);
+            QVERIFY(ui.m_pDigitalRemBtn->isEnabled());
+            QTest::mouseClick(ui.m_pDigitalRemBtn, Qt::LeftButton);
+        }
+        else if (action == "format")
+        {
+            ui.m_pListWidget->setCurrentRow(CNVRConfig::HDD);
+            ui.m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(ui.m_pHDDFromatBtn, Qt::LeftButton);
+        }
+        else
+        {
+            ui.m_pListWidget->setCurrentRow(CNVRConfig::User);
+            QVERIFY2(operatorRow >= 0, "no operator listed");
+            ui.m_pUserTreeView->setCurrentCell(operatorRow, 0);
+            QVERIFY(ui.m_pUserRemoveBtn->isEnabled());
+            QTest::mouseClick(ui.m_pUserRemoveBtn, Qt::LeftButton);
+        }
+        QVERIFY2(question.Answered(), "no question");
+    }
+    QVERIFY2(stayedOpen, "Escape answered the question");
+    QVERIFY2(!text.isEmpty(), "a question without a text");
+    QVERIFY(site.dialog.isVisible());
+    QVERIFY2(site.dialog.isEnabled(), "something started");
+    QCOMPARE(name->text(), edited);
+    QCOMPARE(ui.m_pDigitalView->count(), channels);
+    QCOMPARE(ui.m_pUserTreeView->rowCount(), users);
+    QCOMPARE(ui.m_pLabelFormatHDDNo->text(), formatLine);
+    QCOMPARE(WrittenCommands(device.c_str()), QStringList());
+    QCOMPARE(m_pSim->Command("devlog " + device), logged);
+    QCOMPARE(site.notices.size(), 0);
+    const DizidTest::CDialogAnswer asked = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+    site.dialog.OnClose();
+    QVERIFY2(asked.Answered(), "the edit was dropped: the close asked nothing");
+}
+
+int CNvrSiteTest::LoginAfterRestart(const std::string& device)
+{
+    if (!DizidTest::WaitFor([&] { return m_pSim->Command("links " + device) == "ok 0"; }))
+        return -1;
+    int login = -1;
+    DizidTest::WaitFor(
+        [&]
+        {
+            login = m_pSite->Login(device, "admin", device + "-admin");
+            return login >= 0;
+        });
+    return login;
+}
+
+std::vector<QStringList> CNvrSiteTest::EveryPage(CNVRConfig& dialog)
+{
+    std::vector<QStringList> pages;
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+    {
+        dialog.Form()->m_pListWidget->setCurrentRow(page);
+        DizidTest::PumpUntil([&]
+                             { return dialog.IsPageLoaded(page) || !dialog.ReadFailureText(page).isEmpty(); },
+                             std::chrono::seconds(3));
+        if (!dialog.ReadFailureText(page).isEmpty())
+        {
+            pages.push_back(QStringList{QStringLiteral("not read")});
+            continue;
+        }
+        QStringList lines = DizidTest::PageSnapshot(dialog.PageWidget(page));
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString& line)
+                                   { return line.contains("m_plineEdit_DeviceName"); }),
+                    lines.end());
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+void CNvrSiteTest::everyPageFollowsTheNvrThroughEveryReturn_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("event");
+    for (const char* device : {"nvr202", "nvr199"})
+        for (const char* event : {"reboot", "reset", "format", "restart", "drop", "stall"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(device, event))) << device << event;
+}
+
+// After each event that takes the NVR away or changes what it holds (the dialog's own reboot,
+// factory reset and disk format (its reboot declined), a restart, a dropped link, a stall and its end), with
+// the device name edited: the edit is kept (Return at every question keeps it), and every other page shows
+// what a dialog opened afresh shows, or says that it was not read.
+void CNvrSiteTest::everyPageFollowsTheNvrThroughEveryReturn()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, event);
+    const std::string name = device.toStdString();
+    auto current = std::make_shared<std::atomic<int>>(m_pSite->Login(name, "admin", name + "-admin"));
+    QVERIFY(current->load() >= 0);
+    CNVRConfig dialog(nullptr);
+    dialog.m_iUserID = current->load();
+    dialog.SetIdentity({device, QStringLiteral("admin")});
+    dialog.SetLogin(CDeviceLogin([current] { return current->load(); }));
+    QVERIFY(dialog.ShowDeviceInfo());
+    dialog.show();
+    QSignalSpy notices(&dialog, &CNVRConfig::SignalNotice);
+    DizidUiForMac::tagNvrConfigForms& ui = *dialog.Form();
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::General);
+    QLineEdit* field = ui.m_plineEdit_DeviceName;
+    const QString held = field->text();
+    const QString edited = held == "Through" ? QStringLiteral("Through 2") : QStringLiteral("Through");
+    field->setText(edited);
+    {
+        // The action's own question confirmed; every other one (drop the edits? reboot now?)
+        // answered with Return, which keeps and runs nothing.
+        const DizidTest::CReturnOnQuestions answers(
+            {"Are you sure you want to reboot", "The changes not saved", "Are you sure you want to resume",
+             "All data on the selected"});
+        if (event == "format")
+        {
+            QCOMPARE(m_pSim->Command("format " + name + " normal"), std::string("ok"));
+            dialog.SetFormatPollMilliseconds(100);
+            ui.m_pListWidget->setCurrentRow(CNVRConfig::HDD);
+            QVERIFY(ui.m_pHDDTreeView->rowCount() > 0);
+            ui.m_pHDDTreeView->item(0, 0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(ui.m_pHDDFromatBtn, Qt::LeftButton);
+            QVERIFY(DizidTest::PumpUntil(
+                [&] { return dialog.isEnabled() && ui.m_pLabelFormatHDDNo->text() == "Format Completed"; },
+                std::chrono::seconds(30)));
+        }
+        else if (event == "reboot")
+            QTest::mouseClick(ui.m_pRebootBtn, Qt::LeftButton);
+        else if (event == "reset")
+            QTest::mouseClick(ui.m_pDefaultBtn, Qt::LeftButton);
+        else if (event == "restart")
+            QCOMPARE(m_pSim->Command("restart " + name + " 300"), std::string("ok"));
+        else if (event == "drop")
+            QCOMPARE(m_pSim->Command("drop " + name), std::string("ok"));
+        else
+            QCOMPARE(m_pSim->Command("stall " + name + " 1500"), std::string("ok"));
+        // The device list's part: away, then logged in again.
+        if (event == "stall")
+        {
+            const int id = current->exchange(-1);
+            DizidTest::PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+            QCOMPARE(m_pSim->Command("stall " + name + " 0"), std::string("ok"));
+            current->store(id);
+        }
+        else if (event != "reset" && event != "format")
+        {
+            current->store(-1);
+            DizidTest::Pump();
+            current->store(event == "drop" ? m_pSite->Login(name, "admin", name + "-admin")
+                                           : LoginAfterRestart(name));
+            QVERIFY(current->load() >= 0);
+        }
+        DizidTest::Pump();
+        QVERIFY2(answers.LeftOpen().isEmpty(), qPrintable(answers.LeftOpen().join('|')));
+    }
+    QCOMPARE(field->text(), edited);
+    const std::vector<QStringList> shown = EveryPage(dialog);
+    const auto freshOpened = OpenDialog(name, "admin");
+    QVERIFY(freshOpened != nullptr);
+    const std::vector<QStringList> afresh = EveryPage(freshOpened->dialog);
+    QStringList differences;
+    for (int page = 0; page < CNVRConfig::PageCount; ++page)
+    {
+        // The page of the kept edit keeps its record as edited, the edit's neighbours too.
+        if (shown[size_t(page)] == QStringList{QStringLiteral("not read")} || page == CNVRConfig::General)
+            continue;
+        const QStringList difference =
+            DizidTest::SnapshotDifference(afresh[size_t(page)], shown[size_t(page)]);
+        if (!difference.isEmpty())
+            differences << QStringLiteral("page %1:").arg(page) << difference;
+    }
+    for (const QString& line : differences)
+        qInfo().noquote() << line;
+    QVERIFY2(differences.isEmpty(), "a page shows otherwise than a dialog opened afresh (the lines above)");
+    ui.m_pListWidget->setCurrentRow(CNVRConfig::General);
+    QCOMPARE(field->text(), edited);
+    const DizidTest::CDialogAnswer asked = DizidTest::AnswerCloseQuestion(CWarningDlg::CloseAnswer::Discard);
+    dialog.OnClose();
+    QVERIFY2(asked.Answered(), "the edit was dropped: the close asked nothing");
 }
 
 DIZID_QTEST_MAIN(CNvrSiteTest)

@@ -184,12 +184,24 @@ void CAlarmLinkLogic::StorePtzAction(DEZ_ALARMINCFG_V30& record, int position, c
 {
     if (position < 0 || position >= s_nChannelPositions)
         return;
-    record.presetEnabled[position] = action.kind == tagPtzAction::Preset;
-    record.patrolEnabled[position] = action.kind == tagPtzAction::Patrol;
-    record.patternEnabled[position] = action.kind == tagPtzAction::Pattern;
-    record.presetNumber[position] = static_cast<uint8_t>(action.preset);
-    record.patrolNumber[position] = static_cast<uint8_t>(action.patrol);
-    record.patternNumber[position] = static_cast<uint8_t>(action.pattern);
+    // Only what differs from what the record shows is written, and the number the chosen kind
+    // runs: a number the boxes cannot show (0 of a channel never set) stays as the device gave it,
+    // and so do flags the shown kind stands for.
+    const tagPtzAction shown = PtzAction(record, position);
+    if (action.kind != shown.kind)
+    {
+        record.presetEnabled[position] = action.kind == tagPtzAction::Preset;
+        record.patrolEnabled[position] = action.kind == tagPtzAction::Patrol;
+        record.patternEnabled[position] = action.kind == tagPtzAction::Pattern;
+    }
+    const auto store = [&action](uint8_t& number, int value, int shownValue, tagPtzAction::Kind kind)
+    {
+        if (value != shownValue || action.kind == kind)
+            number = static_cast<uint8_t>(value);
+    };
+    store(record.presetNumber[position], action.preset, shown.preset, tagPtzAction::Preset);
+    store(record.patrolNumber[position], action.patrol, shown.patrol, tagPtzAction::Patrol);
+    store(record.patternNumber[position], action.pattern, shown.pattern, tagPtzAction::Pattern);
 }
 
 } // namespace Dizid
