@@ -379,7 +379,9 @@ TEST_F(LiveViewOnSimulator, ASavedLiveViewNotResumedIsSaid)
     for (const bool withCameras : {true, false})
     {
         if (withCameras)
+        {
             ASSERT_TRUE(page->UiStartStreamPreview(camera, page->PlayWnds()[2]));
+        }
         m_container->SaveState();
         m_container.reset(); // its pages first: the shell is their parent
         m_shell.reset();
