@@ -2,6 +2,7 @@
 #include "platform/DevWire/TlsContext.h"
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -126,8 +127,16 @@ CTlsContext::~CTlsContext()
     SSL_CTX_free(m_context);
 }
 
+void KeepTlsLibraryToTheEnd()
+{
+    // Only the library's first set-up decides whether it registers its exit handler.
+    static const int kept = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    (void)kept;
+}
+
 std::shared_ptr<CTlsContext> CTlsContext::Client()
 {
+    KeepTlsLibraryToTheEnd(); // before the statics below, which end at exit
     static std::mutex mutex;
     static std::shared_ptr<CTlsContext> client;
     std::lock_guard<std::mutex> lock(mutex);
@@ -150,6 +159,7 @@ std::shared_ptr<CTlsContext> CTlsContext::Client()
 
 std::shared_ptr<CTlsContext> CTlsContext::Server(const tagTlsIdentity& identity)
 {
+    KeepTlsLibraryToTheEnd();
     Bio keyText(BIO_new_mem_buf(identity.keyPem.data(), static_cast<int>(identity.keyPem.size())));
     Bio certificateText(
         BIO_new_mem_buf(identity.certificatePem.data(), static_cast<int>(identity.certificatePem.size())));

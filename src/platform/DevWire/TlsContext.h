@@ -34,6 +34,12 @@ tagTlsIdentity NewTlsIdentity(const std::string& commonName);
 std::string CertificateFingerprint(x509_st* certificate);
 std::string CertificateFingerprint(const std::string& certificatePem);
 
+// Keeps the TLS library set up until the process has ended, instead of torn down by its own exit
+// handler: a thread still on a link while the process exits, or joined only by a static's end,
+// would otherwise meet a library already cleaned up, and its per-thread state would be lost.
+// Called before an object whose end joins such threads is made, and before any context.
+void KeepTlsLibraryToTheEnd();
+
 class CTlsContext
 {
 public:

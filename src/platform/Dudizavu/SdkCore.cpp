@@ -5,6 +5,7 @@
 #include "Broadcast.h"
 #include "TalkSession.h"
 
+#include "platform/DevWire/TlsContext.h"
 #include "platform/Dudizavu/Dudizavu.h"
 
 #include <climits>
@@ -61,6 +62,13 @@ CSdkCore& CSdkCore::Instance()
 {
     static CSdkCore core;
     return core;
+}
+
+// The core ends at exit and joins the threads that speak TLS on its links: the library must still
+// be whole then.
+CSdkCore::CSdkCore()
+{
+    DevWire::KeepTlsLibraryToTheEnd();
 }
 
 CSdkCore::~CSdkCore()

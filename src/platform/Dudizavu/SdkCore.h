@@ -77,7 +77,7 @@ public:
     CSdkLog& Log() { return m_log; }
 
 private:
-    CSdkCore() = default;
+    CSdkCore();
     void MonitorLoop();
     void CheckLinks();
 

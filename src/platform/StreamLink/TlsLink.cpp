@@ -1,6 +1,7 @@
 // TLS handshake, fingerprint and relay.
 #include "TlsLink.h"
 
+#include "platform/DevWire/TlsContext.h"
 #include "platform/DevWire/WireSocket.h"
 
 #include <openssl/err.h>
@@ -109,6 +110,7 @@ bool DrainTls(SSL* tls, int plainFd, bool& moved)
 
 TlsContextPtr MakeClientContext()
 {
+    DevWire::KeepTlsLibraryToTheEnd(); // its links' threads may outlive main
     TlsContextPtr context(SSL_CTX_new(TLS_client_method()));
     if (context)
     {
