@@ -101,7 +101,7 @@ bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 
 void CStreamReceiver::Receive()
 {
-    DevWire::tagFrame frame;
+    DevWire::tagFrame other;
     DevWire::CFrameStream frames(m_fd, m_tls.get());
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
@@ -109,7 +109,10 @@ void CStreamReceiver::Receive()
     {
         const unsigned idleMs = IdleMs();
         const DevWire::Deadline idle = idleMs == 0 ? DevWire::kNoDeadline : DevWire::DeadlineIn(idleMs);
-        status = frames.Next(frame, idle, frameMs);
+        // The frame stays in the stream's buffer: the callback reads it there.
+        DevWire::tagFrameHeader header;
+        uint8_t* payload = nullptr;
+        status = frames.NextInPlace(header, payload, idle, frameMs);
         // A link that may be quiet now waits on; a half frame never does.
         if (status == DevWire::IoStatus::TimedOut && !frames.HasPartialFrame() && MayBeQuiet())
         {
@@ -119,26 +122,31 @@ void CStreamReceiver::Receive()
         {
             break;
         }
-        if (frame.header.code == DevWire::kStreamHeader)
+        if (header.code == DevWire::kStreamHeader)
         {
-            if (frame.payload.size() != m_header.size())
+            if (header.length != m_header.size())
             {
                 status = DevWire::IoStatus::Malformed;
                 break;
             }
-            Deliver(DEZ_SYSHEAD_DATA, frame.payload.data(), frame.payload.size());
+            Deliver(DEZ_SYSHEAD_DATA, payload, header.length);
         }
-        else if (frame.header.code == DevWire::kStreamData)
+        else if (header.code == DevWire::kStreamData)
         {
-            if (!frame.payload.empty())
+            if (header.length != 0)
             {
-                Deliver(DEZ_STREAM_DATA, frame.payload.data(), frame.payload.size());
+                Deliver(DEZ_STREAM_DATA, payload, header.length);
             }
         }
-        else if (!OnOtherFrame(frame))
+        else
         {
-            status = DevWire::IoStatus::Malformed;
-            break;
+            other.header = header;
+            other.payload.assign(payload, payload + header.length);
+            if (!OnOtherFrame(other))
+            {
+                status = DevWire::IoStatus::Malformed;
+                break;
+            }
         }
     }
     if (!m_stopping.load())
