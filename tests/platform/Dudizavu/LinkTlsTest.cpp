@@ -34,7 +34,9 @@ enum class EDirection
 };
 
 // Passes whole TLS records between the SDK and one device, keeping every byte that crosses;
-// armed, it flips one byte in the middle of the next record that is large enough.
+// armed, it flips one byte in the middle of the next record that is large enough.  Holding,
+// it keeps back what the device sends on the link opened last (a live stream's, after the
+// log-in's) until Release hands it on in a burst, its first record cut in two.
 class CRelay
 {
 public:
@@ -69,6 +71,11 @@ public:
 
     bool Tampered() const { return m_tampered.load(); }
 
+    void HoldLatest() { m_holdLink = m_links.load(); }
+    // Records held back so far.
+    size_t Held() const { return m_held.load(); }
+    void Release() { m_release = true; }
+
     std::string Seen() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,13 +104,16 @@ private:
             const int client = DevWire::AcceptTcp(m_listener);
             if (client >= 0)
             {
-                m_pairs.emplace_back([this, client] { Relay(client); });
+                const int link = ++m_links;
+                m_pairs.emplace_back([this, client, link] { Relay(client, link); });
             }
         }
     }
 
-    void Relay(int client)
+    void Relay(int client, int link)
     {
+        std::vector<uint8_t> held;
+        size_t firstRecord = 0; // the size of the first record held
         DevWire::IoStatus status;
         int device = DevWire::ConnectTcp(m_target.address, m_target.port, DevWire::DeadlineIn(3000), status);
         std::vector<uint8_t> fromClient;
@@ -111,21 +121,34 @@ private:
         bool open = device >= 0;
         while (open && !m_stopping.load())
         {
+            if (m_holdLink.load() == link && m_release.load())
+            {
+                m_holdLink = 0;
+                const size_t cut = firstRecord / 2;
+                open = DevWire::SendAll(client, held.data(), cut, DevWire::DeadlineIn(3000)) ==
+                           DevWire::IoStatus::Ok &&
+                       DevWire::SendAll(client, held.data() + cut, held.size() - cut,
+                                        DevWire::DeadlineIn(3000)) == DevWire::IoStatus::Ok;
+                held.clear();
+            }
             pollfd entries[2] = {{client, POLLIN, 0}, {device, POLLIN, 0}};
             if (::poll(entries, 2, 50) <= 0)
             {
                 continue;
             }
-            open = (entries[0].revents == 0 || Pass(fromClient, client, device, EDirection::ToDevice)) &&
-                   (entries[1].revents == 0 || Pass(fromDevice, device, client, EDirection::ToClient));
+            open =
+                (entries[0].revents == 0 || Pass(fromClient, client, device, EDirection::ToDevice)) &&
+                (entries[1].revents == 0 || Pass(fromDevice, device, client, EDirection::ToClient,
+                                                 m_holdLink.load() == link ? &held : nullptr, &firstRecord));
         }
         DevWire::CloseSocket(device);
         int owned = client;
         DevWire::CloseSocket(owned);
     }
 
-    // Moves the records that arrived whole; false when either end went.
-    bool Pass(std::vector<uint8_t>& pending, int from, int to, EDirection direction)
+    // Moves the records that arrived whole, or into hold when given; false when either end went.
+    bool Pass(std::vector<uint8_t>& pending, int from, int to, EDirection direction,
+              std::vector<uint8_t>* hold = nullptr, size_t* firstRecord = nullptr)
     {
         uint8_t block[16384];
         const ssize_t n = ::recv(from, block, sizeof block, MSG_DONTWAIT);
@@ -146,6 +169,13 @@ private:
                                        pending.begin() + static_cast<std::ptrdiff_t>(at + record));
             at += record;
             Alter(bytes, direction);
+            if (hold != nullptr)
+            {
+                *firstRecord = hold->empty() ? bytes.size() : *firstRecord;
+                hold->insert(hold->end(), bytes.begin(), bytes.end());
+                ++m_held;
+                continue;
+            }
             if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
                 DevWire::IoStatus::Ok)
             {
@@ -178,6 +208,10 @@ private:
     std::string m_seen;
     tagTamper m_tamper;
     std::atomic<bool> m_tampered{false};
+    std::atomic<int> m_links{0};
+    std::atomic<int> m_holdLink{0};
+    std::atomic<size_t> m_held{0};
+    std::atomic<bool> m_release{false};
 };
 
 constexpr char kDevice[] = "dvr1";
@@ -207,6 +241,7 @@ struct tagDelivered
 {
     std::mutex mutex;
     std::string bytes;
+    std::atomic<uint64_t> frames{0};
 };
 
 void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
@@ -216,6 +251,7 @@ void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int si
     {
         std::lock_guard<std::mutex> lock(delivered->mutex);
         delivered->bytes.append(reinterpret_cast<const char*>(buffer), size);
+        ++delivered->frames;
     }
 }
 
@@ -339,5 +375,35 @@ TEST_F(CLinkTlsTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
         EXPECT_STREQ(read.ftpServerAddress, "127.0.0.50");
         EXPECT_TRUE(DEZ_Logout_V30(direct));
     }
+}
+
+// A live stream's frames that reach the client in one burst, each in its own record, and then
+// nothing more are all handed to the callback: the session reads the burst in few reads, and no
+// record waits inside it while the socket stays quiet (also after one that came in two pieces).
+TEST_F(CLinkTlsTest, AStreamsBurstIsHandedOverWholeWhileTheLinkIsQuiet)
+{
+    CRelay relay(Sim().Device(kDevice));
+    const int id = LoginThrough(relay);
+    ASSERT_GE(id, 0) << DEZ_GetLastError();
+    tagDelivered delivered;
+    DEZ_CLIENTINFO info{};
+    info.channel = 2;
+    info.linkMode = DEZ_SUB_STREAM_FLAG;
+    const int play = DEZ_RealPlay_V30(id, &info, &OnStreamData, &delivered, 1);
+    ASSERT_GE(play, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered.frames.load() >= 3; }));
+    relay.HoldLatest();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return relay.Held() >= 12; }));
+    // The device goes silent: once a frame after the silence was made, what it sent is all.
+    ASSERT_EQ(Sim().Command(std::string("stream-silent ") + kDevice + " 2 sub"), "ok 1");
+    const uint64_t made = Sim().StreamTally(kDevice, 2, "sub").made;
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return Sim().StreamTally(kDevice, 2, "sub").made >= made + 2; }));
+    const uint64_t sent = Sim().StreamTally(kDevice, 2, "sub").sent;
+    EXPECT_LT(delivered.frames.load(), sent - 10);
+    relay.Release();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered.frames.load() == sent; }))
+        << delivered.frames.load() << " of " << sent;
+    EXPECT_TRUE(DEZ_StopRealPlay(play));
+    EXPECT_TRUE(DEZ_Logout_V30(id));
 }
 } // namespace Dizid::Test

@@ -386,7 +386,7 @@ TEST(LinkTls, FrameStreamReadsABurstFromInsideTheSession)
     EXPECT_EQ(stream.Next(frame, DeadlineIn(20), 1000), IoStatus::TimedOut);
 
     // One record in two pieces: the device's bytes go through a relay socket pair that hands
-    // them on half now, half later.
+    // on half of the record, and the rest only after the stream found the half not enough.
     int relay[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, relay), 0);
     const std::vector<uint8_t> payload(3000, 0x42);
@@ -398,14 +398,10 @@ TEST(LinkTls, FrameStreamReadsABurstFromInsideTheSession)
     ASSERT_GT(size, 3000);
     ASSERT_EQ(::send(relay[1], record, static_cast<size_t>(size / 2), 0), size / 2);
     ASSERT_GE(::dup2(relay[0], link.pair[0]), 0); // the session reads what the relay hands on
-    std::thread rest(
-        [&]
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ::send(relay[1], record + size / 2, static_cast<size_t>(size - size / 2), 0);
-        });
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(50), 1000), IoStatus::TimedOut);
+    EXPECT_FALSE(stream.HasPartialFrame()); // the frame's header is still inside the record
+    ASSERT_EQ(::send(relay[1], record + size / 2, static_cast<size_t>(size - size / 2), 0), size - size / 2);
     EXPECT_EQ(stream.Next(frame, DeadlineIn(5000), 5000), IoStatus::Ok);
-    rest.join();
     EXPECT_EQ(frame.header.sequence, kBurst);
     EXPECT_EQ(frame.payload, payload);
     ::close(relay[0]);
