@@ -239,7 +239,9 @@ TEST(TestAgent, DeletesNoFileAndReadsNoPassword)
     for (const QString& name : made)
     {
         if (name.startsWith('.'))
+        {
             EXPECT_EQ(DizidTest::PermissionsOf(folder / name.toStdString()), 0700) << name.toStdString();
+        }
     }
     agent.reset();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fresh))) << "the agent's own socket stays";

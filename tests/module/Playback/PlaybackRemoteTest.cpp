@@ -60,7 +60,7 @@ struct tagNvrTable
         {
             table->ipDevices[i].ipDevEnable = 1;
             std::snprintf(table->ipDevices[i].ipDevAddress.ipv4, sizeof table->ipDevices[i].ipDevAddress.ipv4,
-                          "10.0.0.%d", i + 2);
+                          "10.0.0.%u", static_cast<unsigned char>(i + 2));
             table->ipDevices[i].ipDevPort = 8000;
             table->ipChanSources[i].srcKind = 0;
             table->ipChanSources[i].direct.srcDevIndex = static_cast<uint8_t>(i + 1);

@@ -5,22 +5,16 @@
 // of the altered request.  A live stream's link crosses it unreadable too.
 #include "DudizavuTestBase.h"
 
-#include "platform/DevWire/WireSocket.h"
+#include "support/ByteRelay.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
-#include <list>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
 #include <string>
-#include <sys/socket.h>
-#include <thread>
 #include <vector>
 
 namespace Dizid::Test
@@ -34,34 +28,17 @@ enum class EDirection
 };
 
 // Passes whole TLS records between the SDK and one device, keeping every byte that crosses;
-// armed, it flips one byte in the middle of the next record that is large enough.  Holding,
-// it keeps back what the device sends on the link opened last (a live stream's, after the
-// log-in's) until Release hands it on in a burst, its first record cut in two.
+// armed, it flips one byte in the middle of the next record that is large enough.
 class CRelay
 {
 public:
-    explicit CRelay(const tagSimEndpoint& target) : m_target(target)
+    explicit CRelay(const tagSimEndpoint& target)
+        : m_relay(target.address, target.port, &CRelay::RecordLength,
+                  [this](std::vector<uint8_t>& record, bool toServer) { Alter(record, toServer); })
     {
-        m_listener = DevWire::ListenTcp("127.0.0.1", 0);
-        sockaddr_in bound{};
-        socklen_t length = sizeof bound;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&bound), &length);
-        m_port = ntohs(bound.sin_port);
-        m_acceptor = std::thread([this] { Accept(); });
     }
 
-    ~CRelay()
-    {
-        m_stopping = true;
-        m_acceptor.join();
-        for (std::thread& pair : m_pairs)
-        {
-            pair.join();
-        }
-        DevWire::CloseSocket(m_listener);
-    }
-
-    uint16_t Port() const { return m_port; }
+    uint16_t Port() const { return m_relay.Port(); }
 
     void TamperNext(EDirection direction, size_t minRecord)
     {
@@ -71,16 +48,10 @@ public:
 
     bool Tampered() const { return m_tampered.load(); }
 
-    void HoldLatest() { m_holdLink = m_links.load(); }
-    // Records held back so far.
-    size_t Held() const { return m_held.load(); }
-    void Release() { m_release = true; }
-
-    std::string Seen() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_seen;
-    }
+    std::string Seen() const { return m_relay.Seen(); }
+    void HoldLatest() { m_relay.HoldLatest(); }
+    size_t Held() const { return m_relay.Held(); }
+    void Release() { m_relay.Release(); }
 
 private:
     struct tagTamper
@@ -92,104 +63,15 @@ private:
     // A TLS record's header: type, version, u16 length (big-endian).
     static constexpr size_t kRecordHeader = 5;
 
-    void Accept()
+    static size_t RecordLength(const uint8_t* pending, size_t size)
     {
-        while (!m_stopping.load())
-        {
-            pollfd entry{m_listener, POLLIN, 0};
-            if (::poll(&entry, 1, 50) <= 0)
-            {
-                continue;
-            }
-            const int client = DevWire::AcceptTcp(m_listener);
-            if (client >= 0)
-            {
-                const int link = ++m_links;
-                m_pairs.emplace_back([this, client, link] { Relay(client, link); });
-            }
-        }
+        return size < kRecordHeader ? 0 : kRecordHeader + (size_t(pending[3]) << 8 | pending[4]);
     }
 
-    void Relay(int client, int link)
+    void Alter(std::vector<uint8_t>& bytes, bool toDevice)
     {
-        std::vector<uint8_t> held;
-        size_t firstRecord = 0; // the size of the first record held
-        DevWire::IoStatus status;
-        int device = DevWire::ConnectTcp(m_target.address, m_target.port, DevWire::DeadlineIn(3000), status);
-        std::vector<uint8_t> fromClient;
-        std::vector<uint8_t> fromDevice;
-        bool open = device >= 0;
-        while (open && !m_stopping.load())
-        {
-            if (m_holdLink.load() == link && m_release.load())
-            {
-                m_holdLink = 0;
-                const size_t cut = firstRecord / 2;
-                open = DevWire::SendAll(client, held.data(), cut, DevWire::DeadlineIn(3000)) ==
-                           DevWire::IoStatus::Ok &&
-                       DevWire::SendAll(client, held.data() + cut, held.size() - cut,
-                                        DevWire::DeadlineIn(3000)) == DevWire::IoStatus::Ok;
-                held.clear();
-            }
-            pollfd entries[2] = {{client, POLLIN, 0}, {device, POLLIN, 0}};
-            if (::poll(entries, 2, 50) <= 0)
-            {
-                continue;
-            }
-            open =
-                (entries[0].revents == 0 || Pass(fromClient, client, device, EDirection::ToDevice)) &&
-                (entries[1].revents == 0 || Pass(fromDevice, device, client, EDirection::ToClient,
-                                                 m_holdLink.load() == link ? &held : nullptr, &firstRecord));
-        }
-        DevWire::CloseSocket(device);
-        int owned = client;
-        DevWire::CloseSocket(owned);
-    }
-
-    // Moves the records that arrived whole, or into hold when given; false when either end went.
-    bool Pass(std::vector<uint8_t>& pending, int from, int to, EDirection direction,
-              std::vector<uint8_t>* hold = nullptr, size_t* firstRecord = nullptr)
-    {
-        uint8_t block[16384];
-        const ssize_t n = ::recv(from, block, sizeof block, MSG_DONTWAIT);
-        if (n <= 0)
-        {
-            return n < 0 && (errno == EAGAIN || errno == EINTR);
-        }
-        pending.insert(pending.end(), block, block + n);
-        size_t at = 0;
-        while (pending.size() - at >= kRecordHeader)
-        {
-            const size_t record = kRecordHeader + (size_t(pending[at + 3]) << 8 | pending[at + 4]);
-            if (pending.size() - at < record)
-            {
-                break;
-            }
-            std::vector<uint8_t> bytes(pending.begin() + static_cast<std::ptrdiff_t>(at),
-                                       pending.begin() + static_cast<std::ptrdiff_t>(at + record));
-            at += record;
-            Alter(bytes, direction);
-            if (hold != nullptr)
-            {
-                *firstRecord = hold->empty() ? bytes.size() : *firstRecord;
-                hold->insert(hold->end(), bytes.begin(), bytes.end());
-                ++m_held;
-                continue;
-            }
-            if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
-                DevWire::IoStatus::Ok)
-            {
-                return false;
-            }
-        }
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
-        return true;
-    }
-
-    void Alter(std::vector<uint8_t>& bytes, EDirection direction)
-    {
+        const EDirection direction = toDevice ? EDirection::ToDevice : EDirection::ToClient;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_seen.append(bytes.begin(), bytes.end());
         if (m_tamper.armed && m_tamper.direction == direction && bytes.size() >= m_tamper.minRecord)
         {
             bytes[kRecordHeader + (bytes.size() - kRecordHeader) / 2] ^= 0x01;
@@ -198,20 +80,11 @@ private:
         }
     }
 
-    const tagSimEndpoint m_target;
-    int m_listener = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_acceptor;
-    std::list<std::thread> m_pairs; // only the acceptor adds, only the destructor joins
     mutable std::mutex m_mutex;
-    std::string m_seen;
     tagTamper m_tamper;
     std::atomic<bool> m_tampered{false};
-    std::atomic<int> m_links{0};
-    std::atomic<int> m_holdLink{0};
-    std::atomic<size_t> m_held{0};
-    std::atomic<bool> m_release{false};
+    // Last: its threads start once the tampering state exists and stop before it goes.
+    CByteRelay m_relay;
 };
 
 constexpr char kDevice[] = "dvr1";

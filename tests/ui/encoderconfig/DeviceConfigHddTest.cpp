@@ -184,7 +184,9 @@ TEST_F(CDeviceConfigHddTest, DiskActionsFollowTheDisksAndTheType)
         auto* backup = Find<QPushButton>(*dialog, "m_pLogBackupBtn");
         EXPECT_EQ(!backup->isHidden(), row.backupShown) << row.what;
         if (row.backupShown)
+        {
             EXPECT_TRUE(backup->isEnabled()) << row.what;
+        }
     }
 }
 

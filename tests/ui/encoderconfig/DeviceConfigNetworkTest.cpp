@@ -519,7 +519,9 @@ TEST_F(CDeviceConfigNetworkSaveTest, RefusalsComeInTheirOrderAtTheirField)
         auto* field = Find<QLineEdit>(*dialog, link.field);
         // The MTUs this software version leaves disabled take no focus.
         if (field->isEnabled())
+        {
             EXPECT_EQ(dialog->focusWidget(), field);
+        }
         EXPECT_EQ(CToolTip::text(), link.refusal);
         field->setText(link.mended);
     }

@@ -358,15 +358,17 @@ TEST_F(CDeviceConfigSaveTest, GeneralPageRefusesAtTheFieldInItsOrder)
         const char* refusal;
         uint32_t storedNumber;
     } cases[] = {
-        {"empty device number", "", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255."},
+        {"empty device number", "", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.",
+         0},
         {"letter in device number", "1a", "Front door", "m_plineEdit_DeviceNumber",
-         "Device No. range is 1-255."},
-        {"device number 256", "256", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255."},
+         "Device No. range is 1-255.", 0},
+        {"device number 256", "256", "Front door", "m_plineEdit_DeviceNumber", "Device No. range is 1-255.",
+         0},
         {"device number 0 before an empty name", "0", "", "m_plineEdit_DeviceNumber",
-         "Device No. range is 1-255."},
-        {"device name of blanks", "1", "  ", "m_plineEdit_DeviceName", "Device name cannot be empty."},
+         "Device No. range is 1-255.", 0},
+        {"device name of blanks", "1", "  ", "m_plineEdit_DeviceName", "Device name cannot be empty.", 0},
         {"device name past its 32 bytes, refused not cut", "1", "abcdefghijklmnopqrstuvwxyz0123456",
-         "m_plineEdit_DeviceName", "The text takes 33 bytes; the device keeps at most 32."},
+         "m_plineEdit_DeviceName", "The text takes 33 bytes; the device keeps at most 32.", 0},
         {"device number 255 with blanks", " 255 ", "Front door", nullptr, nullptr, 255},
         {"device name of 32 bytes", "2", "abcdefghijklmnopqrstuvwxyz012345", nullptr, nullptr, 2},
     };

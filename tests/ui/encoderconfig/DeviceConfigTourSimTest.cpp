@@ -395,7 +395,9 @@ TEST_F(CDeviceConfigTourSimTest, FormPagesKeepTheirFieldsBesideTheirLabels)
             const QRect fieldPlace = Placed(*dialog, field);
             EXPECT_EQ(labelPlace.width(), row.labelWidth);
             if (row.fieldWidth > 0)
+            {
                 EXPECT_EQ(fieldPlace.width(), row.fieldWidth);
+            }
             if (row.fieldWidth == s_nCardColumn)
             {
                 // A card's fields line up under its type box, at least as wide as the form's.

@@ -4,6 +4,19 @@
 
 namespace Dizid
 {
+namespace
+{
+// The written columns in the order both statements name them.
+CSqlStatement& BindServerColumns(CSqlStatement& statement, const tagSMSData& server)
+{
+    return statement.Text(GetText(server.Name))
+        .Text(GetText(server.Address))
+        .Int(server.Port)
+        .Int(server.Protocol)
+        .Text(GetText(server.CertFingerprint))
+        .Int(server.PlainRtsp);
+}
+} // namespace
 
 bool CSMSDataProcess::SelectAll(std::vector<tagSMSData>& servers)
 {
@@ -32,12 +45,7 @@ bool CSMSDataProcess::InsertInto(tagSMSData& server)
     CSqlStatement statement(
         "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol, CertFingerprint, PlainRtsp) "
         "VALUES (?, ?, ?, ?, ?, ?);");
-    statement.Text(GetText(server.Name))
-        .Text(GetText(server.Address))
-        .Int(server.Port)
-        .Int(server.Protocol)
-        .Text(GetText(server.CertFingerprint))
-        .Int(server.PlainRtsp);
+    BindServerColumns(statement, server);
     return CBaseProcess::Insert(statement, server.LSH);
 }
 
@@ -46,13 +54,7 @@ bool CSMSDataProcess::Update(const tagSMSData& server)
     CSqlStatement statement("UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ?, "
                             "CertFingerprint = ?, PlainRtsp = ? "
                             "WHERE (LSH = ?);");
-    statement.Text(GetText(server.Name))
-        .Text(GetText(server.Address))
-        .Int(server.Port)
-        .Int(server.Protocol)
-        .Text(GetText(server.CertFingerprint))
-        .Int(server.PlainRtsp)
-        .Key(server.LSH);
+    BindServerColumns(statement, server).Key(server.LSH);
     return CBaseProcess::Execute(statement);
 }
 

@@ -20,7 +20,8 @@ QStandardItem* ReadOnlyCell(const QString& text)
 
 tagListRowTexts ListRowTexts(const char* name, const char* address, const char* serial)
 {
-    return {ConvertToUnicode(name, false), ConvertToUnicode(address, false), ConvertToUnicode(serial, false)};
+    return {
+        ConvertToUnicode(name, false), ConvertToUnicode(address, false), ConvertToUnicode(serial, false), {}};
 }
 
 QString AddressSortKey(const QString& address)

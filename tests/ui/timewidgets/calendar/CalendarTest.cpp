@@ -448,22 +448,22 @@ void CalendarTest::stepsFromTheShownMonthAfterADrag()
         QVERIFY(calendar.view->currentIndex().isValid());
 
         calendar.widget->findChild<QToolButton*>("qt_calendar_nextmonth")->click();
-        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 6));
+        QCOMPARE(qMakePair(calendar.widget->YearShown(), calendar.widget->MonthShown()), qMakePair(2012, 6));
         QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(calendar.view->viewport(), &up);
-        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 5));
+        QCOMPARE(qMakePair(calendar.widget->YearShown(), calendar.widget->MonthShown()), qMakePair(2012, 5));
         QTest::keyClick(calendar.view, Qt::Key_PageDown);
-        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 6));
+        QCOMPARE(qMakePair(calendar.widget->YearShown(), calendar.widget->MonthShown()), qMakePair(2012, 6));
         QCOMPARE(calendar.widget->SelectedDate().year(), 2012);
 
         // Even without any current cell the arrows and the wheel step from the shown month.
         calendar.view->selectionModel()->clear();
         calendar.widget->findChild<QToolButton*>("qt_calendar_prevmonth")->click();
-        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 5));
+        QCOMPARE(qMakePair(calendar.widget->YearShown(), calendar.widget->MonthShown()), qMakePair(2012, 5));
         calendar.view->selectionModel()->clear();
         QApplication::sendEvent(calendar.view->viewport(), &up);
-        QCOMPARE(QPair(calendar.widget->YearShown(), calendar.widget->MonthShown()), QPair(2012, 4));
+        QCOMPARE(qMakePair(calendar.widget->YearShown(), calendar.widget->MonthShown()), qMakePair(2012, 4));
     }
 }
 
