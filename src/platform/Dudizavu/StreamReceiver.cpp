@@ -6,6 +6,7 @@
 #include "SdkCore.h"
 
 #include <cstring>
+#include <pthread.h>
 #include <system_error>
 
 namespace Dudizavu
@@ -50,6 +51,8 @@ bool CStreamReceiver::Start()
             [self = shared_from_this(), &table]() mutable
             {
                 CRealPlayTable::MarkStreamThread();
+                // Named, so that a profile tells the stream threads from the player's.
+                ::pthread_setname_np(::pthread_self(), "dz-stream");
                 self->Receive();
                 self.reset();
                 table.ThreadEnded();

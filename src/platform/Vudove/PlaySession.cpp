@@ -2,6 +2,7 @@
 #include "platform/DOD/DOD.h"
 
 #include <atomic>
+#include <pthread.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -60,8 +61,19 @@ bool CPlaySession::Start()
     std::shared_ptr<CPlaySession> self = shared_from_this();
     try
     {
-        m_decodeThread = std::thread([self] { self->m_decoder.Run(); });
-        m_displayThread = std::thread([self] { self->m_presenter.Run(); });
+        // Named, so that a profile tells the decoding from the showing.
+        m_decodeThread = std::thread(
+            [self]
+            {
+                ::pthread_setname_np(::pthread_self(), "rdx-decode");
+                self->m_decoder.Run();
+            });
+        m_displayThread = std::thread(
+            [self]
+            {
+                ::pthread_setname_np(::pthread_self(), "rdx-display");
+                self->m_presenter.Run();
+            });
     }
     catch (const std::system_error&)
     {
