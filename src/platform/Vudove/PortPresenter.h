@@ -10,7 +10,10 @@
 // a steady stream is shown as it comes with one wake-up per picture, and only
 // bursts are spread out by their time stamps.
 //
-// Thread contract: Run on the display thread; RequestStop from any thread.
+// A live port has one thread, which decodes and calls ShowDue between its pictures and while it
+// waits for data, instead of Run.
+//
+// Thread contract: Run or ShowDue on the display thread; RequestStop from any thread.
 #pragma once
 
 #include "platform/StreamFormat/FFmpegPtr.h"
@@ -30,6 +33,9 @@ public:
 
     void Run();
     void RequestStop();
+    // Shows what is due now; returns when the front item comes due, time_point::max() when nothing
+    // will before a change (an empty queue, a pause).
+    std::chrono::steady_clock::time_point ShowDue();
 
 private:
     using Clock = std::chrono::steady_clock;
