@@ -185,7 +185,9 @@ inline bool AllShowing(const std::vector<std::unique_ptr<tagStreamSlot>>& slots)
 }
 
 using DizidBench::OwnCpuSeconds;
+using DizidBench::OwnUsage;
 using DizidBench::ProcessCpuSeconds;
+using DizidBench::tagOwnUsage;
 
 // Resident memory of a process in KiB ("VmRSS" of /proc/<pid>/status), -1 when unknown.
 inline long ResidentKiB(pid_t pid)

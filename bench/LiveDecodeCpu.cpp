@@ -14,12 +14,16 @@
 // ffmpeg's; received_fps and shown_fps, frames
 // received and pictures shown per stream and second, shown_fps_min and
 // shown_fps_max the least and most of one stream (drops spread evenly when they
-// are close); dropped_queue_full, late_restarts, decode_errors and
-// refused_inputs, what the players counted during the window, all streams
-// together; simulator_pct, % of one core the simulator used for all N streams.
+// are close); dropped_queue_full, late_restarts, decode_errors, refused_inputs
+// and skipped_behind (pictures of a stream fallen behind), what the players
+// counted during the window, all streams together; simulator_pct, % of one core
+// the simulator used for all N streams.
 // ffmpeg_looped_pct and ratio_looped: the unpaced figures with each capture decoded
 // kLoops times in one run, so that ffmpeg's start-up (taken off as one uncertain
 // estimate) weighs less against the decoding on a loaded machine.
+// kernel_share: the part of the client's CPU spent in the kernel; switches_per_frame:
+// the times the client's threads went to sleep per frame received (each hand-over
+// between threads costs one, with its wake-up).
 #include "FfmpegCpu.h"
 #include "LiveBenchSupport.h"
 
@@ -57,8 +61,12 @@ std::vector<std::string> WriteCaptures(const std::vector<std::unique_ptr<LiveBen
 
 RDX_PICTURE_STATS Minus(const RDX_PICTURE_STATS& a, const RDX_PICTURE_STATS& b)
 {
-    return {a.shown - b.shown, a.droppedQueueFull - b.droppedQueueFull, a.decodeErrors - b.decodeErrors,
-            a.lateRestarts - b.lateRestarts, a.refusedInputs - b.refusedInputs};
+    return {a.shown - b.shown,
+            a.droppedQueueFull - b.droppedQueueFull,
+            a.decodeErrors - b.decodeErrors,
+            a.lateRestarts - b.lateRestarts,
+            a.refusedInputs - b.refusedInputs,
+            a.skippedBehind - b.skippedBehind};
 }
 
 void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
@@ -90,11 +98,13 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
             framesBefore += slot->frames;
             slot->capturing = true;
         }
+        const LiveBench::tagOwnUsage usageBefore = LiveBench::OwnUsage();
         const double ownBefore = LiveBench::OwnCpuSeconds();
         const double simBefore = LiveBench::ProcessCpuSeconds(sim.Pid());
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds));
         const double own = LiveBench::OwnCpuSeconds() - ownBefore;
+        const LiveBench::tagOwnUsage usage = LiveBench::OwnUsage() - usageBefore;
         const double simulator = LiveBench::ProcessCpuSeconds(sim.Pid()) - simBefore;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -111,6 +121,7 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
             drops.decodeErrors += window.decodeErrors;
             drops.lateRestarts += window.lateRestarts;
             drops.refusedInputs += window.refusedInputs;
+            drops.skippedBehind += window.skippedBehind;
             slowest = std::min(slowest, static_cast<double>(window.shown) / elapsed);
             fastest = std::max(fastest, static_cast<double>(window.shown) / elapsed);
         }
@@ -159,6 +170,9 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         const double loopedPerFrame = looped / static_cast<double>(captured * kLoops);
         state.counters["ffmpeg_looped_pct"] = 100.0 * loopedPerFrame * kFrameRate;
         state.counters["ratio_looped"] = ownPerFrame / loopedPerFrame;
+        state.counters["kernel_share"] = usage.systemSeconds / (usage.userSeconds + usage.systemSeconds);
+        state.counters["switches_per_frame"] =
+            static_cast<double>(usage.voluntarySwitches) / static_cast<double>(frames);
         state.counters["received_fps"] = static_cast<double>(frames) / elapsed / count;
         state.counters["shown_fps"] = static_cast<double>(pictures) / elapsed / count;
         state.counters["shown_fps_min"] = slowest;
@@ -167,6 +181,7 @@ void DecodeStreams(benchmark::State& state, bool sub, int first = 0)
         state.counters["late_restarts"] = static_cast<double>(drops.lateRestarts);
         state.counters["decode_errors"] = static_cast<double>(drops.decodeErrors);
         state.counters["refused_inputs"] = static_cast<double>(drops.refusedInputs);
+        state.counters["skipped_behind"] = static_cast<double>(drops.skippedBehind);
         state.counters["simulator_pct"] = 100.0 * simulator / elapsed;
     }
 }

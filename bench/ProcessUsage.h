@@ -21,6 +21,29 @@ inline double OwnCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// This process's CPU, user and system apart, and the times its threads went to sleep (waited).
+struct tagOwnUsage
+{
+    double userSeconds = 0;
+    double systemSeconds = 0;
+    long voluntarySwitches = 0;
+
+    tagOwnUsage operator-(const tagOwnUsage& before) const
+    {
+        return {userSeconds - before.userSeconds, systemSeconds - before.systemSeconds,
+                voluntarySwitches - before.voluntarySwitches};
+    }
+};
+
+inline tagOwnUsage OwnUsage()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return {static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6,
+            static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_nvcsw};
+}
+
 // Seconds of CPU (user + system) the calling thread has used: the scheduler's own count, not the
 // thread's usage figures, which move in whole clock ticks (4 ms here) and so cannot time one turn.
 inline double ThreadCpuSeconds()

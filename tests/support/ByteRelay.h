@@ -1,7 +1,9 @@
 // A relay of our own on loopback between a client and one server, keeping every byte that
 // crossed: what someone on the path would read.  By default it passes bytes both ways
 // unchanged as they come; a splitter makes it pass whole units (records) only, and an
-// alteration hook may change a unit on its way (a tampering test).  Header-only.
+// alteration hook may change a unit on its way (a tampering test).  Holding, it keeps back what
+// the server sends on the connection opened last (a live stream's, after the log-in's) until
+// Release hands it on in a burst, its first unit cut in two.  Header-only.
 #pragma once
 
 #include "platform/DevWire/WireSocket.h"
@@ -60,6 +62,11 @@ public:
         return m_seen;
     }
 
+    void HoldLatest() { m_holdLink = m_links.load(); }
+    // Units held back so far.
+    size_t Held() const { return m_held.load(); }
+    void Release() { m_release = true; }
+
 private:
     void Accept()
     {
@@ -70,12 +77,17 @@ private:
                 continue;
             const int client = DevWire::AcceptTcp(m_listener);
             if (client >= 0)
-                m_pairs.emplace_back([this, client] { Relay(client); });
+            {
+                const int link = ++m_links;
+                m_pairs.emplace_back([this, client, link] { Relay(client, link); });
+            }
         }
     }
 
-    void Relay(int client)
+    void Relay(int client, int link)
     {
+        std::vector<uint8_t> held;
+        size_t firstUnit = 0; // the size of the first unit held
         DevWire::IoStatus status;
         int server = DevWire::ConnectTcp(m_address, m_targetPort, DevWire::DeadlineIn(3000), status);
         std::vector<uint8_t> fromClient;
@@ -83,19 +95,28 @@ private:
         bool open = server >= 0;
         while (open && !m_stopping.load())
         {
+            if (m_holdLink.load() == link && m_release.load())
+            {
+                m_holdLink = 0;
+                open = SendAll(client, held.data(), firstUnit / 2) &&
+                       SendAll(client, held.data() + firstUnit / 2, held.size() - firstUnit / 2);
+                held.clear();
+            }
             pollfd entries[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
             if (::poll(entries, 2, 50) <= 0)
                 continue;
             open = (entries[0].revents == 0 || Pass(fromClient, client, server, true)) &&
-                   (entries[1].revents == 0 || Pass(fromServer, server, client, false));
+                   (entries[1].revents == 0 || Pass(fromServer, server, client, false,
+                                                    m_holdLink.load() == link ? &held : nullptr, &firstUnit));
         }
         DevWire::CloseSocket(server);
         int owned = client;
         DevWire::CloseSocket(owned);
     }
 
-    // Moves on what arrived whole; false when either end went.
-    bool Pass(std::vector<uint8_t>& pending, int from, int to, bool toServer)
+    // Moves on what arrived whole, or into hold when given; false when either end went.
+    bool Pass(std::vector<uint8_t>& pending, int from, int to, bool toServer,
+              std::vector<uint8_t>* hold = nullptr, size_t* firstUnit = nullptr)
     {
         uint8_t block[16 * 1024];
         const ssize_t n = ::recv(from, block, sizeof block, MSG_DONTWAIT);
@@ -115,12 +136,23 @@ private:
             Keep(bytes);
             if (m_alter)
                 m_alter(bytes, toServer);
-            if (DevWire::SendAll(to, bytes.data(), bytes.size(), DevWire::DeadlineIn(3000)) !=
-                DevWire::IoStatus::Ok)
+            if (hold != nullptr)
+            {
+                *firstUnit = hold->empty() ? bytes.size() : *firstUnit;
+                hold->insert(hold->end(), bytes.begin(), bytes.end());
+                ++m_held;
+                continue;
+            }
+            if (!SendAll(to, bytes.data(), bytes.size()))
                 return false;
         }
         pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
         return true;
+    }
+
+    static bool SendAll(int to, const uint8_t* data, size_t size)
+    {
+        return DevWire::SendAll(to, data, size, DevWire::DeadlineIn(3000)) == DevWire::IoStatus::Ok;
     }
 
     void Keep(const std::vector<uint8_t>& bytes)
@@ -140,5 +172,9 @@ private:
     std::list<std::thread> m_pairs; // only the acceptor adds, only the destructor joins
     mutable std::mutex m_mutex;
     std::string m_seen;
+    std::atomic<int> m_links{0};
+    std::atomic<int> m_holdLink{0};
+    std::atomic<size_t> m_held{0};
+    std::atomic<bool> m_release{false};
 };
 } // namespace Dizid::Test

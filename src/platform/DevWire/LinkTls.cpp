@@ -201,4 +201,19 @@ bool CLinkTls::Pending()
     std::lock_guard<std::mutex> lock(m_mutex);
     return SSL_pending(m_ssl) > 0;
 }
+
+void CLinkTls::ReadAhead()
+{
+    // Room for a few records: a large picture comes in several.
+    constexpr size_t kReadBuffer = 64 * 1024;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SSL_set_default_read_buffer_len(m_ssl, kReadBuffer);
+    SSL_set_read_ahead(m_ssl, 1);
+}
+
+bool CLinkTls::Buffered()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return SSL_has_pending(m_ssl) == 1;
+}
 } // namespace DevWire

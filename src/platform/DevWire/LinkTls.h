@@ -49,6 +49,13 @@ public:
     // Whether bytes already read off the socket wait inside the session (a poll of the
     // socket does not see them).
     bool Pending();
+    // Lets the session read off the socket as much as has arrived instead of a record at a
+    // time (one read for several records): for a link that one thread alone reads as a
+    // stream, which then asks Buffered, not Pending, before it waits on the socket.
+    void ReadAhead();
+    // Whether bytes read off the socket wait inside the session, processed or not (a
+    // record may be incomplete: a read may still find nothing).
+    bool Buffered();
     // The fingerprint of the certificate the other end showed (CertificateFingerprint; a
     // client's link only).
     const std::string& PeerFingerprint() const { return m_peerFingerprint; }

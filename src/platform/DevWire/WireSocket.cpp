@@ -396,7 +396,27 @@ namespace
 constexpr size_t kStreamBlock = 64 * 1024;
 } // namespace
 
+CFrameStream::CFrameStream(int fd, CLinkTls* tls) : m_fd(fd), m_tls(tls)
+{
+    if (m_tls != nullptr)
+    {
+        m_tls->ReadAhead();
+    }
+}
+
 IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs)
+{
+    uint8_t* payload = nullptr;
+    const IoStatus status = NextInPlace(frame.header, payload, idleDeadline, frameMs);
+    if (status == IoStatus::Ok)
+    {
+        frame.payload.assign(payload, payload + frame.header.length);
+    }
+    return status;
+}
+
+IoStatus CFrameStream::NextInPlace(tagFrameHeader& header, uint8_t*& payload, Deadline idleDeadline,
+                                   unsigned frameMs)
 {
     Deadline deadline = m_end > m_begin ? DeadlineIn(frameMs) : idleDeadline;
     bool started = m_end > m_begin;
@@ -406,15 +426,14 @@ IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned fra
         size_t need = kHeaderSize;
         if (have >= kHeaderSize)
         {
-            if (DecodeHeader(&m_buffer[m_begin], frame.header) != HeaderStatus::Ok)
+            if (DecodeHeader(&m_buffer[m_begin], header) != HeaderStatus::Ok)
             {
                 return IoStatus::Malformed;
             }
-            need += frame.header.length;
+            need += header.length;
             if (have >= need)
             {
-                const uint8_t* payload = &m_buffer[m_begin + kHeaderSize];
-                frame.payload.assign(payload, payload + frame.header.length);
+                payload = &m_buffer[m_begin + kHeaderSize];
                 m_begin += need;
                 return IoStatus::Ok;
             }
@@ -435,12 +454,18 @@ IoStatus CFrameStream::Next(tagFrame& frame, Deadline idleDeadline, unsigned fra
 
 IoStatus CFrameStream::Fill(Deadline deadline)
 {
+    // Bytes the session holds are read first; once a read found nothing, only the socket
+    // can bring more (the session may hold an incomplete record that a poll cannot see).
+    bool wait = m_tls == nullptr || !m_tls->Buffered();
     for (;;)
     {
-        const IoStatus ready = WaitReadable(m_fd, m_tls, deadline);
-        if (ready != IoStatus::Ok)
+        if (wait)
         {
-            return ready;
+            const IoStatus ready = WaitSocket(m_fd, POLLIN, deadline);
+            if (ready != IoStatus::Ok)
+            {
+                return ready;
+            }
         }
         IoStatus status = IoStatus::Ok;
         const ssize_t n = RecvSome(m_fd, m_tls, &m_buffer[m_end], m_buffer.size() - m_end, status);
@@ -453,6 +478,7 @@ IoStatus CFrameStream::Fill(Deadline deadline)
             m_end += static_cast<size_t>(n);
             return IoStatus::Ok;
         }
+        wait = true;
     }
 }
 

@@ -120,13 +120,16 @@ private:
 class CFrameStream
 {
 public:
-    // tls (may be null) is the link's session.
-    explicit CFrameStream(int fd, CLinkTls* tls = nullptr) : m_fd(fd), m_tls(tls) {}
+    // tls (may be null) is the link's session; from now on it reads ahead (CLinkTls::ReadAhead).
+    CFrameStream(int fd, CLinkTls* tls = nullptr);
 
     // The next frame into frame (its payload's storage is reused): its first byte
     // must come by idleDeadline, the rest within frameMs of that byte.  TimedOut,
     // Closed, Failed, Malformed or Forged end the link.
     IoStatus Next(tagFrame& frame, Deadline idleDeadline, unsigned frameMs);
+    // The same without a copy: payload points at header.length bytes inside the stream's
+    // buffer, valid until the next call.
+    IoStatus NextInPlace(tagFrameHeader& header, uint8_t*& payload, Deadline idleDeadline, unsigned frameMs);
     // Whether part of a frame has arrived and waits for the rest.
     bool HasPartialFrame() const { return m_end > m_begin; }
     // Bytes of buffer held now.

@@ -6,6 +6,7 @@
 #include "SdkCore.h"
 
 #include <cstring>
+#include <pthread.h>
 #include <system_error>
 
 namespace Dudizavu
@@ -50,6 +51,8 @@ bool CStreamReceiver::Start()
             [self = shared_from_this(), &table]() mutable
             {
                 CRealPlayTable::MarkStreamThread();
+                // Named, so that a profile tells the stream threads from the player's.
+                ::pthread_setname_np(::pthread_self(), "dz-stream");
                 self->Receive();
                 self.reset();
                 table.ThreadEnded();
@@ -101,7 +104,7 @@ bool CStreamReceiver::OnOtherFrame(const DevWire::tagFrame&)
 
 void CStreamReceiver::Receive()
 {
-    DevWire::tagFrame frame;
+    DevWire::tagFrame other;
     DevWire::CFrameStream frames(m_fd, m_tls.get());
     DevWire::IoStatus status = DevWire::IoStatus::Ok;
     const unsigned frameMs = CSdkCore::Instance().FrameMs();
@@ -109,7 +112,10 @@ void CStreamReceiver::Receive()
     {
         const unsigned idleMs = IdleMs();
         const DevWire::Deadline idle = idleMs == 0 ? DevWire::kNoDeadline : DevWire::DeadlineIn(idleMs);
-        status = frames.Next(frame, idle, frameMs);
+        // The frame stays in the stream's buffer: the callback reads it there.
+        DevWire::tagFrameHeader header;
+        uint8_t* payload = nullptr;
+        status = frames.NextInPlace(header, payload, idle, frameMs);
         // A link that may be quiet now waits on; a half frame never does.
         if (status == DevWire::IoStatus::TimedOut && !frames.HasPartialFrame() && MayBeQuiet())
         {
@@ -119,26 +125,31 @@ void CStreamReceiver::Receive()
         {
             break;
         }
-        if (frame.header.code == DevWire::kStreamHeader)
+        if (header.code == DevWire::kStreamHeader)
         {
-            if (frame.payload.size() != m_header.size())
+            if (header.length != m_header.size())
             {
                 status = DevWire::IoStatus::Malformed;
                 break;
             }
-            Deliver(DEZ_SYSHEAD_DATA, frame.payload.data(), frame.payload.size());
+            Deliver(DEZ_SYSHEAD_DATA, payload, header.length);
         }
-        else if (frame.header.code == DevWire::kStreamData)
+        else if (header.code == DevWire::kStreamData)
         {
-            if (!frame.payload.empty())
+            if (header.length != 0)
             {
-                Deliver(DEZ_STREAM_DATA, frame.payload.data(), frame.payload.size());
+                Deliver(DEZ_STREAM_DATA, payload, header.length);
             }
         }
-        else if (!OnOtherFrame(frame))
+        else
         {
-            status = DevWire::IoStatus::Malformed;
-            break;
+            other.header = header;
+            other.payload.assign(payload, payload + header.length);
+            if (!OnOtherFrame(other))
+            {
+                status = DevWire::IoStatus::Malformed;
+                break;
+            }
         }
     }
     if (!m_stopping.load())

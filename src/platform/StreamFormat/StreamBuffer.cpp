@@ -36,7 +36,30 @@ bool CStreamBuffer::Write(const std::uint8_t* data, std::size_t size)
 int CStreamBuffer::Read(std::uint8_t* buffer, int size)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_dataReady.wait(lock, [this] { return m_abort || m_size > 0 || m_end; });
+    bool hooked = false; // the hook ran since this wait began
+    auto due = std::chrono::steady_clock::time_point::max();
+    while (!m_abort && m_size == 0 && !m_end)
+    {
+        if (!m_hook)
+        {
+            m_dataReady.wait(lock);
+            continue;
+        }
+        if (!hooked || m_poked || std::chrono::steady_clock::now() >= due)
+        {
+            hooked = true;
+            m_poked = false;
+            const WaitHook hook = m_hook; // may be cleared meanwhile
+            lock.unlock();
+            due = hook();
+            lock.lock();
+            continue;
+        }
+        if (due == std::chrono::steady_clock::time_point::max())
+            m_dataReady.wait(lock);
+        else
+            m_dataReady.wait_until(lock, due);
+    }
     if (m_abort)
         return -1;
     if (m_size == 0 || size <= 0)
@@ -70,6 +93,22 @@ void CStreamBuffer::Abort()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_abort = true;
+    }
+    m_dataReady.notify_all();
+}
+
+void CStreamBuffer::SetWaitHook(WaitHook hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hook = std::move(hook);
+    m_poked = false;
+}
+
+void CStreamBuffer::Poke()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_poked = true;
     }
     m_dataReady.notify_all();
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -38,6 +39,14 @@ public:
     void ClearAbort();
     // Drops every byte held and the end mark.
     void Reset();
+
+    // For a reader with more to do than read (a live port's one thread also shows its pictures):
+    // while Read waits for data it calls hook on the reader's thread, as it begins to wait, at the
+    // time the hook last returned (time_point::max(): none) and after each Poke.
+    using WaitHook = std::function<std::chrono::steady_clock::time_point()>;
+    void SetWaitHook(WaitHook hook);
+    // Has a waiting reader call its hook (the next time it waits, when it waits on none now).
+    void Poke();
 
     std::size_t Size() const;
     std::size_t Capacity() const { return m_capacity; }
@@ -68,6 +77,8 @@ private:
     std::size_t m_size = 0;
     bool m_end = false;
     bool m_abort = false;
+    WaitHook m_hook;
+    bool m_poked = false;
     std::uint64_t m_written = 0;       // bytes ever written
     std::uint64_t m_read = 0;          // bytes ever read or dropped
     std::deque<tagArrival> m_arrivals; // of the bytes waiting, oldest first; at most kMostArrivals

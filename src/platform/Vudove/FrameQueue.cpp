@@ -103,7 +103,8 @@ void CFrameQueue::SetVideoBytesLimit(std::size_t bytes)
     m_space.notify_all();
 }
 
-CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation)
+CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation,
+                                     bool mayWait)
 {
     const auto queuedAt = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -115,8 +116,11 @@ CFrameQueue::EPush CFrameQueue::Push(const tagQueuedItem& item, bool dropOldest,
         while (m_generation == generation && CountLocked(item.kind) >= limit)
             DropOldestLocked(item.kind);
     }
-    m_space.wait(lock,
-                 [&] { return m_aborted || m_generation != generation || CountLocked(item.kind) < held; });
+    const auto hasRoom = [&]
+    { return m_aborted || m_generation != generation || CountLocked(item.kind) < held; };
+    if (!mayWait && !hasRoom())
+        return EPush::Full;
+    m_space.wait(lock, hasRoom);
     if (m_aborted || m_generation != generation)
     {
         if (item.frame)

@@ -47,6 +47,7 @@ public:
     {
         Queued,
         Cleared, // the queue was cleared or aborted meanwhile: the item was not taken
+        Full,    // no room, and the caller would not wait for it: the item (and its shell) is still its
     };
 
     // dropped, when given, counts the video pictures dropped to make room (real time).
@@ -65,7 +66,8 @@ public:
     // when dropOldest (real time).  Refused (Cleared) when the queue was cleared
     // since generation (the item belongs to data before a seek or reset); a
     // refused item's shell is recycled here.
-    EPush Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation);
+    // mayWait false: Full instead of waiting (a producer that is its own consumer makes room itself).
+    EPush Push(const tagQueuedItem& item, bool dropOldest, std::uint64_t generation, bool mayWait = true);
 
     // Consumer.
     bool PeekFront(tagQueuedItem& item) const; // item's frame must not be used

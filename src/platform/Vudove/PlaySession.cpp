@@ -2,6 +2,7 @@
 #include "platform/DOD/DOD.h"
 
 #include <atomic>
+#include <pthread.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,7 +32,9 @@ void ReturnFreedMemory()
 } // namespace
 
 CPlaySession::CPlaySession(std::shared_ptr<tagPortShared> shared, tagPlaySource source)
-    : m_shared(std::move(shared)), m_queue(m_shared->displayBuffers, &m_shared->droppedQueueFull),
+    : m_shared(std::move(shared)),
+      m_liveBuffer(!source.isFile && m_shared->realTime ? source.buffer : nullptr),
+      m_queue(m_shared->displayBuffers, &m_shared->droppedQueueFull),
       m_decoder(*m_shared, m_queue, std::move(source)), m_presenter(*m_shared, m_queue)
 {
     if (m_shared->realTime)
@@ -60,8 +63,30 @@ bool CPlaySession::Start()
     std::shared_ptr<CPlaySession> self = shared_from_this();
     try
     {
-        m_decodeThread = std::thread([self] { self->m_decoder.Run(); });
-        m_displayThread = std::thread([self] { self->m_presenter.Run(); });
+        if (m_liveBuffer)
+        {
+            m_decoder.ShowOnThisThread(m_presenter);
+            m_decodeThread = std::thread(
+                [self]
+                {
+                    ::pthread_setname_np(::pthread_self(), "rdx-live");
+                    self->m_decoder.Run();
+                });
+            return true;
+        }
+        // Named, so that a profile tells the decoding from the showing.
+        m_decodeThread = std::thread(
+            [self]
+            {
+                ::pthread_setname_np(::pthread_self(), "rdx-decode");
+                self->m_decoder.Run();
+            });
+        m_displayThread = std::thread(
+            [self]
+            {
+                ::pthread_setname_np(::pthread_self(), "rdx-display");
+                self->m_presenter.Run();
+            });
     }
     catch (const std::system_error&)
     {
@@ -78,6 +103,20 @@ void CPlaySession::Stop()
     m_queue.Abort();
     Finish(m_decodeThread);
     Finish(m_displayThread);
+    m_decoder.StopShowing();
+}
+
+void CPlaySession::Wake()
+{
+    m_queue.Wake();
+    if (m_liveBuffer)
+        m_liveBuffer->Poke(); // the one thread may be waiting for data
+}
+
+void CPlaySession::SetDisplayBuffers(unsigned pictures)
+{
+    m_queue.SetVideoLimit(pictures);
+    Wake(); // room for more: a thread that shows its own pictures waits on a change
 }
 
 void CPlaySession::Finish(std::thread& thread)

@@ -1,5 +1,6 @@
 // One playing run of a port, from RDX_Play to RDX_Stop: the frame queue with
-// the decoding and display threads around it.
+// the decoding and display threads around it (a live stream's port: one thread that
+// decodes and shows, PortDecoder.h).
 //
 // Thread contract: Start and Stop from the port's API side (Stop waits for both
 // threads); the control methods from any thread.
@@ -31,8 +32,8 @@ public:
     void Seek(double fraction) { m_decoder.RequestSeek(fraction); }
     void Reset() { m_decoder.RequestReset(); }
     // Controls changed: the display thread looks again.
-    void Wake() { m_queue.Wake(); }
-    void SetDisplayBuffers(unsigned pictures) { m_queue.SetVideoLimit(pictures); }
+    void Wake();
+    void SetDisplayBuffers(unsigned pictures);
 
 private:
     static void Finish(std::thread& thread);
@@ -49,6 +50,7 @@ private:
 
     tagCounted m_counted;
     std::shared_ptr<tagPortShared> m_shared;
+    const std::shared_ptr<StreamFormat::CStreamBuffer> m_liveBuffer; // a live stream's: one thread
     CFrameQueue m_queue;
     CPortDecoder m_decoder;
     CPortPresenter m_presenter;

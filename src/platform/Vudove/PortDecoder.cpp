@@ -1,5 +1,6 @@
 #include "platform/Vudove/PortDecoder.h"
 
+#include "platform/Vudove/PortPresenter.h"
 #include "platform/Vudove/SoundOutput.h"
 
 namespace Vudove
@@ -54,6 +55,19 @@ AVDiscard SkipLevel(unsigned throwBFrames)
 CPortDecoder::CPortDecoder(tagPortShared& shared, CFrameQueue& queue, tagPlaySource source)
     : m_shared(shared), m_queue(queue), m_source(std::move(source)), m_packet(av_packet_alloc())
 {
+}
+
+void CPortDecoder::ShowOnThisThread(CPortPresenter& presenter)
+{
+    m_presenter = &presenter;
+    m_source.buffer->SetWaitHook([this] { return m_presenter->ShowDue(); });
+}
+
+void CPortDecoder::StopShowing()
+{
+    if (m_presenter)
+        m_source.buffer->SetWaitHook({});
+    m_presenter = nullptr;
 }
 
 void CPortDecoder::RequestStop()
@@ -313,8 +327,35 @@ bool CPortDecoder::ReceiveFrames(AVCodecContext* context, EQueuedKind kind)
         const std::int64_t mediaUs =
             shell->best_effort_timestamp != AV_NOPTS_VALUE ? shell->best_effort_timestamp : shell->pts;
         const tagQueuedItem item{kind, shell, mediaUs, kind == EQueuedKind::Video ? WallOf(mediaUs) : -1};
-        if (m_queue.Push(item, m_shared.realTime, m_generation) == CFrameQueue::EPush::Cleared)
+        const CFrameQueue::EPush pushed =
+            m_presenter ? PushAndShow(item) : m_queue.Push(item, m_shared.realTime, m_generation);
+        if (pushed == CFrameQueue::EPush::Cleared)
             return false; // a seek, reset or stop: the rest is stale
+    }
+}
+
+CFrameQueue::EPush CPortDecoder::PushAndShow(const tagQueuedItem& item)
+{
+    for (;;)
+    {
+        const std::uint64_t version = m_queue.Version();
+        const auto due = m_presenter->ShowDue();
+        const CFrameQueue::EPush pushed = m_queue.Push(item, m_shared.realTime, m_generation, false);
+        if (pushed != CFrameQueue::EPush::Full)
+        {
+            if (pushed == CFrameQueue::EPush::Queued)
+                m_presenter->ShowDue();
+            return pushed;
+        }
+        if (Stopping())
+        {
+            m_queue.Recycle(item.frame);
+            return CFrameQueue::EPush::Cleared;
+        }
+        if (due == std::chrono::steady_clock::time_point::max())
+            m_queue.WaitChange(version);
+        else
+            m_queue.WaitChange(version, due);
     }
 }
 

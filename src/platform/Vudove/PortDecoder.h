@@ -4,6 +4,10 @@
 // output, for the display thread.  A live stream that has fallen more than a
 // second behind skips whole groups of pictures, up to its next key frame.
 //
+// A live stream's port has no display thread of its own: its decoding thread shows the pictures
+// too (ShowOnThisThread), between them and while it waits for data, which saves a hand-over
+// between threads (a wake-up and a sleep) per picture.
+//
 // Thread contract: Run on the decoding thread; the Request* methods from any
 // thread.  A seek or reset clears the queue inside the request, so nothing of
 // the old position is shown afterwards.
@@ -24,6 +28,7 @@
 
 namespace Vudove
 {
+class CPortPresenter;
 
 struct tagPlaySource
 {
@@ -38,6 +43,10 @@ class CPortDecoder
 public:
     CPortDecoder(tagPortShared& shared, CFrameQueue& queue, tagPlaySource source);
 
+    // Before Run: this thread shows the pictures too (a stream's port only), until StopShowing
+    // after Run ended.
+    void ShowOnThisThread(CPortPresenter& presenter);
+    void StopShowing();
     void Run();
     void RequestStop();
     void RequestSeek(double fraction);
@@ -55,6 +64,9 @@ private:
     // The stream's pictures are larger than any device sends: named, and its data refused.
     void RefuseTooLarge();
     bool ReceiveFrames(AVCodecContext* context, EQueuedKind kind);
+    // Queues the item and shows what is due; while the queue has no room, shows the pictures as
+    // their times come (or waits for the controls that let it: the end of a pause, a step).
+    CFrameQueue::EPush PushAndShow(const tagQueuedItem& item);
     void DrainAtEnd();
     void FlushDecoders();
     // A live stream behind skips this picture (CLiveCatchUp).
@@ -73,6 +85,7 @@ private:
     const AVCodecParameters* m_videoParameters = nullptr;
     const AVCodecParameters* m_audioParameters = nullptr;
     StreamFormat::PacketPtr m_packet;
+    CPortPresenter* m_presenter = nullptr; // when this thread shows the pictures too
     bool m_waitKey = true;
     CLiveCatchUp m_catchUp; // live streams only
     unsigned m_appliedThrowB = 0;

@@ -84,6 +84,28 @@ void CPortPresenter::Run()
     }
 }
 
+CPortPresenter::Clock::time_point CPortPresenter::ShowDue()
+{
+    while (!m_stop)
+    {
+        tagQueuedItem front;
+        if (!m_queue.PeekFront(front))
+            break;
+        Clock::time_point due;
+        switch (Decide(front, due))
+        {
+        case EAction::Wait:
+            return Clock::time_point::max();
+        case EAction::WaitUntil:
+            return due;
+        case EAction::Take:
+            Take();
+            break;
+        }
+    }
+    return Clock::time_point::max();
+}
+
 CPortPresenter::EAction CPortPresenter::Decide(const tagQueuedItem& front, Clock::time_point& due)
 {
     const std::uint64_t generation = m_queue.Generation();

@@ -13,7 +13,10 @@
 // A window whose renderer replaces the port's pictures undrawn, several in a row, is behind:
 // the live decoder is told so (tagPortShared::rendererBehind) and skips to the next key frame.
 //
-// Thread contract: Run on the display thread; RequestStop from any thread.
+// A live port has one thread, which decodes and calls ShowDue between its pictures and while it
+// waits for data, instead of Run.
+//
+// Thread contract: Run or ShowDue on the display thread; RequestStop from any thread.
 #pragma once
 
 #include "platform/StreamFormat/FFmpegPtr.h"
@@ -33,6 +36,9 @@ public:
 
     void Run();
     void RequestStop();
+    // Shows what is due now; returns when the front item comes due, time_point::max() when nothing
+    // will before a change (an empty queue, a pause).
+    std::chrono::steady_clock::time_point ShowDue();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -13,7 +13,8 @@
 //   RDX_OpenStream, then RDX_InputData) or for a file (RDX_OpenFile), then
 //   played with RDX_Play and stopped with RDX_Stop.
 // - Threads: each playing port has a decoding thread (libavcodec adds its own
-//   threads) and a display thread.  The display, draw, file-end and frame-ready
+//   threads) and a display thread; a port playing a stream in real time has one
+//   thread that does both, its display thread.  The display, draw, file-end and frame-ready
 //   callbacks run on library threads: they must return quickly, must not call
 //   RDX_Stop, RDX_CloseStream, RDX_CloseFile or RDX_FreePort, and must not touch
 //   widgets (post to the UI thread instead).  None runs for a port after its

@@ -49,6 +49,9 @@ public:
     bool Tampered() const { return m_tampered.load(); }
 
     std::string Seen() const { return m_relay.Seen(); }
+    void HoldLatest() { m_relay.HoldLatest(); }
+    size_t Held() const { return m_relay.Held(); }
+    void Release() { m_relay.Release(); }
 
 private:
     struct tagTamper
@@ -111,6 +114,7 @@ struct tagDelivered
 {
     std::mutex mutex;
     std::string bytes;
+    std::atomic<uint64_t> frames{0};
 };
 
 void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int size, void* user)
@@ -120,6 +124,7 @@ void OnStreamData(int, unsigned int type, unsigned char* buffer, unsigned int si
     {
         std::lock_guard<std::mutex> lock(delivered->mutex);
         delivered->bytes.append(reinterpret_cast<const char*>(buffer), size);
+        ++delivered->frames;
     }
 }
 
@@ -243,5 +248,35 @@ TEST_F(CLinkTlsTest, AnAlteredFrameFailsTheCallAndIsNotCarriedOut)
         EXPECT_STREQ(read.ftpServerAddress, "127.0.0.50");
         EXPECT_TRUE(DEZ_Logout_V30(direct));
     }
+}
+
+// A live stream's frames that reach the client in one burst, each in its own record, and then
+// nothing more are all handed to the callback: the session reads the burst in few reads, and no
+// record waits inside it while the socket stays quiet (also after one that came in two pieces).
+TEST_F(CLinkTlsTest, AStreamsBurstIsHandedOverWholeWhileTheLinkIsQuiet)
+{
+    CRelay relay(Sim().Device(kDevice));
+    const int id = LoginThrough(relay);
+    ASSERT_GE(id, 0) << DEZ_GetLastError();
+    tagDelivered delivered;
+    DEZ_CLIENTINFO info{};
+    info.channel = 2;
+    info.linkMode = DEZ_SUB_STREAM_FLAG;
+    const int play = DEZ_RealPlay_V30(id, &info, &OnStreamData, &delivered, 1);
+    ASSERT_GE(play, 0) << DEZ_GetLastError();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered.frames.load() >= 3; }));
+    relay.HoldLatest();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return relay.Held() >= 12; }));
+    // The device goes silent: once a frame after the silence was made, what it sent is all.
+    ASSERT_EQ(Sim().Command(std::string("stream-silent ") + kDevice + " 2 sub"), "ok 1");
+    const uint64_t made = Sim().StreamTally(kDevice, 2, "sub").made;
+    ASSERT_TRUE(DizidTest::WaitFor([&] { return Sim().StreamTally(kDevice, 2, "sub").made >= made + 2; }));
+    const uint64_t sent = Sim().StreamTally(kDevice, 2, "sub").sent;
+    EXPECT_LT(delivered.frames.load(), sent - 10);
+    relay.Release();
+    EXPECT_TRUE(DizidTest::WaitFor([&] { return delivered.frames.load() == sent; }))
+        << delivered.frames.load() << " of " << sent;
+    EXPECT_TRUE(DEZ_StopRealPlay(play));
+    EXPECT_TRUE(DEZ_Logout_V30(id));
 }
 } // namespace Dizid::Test

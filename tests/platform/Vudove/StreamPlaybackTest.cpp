@@ -3,6 +3,10 @@
 #include "support/PackedTime.h"
 
 #include <ctime>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <pthread.h>
 #include <random>
 
 using namespace VudoveTest;
@@ -160,6 +164,69 @@ TEST(VudoveStream, LivePicturesAreShownAsTheyCome)
         << "shown " << CDisplayRecorder::Of(port).Count();
     // Held to the time stamps they would be 83 ms apart.
     EXPECT_LT(shown.MeanGapMs(2), 72.0);
+}
+
+// This process's threads by name.
+std::map<std::string, int> ThreadNames()
+{
+    std::map<std::string, int> names;
+    DIR* tasks = ::opendir("/proc/self/task");
+    while (dirent* entry = tasks ? ::readdir(tasks) : nullptr)
+    {
+        std::string name;
+        if (entry->d_name[0] != '.' &&
+            std::getline(std::ifstream(std::string("/proc/self/task/") + entry->d_name + "/comm"), name))
+            ++names[name];
+    }
+    if (tasks)
+        ::closedir(tasks);
+    return names;
+}
+
+// A live port decodes and shows on one thread of its own, where its display callback runs (a
+// hand-over between threads less per picture); a port playing a stream as a file keeps a
+// decoding and a display thread.
+TEST(VudoveStream, ALivePortDecodesAndShowsOnOneThread)
+{
+    const tagTestStream stream = MakeStream(10);
+    struct
+    {
+        unsigned mode;
+        const char* callbackThread;
+        int live, decode, display;
+    } cases[] = {{RDX_STREAM_REALTIME, "rdx-live", 1, 0, 0}, {RDX_STREAM_FILE, "rdx-display", 0, 1, 1}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.callbackThread);
+        std::map<std::string, int> before = ThreadNames();
+        CPort port;
+        CDisplayRecorder::Attach(port);
+        std::mutex mutex;
+        std::string named;
+        CDisplayRecorder::Of(port).OnPicture(
+            [&](int, char*, int, int, int, int)
+            {
+                char name[16] = {};
+                ::pthread_getname_np(::pthread_self(), name, sizeof name);
+                std::lock_guard<std::mutex> lock(mutex);
+                named = name;
+            });
+        ASSERT_NE(RDX_SetDisplayBuf(port, 20), 0); // room for the whole burst
+        OpenAndPlay(port, stream, each.mode);
+        Feed(port, stream.data);
+        ASSERT_TRUE(WaitFor([&] { return CDisplayRecorder::Of(port).Count() == 10; }))
+            << "shown " << CDisplayRecorder::Of(port).Count();
+        std::map<std::string, int> during = ThreadNames();
+        EXPECT_EQ(during["rdx-live"] - before["rdx-live"], each.live);
+        EXPECT_EQ(during["rdx-decode"] - before["rdx-decode"], each.decode);
+        EXPECT_EQ(during["rdx-display"] - before["rdx-display"], each.display);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            EXPECT_EQ(named, each.callbackThread);
+        }
+        EXPECT_NE(RDX_Stop(port), 0);
+        EXPECT_NE(RDX_CloseStream(port), 0);
+    }
 }
 
 // Pictures of a live stream that come in a burst are still spread by their time stamps.

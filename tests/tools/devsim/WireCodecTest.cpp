@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -312,5 +314,97 @@ TEST(LinkTls, FramesCrossWholeAndAnAlteredByteIsForged)
         ::close(pair[0]);
         ::close(pair[1]);
     }
+}
+} // namespace DevWire
+
+namespace DevWire
+{
+namespace
+{
+// A client and a device session over a fresh non-blocking socket pair (pair[0] the client's).
+struct tagTlsPair
+{
+    int pair[2] = {-1, -1};
+    std::shared_ptr<CLinkTls> client;
+    std::shared_ptr<CLinkTls> device;
+
+    explicit tagTlsPair(const CTlsContext& server)
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, pair) != 0)
+            return;
+        std::thread accepting(
+            [&]
+            {
+                IoStatus status = IoStatus::Failed;
+                device = CLinkTls::Accept(pair[1], server, DeadlineIn(5000), status);
+            });
+        IoStatus status = IoStatus::Failed;
+        client = CLinkTls::Connect(pair[0], DeadlineIn(5000), status);
+        accepting.join();
+    }
+    ~tagTlsPair()
+    {
+        ::close(pair[0]);
+        ::close(pair[1]);
+    }
+};
+} // namespace
+
+// A stream reads its session ahead: a burst of frames, one record each, comes off the socket in
+// one read, and each frame is still read at once, from inside the session, while the socket
+// stays silent; a record that arrives in two pieces waits for its second piece.
+TEST(LinkTls, FrameStreamReadsABurstFromInsideTheSession)
+{
+    const tagTlsIdentity identity = NewTlsIdentity("stream test");
+    const auto server = CTlsContext::Server(identity);
+    ASSERT_TRUE(server);
+    tagTlsPair link(*server);
+    ASSERT_TRUE(link.client);
+    ASSERT_TRUE(link.device);
+
+    constexpr uint32_t kBurst = 20;
+    for (uint32_t sequence = 0; sequence < kBurst; ++sequence)
+    {
+        const std::vector<uint8_t> payload(1000 + sequence * 97, static_cast<uint8_t>(sequence));
+        ASSERT_EQ(
+            SendFrame(link.pair[1], link.device.get(), kStreamData, sequence, payload, DeadlineIn(2000)),
+            IoStatus::Ok);
+    }
+    CFrameStream stream(link.pair[0], link.client.get());
+    for (uint32_t sequence = 0; sequence < kBurst; ++sequence)
+    {
+        tagFrameHeader header;
+        uint8_t* payload = nullptr;
+        // Nothing more comes on the socket: a frame waiting on it would time out.
+        ASSERT_EQ(stream.NextInPlace(header, payload, DeadlineIn(1000), 1000), IoStatus::Ok) << sequence;
+        EXPECT_EQ(header.sequence, sequence);
+        ASSERT_EQ(header.length, 1000 + sequence * 97);
+        EXPECT_TRUE(std::all_of(payload, payload + header.length,
+                                [&](uint8_t byte) { return byte == static_cast<uint8_t>(sequence); }));
+    }
+    tagFrame frame;
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(20), 1000), IoStatus::TimedOut);
+
+    // One record in two pieces: the device's bytes go through a relay socket pair that hands
+    // on half of the record, and the rest only after the stream found the half not enough.
+    int relay[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, relay), 0);
+    const std::vector<uint8_t> payload(3000, 0x42);
+    ASSERT_EQ(SendFrame(link.pair[1], link.device.get(), kStreamData, kBurst, payload, DeadlineIn(2000)),
+              IoStatus::Ok);
+    ASSERT_EQ(WaitSocket(link.pair[0], POLLIN, DeadlineIn(2000)), IoStatus::Ok);
+    uint8_t record[8192];
+    const ssize_t size = ::recv(link.pair[0], record, sizeof record, 0);
+    ASSERT_GT(size, 3000);
+    ASSERT_EQ(::send(relay[1], record, static_cast<size_t>(size / 2), 0), size / 2);
+    ASSERT_GE(::dup2(relay[0], link.pair[0]), 0); // the session reads what the relay hands on
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(50), 1000), IoStatus::TimedOut);
+    EXPECT_FALSE(stream.HasPartialFrame()); // the frame's header is still inside the record
+    ASSERT_EQ(::send(relay[1], record + size / 2, static_cast<size_t>(size - size / 2), 0), size - size / 2);
+    EXPECT_EQ(stream.Next(frame, DeadlineIn(5000), 5000), IoStatus::Ok);
+    EXPECT_EQ(frame.header.sequence, kBurst);
+    EXPECT_EQ(frame.payload, payload);
+    ::close(relay[0]);
+    ::close(relay[1]);
 }
 } // namespace DevWire
