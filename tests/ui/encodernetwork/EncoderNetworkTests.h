@@ -65,6 +65,8 @@ private slots:
     void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
     void dialogFollowsVersionsAndLevels();
     void aLevelNeverChosenIsNoUnknownCode();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CFtpTest : public QObject
@@ -75,6 +77,8 @@ private slots:
     void storeKeepsWhatNoControlHolds();
     void passwordIsStoredWholeInLatin1();
     void dialogWithAndWithoutASecondServer();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CPppoeTest : public QObject
