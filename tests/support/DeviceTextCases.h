@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace DizidTest
@@ -26,10 +27,13 @@ struct tagDeviceTextCase
     QByteArray stored; // empty: refused at the field
 };
 
-// The cases for a field of width bytes (at least 2) in codec; fill, when given, is the one
-// character the field's own rules take (a key of hexadecimal digits, a path), else 'a'.
-inline std::vector<tagDeviceTextCase> DeviceTextCases(int width, EFieldCodec codec, char fill = 'a')
+// The cases for a field of width bytes (at least 2) in codec; a field whose own rules want at
+// least `least` characters (a pre-shared key) gets texts that long.
+inline std::vector<tagDeviceTextCase> DeviceTextCases(int width, EFieldCodec codec, int least = 1)
 {
+    const char fill = 'a';
+    const QString start(std::max(1, least - 1), QLatin1Char(fill));
+    const QByteArray startBytes(start.size(), fill);
     const QString full(width, QLatin1Char(fill));
     const QString over(width + 1, QLatin1Char(fill));
     const QString oneShort(width - 1, QLatin1Char(fill));
@@ -39,14 +43,13 @@ inline std::vector<tagDeviceTextCase> DeviceTextCases(int width, EFieldCodec cod
     {
         const QString gate(QChar(0x95E8)); // two bytes in GBK
         cases.push_back({"a two-byte character past the end", oneShort + gate, QByteArray()});
-        cases.push_back({"two-byte characters held", QString(fill) + gate,
-                         QByteArray(1, fill) + QByteArray::fromHex("c3c5")});
-        cases.push_back({"a character the codec lacks", QString(fill) + QChar(0x00F6), QByteArray()});
+        cases.push_back({"two-byte characters held", start + gate, startBytes + QByteArray::fromHex("c3c5")});
+        cases.push_back({"a character the codec lacks", start + QChar(0x00F6), QByteArray()});
     }
     else
     {
-        cases.push_back({"an accent held", QString(fill) + QChar(0x00E9), QByteArray(1, fill) + "\xe9"});
-        cases.push_back({"a character the codec lacks", QString(fill) + QChar(0x043F), QByteArray()});
+        cases.push_back({"an accent held", start + QChar(0x00E9), startBytes + "\xe9"});
+        cases.push_back({"a character the codec lacks", start + QChar(0x043F), QByteArray()});
     }
     return cases;
 }

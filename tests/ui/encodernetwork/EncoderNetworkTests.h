@@ -29,6 +29,8 @@ private slots:
     void certificateUploadsEndByStateAndReleaseEveryHandle();
     void aDialogDestroyedWithAnUploadRunningClosesItOffTheUiThread();
     void certificateUploadsNeedTheRightToConfigure();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CEmailLogicTest : public QObject

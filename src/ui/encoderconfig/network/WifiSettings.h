@@ -172,4 +172,5 @@ private:
     // The form as last shown from the records: ReadForm keeps what no control holds.
     tagWifiForm m_shown;
     int m_nPskMaxLength = CWifiSettingsLogic::s_nPskKeyBytes;
+    tagEapTextLimits m_eapLimits;
 };
