@@ -56,6 +56,8 @@ private slots:
     void confirmKeepsAnUntypedPassword();
     void editorStoresTheTrimmedParty();
     void confirmWithTheFieldsAsShownChangesNothing();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CSnmpTest : public QObject

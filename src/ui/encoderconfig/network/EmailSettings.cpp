@@ -213,8 +213,12 @@ tagEmailForm CEmailSettings::ReadForm() const
 void CEmailSettings::SlotSettings()
 {
     m_bTestChecks = false;
+    // A refusal leaves the record as lent: the fields stored before the refused one go back.
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert();
         return Kit::ShowRefusal(*refused);
+    }
     accept();
 }
 
