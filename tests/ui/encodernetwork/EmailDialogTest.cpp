@@ -523,3 +523,19 @@ void CEmailDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep()
     const char* bytes = text.bytes(dialog->EmailCfg());
     QCOMPARE(QByteArray(bytes, int(strnlen(bytes, size_t(text.width)))), stored);
 }
+
+// A port the device never set (0) shows the usual SMTP port, which Confirm takes, and the stored
+// password stays with the same account.
+void CEmailDialogTest::aPortNeverSetShowsTheUsualPort()
+{
+    DEZ_EMAILCFG_V30 record = DeviceRecord();
+    record.smtpPort = 0;
+    std::strcpy(record.smtpPassword, "stored");
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true, record);
+    QCOMPARE(dialog->Form().m_plineEdit_Port->text(), QStringLiteral("25"));
+    dialog->SlotSettings();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->EmailCfg().smtpPort, uint16_t(25));
+    QCOMPARE(QByteArray(dialog->EmailCfg().smtpPassword), QByteArray("stored"));
+}

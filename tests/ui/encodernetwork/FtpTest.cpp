@@ -303,3 +303,23 @@ void CFtpTest::textFieldsRefuseWhatTheDeviceCannotKeep()
     const size_t width = password ? sizeof written.ftpPassword : sizeof written.ftpUserName;
     QCOMPARE(QByteArray(bytes, int(strnlen(bytes, width))), stored);
 }
+
+// A port the device never set (0) shows the usual FTP port, which Confirm takes, and the server
+// in use keeps its untyped password: the same account, not another one on port 21.
+void CFtpTest::aPortNeverSetShowsTheUsualPort()
+{
+    DEZ_FTPCFG record = Record(true);
+    record.ftpPort = 0;
+    CFTPSettings dialog(nullptr);
+    dialog.SetFtpCfg(record);
+    dialog.SetSecondFtpCfg(record);
+    dialog.SetSecondFtpSupported(true);
+    dialog.ShowFTPInfo();
+    auto& ui = dialog.Form();
+    QCOMPARE(ui.m_plineEdit_Port->text(), QStringLiteral("21"));
+    QCOMPARE(ui.m_plineEdit_SecondPort->text(), QStringLiteral("21"));
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.FtpCfg().ftpPort, 21u);
+    QCOMPARE(dialog.SecondFtpCfg().ftpPort, 21u);
+}
