@@ -29,6 +29,7 @@ private slots:
     void certificateUploadsEndByStateAndReleaseEveryHandle();
     void aDialogDestroyedWithAnUploadRunningClosesItOffTheUiThread();
     void certificateUploadsNeedTheRightToConfigure();
+    void aWpaModeChosenGetsAnOfferedCipher();
     void textFieldsRefuseWhatTheDeviceCannotKeep_data();
     void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
@@ -56,6 +57,7 @@ private slots:
     void confirmKeepsAnUntypedPassword();
     void editorStoresTheTrimmedParty();
     void confirmWithTheFieldsAsShownChangesNothing();
+    void aPortNeverSetShowsTheUsualPort();
     void textFieldsRefuseWhatTheDeviceCannotKeep_data();
     void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
@@ -81,6 +83,7 @@ private slots:
     void storeKeepsWhatNoControlHolds();
     void passwordIsStoredWholeInLatin1();
     void dialogWithAndWithoutASecondServer();
+    void aPortNeverSetShowsTheUsualPort();
     void textFieldsRefuseWhatTheDeviceCannotKeep_data();
     void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
@@ -92,6 +95,7 @@ private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
     void dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing();
+    void addressIsReadOnlyAndFollowsTheBox();
     void textFieldsRefuseWhatTheDeviceCannotKeep_data();
     void textFieldsRefuseWhatTheDeviceCannotKeep();
 };

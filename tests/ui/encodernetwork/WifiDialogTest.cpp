@@ -663,3 +663,27 @@ void CWifiDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep()
                  : WifiTexts()[size_t(field)].bytes(written),
              stored);
 }
+
+// A WEP network switched to WPA2-PSK gets the cipher the device offers (AES here) checked, so
+// Confirm never writes a WPA record without AES or TKIP; one the device does not offer is not kept.
+void CWifiDialogTest::aWpaModeChosenGetsAnOfferedCipher()
+{
+    tagOpenedWifi opened(WepRecord(0));
+    opened.dialog->show();
+    auto& ui = opened.ui();
+    QVERIFY(!ui.m_pradioButton_AES->isChecked() && !ui.m_pradioButton_TKIP->isChecked());
+    ui.radioButton_WPA2PSK->click();
+    QVERIFY(ui.m_pradioButton_AES->isChecked());
+    ui.lineEdit_KEY_1->setText(QStringLiteral("passphrase"));
+    opened.Confirm();
+    QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(opened.dialog->WifiCfg().wifiSecurityMode, 4u);
+    QCOMPARE(opened.dialog->WifiCfg().security.psk.pskEncryption, uint8_t(0));
+
+    // A stored TKIP the capability no longer offers gives way to AES when the mode is chosen again.
+    tagOpenedWifi tkip(PskRecord(2));
+    auto& form = tkip.ui();
+    QVERIFY(form.m_pradioButton_TKIP->isChecked() && !form.m_pradioButton_TKIP->isEnabled());
+    form.radioButton_WPA2PSK->click();
+    QVERIFY(form.m_pradioButton_AES->isChecked());
+}

@@ -218,8 +218,7 @@ void CWifiSettings::ConnectControls()
         {ui.radioButton_WPAPSK, 2},         {ui.radioButton_WPA2PSK, 4},
         {ui.radioButton_WPA_Enterprise, 3}, {ui.radioButton_WPA2_Enterprise, 5}};
     for (const auto& [button, mode] : modes)
-        connect(button, &QAbstractButton::clicked, this,
-                [this, mode = mode] { SetRationControlsState(mode); });
+        connect(button, &QAbstractButton::clicked, this, [this, mode = mode] { ChooseSecurityMode(mode); });
     const std::pair<QAbstractButton*, int> methods[] = {
         {ui.m_pradioButton_TTLS, 0}, {ui.m_pradioButton_PEAP, 1}, {ui.m_pradioButton_TLS, 2}};
     for (const auto& [button, method] : methods)
@@ -343,6 +342,23 @@ void CWifiSettings::OnWPSStateChanged(int state)
     const bool pin = on && ui.m_pradioButton_APPIN->isChecked();
     SetEnabled({ui.m_plineEdit_Ping, ui.m_plineEdit_EssID}, pin);
     ui.m_pBtnSetWPS->setEnabled(pin || (on && ui.m_pradioButton_PBC->isChecked()));
+}
+
+void CWifiSettings::ChooseSecurityMode(int mode)
+{
+    SetRationControlsState(mode);
+    // A WPA mode needs its cipher: one the device offers, the checked one when it does.
+    auto& ui = *m_pUi;
+    if (mode < 2 || mode > 5)
+        return;
+    QAbstractButton* checked = ui.buttonGroup_8->checkedButton();
+    if (checked != nullptr && checked->isEnabled())
+        return;
+    for (QAbstractButton* cipher : {ui.m_pradioButton_AES, ui.m_pradioButton_TKIP})
+    {
+        if (cipher->isEnabled())
+            return cipher->setChecked(true);
+    }
 }
 
 void CWifiSettings::SetRationControlsState(int mode)
@@ -619,6 +635,8 @@ QWidget* CWifiSettings::FieldWidget(EWifiField field) const
     case EWifiField::Key3:
     case EWifiField::Key4:
         return KeyEdit(static_cast<int>(field) - static_cast<int>(EWifiField::Key1));
+    case EWifiField::Cipher:
+        return ui.m_pradioButton_AES;
     case EWifiField::Username:
         return ui.m_plineEdit_Username;
     case EWifiField::Identity:
@@ -930,7 +948,7 @@ void CWifiSettings::SelectWIFI()
     {
         // As if the user had clicked the access point's security mode: only the key area follows.
         ui.buttonGroup_2->buttons().at(form.securityMode)->setChecked(true);
-        SetRationControlsState(form.securityMode);
+        ChooseSecurityMode(form.securityMode);
     }
     ui.m_plineEdit_EssID->setText(form.ssid);
 }

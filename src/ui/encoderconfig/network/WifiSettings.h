@@ -122,6 +122,8 @@ private:
     void InitWEPControls();
     void InitWPAPControls();
     void InitWPSControls();
+    // The user's choice of security mode: its controls, and an offered cipher for a WPA mode.
+    void ChooseSecurityMode(int mode);
     void SetRationControlsState(int mode);
     void EnableKeyEdit(int key);
     void SetUseDhcp(int index);

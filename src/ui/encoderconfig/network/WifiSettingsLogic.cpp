@@ -209,6 +209,9 @@ std::optional<tagWifiProblem> CheckEnterprise(const tagWifiForm& form, bool keep
 
 std::optional<tagWifiProblem> CheckSecurity(const tagWifiForm& form, bool keep)
 {
+    // A WPA mode without AES or TKIP would leave the byte another mode's record left there.
+    if ((IsPsk(form.securityMode) || IsEnterprise(form.securityMode)) && form.cipher != 0 && form.cipher != 1)
+        return tagWifiProblem{EWifiField::Cipher, Tr("Please choose the encryption type: AES or TKIP.")};
     if (IsPsk(form.securityMode))
         return CheckPsk(form, keep);
     if (IsEnterprise(form.securityMode))

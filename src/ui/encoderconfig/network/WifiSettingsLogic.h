@@ -30,6 +30,7 @@ enum class EWifiField
     Key2,
     Key3,
     Key4,
+    Cipher,
     Username,
     Identity,
     AnonymousIdentity,
