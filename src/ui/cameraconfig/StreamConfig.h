@@ -164,6 +164,8 @@ public slots:
     void OnBtnPictureDefault();
     // "Advanced": the image parameter dialog of the camera, and what it asks for on closing.
     void OnBtnCCDParamClick();
+    // Why "Advanced" has nothing to offer after the camera's capability read ended with error.
+    QString ImageParametersRefusal(unsigned int error) const;
     void OnRefreshStreamConfig();
     void OnLOPChangeReboot();
     void OnLCChangeReboot();

@@ -140,6 +140,7 @@ private slots:
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();
     void AdvancedEditsTheCamerasRecordAndOffersTheReboot();
+    void AdvancedGreyedAtLoadSaysWhy();
     void ReturnOnTheRebootOfferRebootsNothing();
     void PreviewHeightFollowsTheVideoStandard_data();
     void PreviewHeightFollowsTheVideoStandard();
