@@ -684,6 +684,14 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
     QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
                                  << "m_plineEdit_Gateway"
                                  << "Default Gateway is not correct.";
+    // A gateway the NVR reaches through none of its subnet is refused; a wider mask takes it in.
+    QTest::newRow("gateway outside the subnet")
+        << true << "1" << ip << "8000" << mask << "192.168.2.1" << 4 << "m_plineEdit_Gateway"
+        << "Default gateway is not in the subnet of the IP address and subnet mask.";
+    QTest::newRow("gateway in a wider subnet") << true << "1" << ip << "8000"
+                                               << "255.255.0.0"
+                                               << "192.168.2.1" << -1 << ""
+                                               << "";
 }
 
 // The General and Network fields as typed (blanks around them do not count), checked in their
