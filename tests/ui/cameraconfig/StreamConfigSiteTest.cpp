@@ -14,6 +14,7 @@
 #include "support/QuestionDriver.h"
 #include "support/StallProbe.h"
 #include "support/TestDatabase.h"
+#include "support/TextLimitDriver.h"
 #include "support/UiThreadWatch.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
 #include "ui/cameraconfig/AdvancedRecordCfgForm.h"
@@ -2501,12 +2502,14 @@ void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
 
 // The form test (tests/support/FormDriver.h) on each device: every page shown, every typed field
 // of its tables given the values an installer gets wrong and saved with the Save of the page it
-// is on.
+// is on, each device text tried at its field's limits first (tests/support/TextLimitDriver.h).
 void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
 {
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
     std::vector<DizidTest::tagFormFinding> findings;
+    std::vector<std::string> textFindings;
     int tries = 0;
+    int fields = 0;
     for (const tagSiteDevice& device : s_devices)
     {
         QVERIFY(User(device) >= 0);
@@ -2530,6 +2533,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
         const DizidTest::tagFormTarget target{std::string(device.name) + " camera page", page.get(), save,
                                               writes};
         DizidTest::CFormDriver driver;
+        DizidTest::CTextLimitDriver limits;
         writes();
         for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
                                 ui.btnVideoLoss, ui.btnConnection})
@@ -2537,6 +2541,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
             if (to->isHidden() || !to->isEnabled())
                 continue;
             to->click();
+            fields += limits.TryEveryText(page.get(), device.name, textFindings);
             tries += driver.TryEveryField(target, findings);
         }
         const DizidTest::CBoxCloser discard;
@@ -2551,6 +2556,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY2(unexplained.empty(),
              qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
     QVERIFY(tries > 0);
+    QVERIFY2(textFindings.empty() && fields > 0, DizidTest::TextLimitReport(fields, textFindings).c_str());
 }
 
 // Each control of every page the devices show usable (shown and enabled) on some device of the
