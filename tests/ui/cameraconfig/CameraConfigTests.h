@@ -109,6 +109,7 @@ private slots:
     void FrameRatesFromTheStreamsOwnAnswer();
     void EventStreamKeepsItsFlagAndInterval();
     void EncodingTypeRulesTheRows();
+    void EveryTextShowsWhole();
 };
 
 class CScheduleLogicTest : public QObject
