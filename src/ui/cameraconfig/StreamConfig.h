@@ -260,6 +260,8 @@ private:
     void InitPreview();
     void ShowStreamPreview();
     tagField DisplayPreviewField();
+    // The preview's labels follow the name and texts as typed, not only as saved.
+    void FollowDisplayEdits();
     void ShowDisplayZones();
     // The Display page's part of the drawing tool bar: the draw-mode list while privacy zones are
     // on, Delete and Delete All while zones are drawn.

@@ -27,6 +27,7 @@ private slots:
     void GatesDecideWhatIsOffered();
     void PagesAreBuiltAndReadWhenFirstShown();
     void DisplayWritesOnlyTheEditedBytes();
+    void ThePreviewShowsTheTextsAsTyped();
     void UnreadOverlaysAreNeitherWrittenNorLogged();
     void PtzReadsOncePerCameraAndSavesTheAddress();
     void PtzTestOpensThePanelOnlyWithThePtzRight();
