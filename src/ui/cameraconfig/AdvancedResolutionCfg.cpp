@@ -96,7 +96,7 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
     : CAdvancedDialog(parent), m_pUi(std::make_unique<DizidUiForMac::Ui_AdvancedResolutionCfgClass>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(355, 500);
+    FitWidth(355, 500);
     QObject::disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &AdvancedResolutionCfg::SlotSettings);
     m_pUi->m_pcomboBox_StreamType->addItem(tr("Video"), 0);
@@ -130,6 +130,14 @@ void AdvancedResolutionCfg::AddChecks()
 
 AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 
+void AdvancedResolutionCfg::FitWidth(int width, int height)
+{
+    // At least the form's width, more where its captions and fields need it (the frame's border
+    // takes 4 px a side).
+    const int frame = 8;
+    setFixedSize(std::max(width, GetSetUpUiWidget()->minimumSizeHint().width() + frame), height);
+}
+
 AdvancedResolutionCfg::AbilityQuery AdvancedResolutionCfg::DeviceAbilityQuery()
 {
     return [](int user, const void* query, unsigned querySize, void* answer, unsigned answerSize)
@@ -143,7 +151,7 @@ void AdvancedResolutionCfg::SetSupportDrawnFrame(bool support)
 {
     m_supportDrawnFrame = support;
     m_pUi->m_pTransDrawnFrameChk->setVisible(support);
-    setFixedSize(382, support ? 362 : 342);
+    FitWidth(382, support ? 362 : 342);
 }
 
 void AdvancedResolutionCfg::SetEnableDrawnFrame(bool enable)

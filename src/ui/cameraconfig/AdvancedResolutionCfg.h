@@ -102,6 +102,7 @@ private:
     DEZ_COMPRESSIONCFG_V30& Compression() const { return m_compression->Working(); }
     CompressionStreamBlock& Block();
     void AddChecks();
+    void FitWidth(int width, int height);
     // The capability's part for the stream; null when there is none.
     const Dizid::MainChannel* StreamPart() const;
     const Dizid::VideoResolutionEntryOfAVCI* ResolutionEntry(bool needFrameRates) const;

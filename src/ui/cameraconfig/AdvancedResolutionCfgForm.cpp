@@ -6,10 +6,11 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace DizidUiForMac
 {
@@ -28,9 +29,9 @@ void Ui_AdvancedResolutionCfgClass::setupUi(QWidget* content)
 {
     const int labelWidth = 130;
     const int fieldWidth = 160;
-    formLayout = new QFormLayout(content);
-    formLayout->setObjectName(QStringLiteral("formLayout"));
-    gridLayout = new QGridLayout();
+    // The grid is the content's own layout: a form layout around it gave it its size hint only,
+    // narrower than its captions and fields, which then lay over each other.
+    gridLayout = new QGridLayout(content);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
     gridLayout->setVerticalSpacing(8);
@@ -76,8 +77,17 @@ void Ui_AdvancedResolutionCfgClass::setupUi(QWidget* content)
     gridLayout->addWidget(label_kbps, 3, 2);
     gridLayout->addWidget(m_pTransDrawnFrameChk, 9, 0, 1, 3);
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 10, 0);
-    formLayout->addRow(gridLayout);
     retranslateUi();
+    // The captions' column takes the widest caption in the font it paints with (a language or a
+    // face may need more than the form's 130 px): none is cut.
+    int captions = labelWidth;
+    for (QLabel* caption : {label, label_2, m_pBitrateLabel, m_pBitrateLabel_2, label_4, label_5, label_6,
+                            label_7, m_plabel_VideoEncComplexity})
+        captions = std::max(captions, caption->fontMetrics().horizontalAdvance(caption->text()) + 4);
+    for (QLabel* caption : {label, label_2, m_pBitrateLabel, m_pBitrateLabel_2, label_4, label_5, label_6,
+                            label_7, m_plabel_VideoEncComplexity})
+        caption->setFixedWidth(captions);
+    gridLayout->setColumnMinimumWidth(0, captions);
 }
 
 void Ui_AdvancedResolutionCfgClass::retranslateUi()

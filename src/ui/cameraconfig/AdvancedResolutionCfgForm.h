@@ -4,7 +4,6 @@
 
 class CComboBox;
 class QCheckBox;
-class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -19,7 +18,6 @@ public:
     void setupUi(QWidget* content);
     void retranslateUi();
 
-    QFormLayout* formLayout = nullptr;
     QGridLayout* gridLayout = nullptr;
     QLabel* label = nullptr;
     CComboBox* m_pcomboBox_StreamType = nullptr;

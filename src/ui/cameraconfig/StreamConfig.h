@@ -164,6 +164,8 @@ public slots:
     void OnBtnPictureDefault();
     // "Advanced": the image parameter dialog of the camera, and what it asks for on closing.
     void OnBtnCCDParamClick();
+    // Why "Advanced" has nothing to offer after the camera's capability read ended with error.
+    QString ImageParametersRefusal(unsigned int error) const;
     void OnRefreshStreamConfig();
     void OnLOPChangeReboot();
     void OnLCChangeReboot();
@@ -258,6 +260,8 @@ private:
     void InitPreview();
     void ShowStreamPreview();
     tagField DisplayPreviewField();
+    // The preview's labels follow the name and texts as typed, not only as saved.
+    void FollowDisplayEdits();
     void ShowDisplayZones();
     // The Display page's part of the drawing tool bar: the draw-mode list while privacy zones are
     // on, Delete and Delete All while zones are drawn.

@@ -11,6 +11,15 @@
 
 using namespace qDizid::CameraConfig;
 
+QString CStreamConfig::ImageParametersRefusal(unsigned int error) const
+{
+    if (error == DEZ_ERR_UNSUPPORTED)
+        return tr("%1 offers no image parameters to adjust for this camera.").arg(m_facts.deviceName);
+    return tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
+        .arg(m_facts.deviceName)
+        .arg(error);
+}
+
 void CStreamConfig::OnBtnCCDParamClick()
 {
     ClearResult();
@@ -45,17 +54,13 @@ void CStreamConfig::OnBtnCCDParamClick()
     // rather than greying without a word.
     if (!supported && error == DEZ_ERR_UNSUPPORTED)
     {
-        const QString reason =
-            tr("%1 offers no image parameters to adjust for this camera.").arg(m_facts.deviceName);
+        const QString reason = ImageParametersRefusal(error);
         m_pUi->m_pBtnCCDParam->setEnabled(false);
         m_pUi->m_pBtnCCDParam->setToolTip(reason);
         return Notice(reason, false);
     }
     if (!supported)
-        return Notice(tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
-                          .arg(m_facts.deviceName)
-                          .arg(error),
-                      true);
+        return Notice(ImageParametersRefusal(error), true);
     if (readResult < 0)
         return Notice(tr("Network anomalies, %1 fails to obtain capability values.").arg(m_facts.deviceName),
                       true);

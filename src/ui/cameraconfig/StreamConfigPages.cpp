@@ -314,6 +314,7 @@ void CStreamConfig::BindDisplayFields()
                         tr("Enable Privacy Zones")))
         .Add(tableField)
         .Add(DisplayPreviewField());
+    FollowDisplayEdits();
 }
 
 void CStreamConfig::LoadDisplayPage()

@@ -248,12 +248,13 @@ void CStreamConfig::GetStreamConfig_Picture()
     tagDEZ_CAMERAPARAMCFG cameraParams{};
     tagDEZ_VIDEO_INPUT_EFFECT effect{};
     bool effectRead = false;
+    unsigned int abilityError = 0;
     m_pRunner->Run(tr("Loading..."),
                    [&](const tagBatchControl&)
                    {
                        unsigned int error = 0;
                        device.videoPicAbility(user, channel, ability, error);
-                       device.cameraParams(user, channel, cameraAbility, error);
+                       device.cameraParams(user, channel, cameraAbility, abilityError);
                        cameraParams.size = sizeof(cameraParams);
                        device.readCameraParams(user, channel, cameraParams);
                        // A camera of the newer effect record shows its values from it.
@@ -269,8 +270,12 @@ void CStreamConfig::GetStreamConfig_Picture()
     // Offered where the camera's capability lists image parameters (a device without them
     // refuses it with error 23).
     m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != DevicePerChannelPtz);
+    // A key greyed says why: a capability read without an error lists no image parameters.
     m_pUi->m_pBtnCCDParam->setEnabled(cameraAbility.supported);
-    m_pUi->m_pBtnCCDParam->setToolTip(QString());
+    m_pUi->m_pBtnCCDParam->setToolTip(
+        cameraAbility.supported
+            ? QString()
+            : ImageParametersRefusal(abilityError != 0 ? abilityError : DEZ_ERR_UNSUPPORTED));
 }
 
 void CStreamConfig::ShowStreamInfo_Picture()

@@ -11,6 +11,8 @@
 #include "ui/widgets/views/combo/ComboBox.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
@@ -86,6 +88,32 @@ void CStreamConfig::SetDrawFunction(int page)
         m_pPreviewWnd->SetRegisterDrawFun(mode);
     else
         m_pPreviewWnd->EndDrawOSD();
+}
+
+void CStreamConfig::FollowDisplayEdits()
+{
+    DizidUiForMac::Ui_CStreamConfigClass& ui = *m_pUi;
+    CStreamPreviewWnd* preview = m_pPreviewWnd;
+    // A text the device cannot keep is refused at Save; the label keeps what it showed before.
+    const auto show = [preview](int label, const QString& text, size_t bytes)
+    {
+        const qDizid::DeviceText::tagEncoded encoded = qDizid::DeviceText::Encode(text, bytes);
+        if (encoded.Ok())
+            preview->SetLabel(label, encoded.bytes, preview->LabelPosition(label));
+    };
+    QLineEdit* name = ui.m_lineEdit_CameraName;
+    connect(name, &QLineEdit::textChanged, this,
+            [show, name] { show(s_nNameLabel, name->text().trimmed(), s_nLabelNameBytes); });
+    connect(ui.m_pcheckBox_DisplayName, &QCheckBox::toggled, this,
+            [preview](bool shown) { preview->SetRectDisplay(s_nNameLabel, shown); });
+    connect(ui.m_ptableWidgetString, &QTableWidget::itemChanged, this,
+            [show, preview](QTableWidgetItem* item)
+            {
+                if (item->row() >= s_nOverlayLabels)
+                    return;
+                show(item->row(), item->text(), sizeof(DEZ_SHOWSTRINGINFO::text));
+                preview->SetRectDisplay(item->row(), item->checkState() == Qt::Checked);
+            });
 }
 
 // The Display page's labels and zones, as a field of its table: the preview shows them, and

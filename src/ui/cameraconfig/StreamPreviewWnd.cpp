@@ -380,6 +380,11 @@ QPoint CStreamPreviewWnd::LabelPosition(int index) const
     return index >= 0 && index < s_nLabels ? m_positions[size_t(index)] : QPoint();
 }
 
+QByteArray CStreamPreviewWnd::LabelText(int index) const
+{
+    return index >= 0 && index < s_nLabels ? m_texts[size_t(index)] : QByteArray();
+}
+
 CTextFrame* CStreamPreviewWnd::Label(int index) const
 {
     return index >= 0 && index < s_nLabels ? m_labels[size_t(index)] : nullptr;

@@ -119,6 +119,7 @@ public:
     // in window pixels; label 9 shows the time.
     void SetLabel(int index, const QByteArray& text, const QPoint& position);
     QPoint LabelPosition(int index) const;
+    QByteArray LabelText(int index) const;
     CTextFrame* Label(int index) const;
 
     // Draws the overlay of the current mode for one picture (the surface's painter).

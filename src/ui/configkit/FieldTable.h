@@ -7,8 +7,10 @@
 // loading never counts as a change.  UI thread.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +18,23 @@
 
 class QObject;
 class QWidget;
+
+namespace qDizid
+{
+class CTextCodec;
+}
+
+// A row's text kept in a fixed-size device field (the kit's text rows give it): the bytes the
+// text may take, its codec, whether the row has a check of its own that refuses some texts that
+// fit, and the member's bytes now in the working copy.  Lets a tool try each such field at its
+// limits.
+struct tagTextBytes
+{
+    size_t width = 0;
+    const qDizid::CTextCodec* codec = nullptr;
+    bool ownCheck = false;
+    std::function<QByteArray()> bytes;
+};
 
 struct tagField
 {
@@ -28,6 +47,8 @@ struct tagField
     // Connects the widget's change signal to the callback, with context as the connection's
     // context (the connection ends with the table).  May be empty.
     std::function<void(QObject* context, const std::function<void()>& changed)> watch;
+    // Set for text in a fixed-size device field; null for any other row.
+    std::shared_ptr<const tagTextBytes> text = nullptr;
 };
 
 struct tagInvalidField

@@ -4,10 +4,10 @@
 // widget is its own adds a tagField with its own load/store pair.
 #pragma once
 
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FieldTable.h"
 #include "ui/configkit/RecordCopy.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCheckBox>
@@ -166,7 +166,18 @@ tagField CodecText(QLineEdit* edit, CRecordRef<Record> record, Access access, co
         const auto& field = Member(record, access);
         return check(DeviceText::Read(field, sizeof(field), *used));
     };
-    return {edit, label, load, store, checkStored, WatchSignal(edit, &QLineEdit::textChanged)};
+    using Field = std::remove_reference_t<decltype(Member(record, access))>;
+    auto bytes = std::make_shared<tagTextBytes>();
+    bytes->width = maxBytes != 0 ? maxBytes : sizeof(Field);
+    bytes->codec = used;
+    bytes->ownCheck = bool(check);
+    bytes->bytes = [=]
+    {
+        const auto& field = Member(record, access);
+        return QByteArray(reinterpret_cast<const char*>(&field), int(sizeof(field)));
+    };
+    return {
+        edit, label, load, store, checkStored, WatchSignal(edit, &QLineEdit::textChanged), std::move(bytes)};
 }
 
 // Text of the client's own records: UTF-8, with room for the terminator they need.
@@ -591,6 +602,21 @@ inline tagChosenEntryRows ChosenEntryRows(tagChooser chooser, int entries,
             const tagField* shown = state->Row(column);
             return shown != nullptr && shown->check ? shown->check() : QString();
         };
+        // A text column of a fixed-size device field in some entry (another may hold none there).
+        const tagTextBytes* texts = nullptr;
+        for (const std::vector<tagField>& entryRows : state->rows)
+            if (texts == nullptr && entryRows[column].text != nullptr)
+                texts = entryRows[column].text.get();
+        if (texts != nullptr)
+        {
+            auto text = std::make_shared<tagTextBytes>(*texts);
+            text->bytes = [state, column]
+            {
+                const tagField* shown = state->Row(column);
+                return shown != nullptr && shown->text != nullptr ? shown->text->bytes() : QByteArray();
+            };
+            row.text = std::move(text);
+        }
         if (model.watch)
             row.watch = [state, watch = model.watch](QObject* context, const std::function<void()>& changed)
             {

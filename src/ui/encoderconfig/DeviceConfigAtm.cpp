@@ -69,7 +69,6 @@ int AtmInputMode(int index)
 
 void CDeviceConfig::InitialAtmControls()
 {
-    ui->m_plineEdit_IP->setMaxLength(15);
     ui->m_plineEdit_Port->setValidator(new QIntValidator(0, 65535, ui->m_plineEdit_Port));
     ui->m_plineEdit_Port->setToolTip(tr("Device port ranges from 0 to 65535."));
     connect(ui->m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);

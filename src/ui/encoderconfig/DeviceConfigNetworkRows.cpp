@@ -135,6 +135,13 @@ uint8_t NetRowCheck(const QCheckBox* box)
     return box->isChecked() ? 1 : 0;
 }
 
+// The mask a gateway's subnet is asked against: none for a gateway the page does not let the
+// user change (PPPoE gives it), so a device's own value never holds a save up.
+QString SubnetAsked(const QLineEdit* gateway, const QLineEdit* mask)
+{
+    return gateway->isEnabled() && !gateway->isReadOnly() ? mask->text() : QString();
+}
+
 tagField NetRow(QWidget* widget, std::function<void()> load, std::function<void()> store,
                 std::function<QString()> check = {})
 {
@@ -358,16 +365,19 @@ void CDeviceConfig::AddNetworkAddressRows(CFieldTable& fields)
                      &DEZ_MULTI_CARD::mask,
                      [=]
                      { return ipv4Text(mask2, SecondCardShown()) ? MaskRefusal(mask2->text()) : QString(); }))
-        .Add(address(0, gateway, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway,
-                     &DEZ_MULTI_CARD::gateway,
-                     fitting(
-                         gateway, [=] { return ipv4Text(gateway, true); },
-                         [=] { return GatewayRefusal(gateway->text(), ip->text()); }, wrongGateway)))
-        .Add(address(s_nRowSecondCard, gateway2, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway,
-                     &DEZ_MULTI_CARD::gateway,
-                     fitting(
-                         gateway2, [=] { return ipv4Text(gateway2, SecondCardShown()); },
-                         [=] { return GatewayRefusal(gateway2->text(), ip2->text()); }, wrongGateway)));
+        .Add(address(
+            0, gateway, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway, &DEZ_MULTI_CARD::gateway,
+            fitting(
+                gateway, [=] { return ipv4Text(gateway, true); },
+                [=] { return GatewayRefusal(gateway->text(), ip->text(), SubnetAsked(gateway, mask)); },
+                wrongGateway)))
+        .Add(address(
+            s_nRowSecondCard, gateway2, &DEZ_NETCFG_V30::netGateway, &DEZ_BONDING_ENTRY::gateway,
+            &DEZ_MULTI_CARD::gateway,
+            fitting(
+                gateway2, [=] { return ipv4Text(gateway2, SecondCardShown()); },
+                [=] { return GatewayRefusal(gateway2->text(), ip2->text(), SubnetAsked(gateway2, mask2)); },
+                wrongGateway)));
 }
 
 // The multicast address, the HTTP and RTSP ports and the MTUs, in the order of their checks.

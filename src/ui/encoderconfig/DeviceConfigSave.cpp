@@ -11,11 +11,11 @@
 #include "ui/configkit/AccountRights.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/PageHost.h"
 #include "ui/encoderconfig/channels/DeviceText.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
 
@@ -156,6 +156,12 @@ void CDeviceConfig::OfferKeysByRights()
                   mayTransfer ? QString() : tr("No Export Configuration File privilege."));
     Kit::OfferKey(ui->m_pRebootBtn, reboot);
     Kit::OfferKey(ui->m_pDefaultBtn, reboot);
+    // The HDD page's keys open dialogs that change what Save writes: held down while the account
+    // may not change parameters, whatever the page enables them by.
+    for (QAbstractButton* key :
+         std::initializer_list<QAbstractButton*>{ui->m_pNFSBtn, ui->m_pSATASASConfigBtn, ui->m_pHDDGroupBtn,
+                                                 ui->m_pQuotaBtn, ui->m_pDrawFrameBtn, ui->m_pHDDModBtn})
+        Kit::HoldKey(key, readOnly);
 }
 
 bool CDeviceConfig::CheckValueValid(QString* reason)

@@ -49,5 +49,19 @@ QString Gateway(const QString& typed)
                            "Default Gateway is not correct.");
 }
 
+QString GatewaySubnet(const QString& gateway, const QString& address, const QString& mask)
+{
+    const QString none = QStringLiteral("0.0.0.0");
+    const QString typed = gateway.trimmed();
+    const QString ipv4 = address.trimmed();
+    const QString netMask = mask.trimmed();
+    if (typed == none || netMask == none || !IsAvailableIpv4(typed) || !IsAvailableIpv4(ipv4) ||
+        !IsNetMask(netMask))
+        return QString();
+    return InOneSubnet(typed, ipv4, netMask)
+               ? QString()
+               : Tr("Default gateway is not in the subnet of the IP address and subnet mask.");
+}
+
 } // namespace NvrChecks
 } // namespace qDizid

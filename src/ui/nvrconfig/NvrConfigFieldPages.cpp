@@ -126,6 +126,14 @@ void CNVRConfig::AddNetworkFields(CConfigPage& page)
                                        tr("Subnet Mask"), &qDizid::NvrChecks::SubnetMask))
         .Add(Kit::TrimmedDeviceTextRow(ui.m_plineEdit_Gateway, m_netCfg, address(&DEZ_NETCFG_V30::netGateway),
                                        tr("Default Gateway"), &qDizid::NvrChecks::Gateway))
+        .Add(Kit::Rule(ui.m_plineEdit_Gateway, tr("Default Gateway"),
+                       [this]
+                       {
+                           const DizidUiForMac::tagNvrConfigForms& form = *m_pUi;
+                           return qDizid::NvrChecks::GatewaySubnet(form.m_plineEdit_Gateway->text(),
+                                                                   form.m_plineEdit_IPAddress->text(),
+                                                                   form.m_plineEdit_Mask->text());
+                       }))
         .Add({mac,
               tr("MAC Address"),
               [this, mac] { mac->setText(qDizid::NvrRules::MacText(m_netCfg.Working().netMac)); },

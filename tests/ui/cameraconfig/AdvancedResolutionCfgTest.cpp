@@ -1,5 +1,6 @@
 #include "AbilityLists.h"
 #include "CameraConfigTests.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/AudioVideoCompressInfo.h"
 #include "ui/cameraconfig/AdvancedResolutionCfg.h"
@@ -398,4 +399,20 @@ void CAdvancedResolutionCfgTest::EncodingTypeRulesTheRows()
     QCOMPARE(f.Confirm(), QString());
     QCOMPARE(int(f.compression.Working().main.videoEncType), 255);
     QCOMPARE(int(f.compression.Working().main.encComplexity), 1);
+}
+
+// Every caption, choice and key of the dialog shows whole in the program's font, the encoding
+// rows included ("Video Encode Type:" was cut to "Video Encode Ty...").
+void CAdvancedResolutionCfgTest::EveryTextShowsWhole()
+{
+    tagAdvancedFixture f;
+    Dizid::MainChannel& main = f.Main();
+    main.VideoEncodeType.SetValue({7, 1});
+    main.VideoEncodeEfficiency.SetValue({2, 0});
+    f.Open(0, f.Record());
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QVERIFY(!f.Ui().m_pcomboBox_VideoEncComplexity->isHidden());
+    const QStringList cuts = qDizid::CutTexts(f.dialog.get());
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }

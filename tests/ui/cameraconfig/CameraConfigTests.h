@@ -27,6 +27,7 @@ private slots:
     void GatesDecideWhatIsOffered();
     void PagesAreBuiltAndReadWhenFirstShown();
     void DisplayWritesOnlyTheEditedBytes();
+    void ThePreviewShowsTheTextsAsTyped();
     void UnreadOverlaysAreNeitherWrittenNorLogged();
     void PtzReadsOncePerCameraAndSavesTheAddress();
     void PtzTestOpensThePanelOnlyWithThePtzRight();
@@ -109,6 +110,7 @@ private slots:
     void FrameRatesFromTheStreamsOwnAnswer();
     void EventStreamKeepsItsFlagAndInterval();
     void EncodingTypeRulesTheRows();
+    void EveryTextShowsWhole();
 };
 
 class CScheduleLogicTest : public QObject
@@ -140,6 +142,7 @@ private slots:
     void ModeChangeFetchesDefaultsAndUndoesAFailedWrite();
     void DisplayLabelsAndZonesAreEditedOnThePreview();
     void AdvancedEditsTheCamerasRecordAndOffersTheReboot();
+    void AdvancedGreyedAtLoadSaysWhy();
     void ReturnOnTheRebootOfferRebootsNothing();
     void PreviewHeightFollowsTheVideoStandard_data();
     void PreviewHeightFollowsTheVideoStandard();

@@ -472,6 +472,36 @@ void CPicturePageTest::AdvancedEditsTheCamerasRecordAndOffersTheReboot()
     QCOMPARE(f.device.cameraParamReads.size(), readsBefore);
 }
 
+// A camera whose capability lists no image parameters shows "Advanced" greyed with the reason as
+// its tip from the page's load on, and one whose capability read failed says that instead.
+void CPicturePageTest::AdvancedGreyedAtLoadSaysWhy()
+{
+    const struct
+    {
+        unsigned int error;
+        const char* tip;
+    } cases[] = {
+        {23, "Recorder offers no image parameters to adjust for this camera."},
+        {0, "Recorder offers no image parameters to adjust for this camera."},
+        {17, "Network anomalies, Recorder fails to obtain capability set. Error code: 17."},
+    };
+    for (const auto& c : cases)
+    {
+        tagPictureFixture f(194);
+        f.device.cameraAbility = Dizid::CameraPara();
+        f.device.cameraAbilityError = c.error;
+        f.Open();
+        QVERIFY(!f.Ui().m_pBtnCCDParam->isHidden());
+        QVERIFY(!f.Ui().m_pBtnCCDParam->isEnabled());
+        QCOMPARE(f.Ui().m_pBtnCCDParam->toolTip(), QString::fromUtf8(c.tip));
+    }
+    tagPictureFixture offered(194);
+    offered.device.cameraAbility = ImageCapability();
+    offered.Open();
+    QVERIFY(offered.Ui().m_pBtnCCDParam->isEnabled());
+    QVERIFY(offered.Ui().m_pBtnCCDParam->toolTip().isEmpty());
+}
+
 // A reflex Return on "reboot now?" after the image parameters were saved is the harmless answer.
 void CPicturePageTest::ReturnOnTheRebootOfferRebootsNothing()
 {

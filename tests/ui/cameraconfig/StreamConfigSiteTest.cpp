@@ -15,6 +15,7 @@
 #include "support/RecordDrift.h"
 #include "support/StallProbe.h"
 #include "support/TestDatabase.h"
+#include "support/TextLimitDriver.h"
 #include "support/UiThreadWatch.h"
 #include "support/UserChange.h"
 #include "ui/cameraconfig/AdvancedRecordCfg.h"
@@ -2537,12 +2538,14 @@ void CStreamConfigSiteTest::RecordWeekWithItsHolidayRowIsReadBack()
 
 // The form test (tests/support/FormDriver.h) on each device: every page shown, every typed field
 // of its tables given the values an installer gets wrong and saved with the Save of the page it
-// is on.
+// is on, each device text tried at its field's limits first (tests/support/TextLimitDriver.h).
 void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
 {
     const DizidTest::CTestDatabase templates; // the schedule editor's template store
     std::vector<DizidTest::tagFormFinding> findings;
+    std::vector<std::string> textFindings;
     int tries = 0;
+    int fields = 0;
     for (const tagSiteDevice& device : s_devices)
     {
         QVERIFY(User(device) >= 0);
@@ -2566,6 +2569,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
         const DizidTest::tagFormTarget target{std::string(device.name) + " camera page", page.get(), save,
                                               writes};
         DizidTest::CFormDriver driver;
+        DizidTest::CTextLimitDriver limits;
         writes();
         for (QToolButton* to : {ui.btnOSD, ui.btnPTZ, ui.btnQuality, ui.btnShedule, ui.btnMotion, ui.btnCover,
                                 ui.btnVideoLoss, ui.btnConnection})
@@ -2573,6 +2577,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
             if (to->isHidden() || !to->isEnabled())
                 continue;
             to->click();
+            fields += limits.TryEveryText(page.get(), device.name, textFindings);
             tries += driver.TryEveryField(target, findings);
         }
         const DizidTest::CBoxCloser discard;
@@ -2587,6 +2592,7 @@ void CStreamConfigSiteTest::EveryTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY2(unexplained.empty(),
              qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
     QVERIFY(tries > 0);
+    QVERIFY2(textFindings.empty() && fields > 0, DizidTest::TextLimitReport(fields, textFindings).c_str());
 }
 
 // Each control of every page the devices show usable (shown and enabled) on some device of the

@@ -418,6 +418,28 @@ void CStreamConfigTest::PagesAreBuiltAndReadWhenFirstShown()
     QCOMPARE(f.Ui().stackedWidget->count(), 3);
 }
 
+// The preview's labels show the camera name and the text rows as typed, before any Save; a text
+// the device cannot keep leaves the label as it was.  Nothing is written.
+void CStreamConfigTest::ThePreviewShowsTheTextsAsTyped()
+{
+    tagFixture& f = *s_pFixture;
+    f.page->SelectCamera(s_nCamera);
+    f.Open(f.Ui().btnOSD);
+    CStreamPreviewWnd* preview = f.page->PreviewWindow();
+    const size_t writes = f.fake.Writes().size();
+    const QString name = f.Ui().m_lineEdit_CameraName->text();
+    const QString row = f.Ui().m_ptableWidgetString->item(1, 0)->text();
+    f.Ui().m_lineEdit_CameraName->setText(QStringLiteral("Gate"));
+    QCOMPARE(preview->LabelText(8), QByteArray("Gate"));
+    f.Ui().m_lineEdit_CameraName->setText(QString(40, QLatin1Char('x')));
+    QCOMPARE(preview->LabelText(8), QByteArray("Gate"));
+    f.Ui().m_ptableWidgetString->item(1, 0)->setText(QStringLiteral("Dock"));
+    QCOMPARE(preview->LabelText(1), QByteArray("Dock"));
+    QCOMPARE(f.fake.Writes().size(), writes);
+    f.Ui().m_lineEdit_CameraName->setText(name);
+    f.Ui().m_ptableWidgetString->item(1, 0)->setText(row);
+}
+
 void CStreamConfigTest::DisplayWritesOnlyTheEditedBytes()
 {
     tagFixture& f = *s_pFixture;

@@ -6,12 +6,13 @@
 
 #include "DialogFields.h"
 #include "IpChannelRecords.h"
+#include "support/DeviceTextCases.h"
 #include "support/FakeConfigSdk.h"
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/channels/IPCConfig.h"
 #include "ui/encoderconfig/channels/IPCParameter.h"
 #include "ui/encoderconfig/channels/IPCPawwsord.h"
+#include "ui/widgets/base/DeviceText.h"
 
 #include <cstring>
 #include <map>
@@ -98,6 +99,8 @@ private slots:
     void passwordDialogHandsBackOldAndNew();
     void passwordThatDoesNotFitIsRefusedAtItsField_data();
     void passwordThatDoesNotFitIsRefusedAtItsField();
+    void cameraTextsRefuseWhatTheDeviceCannotKeep_data();
+    void cameraTextsRefuseWhatTheDeviceCannotKeep();
 };
 
 void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType_data()
@@ -136,7 +139,8 @@ void CChannelDialogsTest::methodsAndManufacturerRowByRecorderType()
     QVERIFY(!Line(&dialog, "m_plineEditAddr")->isVisible());
     Combo(&dialog, "m_pcomboBoxMode")->setCurrentIndex(0);
     QCOMPARE(Line(&dialog, "m_plineEditPort")->text(), QString("8000"));
-    QCOMPARE(Line(&dialog, "m_plineEditAddr")->maxLength(), 15);
+    // Never cut while typed: one digit too many would be another address; the check refuses it.
+    QCOMPARE(Line(&dialog, "m_plineEditAddr")->maxLength(), QLineEdit().maxLength());
 }
 
 void CChannelDialogsTest::modifyOpensTheStoredMethodWithoutThePassword()
@@ -467,6 +471,73 @@ void CChannelDialogsTest::passwordThatDoesNotFitIsRefusedAtItsField()
     const tagDEZ_IPC_PASSWD& record = dialog.PasswordRecord();
     QCOMPARE(qDizid::DeviceText::Read(record.oldPassword), oldPassword);
     QCOMPARE(qDizid::DeviceText::Read(record.newPassword), newPassword);
+}
+
+void CChannelDialogsTest::cameraTextsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("method"); // 0 by IP address, 1 by domain
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    const struct
+    {
+        const char* name;
+        const char* field;
+        int method;
+        int width;
+    } texts[] = {{"user name", "m_plineEditName", 0, 32},
+                 {"password", "m_plineEditPass", 0, 16},
+                 {"domain", "m_plineEditAddr", 1, 64}};
+    for (const auto& text : texts)
+    {
+        for (const auto& c : DizidTest::DeviceTextCases(text.width, DizidTest::EFieldCodec::Device))
+            QTest::addRow("%s: %s", text.name, c.name) << text.field << text.method << c.typed << c.stored;
+    }
+    // One digit too many is another address, never cut to a valid one.
+    QTest::addRow("address: a digit too many")
+        << "m_plineEditAddr" << 0 << "192.168.100.1000" << QByteArray();
+}
+
+// The IP camera's texts as typed, in the device codec: one that fills its field is stored whole;
+// a byte more, a two-byte character past the end or a character the codec lacks is refused at its
+// field as typed and the record stays as lent.
+void CChannelDialogsTest::cameraTextsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(QString, field);
+    QFETCH(int, method);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    DizidTest::CFakeConfigSdk fake;
+    const auto lent = DizidTest::EmptyIpChannels();
+    DizidTest::PutDirect(*lent, 0, 0, {"10.0.0.5", "", 8000, 1, 0});
+    CIPCParameter dialog(nullptr, Bind(fake));
+    OpenModify(dialog, *lent, 0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* methods = Combo(&dialog, "m_pcomboBoxMode");
+    methods->setCurrentIndex(methods->findData(method));
+    Line(&dialog, "m_plineEditPass")->setText("pw"); // another account needs its password
+    QLineEdit* edit = Line(&dialog, field.toLatin1().constData());
+    edit->clear();
+    edit->insert(typed); // as typed or pasted: through the field's own limits
+    QCOMPARE(edit->text(), typed);
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE(edit->text(), typed);
+    if (stored.isEmpty())
+    {
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(std::memcmp(lent.get(), &dialog.IpParaCfg(), sizeof *lent), 0);
+        return;
+    }
+    const DEZ_IPDEVINFO& entry = dialog.IpParaCfg().ipDevices[0];
+    const char* bytes = field == "m_plineEditName"   ? entry.ipDevUserName
+                        : field == "m_plineEditPass" ? entry.ipDevPassword
+                                                     : entry.ipDevDomain;
+    const size_t width = field == "m_plineEditName"   ? sizeof entry.ipDevUserName
+                         : field == "m_plineEditPass" ? sizeof entry.ipDevPassword
+                                                      : sizeof entry.ipDevDomain;
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, width))), stored);
 }
 
 DIZID_QTEST_MAIN(CChannelDialogsTest)

@@ -107,6 +107,7 @@ private slots:
     void editorRefusesAtTheSpansField_data();
     void editorRefusesAtTheSpansField();
     void aNewModeStoresOnlyItsSpan();
+    void aHolidayNeverSetShowsTheFirstDayAndTakesTypedDigits();
     void everyMonthAndDayShowsWhole();
 };
 
@@ -238,11 +239,8 @@ void CHolidayDialogsTest::editorStoresIntoTheModelAndRefusesOverlaps()
 
     CHolidayConfig overlap(&model, 5, nullptr);
     overlap.show();
-    QCOMPARE(Field<QComboBox>(&overlap, "m_pStartMonthComboBox")->currentIndex(), -1);
     Field<QLineEdit>(&overlap, "m_pLEditHolidayName")->setText(" Boxing ");
     Field<QCheckBox>(&overlap, "m_pChkBoxEnableHoliday")->setChecked(true);
-    QTest::keyClick(&overlap, Qt::Key_Return);
-    QVERIFY2(overlap.isVisible(), "month 0 is no day");
     for (const char* name : {"m_pStartMonthComboBox", "m_pEndMonthComboBox"})
         Field<QComboBox>(&overlap, name)->setCurrentIndex(11);
     Field<QComboBox>(&overlap, "m_pStartDayComboBox")->setCurrentIndex(25);
@@ -365,6 +363,47 @@ void CHolidayDialogsTest::aNewModeStoresOnlyItsSpan()
     QCOMPARE(stored.holidayDates.byDate.endMonth, uint8_t(1));
     QCOMPARE(stored.holidayDates.byMonth.reserved[7], uint8_t(0x33));
     QCOMPARE(model.item(0, 3)->text(), QString("2020-12-24"));
+}
+
+// A holiday never edited (every date byte 0) shows January 1 in its boxes, as a fresh form does,
+// not "0 (not in the list)": each box is enabled, digits typed into the day box choose that day,
+// and Confirm stores what the boxes show.  A code past the list still shows itself.
+void CHolidayDialogsTest::aHolidayNeverSetShowsTheFirstDayAndTakesTypedDigits()
+{
+    auto table = DeviceTable();
+    table->holidayEntries[4].holidayDates.byMonth = {13, 1, 1, 1, {}};
+    tagTable loaded(*table);
+    QVERIFY(loaded.Load());
+    CHolidayConfig editor(&loaded.model, 5, nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    for (const char* name :
+         {"m_pStartMonthComboBox", "m_pStartDayComboBox", "m_pEndMonthComboBox", "m_pEndDayComboBox"})
+    {
+        auto* box = Field<QComboBox>(&editor, name);
+        QVERIFY2(box->isEnabled() && box->isVisible(), name);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY2(box->placeholderText().isEmpty(), qPrintable(box->placeholderText()));
+    }
+    for (const char* name : {"m_pStartWeekMonthComboBox", "m_pStartIndexComboBox", "m_pStartWeekComboBox"})
+        QCOMPARE(Field<QComboBox>(&editor, name)->currentIndex(), 0);
+    auto* endDay = Field<QComboBox>(&editor, "m_pEndDayComboBox");
+    endDay->setFocus();
+    QTest::keyClicks(endDay, "25");
+    QCOMPARE(endDay->currentText(), QString("25"));
+    Field<QLineEdit>(&editor, "m_pLEditHolidayName")->setText("New Year");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const auto& span = loaded.model.GetHolidayParm(5)->holidayDates.byMonth;
+    QCOMPARE(span.startMonth, uint8_t(1));
+    QCOMPARE(span.startDay, uint8_t(1));
+    QCOMPARE(span.endMonth, uint8_t(1));
+    QCOMPARE(span.endDay, uint8_t(25));
+
+    CHolidayConfig odd(&loaded.model, 4, nullptr);
+    QCOMPARE(Field<QComboBox>(&odd, "m_pStartMonthComboBox")->currentIndex(), -1);
+    QCOMPARE(Field<QComboBox>(&odd, "m_pStartMonthComboBox")->placeholderText(),
+             QString("13 (not in the list)"));
 }
 
 void CHolidayDialogsTest::everyMonthAndDayShowsWhole()

@@ -659,6 +659,42 @@ TEST_F(CDeviceConfigNetworkSaveTest, AnAddressPastItsFieldIsRefusedNotCut)
     EXPECT_STREQ(m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0).netIpAddress.ipv4, "fd00::7");
 }
 
+// A gateway outside the subnet of the card's address and mask is refused at the gateway: the
+// device would reach it through none of its cards.  A wider mask takes it in, and a gateway
+// PPPoE gives (greyed) is never asked about.
+TEST_F(CDeviceConfigNetworkSaveTest, AGatewayOutsideTheSubnetIsRefusedAtItsField)
+{
+    m_sim.records.Seed(DEZ_GET_DEVICECFG_V40, 0, DeviceRecord(11));
+    auto dialog = OpenNetwork();
+    dialog->show();
+    auto* gateway = Find<QLineEdit>(*dialog, "m_plineEdit_Gateway");
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("192.168.1.64");
+    Find<QLineEdit>(*dialog, "m_plineEdit_Mask")->setText("255.255.255.0");
+    gateway->setText("192.168.2.1");
+    EXPECT_FALSE(SaveAskingReboot(*dialog));
+    EXPECT_TRUE(m_sim.records.Writes().empty());
+    EXPECT_EQ(dialog->focusWidget(), gateway);
+    EXPECT_EQ(CToolTip::text(), "Default gateway is not in the subnet of the IP address and subnet mask.");
+    CToolTip::HideTipImmediately();
+
+    Find<QLineEdit>(*dialog, "m_plineEdit_Mask")->setText("255.255.0.0");
+    SaveAskingReboot(*dialog);
+    const DEZ_NETCFG_V30 stored = m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0);
+    EXPECT_STREQ(stored.netGateway.ipv4, "192.168.2.1");
+    EXPECT_STREQ(stored.netMask.ipv4, "255.255.0.0");
+
+    DEZ_NETCFG_V30 dialled = NetworkRecord();
+    dialled.netPppoeEnable = 1;
+    SetAddressBlock(dialled.netGateway.ipv4, dialled.netGateway.ipv6, "100.64.0.1", "::");
+    m_sim.records.Seed(DEZ_GET_NETCFG_V30, 0, dialled);
+    auto pppoe = OpenNetwork();
+    pppoe->show();
+    ASSERT_FALSE(Find(*pppoe, "m_plineEdit_Gateway")->isEnabled());
+    Find<QLineEdit>(*pppoe, "m_plineEdit_HttpPort")->setText("8081");
+    SaveAskingReboot(*pppoe);
+    EXPECT_EQ(m_sim.records.Stored<DEZ_NETCFG_V30>(DEZ_GET_NETCFG_V30, 0).netHttpPort, 8081);
+}
+
 // A bonding the device does not ask to take shows the network record under the mode box's first
 // mode: saved untouched, nothing is written (the network record's values went into the bonded
 // entry), and a typed address goes to the bonded entry alone.
@@ -672,11 +708,11 @@ TEST_F(CDeviceConfigNetworkSaveTest, ABondedModeTheDeviceDidNotNameWritesOnlyWha
     SaveAskingReboot(*dialog);
     EXPECT_TRUE(m_sim.records.Writes().empty());
 
-    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("172.16.0.20");
+    Find<QLineEdit>(*dialog, "m_plineEdit_IPAddress")->setText("10.0.0.20");
     SaveAskingReboot(*dialog);
     EXPECT_EQ(WrittenCommands(), std::vector<unsigned int>{DEZ_SET_NETWORK_BONDING});
     const auto stored = m_sim.records.Stored<tagDEZ_NETWORK_BONDING>(DEZ_GET_NETWORK_BONDING, 0);
-    EXPECT_STREQ(stored.bond.address.ipv4, "172.16.0.20");
+    EXPECT_STREQ(stored.bond.address.ipv4, "10.0.0.20");
     EXPECT_EQ(bonding.flag, 0);
     EXPECT_EQ(stored.flag, 1) << "a bonding record a client writes carries 1 in its byte 5";
     EXPECT_EQ(stored.bond.mtu, bonding.bond.mtu);

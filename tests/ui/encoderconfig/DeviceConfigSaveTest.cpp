@@ -312,6 +312,18 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
             EXPECT_EQ(result->text(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
                 << c.what;
         }
+        // The HDD page's keys that open dialogs editing what Save writes follow the parameter
+        // right too, the reason as their tip.
+        ShowPage(*dialog, 6);
+        for (const char* key : {"m_pNFSBtn", "m_pSATASASConfigBtn", "m_pHDDGroupBtn", "m_pQuotaBtn",
+                                "m_pDrawFrameBtn", "m_pHDDModBtn"})
+        {
+            auto* button = Find<QPushButton>(*dialog, key);
+            if (c.reason != nullptr)
+                EXPECT_FALSE(button->isEnabled()) << c.what << " " << key;
+            EXPECT_EQ(button->toolTip(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
+                << c.what << " " << key;
+        }
         // Saving and importing take the parameter right, rebooting and resetting the reboot
         // right, all four the client's right.
         for (const char* key : {"m_pSaveBtn", "m_pImportCfgBtn", "m_pRebootBtn", "m_pDefaultBtn"})

@@ -217,6 +217,8 @@ TEST(NetworkSaveRules, FieldRefusalsWithTheirTexts)
     const QString maskWrong = QStringLiteral("Subnet mask address is not correct.");
     const QString gatewayEmpty = QStringLiteral("Default gateway cannot be empty.");
     const QString gatewayWrong = QStringLiteral("Default gateway is not correct.");
+    const QString gatewayOutside =
+        QStringLiteral("Default gateway is not in the subnet of the IP address and subnet mask.");
     const QString devicePort = QStringLiteral("Device port range is 2000-65535.");
     const QString http = QStringLiteral("Http port range is 1-65535.");
     const QString rtsp = QStringLiteral("Rtsp port range should be 554 or 1024-65535.");
@@ -242,6 +244,15 @@ TEST(NetworkSaveRules, FieldRefusalsWithTheirTexts)
         {"IPv6 gateway beside an IPv4 address", GatewayRefusal("fe80::1", "192.168.1.64"), gatewayWrong},
         {"IPv6 gateway beside an IPv6 address", GatewayRefusal("fe80::1", "fe80::64"), {}},
         {"garbage gateway beside an IPv6 address", GatewayRefusal("gateway", "fe80::64"), gatewayWrong},
+        {"gateway in the subnet", GatewayRefusal(" 192.168.1.1 ", "192.168.1.64", "255.255.255.0"), {}},
+        {"gateway outside the subnet", GatewayRefusal("192.168.2.1", " 192.168.1.64", "255.255.255.0"),
+         gatewayOutside},
+        {"gateway in a wider subnet", GatewayRefusal("192.168.2.1", "192.168.1.64", "255.255.0.0"), {}},
+        {"gateway beside no mask", GatewayRefusal("10.0.0.1", "192.168.1.64", "0.0.0.0"), {}},
+        {"gateway not asked against a subnet", GatewayRefusal("10.0.0.1", "192.168.1.64"), {}},
+        {"IPv6 gateway beside an IPv6 address and a mask",
+         GatewayRefusal("fe80::1", "fe80::64", "255.255.255.0"),
+         {}},
         {"IPv4 multicast", MulticastRefusal("239.1.1.1"), {}},
         {"IPv6 multicast", MulticastRefusal("ff02::1"), {}},
         {"unicast as multicast", MulticastRefusal("192.168.1.1"), "Multicast address is not correct."},

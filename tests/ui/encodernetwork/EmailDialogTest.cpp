@@ -1,6 +1,7 @@
 #include "EncoderNetworkTests.h"
 
 #include "platform/Dudizavu/DudizavuMailTest.h"
+#include "support/DeviceTextCases.h"
 #include "support/DialogDriver.h"
 #include "ui/encoderconfig/network/EmailSettings.h"
 #include "ui/encoderconfig/network/EmailSettingsLogic.h"
@@ -423,4 +424,118 @@ void CEmailDialogTest::editorStoresTheTrimmedParty()
     QCOMPARE(QByteArray(editor.Party().partyName, 32), QByteArray("Night desk").leftJustified(32, '\0'));
     QCOMPARE(QByteArray(editor.Party().partyAddress, 48),
              QByteArray("desk@site.org").leftJustified(48, '\0'));
+}
+
+namespace
+{
+// A typed e-mail text, its confirmation (the password) and where the record keeps it.
+struct tagEmailText
+{
+    const char* name;
+    QLineEdit* DizidUiForMac::Ui_DlgEmailSettings::*edit;
+    QLineEdit* DizidUiForMac::Ui_DlgEmailSettings::*confirm; // null: none
+    int width;
+    const char* (*bytes)(const DEZ_EMAILCFG_V30&);
+};
+
+const std::vector<tagEmailText>& EmailTexts()
+{
+    using Ui = DizidUiForMac::Ui_DlgEmailSettings;
+    static const std::vector<tagEmailText> texts{
+        {"user name", &Ui::m_plineEdit_UserName, nullptr, 32,
+         [](const DEZ_EMAILCFG_V30& r) { return r.smtpUserName; }},
+        {"password", &Ui::m_plineEdit_Password, &Ui::m_plineEdit_ConfirmPassword, 32,
+         [](const DEZ_EMAILCFG_V30& r) { return r.smtpPassword; }},
+        {"SMTP server", &Ui::m_plineEdit_SMTP, nullptr, 48,
+         [](const DEZ_EMAILCFG_V30& r) { return r.smtpServer; }},
+    };
+    return texts;
+}
+} // namespace
+
+// Each text of the dialog and of its party editor as typed, in the device codec: one that fills
+// its field is stored whole; a byte more, a two-byte character past the end or a character the
+// codec lacks is refused at its field as typed and the record stays as lent.
+void CEmailDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<int>("field"); // -1: the party editor's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    for (int field = 0; field < int(EmailTexts().size()); ++field)
+    {
+        const tagEmailText& text = EmailTexts()[size_t(field)];
+        for (const auto& c : DizidTest::DeviceTextCases(text.width, DizidTest::EFieldCodec::Device))
+            QTest::addRow("%s: %s", text.name, c.name) << field << c.typed << c.stored;
+    }
+    for (const auto& c : DizidTest::DeviceTextCases(32, DizidTest::EFieldCodec::Device))
+        QTest::addRow("party name: %s", c.name) << -1 << c.typed << c.stored;
+}
+
+void CEmailDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    if (field < 0)
+    {
+        DEZ_EMAIL_PARTY party = DeviceRecord().emailSender;
+        CEmailUserSettings editor(nullptr);
+        editor.SetParty(party);
+        editor.ShowUserInfo();
+        editor.show();
+        QLineEdit* name = editor.Form().m_plineEdit_UserName;
+        name->clear();
+        name->insert(typed);
+        editor.SlotSettings();
+        QCOMPARE(editor.result() == int(QDialog::Accepted), !stored.isEmpty());
+        QCOMPARE(name->text(), typed);
+        const char* bytes = editor.Party().partyName;
+        QCOMPARE(stored.isEmpty() ? QByteArray(bytes) : QByteArray(bytes, int(strnlen(bytes, 32))),
+                 stored.isEmpty() ? QByteArray(party.partyName) : stored);
+        return;
+    }
+    const tagEmailText& text = EmailTexts()[size_t(field)];
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true);
+    dialog->show();
+    auto& ui = dialog->Form();
+    // Another user or server needs its password typed.
+    ui.m_plineEdit_Password->setText(QStringLiteral("pw"));
+    ui.m_plineEdit_ConfirmPassword->setText(QStringLiteral("pw"));
+    for (QLineEdit* typedField : {ui.*text.edit, text.confirm ? ui.*text.confirm : nullptr})
+    {
+        if (typedField == nullptr)
+            continue;
+        typedField->clear();
+        typedField->insert(typed); // as typed or pasted: through the field's own limits
+        QCOMPARE(typedField->text(), typed);
+    }
+    dialog->SlotSettings();
+    QCOMPARE(dialog->result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE((ui.*text.edit)->text(), typed);
+    if (stored.isEmpty())
+    {
+        QVERIFY(!CToolTip::text().isEmpty());
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(ui.*text.edit));
+        QCOMPARE(Bytes(dialog->EmailCfg()), Bytes(DeviceRecord()));
+        return;
+    }
+    const char* bytes = text.bytes(dialog->EmailCfg());
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, size_t(text.width)))), stored);
+}
+
+// A port the device never set (0) shows the usual SMTP port, which Confirm takes, and the stored
+// password stays with the same account.
+void CEmailDialogTest::aPortNeverSetShowsTheUsualPort()
+{
+    DEZ_EMAILCFG_V30 record = DeviceRecord();
+    record.smtpPort = 0;
+    std::strcpy(record.smtpPassword, "stored");
+    tagFakeMailDevice device;
+    const auto dialog = Open(device, 30, true, record);
+    QCOMPARE(dialog->Form().m_plineEdit_Port->text(), QStringLiteral("25"));
+    dialog->SlotSettings();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->EmailCfg().smtpPort, uint16_t(25));
+    QCOMPARE(QByteArray(dialog->EmailCfg().smtpPassword), QByteArray("stored"));
 }

@@ -29,6 +29,9 @@ private slots:
     void certificateUploadsEndByStateAndReleaseEveryHandle();
     void aDialogDestroyedWithAnUploadRunningClosesItOffTheUiThread();
     void certificateUploadsNeedTheRightToConfigure();
+    void aWpaModeChosenGetsAnOfferedCipher();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CEmailLogicTest : public QObject
@@ -54,6 +57,9 @@ private slots:
     void confirmKeepsAnUntypedPassword();
     void editorStoresTheTrimmedParty();
     void confirmWithTheFieldsAsShownChangesNothing();
+    void aPortNeverSetShowsTheUsualPort();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CSnmpTest : public QObject
@@ -65,6 +71,8 @@ private slots:
     void storeKeepsUntypedSecretsAndUsesTheDeviceCodec();
     void dialogFollowsVersionsAndLevels();
     void aLevelNeverChosenIsNoUnknownCode();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CFtpTest : public QObject
@@ -75,6 +83,9 @@ private slots:
     void storeKeepsWhatNoControlHolds();
     void passwordIsStoredWholeInLatin1();
     void dialogWithAndWithoutASecondServer();
+    void aPortNeverSetShowsTheUsualPort();
+    void textFieldsRefuseWhatTheDeviceCannotKeep_data();
+    void textFieldsRefuseWhatTheDeviceCannotKeep();
 };
 
 class CPppoeTest : public QObject
@@ -84,6 +95,7 @@ private slots:
     void checksOnlyWhenOn();
     void dialogStoresAndTheOpenerPlacesTheBlock();
     void dialogRefusesAtTheFieldAndAConfirmLeftAloneChangesNothing();
+    void addressIsReadOnlyAndFollowsTheBox();
     void textFieldsRefuseWhatTheDeviceCannotKeep_data();
     void textFieldsRefuseWhatTheDeviceCannotKeep();
 };

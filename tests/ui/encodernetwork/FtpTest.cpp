@@ -1,5 +1,7 @@
 #include "EncoderNetworkTests.h"
 
+#include "support/DeviceTextCases.h"
+
 #include "ui/encoderconfig/network/FtpSettings.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -243,4 +245,81 @@ void CFtpTest::dialogWithAndWithoutASecondServer()
     QCOMPARE(dialog.SecondFtpCfg().ftpEnabled, 1);
     QCOMPARE(QByteArray(dialog.SecondFtpCfg().ftpPassword), QByteArray("pw2"));
     QCOMPARE(dialog.SecondFtpCfg().ftpPort, 2121u);
+}
+
+// Each text of both servers as typed: the user name in the device codec (32 bytes), the password
+// in Latin-1 (16 bytes); one that fits is stored whole, anything else refused at its field as typed.
+void CFtpTest::textFieldsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("password"); // else the user name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    for (int tab = 0; tab < 2; ++tab)
+    {
+        for (const bool password : {false, true})
+        {
+            const auto cases = password ? DizidTest::DeviceTextCases(16, DizidTest::EFieldCodec::Latin1)
+                                        : DizidTest::DeviceTextCases(32, DizidTest::EFieldCodec::Device);
+            for (const auto& c : cases)
+                QTest::addRow("server %d, %s: %s", tab + 1, password ? "password" : "user", c.name)
+                    << tab << password << c.typed << c.stored;
+        }
+    }
+}
+
+void CFtpTest::textFieldsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, password);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    CFTPSettings dialog(nullptr);
+    dialog.SetFtpCfg(Record(true));
+    dialog.SetSecondFtpCfg(Record(true));
+    dialog.SetSecondFtpSupported(true);
+    dialog.ShowFTPInfo();
+    dialog.show();
+    auto& ui = dialog.Form();
+    QLineEdit* const users[] = {ui.m_plineEdit_Username, ui.m_plineEdit_SecondUsername};
+    QLineEdit* const passwords[] = {ui.m_plineEdit_Password, ui.m_plineEdit_SecondPassword};
+    QLineEdit* field = password ? passwords[tab] : users[tab];
+    passwords[tab]->setText(QStringLiteral("pw")); // another user needs its password typed
+    field->clear();
+    field->insert(typed); // as typed or pasted: through the field's own limits
+    QCOMPARE(field->text(), typed);
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE(field->text(), typed);
+    const DEZ_FTPCFG& written = tab == 0 ? dialog.FtpCfg() : dialog.SecondFtpCfg();
+    if (stored.isEmpty())
+    {
+        QVERIFY(!CToolTip::text().isEmpty());
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(field));
+        QCOMPARE(Bytes(written), Bytes(Record(true)));
+        return;
+    }
+    const char* bytes = password ? written.ftpPassword : written.ftpUserName;
+    const size_t width = password ? sizeof written.ftpPassword : sizeof written.ftpUserName;
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, width))), stored);
+}
+
+// A port the device never set (0) shows the usual FTP port, which Confirm takes, and the server
+// in use keeps its untyped password: the same account, not another one on port 21.
+void CFtpTest::aPortNeverSetShowsTheUsualPort()
+{
+    DEZ_FTPCFG record = Record(true);
+    record.ftpPort = 0;
+    CFTPSettings dialog(nullptr);
+    dialog.SetFtpCfg(record);
+    dialog.SetSecondFtpCfg(record);
+    dialog.SetSecondFtpSupported(true);
+    dialog.ShowFTPInfo();
+    auto& ui = dialog.Form();
+    QCOMPARE(ui.m_plineEdit_Port->text(), QStringLiteral("21"));
+    QCOMPARE(ui.m_plineEdit_SecondPort->text(), QStringLiteral("21"));
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.FtpCfg().ftpPort, 21u);
+    QCOMPARE(dialog.SecondFtpCfg().ftpPort, 21u);
 }

@@ -218,3 +218,20 @@ void CPppoeTest::textFieldsRefuseWhatTheDeviceCannotKeep()
     const int width = password ? int(sizeof written.pppoePassword) : int(sizeof written.pppoeUserName);
     QCOMPARE(QByteArray(bytes, int(strnlen(bytes, size_t(width)))), stored);
 }
+
+// The dialled address is shown read only, and greyed with the other fields while PPPoE is off.
+void CPppoeTest::addressIsReadOnlyAndFollowsTheBox()
+{
+    CPPPOESettings dialog(nullptr);
+    dialog.SetPppoeCfg(Block(0));
+    dialog.ShowPPPOEInfo(false);
+    auto& ui = dialog.Form();
+    QVERIFY(ui.m_plineEdit_IP->isReadOnly());
+    QVERIFY(!ui.m_plineEdit_IP->isEnabled());
+    QVERIFY(!ui.m_plineEdit_User->isEnabled());
+    ui.m_pcheckBox_Enable->setChecked(true);
+    QVERIFY(ui.m_plineEdit_IP->isEnabled() && ui.m_plineEdit_IP->isReadOnly());
+    QVERIFY(ui.m_plineEdit_User->isEnabled());
+    ui.m_pcheckBox_Enable->setChecked(false);
+    QVERIFY(!ui.m_plineEdit_IP->isEnabled());
+}

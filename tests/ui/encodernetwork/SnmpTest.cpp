@@ -1,5 +1,7 @@
 #include "EncoderNetworkTests.h"
 
+#include "support/DeviceTextCases.h"
+
 #include "ui/encoderconfig/network/SnmpSettings.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
@@ -9,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -278,4 +281,92 @@ void CSnmpTest::aLevelNeverChosenIsNoUnknownCode()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.SnmpCfg().rwSecurityLevel, row.written);
     }
+}
+
+namespace
+{
+// A typed SNMP text, its confirmation (passwords) and where the record keeps it.
+struct tagSnmpText
+{
+    const char* name;
+    QLineEdit* DizidUiForMac::Ui_DlgSNMPSettings::*edit;
+    QLineEdit* DizidUiForMac::Ui_DlgSNMPSettings::*confirm; // null: none
+    int width;
+    const char* (*bytes)(const tagDEZ_SNMPCFG_V30&);
+};
+
+const std::vector<tagSnmpText>& SnmpTexts()
+{
+    using Ui = DizidUiForMac::Ui_DlgSNMPSettings;
+    static const std::vector<tagSnmpText> texts{
+        {"read community", &Ui::m_plineEdit_Community_Read, nullptr, 32,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.readCommunity; }},
+        {"write community", &Ui::m_plineEdit_Community_Write, nullptr, 32,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.writeCommunity; }},
+        {"trap address", &Ui::m_plineEdit_Trap_IP, nullptr, 64,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.trapAddress; }},
+        {"read-write user", &Ui::m_pRWUserName, nullptr, 32,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.rwUserName; }},
+        {"read-write authentication password", &Ui::m_pRWLicensepw, &Ui::m_pRWLicensepwConfirm, 16,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.rwAuthPassword; }},
+        {"read-write privacy password", &Ui::m_pRWPrivatepw, &Ui::m_pRWPrivatepwConfirm, 16,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.rwPrivPassword; }},
+        {"read-only user", &Ui::m_pRUserName, nullptr, 32,
+         [](const tagDEZ_SNMPCFG_V30& r) { return r.roUserName; }},
+    };
+    return texts;
+}
+} // namespace
+
+// Each text of the dialog as typed, in the device codec: one that fills its field is stored
+// whole, one a byte over, past the end by a two-byte character or with a character the codec
+// lacks is refused at its field as typed (a password and its confirmation alike).
+void CSnmpTest::textFieldsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    for (int field = 0; field < int(SnmpTexts().size()); ++field)
+    {
+        const tagSnmpText& text = SnmpTexts()[size_t(field)];
+        for (const auto& c : DizidTest::DeviceTextCases(text.width, DizidTest::EFieldCodec::Device))
+            QTest::addRow("%s: %s", text.name, c.name) << field << c.typed << c.stored;
+    }
+}
+
+void CSnmpTest::textFieldsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    const tagSnmpText& text = SnmpTexts()[size_t(field)];
+    tagDEZ_SNMPCFG_V30 record = Record(true, true);
+    std::strcpy(record.readCommunity, "public");
+    std::strcpy(record.writeCommunity, "private");
+    CSNMPSettings dialog(nullptr);
+    dialog.InitialControls(true, true, true);
+    dialog.SetSnmpCfg(record);
+    dialog.ShowSNMPInfo();
+    dialog.show();
+    auto& ui = dialog.Form();
+    for (QLineEdit* typedField : {ui.*text.edit, text.confirm ? ui.*text.confirm : nullptr})
+    {
+        if (typedField == nullptr)
+            continue;
+        typedField->clear();
+        typedField->insert(typed); // as typed or pasted: through the field's own limits
+        QCOMPARE(typedField->text(), typed);
+    }
+    dialog.OnSlotSettings();
+    QCOMPARE(dialog.result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE((ui.*text.edit)->text(), typed);
+    if (stored.isEmpty())
+    {
+        QVERIFY(!CToolTip::text().isEmpty());
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ui.*text.edit));
+        QCOMPARE(Bytes(dialog.SnmpCfg()), Bytes(record));
+        return;
+    }
+    const char* bytes = text.bytes(dialog.SnmpCfg());
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, size_t(text.width)))), stored);
 }

@@ -1,13 +1,14 @@
 #include "EncoderNetworkTests.h"
 #include "WifiFixtures.h"
 
+#include "support/DeviceTextCases.h"
 #include "support/DialogDriver.h"
 #include "support/FakeConfigSdk.h"
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/KitFixture.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSettings.h"
 #include "ui/shell/services/BusinessInterfaceMgr.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 
 #include "ui_WifiSelect.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace WifiTest;
 
@@ -130,7 +132,7 @@ void CWifiDialogTest::opensAWepRecordWithItsKeyInUse()
         QCOMPARE(keys[k]->isEnabled(), k == 2);
         QVERIFY(keys[k]->text().isEmpty());
         QCOMPARE(keys[k]->echoMode(), QLineEdit::Password);
-        QCOMPARE(keys[k]->maxLength(), 33);
+        QCOMPARE(keys[k]->maxLength(), QLineEdit().maxLength()); // never cut while typed
     }
     QCOMPARE(ui.lineEdit_MAC->text(), QStringLiteral("00:1a:2b:3c:4d:ef"));
     QVERIFY(!ui.lineEdit_MAC->isEnabled());
@@ -548,4 +550,140 @@ void CWifiDialogTest::certificateUploadsEndByStateAndReleaseEveryHandle()
     for (const auto& upload : uploads.started)
         started.push_back(std::get<0>(upload));
     QTRY_COMPARE(Sorted(uploads.Closed()), Sorted(started));
+}
+
+namespace
+{
+// A typed Wi-Fi text: the record it opens on, the security chosen, its edit and its bytes.
+struct tagWifiText
+{
+    const char* name;
+    tagDEZ_WIFI_CFG (*record)();
+    QLineEdit* DizidUiForMac::Ui_DlgWifiSettings::*edit;
+    int width; // the field's bytes, or the capability's shorter limit
+    DizidTest::EFieldCodec codec;
+    int least; // the fewest characters the field's own rules take
+    QByteArray (*bytes)(const tagDEZ_WIFI_CFG&);
+};
+
+QByteArray Text(const char* field, size_t width)
+{
+    return QByteArray(field, int(strnlen(field, width)));
+}
+
+const std::vector<tagWifiText>& WifiTexts()
+{
+    using Ui = DizidUiForMac::Ui_DlgWifiSettings;
+    using DizidTest::EFieldCodec;
+    static const std::vector<tagWifiText> texts{
+        {"SSID", [] { return Record(0); }, &Ui::lineEdit_SSID, 32, EFieldCodec::Device, 1,
+         [](const tagDEZ_WIFI_CFG& w) { return Text(w.wifiSsid, sizeof w.wifiSsid); }},
+        {"pre-shared key", [] { return PskRecord(4); }, &Ui::lineEdit_KEY_1, 63, EFieldCodec::Latin1, 8,
+         [](const tagDEZ_WIFI_CFG& w) { return Text(w.security.psk.pskKey, sizeof w.security.psk.pskKey); }},
+        // EAP-TTLS: the capability's user name takes 20 bytes.
+        {"anonymous identity", [] { return EnterpriseRecord(5, 0); }, &Ui::m_plineEdit_AnonyIdentity, 32,
+         EFieldCodec::Device, 1,
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             const auto& eap = w.security.enterprise;
+             return Text(eap.eapAnonymousIdentity, sizeof eap.eapAnonymousIdentity);
+         }},
+        {"user name", [] { return EnterpriseRecord(5, 0); }, &Ui::m_plineEdit_Username, 20,
+         EFieldCodec::Device, 1,
+         [](const tagDEZ_WIFI_CFG& w)
+         { return Text(w.security.enterprise.eapUserName, sizeof w.security.enterprise.eapUserName); }},
+        {"enterprise password", [] { return EnterpriseRecord(5, 0); }, &Ui::m_plineEdit_Password, 32,
+         EFieldCodec::Device, 1,
+         [](const tagDEZ_WIFI_CFG& w)
+         { return Text(w.security.enterprise.eapPassword, sizeof w.security.enterprise.eapPassword); }},
+        // EAP-TLS: the capability's identity takes 40, the record 32.
+        {"identity", [] { return EnterpriseRecord(5, 2); }, &Ui::m_plineEdit_Identity, 32,
+         EFieldCodec::Device, 1,
+         [](const tagDEZ_WIFI_CFG& w)
+         {
+             const auto& eap = w.security.enterprise;
+             return Text(eap.eapAnonymousIdentity, sizeof eap.eapAnonymousIdentity);
+         }},
+    };
+    return texts;
+}
+} // namespace
+
+// Each text of the dialog as typed: one that fills its field (or the capability's shorter limit)
+// is stored whole; a byte more, a two-byte character past the end or a character its codec lacks
+// is refused at the field as typed and no record changes.  WEP keys are Latin-1 like the
+// pre-shared key: a character it lacks is refused, never a question mark.
+void CWifiDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    for (int field = 0; field < int(WifiTexts().size()); ++field)
+    {
+        const tagWifiText& text = WifiTexts()[size_t(field)];
+        for (const auto& c : DizidTest::DeviceTextCases(text.width, text.codec, text.least))
+            QTest::addRow("%s: %s", text.name, c.name) << field << c.typed << c.stored;
+    }
+    QTest::addRow("WEP key: 13 ASCII characters")
+        << -1 << QString(13, QLatin1Char('k')) << QByteArray(13, 'k');
+    QTest::addRow("WEP key: a character Latin-1 lacks")
+        << -1 << QString(12, QLatin1Char('k')) + QChar(0x043F) << QByteArray();
+}
+
+void CWifiDialogTest::textFieldsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    const bool wep = field < 0;
+    const tagDEZ_WIFI_CFG wifi = wep ? WepRecord(0) : WifiTexts()[size_t(field)].record();
+    tagOpenedWifi opened(wifi);
+    opened.dialog->show();
+    auto& ui = opened.ui();
+    if (wep)
+        ui.radioButton_ASCII->click();
+    if (ui.m_pstackedWidget->currentIndex() == 1)
+        ui.m_plineEdit_Password->setText(QStringLiteral("pw")); // another user needs its password
+    QLineEdit* edit = wep ? ui.lineEdit_KEY_1 : ui.*WifiTexts()[size_t(field)].edit;
+    edit->clear();
+    edit->insert(typed); // as typed or pasted: through the field's own limits
+    QCOMPARE(edit->text(), typed);
+    opened.Confirm();
+    QCOMPARE(opened.dialog->result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE(edit->text(), typed);
+    if (stored.isEmpty())
+    {
+        QVERIFY(!CToolTip::text().isEmpty());
+        QCOMPARE(opened.dialog->focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(Bytes(opened.dialog->WifiCfg()), Bytes(wifi));
+        return;
+    }
+    const tagDEZ_WIFI_CFG& written = opened.dialog->WifiCfg();
+    QCOMPARE(wep ? Text(written.security.wep.wepKeys[0], sizeof written.security.wep.wepKeys[0])
+                 : WifiTexts()[size_t(field)].bytes(written),
+             stored);
+}
+
+// A WEP network switched to WPA2-PSK gets the cipher the device offers (AES here) checked, so
+// Confirm never writes a WPA record without AES or TKIP; one the device does not offer is not kept.
+void CWifiDialogTest::aWpaModeChosenGetsAnOfferedCipher()
+{
+    tagOpenedWifi opened(WepRecord(0));
+    opened.dialog->show();
+    auto& ui = opened.ui();
+    QVERIFY(!ui.m_pradioButton_AES->isChecked() && !ui.m_pradioButton_TKIP->isChecked());
+    ui.radioButton_WPA2PSK->click();
+    QVERIFY(ui.m_pradioButton_AES->isChecked());
+    ui.lineEdit_KEY_1->setText(QStringLiteral("passphrase"));
+    opened.Confirm();
+    QCOMPARE(opened.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(opened.dialog->WifiCfg().wifiSecurityMode, 4u);
+    QCOMPARE(opened.dialog->WifiCfg().security.psk.pskEncryption, uint8_t(0));
+
+    // A stored TKIP the capability no longer offers gives way to AES when the mode is chosen again.
+    tagOpenedWifi tkip(PskRecord(2));
+    auto& form = tkip.ui();
+    QVERIFY(form.m_pradioButton_TKIP->isChecked() && !form.m_pradioButton_TKIP->isEnabled());
+    form.radioButton_WPA2PSK->click();
+    QVERIFY(form.m_pradioButton_AES->isChecked());
 }

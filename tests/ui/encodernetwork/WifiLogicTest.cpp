@@ -17,6 +17,7 @@ tagWifiForm ValidForm(int securityMode)
     tagWifiForm form;
     form.ssid = QStringLiteral("office");
     form.securityMode = securityMode;
+    form.cipher = 0; // AES: the WPA modes need one
     return form;
 }
 
@@ -54,6 +55,10 @@ void CWifiLogicTest::checksInTheirOrder()
          "SSID cannot be empty."},
         {"SSID with an apostrophe", 0, none, [](tagWifiForm& f) { f.ssid = QStringLiteral("o'ffice"); },
          EWifiField::Ssid, "SSID cannot contain the following symbols(like '.)."},
+        {"WPA2 without AES or TKIP", 4, PskRecord(4), [](tagWifiForm& f) { f.cipher = -1; },
+         EWifiField::Cipher, "Please choose the encryption type: AES or TKIP."},
+        {"WPA enterprise without AES or TKIP", 5, none, [](tagWifiForm& f) { f.cipher = -1; },
+         EWifiField::Cipher, "Please choose the encryption type: AES or TKIP."},
         {"new pre-shared key empty", 4, none, [](tagWifiForm&) {}, EWifiField::Key1,
          "Key 1 cannot be empty."},
         {"stored pre-shared key kept", 4, PskRecord(4), [](tagWifiForm&) {}, std::nullopt, nullptr},

@@ -7,6 +7,7 @@
 #include "ui/widgets/dialogs/tooltip/ToolTip.h"
 #include "ui/widgets/views/view/TableView.h"
 
+#include "support/DeviceTextCases.h"
 #include "support/Pump.h"
 #include "support/QtPrint.h"
 
@@ -237,6 +238,42 @@ TEST_F(CreateArrayDlgTest, TheDeviceJudgesTheDiskCount)
         EXPECT_EQ(m_raid->created[0].diskCount, c.ticked.size());
         EXPECT_TRUE(m_rows.front().startsWith("Failed to quick create array.")) << m_rows.front();
         EXPECT_TRUE(dialog->isVisible());
+    }
+}
+} // namespace
+
+namespace
+{
+// The array's name as typed, in the device codec (16 bytes): one that fills the field is sent
+// whole; a byte more, a two-byte character past the end or a character the codec lacks is refused
+// at the name as typed and nothing is sent.
+TEST_F(CreateArrayDlgTest, NamesTheDeviceCannotKeepAreRefusedAtTheName)
+{
+    for (const DizidTest::tagDeviceTextCase& c :
+         DizidTest::DeviceTextCases(16, DizidTest::EFieldCodec::Device))
+    {
+        SCOPED_TRACE(c.name);
+        m_raid->created.clear();
+        auto dialog = Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto* name = Find<QLineEdit>(*dialog, "m_pNameEdit");
+        name->insert(c.typed);
+        Tick(*dialog, {"Disk 1", "Disk 4"});
+        DizidTest::ClickConfirm(*dialog);
+        DizidTest::Pump();
+        EXPECT_EQ(name->text(), c.typed);
+        const QString refusal = CToolTip::text();
+        if (c.stored.isEmpty())
+        {
+            EXPECT_TRUE(m_raid->created.empty());
+            EXPECT_EQ(dialog->focusWidget(), name);
+            EXPECT_FALSE(refusal.isEmpty());
+            CToolTip::HideTipImmediately();
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !m_raid->created.empty(); })) << refusal.toStdString();
+        const char* sent = m_raid->created[0].arrayName;
+        EXPECT_EQ(QByteArray(sent, int(strnlen(sent, 16))), c.stored);
     }
 }
 } // namespace

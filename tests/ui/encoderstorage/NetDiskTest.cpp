@@ -1,6 +1,7 @@
 // The network disk dialog: the ordered check of the rows and the rows written back.
 #include "ui/encoderconfig/storage/NFSSettings.h"
 
+#include "support/DeviceTextCases.h"
 #include "support/QtPrint.h"
 
 #include <QComboBox>
@@ -149,5 +150,40 @@ TEST_F(NFSSettingsTest, RowsLeftAsShownChangeNothing)
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->IsChanged());
     EXPECT_EQ(std::memcmp(&dialog->Record(), &m_record, sizeof m_record), 0);
+}
+// A path as typed, in the device codec (127 bytes): one that fills the field is stored whole; a
+// byte more, a two-byte character past the end or a character the codec lacks is refused at the
+// path as typed and the record stays as lent.  An address one digit too long is refused too, never
+// cut to another address.
+TEST_F(NFSSettingsTest, TextsTheDeviceCannotKeepAreRefusedAtTheirField)
+{
+    for (const DizidTest::tagDeviceTextCase& c :
+         DizidTest::DeviceTextCases(127, DizidTest::EFieldCodec::Device))
+    {
+        auto dialog = Open(false);
+        auto* path = dialog->findChild<QLineEdit*>("m_plineEdit_Path_1");
+        path->clear();
+        path->insert(c.typed);
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        EXPECT_EQ(dialog->result() == QDialog::Accepted, !c.stored.isEmpty()) << c.name;
+        EXPECT_EQ(path->text(), c.typed) << c.name;
+        const char* written = dialog->Record().disks[0].directoryPath;
+        if (c.stored.isEmpty())
+        {
+            EXPECT_EQ(dialog->focusWidget(), path) << c.name;
+            EXPECT_STREQ(written, "/first") << c.name;
+        }
+        else
+            EXPECT_EQ(QByteArray(written, int(strnlen(written, 128))), c.stored) << c.name;
+    }
+    auto dialog = Open(false);
+    auto* address = dialog->findChild<QLineEdit*>("m_plineEdit_IP_1");
+    address->clear();
+    address->insert("192.168.100.1000");
+    EXPECT_EQ(address->text(), "192.168.100.1000");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->focusWidget(), address);
+    EXPECT_STREQ(dialog->Record().disks[0].serverAddress, "10.0.0.1");
 }
 } // namespace

@@ -94,6 +94,8 @@ private slots:
     void deviceNameTheCodecCannotHoldIsRefused();
     void ddnsSettingsKeepStoredTypeAndPassword();
     void ddnsRefusalsShowAtTheirField();
+    void ddnsTextsRefuseWhatTheDeviceCannotKeep_data();
+    void ddnsTextsRefuseWhatTheDeviceCannotKeep();
     void channelsAddedFromAGroup();
     void channelAddLimitedToFreeEntries();
     void channelAddFollowsTheGroup();

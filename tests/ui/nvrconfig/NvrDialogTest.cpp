@@ -26,6 +26,7 @@
 #include "module/InfoMgr/NVRMgr/NVR/NVRMgr.h"
 #include "module/InfoMgr/UserMgr/User/UserMgr.h"
 #include "module/Public/Singleton.h"
+#include "support/DeviceTextCases.h"
 #include "support/DialogDriver.h"
 #include "support/QuestionDriver.h"
 #include "ui/cameraconfig/StreamCfgCopy.h"
@@ -683,6 +684,14 @@ void CNvrDialogTest::fieldsCheckedInTheirOrder_data()
     QTest::newRow("bad gateway") << true << "1" << ip << "8000" << mask << "1.2.3" << 4
                                  << "m_plineEdit_Gateway"
                                  << "Default Gateway is not correct.";
+    // A gateway the NVR reaches through none of its subnet is refused; a wider mask takes it in.
+    QTest::newRow("gateway outside the subnet")
+        << true << "1" << ip << "8000" << mask << "192.168.2.1" << 4 << "m_plineEdit_Gateway"
+        << "Default gateway is not in the subnet of the IP address and subnet mask.";
+    QTest::newRow("gateway in a wider subnet") << true << "1" << ip << "8000"
+                                               << "255.255.0.0"
+                                               << "192.168.2.1" << -1 << ""
+                                               << "";
 }
 
 // The General and Network fields as typed (blanks around them do not count), checked in their
@@ -1658,6 +1667,81 @@ void CNvrDialogTest::ddnsRefusalsShowAtTheirField()
         QCOMPARE(dialog.focusWidget() == field, row.focused);
         QVERIFY(std::memcmp(&before, &dialog.m_ddnsParam, sizeof(before)) == 0);
     }
+}
+
+void CNvrDialogTest::ddnsTextsRefuseWhatTheDeviceCannotKeep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored"); // empty: refused
+    const struct
+    {
+        const char* name;
+        const char* field;
+        int width;
+    } texts[] = {{"server", "m_plineEdit_ServerName", 64},
+                 {"user name", "m_plineEdit_UserName", 32},
+                 {"password", "m_plineEdit_Password", 16},
+                 {"domain", "m_plineEdit_Domain", 64}};
+    for (const auto& text : texts)
+    {
+        for (const auto& c : DizidTest::DeviceTextCases(text.width, DizidTest::EFieldCodec::Device))
+            QTest::addRow("%s: %s", text.name, c.name) << text.field << c.typed << c.stored;
+    }
+}
+
+// The DDNS texts as typed, in the device codec: one that fills its field is stored whole; a byte
+// more, a two-byte character past the end or a character the codec lacks is refused at its field
+// as typed and the record stays as lent (a password and its confirmation alike).
+void CNvrDialogTest::ddnsTextsRefuseWhatTheDeviceCannotKeep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    CDDNSSettings dialog(nullptr);
+    dialog.m_ddnsParam = NvrTest::Zeroed<DEZ_DDNSPARA_V30>();
+    dialog.m_ddnsParam.ddnsEnable = 1;
+    dialog.m_ddnsParam.ddnsType = 1;
+    DEZ_DDNS_ENTRY& lent = dialog.m_ddnsParam.ddnsEntries[1];
+    std::strcpy(lent.ddnsServer, "s.example");
+    std::strcpy(lent.ddnsUserName, "user");
+    std::strcpy(lent.ddnsDomain, "d.example");
+    const DEZ_DDNSPARA_V30 before = dialog.m_ddnsParam;
+    dialog.ShowDDNSInfo();
+    dialog.show();
+    DizidUiForMac::Ui_DlgDDNSSettings& form = *dialog.Form();
+    form.m_plineEdit_Password->setText("p"); // another account needs its password
+    form.m_plineEdit_ConfirmPassword->setText("p");
+    QLineEdit* edit = dialog.findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    for (QLineEdit* typedField :
+         {edit, edit == form.m_plineEdit_Password ? form.m_plineEdit_ConfirmPassword : nullptr})
+    {
+        if (typedField == nullptr)
+            continue;
+        typedField->clear();
+        typedField->insert(typed); // as typed or pasted: through the field's own limits
+        QCOMPARE(typedField->text(), typed);
+    }
+    dialog.SlotSettings();
+    QCOMPARE(dialog.result() == int(QDialog::Accepted), !stored.isEmpty());
+    QCOMPARE(edit->text(), typed);
+    if (stored.isEmpty())
+    {
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(edit));
+        QVERIFY(std::memcmp(&before, &dialog.m_ddnsParam, sizeof(before)) == 0);
+        return;
+    }
+    const DEZ_DDNS_ENTRY& written = dialog.m_ddnsParam.ddnsEntries[1];
+    const char* bytes = field == "m_plineEdit_ServerName" ? written.ddnsServer
+                        : field == "m_plineEdit_UserName" ? written.ddnsUserName
+                        : field == "m_plineEdit_Password" ? written.ddnsPassword
+                                                          : written.ddnsDomain;
+    const size_t width = field == "m_plineEdit_ServerName" ? sizeof written.ddnsServer
+                         : field == "m_plineEdit_UserName" ? sizeof written.ddnsUserName
+                         : field == "m_plineEdit_Password" ? sizeof written.ddnsPassword
+                                                           : sizeof written.ddnsDomain;
+    QCOMPARE(QByteArray(bytes, int(strnlen(bytes, width))), stored);
 }
 
 // On a 202 the list lacks the stored No-IP type: confirming keeps it, and its entry.  Another

@@ -1,10 +1,12 @@
 // The form test of the NVR dialog on the capability site: on each device it opens on, every page
 // shown and every typed field of its tables given the values an installer gets wrong, then saved
-// (tests/support/FormDriver.h); the advanced network dialog both configuration dialogs open is
+// (tests/support/FormDriver.h), each device text tried at its field's limits first
+// (tests/support/TextLimitDriver.h); the advanced network dialog both configuration dialogs open is
 // tried the same way through its Confirm.  The dialogs the pages open have their own program
 // (NvrSubFormSiteTest.cpp).
 #include "NvrOnSite.h"
 #include "support/FormDriver.h"
+#include "support/TextLimitDriver.h"
 #include "ui/netdialogs/NetAdvanceSettings.h"
 #include "ui/nvrconfig/NVRConfig.h"
 #include "ui/nvrconfig/NvrConfigForms.h"
@@ -108,7 +110,9 @@ void CNvrFormSiteTest::cleanupTestCase()
 void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
 {
     std::vector<DizidTest::tagFormFinding> findings;
+    std::vector<std::string> textFindings;
     int tries = 0;
+    int fields = 0;
     int opened = 0;
     for (const char* device : s_devices)
     {
@@ -119,6 +123,7 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
         ++opened;
         CNVRConfig& dialog = *onSite.dialog;
         DizidTest::CFormDriver driver;
+        DizidTest::CTextLimitDriver limits;
         const DizidTest::tagFormTarget target{
             std::string(device) + " NVR dialog", &dialog, [&dialog] { dialog.ClickSaveBtn(); },
             [this, device] { return NvrTest::WritesSince(*m_pSite, device); }};
@@ -126,6 +131,7 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
         for (int page = 0; page < CNVRConfig::PageCount; ++page)
         {
             dialog.Form()->m_pListWidget->setCurrentRow(page);
+            fields += limits.TryEveryText(&dialog, device, textFindings);
             tries += driver.TryEveryField(target, findings);
         }
         const DizidTest::CBoxCloser discard;
@@ -137,6 +143,7 @@ void CNvrFormSiteTest::everyTypedFieldRefusedAtItsFieldOrStoredAsTyped()
     QVERIFY2(unexplained.empty(),
              qPrintable(QString::number(tries) + " tries:\n" + QString::fromStdString(unexplained)));
     QVERIFY(tries > 0);
+    QVERIFY2(textFindings.empty() && fields > 0, DizidTest::TextLimitReport(fields, textFindings).c_str());
 }
 
 // Each control of the dialog's pages usable (shown and enabled) on some device of the site, in

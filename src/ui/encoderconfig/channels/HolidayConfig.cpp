@@ -43,6 +43,23 @@ void NumberItems(QComboBox* combo, int first)
         combo->setItemData(index, first + index);
 }
 
+// A part of a by-month or by-week date (month, day, week, weekday), by its 1-based code.  A part
+// never set (0, as in a holiday not yet edited) shows the list's first item, as a fresh form does,
+// so the box shows a choice that typed digits and the arrows move from; a code past the list shows
+// itself and is kept.
+template <class Access>
+tagField DatePartRow(QComboBox* combo, CRecordRef<tagHoliday> holiday, Access access, const QString& label)
+{
+    tagField row = Kit::DataCombo(combo, holiday, access, label);
+    row.load = [=, load = row.load]
+    {
+        load();
+        if (Kit::AsNumber(Kit::Member(holiday, access)) == 0)
+            Kit::ShowChoice(combo, 0, 0);
+    };
+    return row;
+}
+
 // A date of the by-date span; the record's fields are packed, so they are copied by value.
 tagField DateRow(QDateEdit* edit, CRecordRef<tagHoliday> holiday, bool start, const QString& label)
 {
@@ -136,33 +153,33 @@ void CHolidayConfig::AddRows()
         return h.holidayDates.byWeek;
     };
     const std::vector<tagField> spans[] = {
-        {Kit::DataCombo(
+        {DatePartRow(
              ui.m_pStartMonthComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startMonth; }, start),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pStartDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).startDay; },
              start),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pEndMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endMonth; },
              end),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pEndDayComboBox, holiday, [=](tagHoliday & h) -> auto& { return byMonth(h).endDay; }, end)},
-        {Kit::DataCombo(
+        {DatePartRow(
              ui.m_pStartWeekMonthComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startMonth; }, start),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pStartIndexComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekOfMonth; }, start),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pStartWeekComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).startWeekday; }, start),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pEndWeekMonthComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endMonth; },
              end),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pEndIndexComboBox,
              holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekOfMonth; }, end),
-         Kit::DataCombo(
+         DatePartRow(
              ui.m_pEndWeekComboBox, holiday, [=](tagHoliday & h) -> auto& { return byWeek(h).endWeekday; },
              end)},
         {DateRow(ui.m_pStartDateEdit, holiday, true, start),

@@ -20,7 +20,6 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     qDizid::ConfigKit::StyleHeadingsWhenPolished(GetSetUpUiWidget());
     setFixedSize(380, 250);
     SetShowCloseBtn(true);
-    ui.m_plineEdit_IP->setMaxLength(15);
     ui.m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, this));
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QPushButton::clicked, this, &CIPCConfig::SlotSettings);

@@ -222,9 +222,6 @@ void CIPCParameter::ModeChange()
 {
     const auto method = AddChannelMode(m_pUi->m_pcomboBoxMode->currentData().toInt());
     DisplayMode(method);
-    const int length = CIpChannelLogic::FieldLength(method);
-    const bool direct = method == AddChannelMode::IpAddress || method == AddChannelMode::DomainName;
-    (direct ? m_pUi->m_plineEditAddr : m_pUi->lineEditServer)->setMaxLength(length);
     ShowForm(CIpChannelLogic::SwitchMethod(Lent(), m_iChannelIndex, m_bModify, Form(), method, m_defaults));
 }
 

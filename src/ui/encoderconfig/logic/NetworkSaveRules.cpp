@@ -154,14 +154,22 @@ QString MaskRefusal(const QString& text)
     return Refuse(qDizid::IsNetMask(mask), "Subnet mask address is not correct.");
 }
 
-QString GatewayRefusal(const QString& gateway, const QString& address)
+QString GatewayRefusal(const QString& gateway, const QString& address, const QString& mask)
 {
     const QString typed = gateway.trimmed();
     if (typed.isEmpty())
         return Refuse(false, "Default gateway cannot be empty.");
-    return Refuse(qDizid::IsAvailableIpv4(typed) ||
-                      (qDizid::ParseIpv6(typed) && qDizid::ParseIpv6(address.trimmed())),
-                  "Default gateway is not correct.");
+    if (const QString wrong = Refuse(qDizid::IsAvailableIpv4(typed) ||
+                                         (qDizid::ParseIpv6(typed) && qDizid::ParseIpv6(address.trimmed())),
+                                     "Default gateway is not correct.");
+        !wrong.isEmpty())
+        return wrong;
+    const QString ipv4 = address.trimmed();
+    const QString netMask = mask.trimmed();
+    const bool asked =
+        qDizid::IsAvailableIpv4(typed) && qDizid::IsAvailableIpv4(ipv4) && qDizid::IsNetMask(netMask);
+    return Refuse(!asked || qDizid::InOneSubnet(typed, ipv4, netMask),
+                  "Default gateway is not in the subnet of the IP address and subnet mask.");
 }
 
 QString MulticastRefusal(const QString& text)

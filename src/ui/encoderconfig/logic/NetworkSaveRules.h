@@ -48,8 +48,10 @@ QString FirstAddressRefusal(const QString& text, bool ipCamera);
 QString SecondAddressRefusal(const QString& text, const QString& firstAddress);
 // A mask; the caller skips the check of a mask "0.0.0.0".
 QString MaskRefusal(const QString& text);
-// An IPv4 gateway, or an IPv6 one beside an IPv6 address.
-QString GatewayRefusal(const QString& gateway, const QString& address);
+// An IPv4 gateway, or an IPv6 one beside an IPv6 address; an IPv4 gateway beside an IPv4
+// address and mask lies in their subnet (no mask given: not asked), else the device reaches it
+// through none of its cards.
+QString GatewayRefusal(const QString& gateway, const QString& address, const QString& mask = QString());
 QString MulticastRefusal(const QString& text);
 QString DevicePortRefusal(const QString& text);
 QString HttpPortRefusal(const QString& text);

@@ -108,7 +108,15 @@ void CEmailSettings::BindFields()
         store();
     };
     QLineEdit* port = ui.m_plineEdit_Port;
-    const tagField portRow = Kit::PortText(port, email, &DEZ_EMAILCFG_V30::smtpPort, tr("Port"));
+    tagField portRow = Kit::PortText(port, email, &DEZ_EMAILCFG_V30::smtpPort, tr("Port"),
+                                     CEmailSettingsLogic::s_nUsualPort);
+    // Without its row the port shown is no one's choice: the device keeps its own.
+    portRow.store = [this, email, store = portRow.store]
+    {
+        if (CEmailSettingsLogic::PortRowShown(m_bRV7700Family, m_deviceType))
+            return store();
+        email.Working().smtpPort = email.Loaded().smtpPort;
+    };
     m_fields
         .Add(Kit::CheckChain({{ui.m_plineEdit_UserName, tr("User Name")},
                               {ui.m_plineEdit_Password, tr("Password")},
@@ -213,8 +221,12 @@ tagEmailForm CEmailSettings::ReadForm() const
 void CEmailSettings::SlotSettings()
 {
     m_bTestChecks = false;
+    // A refusal leaves the record as lent: the fields stored before the refused one go back.
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert();
         return Kit::ShowRefusal(*refused);
+    }
     accept();
 }
 

@@ -48,7 +48,7 @@ tagEmailForm CEmailSettingsLogic::FromRecord(const DEZ_EMAILCFG_V30& email)
     form.attachment = email.emailAttachment != 0;
     form.interval = email.sendInterval <= 3 ? email.sendInterval : -1;
     form.smtp = Text(email.smtpServer, s_nServerBytes);
-    form.port = QString::number(email.smtpPort);
+    form.port = QString::number(email.smtpPort == 0 ? s_nUsualPort : email.smtpPort);
     form.ssl = email.smtpSsl != 0;
     return form;
 }

@@ -56,6 +56,8 @@ enum class EMailTestState
 class CEmailSettingsLogic
 {
 public:
+    // What a port the device never set (0) shows, and Confirm takes.
+    static constexpr unsigned s_nUsualPort = 25;
     static constexpr int s_nUserBytes = 32;
     static constexpr int s_nServerBytes = 48;
     static constexpr int s_nPartyNameBytes = 32;

@@ -42,7 +42,11 @@ void CEmailUserSettings::ShowUserInfo()
 
 void CEmailUserSettings::SlotSettings()
 {
+    // A refusal leaves the party as lent.
     if (const std::optional<tagInvalidField> refused = m_fields.FirstInvalid())
+    {
+        m_copy.Revert();
         return qDizid::ConfigKit::ShowRefusal(*refused);
+    }
     accept();
 }

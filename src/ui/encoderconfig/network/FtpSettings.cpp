@@ -72,7 +72,8 @@ void CFTPSettings::BindServer(int tab)
         return Kit::RefusalAt(problem);
     };
     QLineEdit* port = w.port;
-    const tagField portRow = Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("FTP Port"));
+    const tagField portRow =
+        Kit::PortText(port, ftp, &DEZ_FTPCFG::ftpPort, tr("FTP Port"), CFtpSettingsLogic::s_nUsualPort);
     // A stored mode of 0 shows the first item; a mode outside the list selects nothing and is kept.
     const auto modeRow = [ftp](QComboBox* combo, uint16_t DEZ_FTPCFG::*mode, int last, const QString& label)
     {

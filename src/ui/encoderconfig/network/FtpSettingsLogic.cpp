@@ -29,7 +29,7 @@ tagFtpForm CFtpSettingsLogic::FromRecord(const DEZ_FTPCFG& ftp)
     form.enabled = ftp.ftpEnabled != 0;
     form.server = CWifiSettingsLogic::FieldText(ftp.ftpServerAddress, sizeof ftp.ftpServerAddress, false);
     form.userName = qDizid::DeviceText::Read(ftp.ftpUserName);
-    form.port = QString::number(ftp.ftpPort);
+    form.port = QString::number(ftp.ftpPort == 0 ? s_nUsualPort : ftp.ftpPort);
     form.level = ftp.ftpDirectoryLevel >= 0 && ftp.ftpDirectoryLevel <= 2 ? ftp.ftpDirectoryLevel : -1;
     // A mode of 0 shows the first item.
     form.topMode = ftp.ftpTopDirectoryMode <= 3 ? std::max<int>(ftp.ftpTopDirectoryMode, 1) : -1;

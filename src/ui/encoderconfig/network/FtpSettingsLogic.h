@@ -44,6 +44,9 @@ struct tagFtpProblem
 class CFtpSettingsLogic
 {
 public:
+    // What a port the device never set (0) shows, and Confirm takes.
+    static constexpr unsigned s_nUsualPort = 21;
+
     static tagFtpForm FromRecord(const DEZ_FTPCFG& ftp);
     static std::optional<tagFtpProblem> Check(const tagFtpForm& form, const DEZ_FTPCFG& stored);
     // Whether the top and sub directory combos are usable at a directory level.

@@ -61,7 +61,9 @@ void CPPPOESettings::ShowPPPOEInfo(bool automaticAddressing)
 void CPPPOESettings::ShowAllState(bool enabled)
 {
     auto& ui = *m_pUi;
-    for (QLineEdit* edit : {ui.m_plineEdit_User, ui.m_plineEdit_Password, ui.m_plineEdit_ConfirmPassword})
+    // The dialled address too: with PPPoE off it is no address in use.
+    for (QLineEdit* edit :
+         {ui.m_plineEdit_User, ui.m_plineEdit_Password, ui.m_plineEdit_ConfirmPassword, ui.m_plineEdit_IP})
         edit->setEnabled(enabled);
 }
 

@@ -7,7 +7,6 @@
 #include "ui/configkit/FieldReveal.h"
 #include "ui/configkit/FormRows.h"
 #include "ui/configkit/PageLook.h"
-#include "ui/encoderconfig/network/DeviceTextLimit.h"
 #include "ui/encoderconfig/network/WifiSelect.h"
 #include "ui/encoderconfig/network/WifiSelectLogic.h"
 #include "ui/widgets/base/Helper.h"
@@ -188,12 +187,6 @@ void CWifiSettings::InitControls()
     ui.comboBox_DHCP->addItem(tr("No"), 0);
     ui.comboBox_DHCP->addItem(tr("Yes"), 1);
     ui.lineEdit_MAC->setEnabled(false);
-    // Texts stored in the device codec are limited in its bytes, so nothing is cut when stored.
-    for (QLineEdit* edit : {ui.lineEdit_SSID, ui.m_plineEdit_Identity, ui.m_plineEdit_Username,
-                            ui.m_plineEdit_Password, ui.m_plineEdit_EssID, ui.m_plineEdit_AnonyIdentity})
-        qDizid::LimitDeviceBytes(edit, CWifiSettingsLogic::s_nSsidBytes);
-    for (QLineEdit* edit : {ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4})
-        qDizid::LimitDeviceBytes(edit, CWifiSettingsLogic::s_nWepKeyBytes);
     // Keys are secrets: masked, and never filled from the record.
     for (int key = 0; key < 4; ++key)
         KeyEdit(key)->setEchoMode(QLineEdit::Password);
@@ -225,8 +218,7 @@ void CWifiSettings::ConnectControls()
         {ui.radioButton_WPAPSK, 2},         {ui.radioButton_WPA2PSK, 4},
         {ui.radioButton_WPA_Enterprise, 3}, {ui.radioButton_WPA2_Enterprise, 5}};
     for (const auto& [button, mode] : modes)
-        connect(button, &QAbstractButton::clicked, this,
-                [this, mode = mode] { SetRationControlsState(mode); });
+        connect(button, &QAbstractButton::clicked, this, [this, mode = mode] { ChooseSecurityMode(mode); });
     const std::pair<QAbstractButton*, int> methods[] = {
         {ui.m_pradioButton_TTLS, 0}, {ui.m_pradioButton_PEAP, 1}, {ui.m_pradioButton_TLS, 2}};
     for (const auto& [button, method] : methods)
@@ -352,6 +344,23 @@ void CWifiSettings::OnWPSStateChanged(int state)
     ui.m_pBtnSetWPS->setEnabled(pin || (on && ui.m_pradioButton_PBC->isChecked()));
 }
 
+void CWifiSettings::ChooseSecurityMode(int mode)
+{
+    SetRationControlsState(mode);
+    // A WPA mode needs its cipher: one the device offers, the checked one when it does.
+    auto& ui = *m_pUi;
+    if (mode < 2 || mode > 5)
+        return;
+    QAbstractButton* checked = ui.buttonGroup_8->checkedButton();
+    if (checked != nullptr && checked->isEnabled())
+        return;
+    for (QAbstractButton* cipher : {ui.m_pradioButton_AES, ui.m_pradioButton_TKIP})
+    {
+        if (cipher->isEnabled())
+            return cipher->setChecked(true);
+    }
+}
+
 void CWifiSettings::SetRationControlsState(int mode)
 {
     auto& ui = *m_pUi;
@@ -375,8 +384,6 @@ void CWifiSettings::SetRationControlsState(int mode)
     }
     if (mode == 1)
     {
-        for (int key = 0; key < 4; ++key)
-            KeyEdit(key)->setMaxLength(CWifiSettingsLogic::s_nWepKeyBytes);
         SetEnabled(wepChoices, true);
         SetEnabled({ui.m_pradioButton_AES, ui.m_pradioButton_TKIP}, false);
         // The stored key in use, when the record holds a WEP view; else the key checked.
@@ -393,7 +400,6 @@ void CWifiSettings::SetRationControlsState(int mode)
         }
         return InitWEPControls();
     }
-    ui.lineEdit_KEY_1->setMaxLength(QLineEdit().maxLength());
     EnableKeyEdit(0);
     SetEnabled(wepChoices, false);
     ui.radioButton_Key_1->setChecked(true);
@@ -462,16 +468,11 @@ void CWifiSettings::SetWPAEnterpriseControlsState(int method)
         if (*items)
             FillCombo(combo, **items);
     }
-    const std::pair<QLineEdit*, const std::optional<int>*> limits[] = {
-        {ui.m_plineEdit_AnonyIdentity, &offer.anonymousIdentityMax},
-        {ui.m_plineEdit_Username, &offer.userNameMax},
-        {ui.m_plineEdit_Identity, &offer.identityMax},
-        {ui.m_plineEdit_Password, &offer.passwordMax}};
-    for (const auto& [edit, limit] : limits)
-    {
-        if (*limit)
-            edit->setMaxLength(**limit);
-    }
+    // The capability's limits are checked at Confirm, where a text past one is refused as typed.
+    const tagEapTextLimits whole;
+    m_eapLimits = {offer.anonymousIdentityMax.value_or(whole.anonymousIdentity),
+                   offer.userNameMax.value_or(whole.userName), offer.identityMax.value_or(whole.identity),
+                   offer.passwordMax.value_or(whole.password)};
 }
 
 int CWifiSettings::SecurityModeChecked() const
@@ -610,6 +611,7 @@ tagWifiForm CWifiSettings::ReadForm() const
     form.identity = ui.m_plineEdit_Identity->text();
     form.userName = ui.m_plineEdit_Username->text();
     form.password = ui.m_plineEdit_Password->text();
+    form.eapLimits = m_eapLimits;
     form.workMode = ui.comboBox_NIC->currentIndex() == 0 ? 0 : 1;
     form.ip = ui.lineEdit_IP->text();
     form.mask = ui.lineEdit_Mask->text();
@@ -633,10 +635,14 @@ QWidget* CWifiSettings::FieldWidget(EWifiField field) const
     case EWifiField::Key3:
     case EWifiField::Key4:
         return KeyEdit(static_cast<int>(field) - static_cast<int>(EWifiField::Key1));
+    case EWifiField::Cipher:
+        return ui.m_pradioButton_AES;
     case EWifiField::Username:
         return ui.m_plineEdit_Username;
     case EWifiField::Identity:
         return ui.m_plineEdit_Identity;
+    case EWifiField::AnonymousIdentity:
+        return ui.m_plineEdit_AnonyIdentity;
     case EWifiField::Password:
         return ui.m_plineEdit_Password;
     case EWifiField::Ip:
@@ -942,7 +948,7 @@ void CWifiSettings::SelectWIFI()
     {
         // As if the user had clicked the access point's security mode: only the key area follows.
         ui.buttonGroup_2->buttons().at(form.securityMode)->setChecked(true);
-        SetRationControlsState(form.securityMode);
+        ChooseSecurityMode(form.securityMode);
     }
     ui.m_plineEdit_EssID->setText(form.ssid);
 }

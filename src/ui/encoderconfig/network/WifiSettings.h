@@ -122,6 +122,8 @@ private:
     void InitWEPControls();
     void InitWPAPControls();
     void InitWPSControls();
+    // The user's choice of security mode: its controls, and an offered cipher for a WPA mode.
+    void ChooseSecurityMode(int mode);
     void SetRationControlsState(int mode);
     void EnableKeyEdit(int key);
     void SetUseDhcp(int index);
@@ -172,4 +174,5 @@ private:
     // The form as last shown from the records: ReadForm keeps what no control holds.
     tagWifiForm m_shown;
     int m_nPskMaxLength = CWifiSettingsLogic::s_nPskKeyBytes;
+    tagEapTextLimits m_eapLimits;
 };

@@ -1,9 +1,10 @@
 #include "ui/encoderconfig/network/WifiSettingsLogic.h"
 
 #include "module/InfoMgr/CapabilitySet/Documents/NetworkSetting.h"
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/encoderconfig/network/FieldChecks.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
+#include "ui/widgets/base/TextCodec.h"
 #include "ui/widgets/views/input/AddressCheck.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,14 @@ void PutDeviceText(char* field, int width, const QString& text)
 void PutLatin1(char* field, int width, const QString& text)
 {
     PutBytes(field, static_cast<size_t>(width), text.toLatin1());
+}
+
+// Why a key cannot be kept as Latin-1 text of width bytes: a character Latin-1 lacks would reach
+// the device as a question mark, a key nobody typed.
+QString KeyRefusal(const QString& key, int width)
+{
+    static const qDizid::CTextCodec* latin1 = qDizid::CTextCodec::CodecForName("ISO-8859-1");
+    return qDizid::DeviceText::Encode(key, static_cast<size_t>(width), *latin1).refusal;
 }
 
 std::optional<std::vector<int>> Listed(const Dizid::RangeElement& element)
@@ -140,6 +149,8 @@ std::optional<tagWifiProblem> CheckWepKey(const tagWifiForm& form, bool keep)
     }
     if (key.contains(QLatin1Char('\'')))
         return tagWifiProblem{field, Tr("Key %1 cannot contain the following symbols(like '.).").arg(number)};
+    if (const QString refusal = KeyRefusal(key, CWifiSettingsLogic::s_nWepKeyBytes); !refusal.isEmpty())
+        return tagWifiProblem{field, refusal};
     const bool hex = form.wepKeyType == 0;
     if (hex && CWifiSettingsLogic::CheckHex(key))
         return tagWifiProblem{field, Tr("Please input valid hex characters.")};
@@ -165,6 +176,8 @@ std::optional<tagWifiProblem> CheckPsk(const tagWifiForm& form, bool keep)
     // drop off the network.  An empty one kept leaves the device's key as it is.
     if (!key.isEmpty() && (key.size() < 8 || key.size() > form.pskMaxLength))
         return tagWifiProblem{EWifiField::Key1, Tr("Key length ranges from 8 to %1.").arg(form.pskMaxLength)};
+    if (const QString refusal = KeyRefusal(key, CWifiSettingsLogic::s_nPskKeyBytes); !refusal.isEmpty())
+        return tagWifiProblem{EWifiField::Key1, refusal};
     return std::nullopt;
 }
 
@@ -176,20 +189,29 @@ std::optional<tagWifiProblem> CheckEnterprise(const tagWifiForm& form, bool keep
         return tagWifiProblem{EWifiField::Identity, Tr("Identity cannot be empty.")};
     if (form.password.trimmed().isEmpty() && !keep)
         return tagWifiProblem{EWifiField::Password, Tr("Password cannot be empty.")};
-    // Stored whole or refused here, never cut.
-    const size_t width = CWifiSettingsLogic::s_nEapTextBytes;
-    const QString& name = form.eapMethod == 2 ? form.identity : form.userName;
-    const EWifiField nameField = form.eapMethod == 2 ? EWifiField::Identity : EWifiField::Username;
-    if (const QString refusal = qDizid::DeviceFieldRefusal(name.trimmed(), width); !refusal.isEmpty())
-        return tagWifiProblem{nameField, refusal};
-    if (const QString refusal = qDizid::DeviceFieldRefusal(form.password.trimmed(), width);
-        !refusal.isEmpty())
-        return tagWifiProblem{EWifiField::Password, refusal};
+    // Stored whole or refused here, never cut: within the record's field and the capability's limit.
+    const tagEapTextLimits& limits = form.eapLimits;
+    const auto bytes = [](int limit) { return size_t(std::min(limit, CWifiSettingsLogic::s_nEapTextBytes)); };
+    const bool tls = form.eapMethod == 2;
+    const std::tuple<EWifiField, QString, int> texts[] = {
+        {tls ? EWifiField::Identity : EWifiField::Username, tls ? form.identity : form.userName,
+         tls ? limits.identity : limits.userName},
+        {EWifiField::AnonymousIdentity, tls ? QString() : form.anonymousIdentity, limits.anonymousIdentity},
+        {EWifiField::Password, form.password, limits.password}};
+    for (const auto& [field, text, limit] : texts)
+    {
+        if (const QString refusal = qDizid::DeviceFieldRefusal(text.trimmed(), bytes(limit));
+            !refusal.isEmpty())
+            return tagWifiProblem{field, refusal};
+    }
     return std::nullopt;
 }
 
 std::optional<tagWifiProblem> CheckSecurity(const tagWifiForm& form, bool keep)
 {
+    // A WPA mode without AES or TKIP would leave the byte another mode's record left there.
+    if ((IsPsk(form.securityMode) || IsEnterprise(form.securityMode)) && form.cipher != 0 && form.cipher != 1)
+        return tagWifiProblem{EWifiField::Cipher, Tr("Please choose the encryption type: AES or TKIP.")};
     if (IsPsk(form.securityMode))
         return CheckPsk(form, keep);
     if (IsEnterprise(form.securityMode))

@@ -30,14 +30,26 @@ enum class EWifiField
     Key2,
     Key3,
     Key4,
+    Cipher,
     Username,
     Identity,
+    AnonymousIdentity,
     Password,
     Ip,
     Mask,
     Gateway,
     Dns1,
     Dns2,
+};
+
+// The longest enterprise texts the device takes, in bytes of the device codec: the record's
+// fields, or the capability's shorter limits.
+struct tagEapTextLimits
+{
+    int anonymousIdentity = 32;
+    int userName = 32;
+    int identity = 32;
+    int password = 32;
 };
 
 // What the form shows.  -1 in a choice: no button of the group checked, or no current combo item.
@@ -61,7 +73,8 @@ struct tagWifiForm
     QString anonymousIdentity;
     QString identity;
     QString userName;
-    QString password; // the enterprise password, or the private-key password of EAP-TLS
+    QString password;           // the enterprise password, or the private-key password of EAP-TLS
+    tagEapTextLimits eapLimits; // what the device takes; not part of what is shown
     bool workModeShown = false;
     int workMode = 0; // 0 automatic switch, 1 wired
     QString ip;

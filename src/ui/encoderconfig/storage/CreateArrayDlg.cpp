@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr int kNameBytes = 15;
+constexpr int kNameBytes = 16; // the whole field: a name of 16 bytes has no terminator
 constexpr int kDataRole = Qt::UserRole;
 
 struct tagSizeAnswer

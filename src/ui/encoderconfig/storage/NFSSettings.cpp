@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr int kAddressCharacters = 15;
 constexpr int kPathBytes = 127;
 } // namespace
 
@@ -36,7 +35,6 @@ CNFSSettings::CNFSSettings(QWidget* parent)
                ui.m_pNetDiskTypeCmb5, ui.m_pNetDiskTypeCmb6, ui.m_pNetDiskTypeCmb7, ui.m_pNetDiskTypeCmb8};
     for (int r = 0; r < CNetDiskRows::s_nRows; ++r)
     {
-        m_addresses[r]->setMaxLength(kAddressCharacters);
         m_types[r]->addItem(tr("NAS"), 0);
         m_types[r]->addItem(tr("IP SAN"), 1);
     }

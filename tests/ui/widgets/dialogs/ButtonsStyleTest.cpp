@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 class ButtonsStyleTest : public QObject
 {
@@ -39,6 +41,7 @@ private slots:
     void sortArrowPointsTheWayTheRowsRun();
     void everyPictureOfTheStyleSheetExists();
     void everyKeyStyleHasADisabledLook();
+    void aReadOnlyFieldLooksLikeADisabledOne();
 };
 
 void ButtonsStyleTest::rankAcceptsOnlyOneToThree_data()
@@ -371,4 +374,41 @@ void ButtonsStyleTest::everyKeyStyleHasADisabledLook()
 }
 
 DIZID_KIT_TEST(ButtonsStyleTest)
+// A field that shows a device's value (a serial number) is read-only so that it can be selected and
+// copied: under the application sheet it wears the disabled field's frame, not the one that invites
+// typing, also under the pointer.
+void ButtonsStyleTest::aReadOnlyFieldLooksLikeADisabledOne()
+{
+    QWidget sheet;
+    sheet.setStyleSheet(DizidStyleSheet());
+    auto* layout = new QVBoxLayout(&sheet);
+    QLineEdit* fields[3];
+    for (QLineEdit*& field : fields)
+    {
+        field = new QLineEdit(QStringLiteral("DZ7216HQ20200101CCWR000101"), &sheet);
+        field->setFixedSize(200, 22);
+        layout->addWidget(field);
+    }
+    QLineEdit* editable = fields[0];
+    QLineEdit* readOnly = fields[1];
+    QLineEdit* disabled = fields[2];
+    readOnly->setReadOnly(true);
+    disabled->setEnabled(false);
+    readOnly->setAttribute(Qt::WA_UnderMouse, true);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    // The frame: the left edge, two pixels in, down the middle.
+    const auto frame = [](QLineEdit* field)
+    {
+        const QImage picture = field->grab().toImage();
+        QList<QRgb> pixels;
+        for (int x = 0; x < 2; ++x)
+            for (int y = 2; y < picture.height() - 2; ++y)
+                pixels.append(picture.pixel(x, y));
+        return pixels;
+    };
+    QVERIFY(frame(editable) != frame(disabled));
+    QCOMPARE(frame(readOnly), frame(disabled));
+}
+
 #include "ButtonsStyleTest.moc"

@@ -25,6 +25,24 @@ bool SplitIp4(const QString& text, unsigned (&numbers)[4])
     return numbers[3] != 0;
 }
 
+// The four numbers 0-255 of a dotted text as one number.
+bool DottedValue(const QString& text, quint32& value)
+{
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    value = 0;
+    for (const QString& part : parts)
+    {
+        bool ok = false;
+        const unsigned number = part.toUInt(&ok, 10);
+        if (!ok || number > 255)
+            return false;
+        value = (value << 8) | number;
+    }
+    return true;
+}
+
 bool WholeMatch(const QString& pattern, const QString& text)
 {
     const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
@@ -95,6 +113,14 @@ bool IsNetMask(const QString& text)
                                                    "255\\.255\\.(254|252|248|240|224|192|128|0)\\.0|"
                                                    "255\\.255\\.255\\.(252|248|240|224|192|128|0)");
     return WholeMatch(kPattern, text);
+}
+
+bool InOneSubnet(const QString& first, const QString& second, const QString& mask)
+{
+    quint32 a = 0;
+    quint32 b = 0;
+    quint32 m = 0;
+    return DottedValue(first, a) && DottedValue(second, b) && DottedValue(mask, m) && (a & m) == (b & m);
 }
 
 bool ParseIpv4Multicast(const QString& text)

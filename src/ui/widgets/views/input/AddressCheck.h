@@ -15,6 +15,9 @@ bool ParseIp4(const QString& text);
 bool IsAvailableIpv4(const QString& text);
 // A contiguous mask from 0.0.0.0 to 255.255.255.252.
 bool IsNetMask(const QString& text);
+// Whether two dotted IPv4 addresses lie in one subnet of the dotted mask (every address does in
+// that of 0.0.0.0); false when a text is no four numbers 0-255.
+bool InOneSubnet(const QString& first, const QString& second, const QString& mask);
 // Four numbers below 256 at the start of the text, the first 224-239; the rest is not examined.
 bool ParseIpv4Multicast(const QString& text);
 // 192.168.1.10 -> 192.168.001.010 (sortable as text); empty when ParseIp4 refuses the text.
