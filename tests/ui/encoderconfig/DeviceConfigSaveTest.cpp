@@ -320,7 +320,9 @@ TEST_F(CDeviceConfigSaveTest, WithoutTheRightThePagesShowReadOnlyWithTheReason)
         {
             auto* button = Find<QPushButton>(*dialog, key);
             if (c.reason != nullptr)
+            {
                 EXPECT_FALSE(button->isEnabled()) << c.what << " " << key;
+            }
             EXPECT_EQ(button->toolTip(), c.reason != nullptr ? QString::fromUtf8(c.reason) : QString())
                 << c.what << " " << key;
         }
