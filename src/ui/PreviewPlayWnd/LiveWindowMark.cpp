@@ -115,10 +115,12 @@ void CLiveWindowMark::Place()
 void CLiveWindowMark::OnTick()
 {
     const bool still = m_still.Update(m_pSurface->PreparedPictures(), m_clock.elapsed());
-    if (still == m_bStill)
-        return;
+    const bool changed = still != m_bStill;
     m_bStill = still;
-    Refresh();
+    if (changed)
+        Refresh();
+    if (m_onStill && (still || changed))
+        m_onStill(still);
 }
 
 void CLiveWindowMark::Refresh()

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -41,6 +43,9 @@ public:
     // For a window with nothing else to say: follows its live stream's notices (started,
     // stopped, lost, back).
     void FollowPreviewState(int state);
+    // Called at each tick while the watched picture stands still (true) and once when it moves
+    // again (false): the window can then ask why.
+    void OnStillPicture(std::function<void(bool still)> callback) { m_onStill = std::move(callback); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,4 +64,5 @@ private:
     bool m_bStill = false;
     bool m_bOffline = false;
     bool m_bRefused = false;
+    std::function<void(bool)> m_onStill;
 };

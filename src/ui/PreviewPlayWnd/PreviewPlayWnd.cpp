@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 using Dizid::CHandle;
 using Dizid::CPreviewStream;
@@ -122,6 +123,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent)
             });
     SetBorderColor(0);
     m_pMark = new CLiveWindowMark(m_pLiveFrame);
+    m_pMark->OnStillPicture([this](bool still) { OnPictureStill(still); });
     m_pDeviceWait = new QTimer(this);
     m_pDeviceWait->setInterval(s_nDeviceWaitMs);
     connect(m_pDeviceWait, &QTimer::timeout, this, &CPreviewPlayWnd::OnDeviceWaitTick);
@@ -413,6 +415,38 @@ void CPreviewPlayWnd::ShowStreamLost()
                    "If it does not, check the device's power and network."));
 }
 
+void CPreviewPlayWnd::OnPictureStill(bool still)
+{
+    if (!still)
+    {
+        if (!std::exchange(m_bToldNotAnswering, false))
+            return;
+        WithdrawFailure();
+        if (auto* notices = CBusinessInterfaceMgr::Instance())
+            notices->ShowInfoAtRightBottomANDAddEvent(CameraName() + " " + tr("Reconnect successful."), this);
+        return;
+    }
+    if (m_bToldNotAnswering || m_pPreview == nullptr)
+        return;
+    try
+    {
+        CHandle<CStream> camera = m_pPreview->GetStream();
+        if (camera.Empty())
+            return;
+        const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(camera);
+        if (device.Empty() || !device->IsNotAnswering())
+            return;
+    }
+    catch (const Dizid::CHandleException&)
+    {
+        return;
+    }
+    m_bToldNotAnswering = true;
+    ShowFailure(CameraName() + QLatin1Char(' ') +
+                tr("The device does not answer: the picture comes back by itself once it answers again. "
+                   "If it does not, check the device's power and network."));
+}
+
 // ---- start and stop ---------------------------------------------------------------------------
 
 bool CPreviewPlayWnd::IsPreviewing() const
@@ -691,10 +725,12 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
     {
     case CPreviewStream::PreviewStarted:
         WithdrawFailure();
+        m_bToldNotAnswering = false;
         m_pMark->Watch(!IsPlaybackMode());
         SetStartPreviewState(camera);
         break;
     case CPreviewStream::PreviewStopped:
+        m_bToldNotAnswering = false;
         m_pMark->Watch(false);
         SetStopPreivewState(camera, streamId);
         break;
@@ -714,6 +750,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, unsign
         break;
     case CPreviewStream::StreamConnected:
         WithdrawFailure();
+        m_bToldNotAnswering = false;
         m_pMark->SetStreamLost(false);
         if (!camera.Empty())
             notices->ShowInfoAtRightBottomANDAddEvent(name + " " + tr("Reconnect successful."), this);

@@ -282,6 +282,9 @@ private:
     void ShowPreviewError(const QString& message);
     // The picture stopped: why, and what the operator can do, in the event row.
     void ShowStreamLost();
+    // While the picture stands still: a device that keeps its log-in but does not answer in time
+    // is said once; once the picture moves again that is withdrawn.
+    void OnPictureStill(bool still);
     // The notice and event row of this window's failure, remembered until a later success
     // withdraws it from the notice.
     void ShowFailure(const QString& text);
@@ -331,6 +334,7 @@ private:
     std::shared_future<void> m_pendingStop;      // the latest stop on a worker
     quint64 m_nStartSerial = 0;                  // counts starts and stops
     quint64 m_nLastStart = 0;                    // m_nStartSerial of the latest start
+    bool m_bToldNotAnswering = false;            // the still picture's device was said not to answer
     QString m_strFailureShown;                   // the last failure this window put in the notice
 
     const int m_nWndId;

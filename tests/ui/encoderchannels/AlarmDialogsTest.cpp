@@ -126,7 +126,7 @@ void CAlarmDialogsTest::ptzEditsFollowTheChannelAndOneActionHolds()
     QCOMPARE(saved.patternNumber[0], uint8_t(4));
     QCOMPARE(saved.presetEnabled[1], uint8_t(0));
     QCOMPARE(saved.patternEnabled[1], uint8_t(1));
-    QCOMPARE(saved.presetNumber[1], uint8_t(1));
+    QCOMPARE(saved.presetNumber[1], uint8_t(0)); // no longer run, never touched: as the device gave it
     QCOMPARE(saved.patrolNumber[2], uint8_t(7));
 }
 

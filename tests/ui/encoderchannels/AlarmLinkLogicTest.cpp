@@ -157,9 +157,17 @@ TEST(AlarmLinkLogic, OnePtzActionPerChannel)
     EXPECT_EQ(CAlarmLinkLogic::PtzAction(record, 0).kind, tagPtzAction::None);
 
     CAlarmLinkLogic::StorePtzAction(record, 3, both);
-    EXPECT_EQ(record.presetEnabled[3], 0);
+    EXPECT_EQ(record.presetEnabled[3], 1) << "the kind as shown keeps the flags as read";
     EXPECT_EQ(record.patrolEnabled[3], 1);
-    EXPECT_EQ(record.presetNumber[3], 1);
+    EXPECT_EQ(record.presetNumber[3], 0) << "a number not run stays as the device gave it";
+    EXPECT_EQ(record.patrolNumber[3], 16) << "the patrol that runs is the one shown";
+    tagPtzAction preset = both;
+    preset.kind = tagPtzAction::Preset;
+    CAlarmLinkLogic::StorePtzAction(record, 3, preset);
+    EXPECT_EQ(record.presetEnabled[3], 1);
+    EXPECT_EQ(record.patrolEnabled[3], 0) << "one action per channel once it is chosen";
+    EXPECT_EQ(record.presetNumber[3], 1) << "the preset that runs now is the one shown";
+    EXPECT_EQ(record.patrolNumber[3], 16);
     DEZ_ALARMINCFG_V30 copy = record;
     CAlarmLinkLogic::StorePtzAction(record, 64, both);
     EXPECT_EQ(std::memcmp(&copy, &record, sizeof record), 0) << "nothing beyond the 64 positions";

@@ -17,6 +17,7 @@
 #include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
 #include "support/VoiceTestDevices.h"
+#include "ui/BusinessRelated/CameraLookups.h"
 #include "ui/MainViewBusiness/PreviewServices.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/PreviewPlayWnd/PreviewWndContainer.h"
@@ -463,19 +464,27 @@ TEST_F(VideoWindow, IntegrationARestartedDeviceIsToldAtOnceAndItsPictureReturns)
     EXPECT_LT(backMs, 3 * 5000);
 }
 
-// A device that stops answering: the event row says what happened and what to do, not the
-// channel fault "The channel is unavailable." under an error number; the picture returns once it
-// answers again.
+// A device that stops answering keeps its log-in and its stream: the picture goes on.  Once the
+// stream stops too, the event row says the device does not answer and what to do, not the channel
+// fault "The channel is unavailable." under an error number; the picture returns once it answers.
 TEST_F(VideoWindow, IntegrationAStalledDeviceIsToldAsNotAnswering)
 {
     const tagDeviceExceptions exceptions;
     ASSERT_TRUE(exceptions.started);
     StartLive(m_camera);
+    const CHandle<Dizid::CDevice> device = GetHDeviceByHStream(m_camera);
+    ASSERT_FALSE(device.Empty());
     ASSERT_EQ(s_sim->Command("stall dvr1 600000"), "ok");
     struct tagRelease
     {
         ~tagRelease() { s_sim->Command("stall dvr1 0"); }
     } release;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->IsNotAnswering(); }, 60000));
+    EXPECT_TRUE(ShowsMorePictures(5));
+    EXPECT_FALSE(RowsContain("The device does not answer")) << m_rows.join("\n").toStdString();
+
+    const std::string channel = std::to_string(m_camera->GetChannel()->GetChannelNo());
+    ASSERT_EQ(s_sim->Command("stream-silent dvr1 " + channel + " all").rfind("ok", 0), 0u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return RowsContain("The device does not answer"); }, 60000))
         << m_rows.join("\n").toStdString();
     EXPECT_TRUE(RowsContain("check the device's power and network")) << m_rows.join("\n").toStdString();
@@ -484,6 +493,7 @@ TEST_F(VideoWindow, IntegrationAStalledDeviceIsToldAsNotAnswering)
     ASSERT_EQ(s_sim->Command("stall dvr1 0"), "ok");
     EXPECT_TRUE(QTest::qWaitFor([&] { return RowsContain("Reconnect successful."); }, 60000))
         << m_rows.join("\n").toStdString();
+    EXPECT_TRUE(ShowsMorePictures(5));
 }
 
 // A camera sending one picture a second, or one every 2.5 s, is slow, not frozen: its window stays
