@@ -18,7 +18,7 @@ namespace
 {
 DizidTest::tagSeedSite BigSite()
 {
-    DizidTest::tagSeedSite site{"admin", "bench-secret", {}};
+    DizidTest::tagSeedSite site{"admin", "bench-secret", {}, {}};
     for (int i = 0; i < 256; ++i)
     {
         const std::string name = "dvr" + std::to_string(i);

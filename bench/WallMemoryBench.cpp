@@ -53,8 +53,9 @@
 //
 // Run under a virtual X server from a release build, one case per process so that one case's
 // memory does not start the next:
-//   for f in 16/starved:0/sub:0 16/starved:1/sub:0 64/starved:0/sub:0 64/starved:1/sub:0 \
-//            64/starved:0/sub:1 64/starved:1/sub:1; do
+//   cases="16/starved:0/sub:0 16/starved:1/sub:0 64/starved:0/sub:0 64/starved:1/sub:0"
+//   cases="$cases 64/starved:0/sub:1 64/starved:1/sub:1"
+//   for f in $cases; do
 //     xvfb-run -a build/release/bench/dizid_bench_wall_memory --benchmark_filter="Wall/windows:$f/"
 //   done
 #include "BenchCore.h"
