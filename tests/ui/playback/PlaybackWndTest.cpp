@@ -851,11 +851,23 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
 // Next and Previous Event while the recorder answers later than the time-out: the window answers
 // all along (its seek runs under the busy box, no device call on the UI thread) and the notice says
 // that the device did not answer in time; once it answers, Next reaches the hit.
-TEST_F(PlaybackWndOnSimulator, IntegrationSmartHitsOnAStalledDeviceSayItDidNotAnswer)
+// The site's recordings change with the clock; here nearly every slot is a motion recording, so
+// that the half hour played holds at least two hits whenever the test runs.
+class PlaybackWndOnMotionSite : public PlaybackWndOnSimulator
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSimulator(Dizid::Test::CDevSimProcess::TestProfile("playback-motion-site.xml"));
+    }
+};
+
+TEST_F(PlaybackWndOnMotionSite, IntegrationSmartHitsOnAStalledDeviceSayItDidNotAnswer)
 {
     Click("m_pPlayBtn");
     ASSERT_TRUE(PlayingWithPicture());
     m_window->OnDrawFullScreen();
+    m_state.m_iSensitivity = 3;
     const long now = static_cast<long>(std::time(nullptr));
     m_state.m_tmSearchStart = now - 1800;
     m_state.m_tmSearchStop = now - 300;
