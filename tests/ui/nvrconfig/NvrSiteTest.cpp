@@ -1255,9 +1255,10 @@ void CNvrSiteTest::oneFieldChangedWritesEveryOtherAsRead()
          DEZ_GET_DEVICECFG_V40, DIZID_SPAN(DEZ_DEVICECFG_V40, devOverwrite)},
         {CNVRConfig::Network, "card type", OnPage([](Ui& ui) { return ui.m_pcomboBox_NICType; }),
          DEZ_GET_NETCFG_V30, DIZID_SPAN(DEZ_NETCFG_V30, netNicType)},
+        // Wider than the device's 255.0.0.0, so that its gateway 127.0.0.1 stays inside the subnet.
         {CNVRConfig::Network, "mask",
-         OnPage([](Ui& ui) { return ui.m_plineEdit_Mask; }, "255.255.255.0", "255.255.0.0"),
-         DEZ_GET_NETCFG_V30, DIZID_SPAN(DEZ_NETCFG_V30, netMask)},
+         OnPage([](Ui& ui) { return ui.m_plineEdit_Mask; }, "254.0.0.0", "252.0.0.0"), DEZ_GET_NETCFG_V30,
+         DIZID_SPAN(DEZ_NETCFG_V30, netMask)},
         {CNVRConfig::Network, "NTP interval (dialog)", ntp, DEZ_GET_NTPCFG,
          DIZID_SPAN(DEZ_NTPPARA, intervalMinutes)},
         {CNVRConfig::Network, "DDNS server (dialog)", ddns, DEZ_GET_DDNSCFG_V30,
