@@ -54,4 +54,9 @@ EmapConfirm CheckEmapConfirm(bool modify, const QString& name, int checkedRows)
         return EmapConfirm::NameEmpty;
     return checkedRows == 1 ? EmapConfirm::Accept : EmapConfirm::NeedOneRow;
 }
+
+QString MarkerLabel(const QString& name, const QFontMetrics& metrics, int width)
+{
+    return metrics.elidedText(name, Qt::ElideMiddle, width);
+}
 } // namespace qDizid

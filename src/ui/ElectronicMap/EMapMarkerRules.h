@@ -1,8 +1,9 @@
 // What the hot spot and hot region dialogs share without widgets: the seven e-map colours, the
-// characters a name cell refuses, and the Confirm rule.
+// characters a name cell refuses, the Confirm rule, and the name shown under a marker.
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QString>
 
@@ -37,4 +38,9 @@ enum class EmapConfirm
 // Adding takes any number of checked rows (none too); modifying needs a name that is not blank
 // and exactly one checked row, since the page changes exactly one hot spot or region.
 EmapConfirm CheckEmapConfirm(bool modify, const QString& name, int checkedRows);
+
+// The name under a hot spot or hot region, within width pixels.  The cameras of one device share
+// the start of their names ("<device>_<camera>"): a name too long gives up its middle, so that the
+// end that tells them apart stays.  The whole name is the marker's tip.
+QString MarkerLabel(const QString& name, const QFontMetrics& metrics, int width);
 } // namespace qDizid

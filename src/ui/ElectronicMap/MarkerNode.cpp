@@ -1,5 +1,7 @@
 #include "ui/ElectronicMap/MarkerNode.h"
 
+#include "ui/ElectronicMap/EMapMarkerRules.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsSceneContextMenuEvent>
@@ -86,7 +88,7 @@ void CMarkerNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     font.setPointSize(11);
     painter->setFont(font);
     painter->setPen(m_color.isValid() ? m_color : QColor(146, 189, 86));
-    const QString shown = painter->fontMetrics().elidedText(m_strText, Qt::ElideRight, w);
+    const QString shown = qDizid::MarkerLabel(m_strText, painter->fontMetrics(), w);
     painter->drawText(QRect(0, h - t, w, t), Qt::AlignCenter, shown);
 }
 

@@ -265,7 +265,7 @@ void AlarmPanelTest::labelShowsTheNewestRowWhateverTheSort()
     panel.Table()->header()->setSortIndicator(qDizid::ColDetail, Qt::AscendingOrder);
     CAlarmCoreFixture::Raise(Dizid::AlarmType::HDDFull, kDevice, kNoChannel, "zz disk");
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
-    QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+    QCOMPARE(label->text(), "zz disk " + panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
     QCOMPARE(panel.Table()->model()->index(1, qDizid::ColDetail).data().toString(), QString("zz disk"));
     // ID sorts by number: 10 after 9.
     panel.Table()->header()->setSortIndicator(qDizid::ColId, Qt::AscendingOrder);
@@ -273,7 +273,46 @@ void AlarmPanelTest::labelShowsTheNewestRowWhateverTheSort()
         CAlarmCoreFixture::Raise(Dizid::AlarmType::MotionDetection, kDevice, 21, "more " + std::to_string(i));
     QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 11);
     QCOMPARE(panel.Table()->model()->index(10, qDizid::ColId).data().toString(), QString("11"));
-    QCOMPARE(label->text(), panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+    QCOMPARE(label->text(), "more 8 " + panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
+}
+
+void AlarmPanelTest::labelNamesWhereTheAlarmCameFrom_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<uint>("channel");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("motion of a camera") << int(Dizid::AlarmType::MotionDetection) << 21u << "dvr1 Gate Camera"
+                                        << "Gate Camera";
+    QTest::newRow("camera's alarm input") << int(Dizid::AlarmType::Semaphore) << 21u << "dvr1 Gate Camera A2"
+                                          << "Gate Camera";
+    QTest::newRow("video lost") << int(Dizid::AlarmType::SignalLoss) << 22u << "dvr1 Yard"
+                                << "Yard";
+    QTest::newRow("disk of the device") << int(Dizid::AlarmType::HDDFull) << uint(kNoChannel) << "dvr1 HDD1"
+                                        << "dvr1";
+}
+
+// The bar's notice of an alarm says where it came from, as every other notice names its device or
+// camera: the row's detail before its content, for the start and for the end.
+void AlarmPanelTest::labelNamesWhereTheAlarmCameFrom()
+{
+    QFETCH(int, kind);
+    QFETCH(uint, channel);
+    QFETCH(QString, detail);
+    QFETCH(QString, named);
+    CAlarmEvent panel;
+    auto* label = Child<QLabel>(&panel, "m_pInformationLabel");
+    CAlarmCoreFixture::Raise(kind, kDevice, channel, detail.toStdString());
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 1);
+    const QString content = panel.GetAlarmModel()->item(0, qDizid::ColContent)->text();
+    QVERIFY(content.endsWith(" Start"));
+    QCOMPARE(label->text(), detail + ' ' + content);
+    QVERIFY(label->text().contains(named));
+    QCOMPARE(label->toolTip(), label->text());
+    CAlarmCoreFixture::ClearLive();
+    QTRY_COMPARE(panel.GetAlarmModel()->rowCount(), 2);
+    QVERIFY(panel.GetAlarmModel()->item(0, qDizid::ColContent)->text().endsWith(" Stop"));
+    QCOMPARE(label->text(), detail + ' ' + panel.GetAlarmModel()->item(0, qDizid::ColContent)->text());
 }
 
 // A success told only as a notice (no event row) still replaces an older failure in the label.

@@ -25,6 +25,8 @@ private slots:
     void selectedRowsTurnBlackAndStayBlack();
     void emailNeedsTheRightAndSettings();
     void labelShowsTheNewestRowWhateverTheSort();
+    void labelNamesWhereTheAlarmCameFrom_data();
+    void labelNamesWhereTheAlarmCameFrom();
     void labelShowsALaterSuccessAfterAFailure();
     void labelDropsAWithdrawnFailureItStillShows();
     void longNoticeEndsWithinTheBarAndReadsWholeInItsTip();

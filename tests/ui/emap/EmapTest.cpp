@@ -310,6 +310,7 @@ private slots:
     void NavRectInsetAndLimit();
     void MarkerLimitsSavingAndIcons();
     void HotSpotAlarmTexts();
+    void MarkerNamesKeepWhatTellsThemApart();
     void HotRegionAlarms();
     void PageFormNamesTextsAndStartPage();
     void MarkerColorsAndNamePattern();
@@ -623,6 +624,46 @@ void CEmapTest::HotSpotAlarmTexts()
     QVERIFY(!spot->IsAlarm());
     QVERIFY(!spot->isVisible());
     QCOMPARE(spot->GetAlarmEntries(), (QStringList{"", "", ""}));
+}
+
+// The name band of a marker as the map paints it.
+static QImage NameBand(CMarkerNode& node)
+{
+    QImage image(90, 80, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    node.paint(&painter, nullptr, nullptr);
+    painter.end();
+    return image.copy(0, 60, 90, 20);
+}
+
+// The cameras of one device are named "<device>_<camera>": with a long device name their hot
+// spots still read apart, and each reads whole in its tip.
+void CEmapTest::MarkerNamesKeepWhatTellsThemApart()
+{
+    QGraphicsScene scene;
+    auto* map = new CEMapNode(QPixmap(300, 300));
+    scene.addItem(map);
+    const QString first = QStringLiteral("Warehouse North Entrance_Camera01");
+    const QString second = QStringLiteral("Warehouse North Entrance_Camera02");
+    auto* one = new CCameraNode(nullptr, map);
+    auto* two = new CCameraNode(nullptr, map);
+    one->SetCameraText(first);
+    two->SetCameraText(second);
+    QVERIFY(NameBand(*one) != NameBand(*two));
+    QCOMPARE(one->toolTip(), first);
+
+    QFont font;
+    font.setWeight(QFont::Bold);
+    font.setPointSize(11);
+    const QFontMetrics metrics(font);
+    const QString shown = qDizid::MarkerLabel(first, metrics, 90);
+    QVERIFY2(shown.startsWith(QLatin1Char('W')) && shown.endsWith(QLatin1String("01")) &&
+                 shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QVERIFY(metrics.horizontalAdvance(shown) <= 90);
+    QVERIFY(qDizid::MarkerLabel(second, metrics, 90) != shown);
+    QCOMPARE(qDizid::MarkerLabel(QStringLiteral("Gate"), metrics, 90), QStringLiteral("Gate"));
 }
 
 void CEmapTest::HotRegionAlarms()

@@ -832,25 +832,69 @@ void PlaybackPageTest::sideToolsFollowTheSelectedWindow()
 void PlaybackPageTest::searchNeedsThePlaybackRight()
 {
     const QList<QModelIndex> rows = CameraRows();
+    QPushButton* search = Form().m_pSearchBtn;
+    QToolButton* play = State().Window(0)->Button("m_pPlayBtn");
+    const auto cleanUp = qScopeGuard(
+        [this]
+        {
+            m_site.GrantOp(7, {});
+            m_site.LoginAs("root");
+            m_page->OnUpdate();
+        });
+    State().SetSelectWnd(0);
     Dizid::CPlaybackRemote* before = State().Remote(0);
+    const QString refusal =
+        qDizid::ConvertToUnicode(m_pModel->GetHStreamByIndex(rows.at(0))->GetName().c_str(), false) +
+        " No remote playback privilege.";
     QVERIFY(m_site.LoginAs("op"));
+    m_page->OnUpdate(); // as the user switch tells every page
     m_site.ClearNotices();
+    // Nothing ticked: nothing to refuse yet.
+    QVERIFY(search->isEnabled());
     Tick(rows.mid(0, 1));
-    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
-    const QString name =
-        qDizid::ConvertToUnicode(m_pModel->GetHStreamByIndex(rows.at(0))->GetName().c_str(), false);
-    QTRY_COMPARE(m_site.m_toasts, QStringList({name + " No remote playback privilege."}));
+    // The key says why before the click, and a click searches nothing on the device.
+    QVERIFY(!search->isEnabled());
+    QCOMPARE(search->toolTip(), refusal);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QVERIFY(State().Remote(0) == before);
+    // Reached another way, the search still stops at the camera with the reason.
+    m_page->OnSearchPlayback();
+    QTRY_COMPARE(m_site.m_toasts, QStringList({refusal}));
     QVERIFY(State().Remote(0) == before);
     QCOMPARE(rows.at(0).data(Qt::CheckStateRole).toInt(), 2); // nothing changed
     m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
+    QVERIFY(search->isEnabled());
+    QVERIFY(search->toolTip().isEmpty());
     // With the right on that camera the search runs.
     QVERIFY(m_site.GrantOp(7, {static_cast<uint32_t>(m_pModel->GetHStreamByIndex(rows.at(0))->GetLSH())}));
     QVERIFY(m_site.LoginAs("op"));
+    m_page->OnUpdate();
     Tick(rows.mid(0, 1));
-    QTest::mouseClick(Form().m_pSearchBtn, Qt::LeftButton);
+    QVERIFY(search->isEnabled());
+    QVERIFY(search->toolTip().isEmpty());
+    QTest::mouseClick(search, Qt::LeftButton);
     QVERIFY(State().Remote(0) != before);
+    QVERIFY(State().Window(0)->StreamLSH() == m_pModel->GetHStreamByIndex(rows.at(0))->GetLSH());
+    QVERIFY(play->isEnabled());
+    QCOMPARE(play->toolTip(), QString("Play"));
+    // A switch to a user without the right: the found camera's window does not offer Play, nor
+    // Search the ticked camera; back with the right, both are offered again.
     QVERIFY(m_site.GrantOp(7, {}));
+    QVERIFY(m_site.LoginAs("op"));
+    m_page->OnUpdate();
+    Tick(rows.mid(0, 1)); // the search took the ticks
+    QVERIFY(!search->isEnabled());
+    QCOMPARE(search->toolTip(), refusal);
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(play->toolTip(), refusal);
+    QVERIFY(!State().Window(0)->Action("m_pPlayAction")->isEnabled());
     QVERIFY(m_site.LoginAs("root"));
+    m_page->OnUpdate();
+    QVERIFY(search->isEnabled());
+    QVERIFY(play->isEnabled());
+    QCOMPARE(play->toolTip(), QString("Play"));
+    QVERIFY(State().Window(0)->Action("m_pPlayAction")->isEnabled());
+    m_pModel->setData(rows.at(0), Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void PlaybackPageTest::droppedCamerasNeedThePlaybackRight()

@@ -416,6 +416,16 @@ int CAlarmEvent::InsertedRow(int first, int last) const
     return header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : last;
 }
 
+// The model puts every new row on top, so its row 0 is the new one whenever the proxy has just
+// taken it in: a stop row shares its start row's ID, and the sorted place alone may name the start.
+int CAlarmEvent::NewAlarmRow(int first, int last) const
+{
+    const QModelIndex newest = m_pAlarmProxy->mapFromSource(m_pAlarmModel->index(0, 0));
+    if (newest.isValid() && newest.row() >= first && newest.row() <= last)
+        return 0;
+    return m_pAlarmProxy->mapToSource(m_pAlarmProxy->index(InsertedRow(first, last), 0)).row();
+}
+
 void CAlarmEvent::FitContentColumn(int firstRow, int lastRow)
 {
     if (!m_bAlarmList || Table()->model() != m_pAlarmProxy)
@@ -427,7 +437,7 @@ void CAlarmEvent::FitContentColumn(int firstRow, int lastRow)
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex&, int first, int last)
 {
-    const int source = m_pAlarmProxy->mapToSource(m_pAlarmProxy->index(InsertedRow(first, last), 0)).row();
+    const int source = NewAlarmRow(first, last);
     if (source < 0)
         return;
     const QStandardItem* keys = m_pAlarmModel->item(source, qDizid::ColPreview);
@@ -440,7 +450,7 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex&, int first, int last)
         if (!comment.isEmpty())
             m_pAlarmModel->item(source, qDizid::ColNotation)->setText(comment);
     }
-    m_strLastAlarm = m_pAlarmModel->item(source, qDizid::ColContent)->text();
+    m_strLastAlarm = m_pAlarmModel->NoticeText(source);
     SetTitle(m_strLastAlarm);
     if (m_bTabMode && !isVisible())
         SetUnseen(m_nUnseen + (last - first + 1));

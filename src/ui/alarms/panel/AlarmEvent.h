@@ -91,6 +91,8 @@ private:
     void SetShowHideLook(bool raised);
     void SetLockLook(bool autoHide);
     int InsertedRow(int first, int last) const;
+    // The alarm model's row of the newest alarm row the proxy took in (first to last).
+    int NewAlarmRow(int first, int last) const;
     void FitContentColumn(int firstRow, int lastRow);
     void ClearAlarmList();
     void ClearEventList();

@@ -263,6 +263,17 @@ QList<QModelIndex> CAlarmModel::GetValidPreviewIndexs() const
     return found;
 }
 
+QString CAlarmModel::NoticeText(int row) const
+{
+    const QStandardItem* detail = item(row, qDizid::ColDetail);
+    const QStandardItem* content = item(row, qDizid::ColContent);
+    if (content == nullptr)
+        return QString();
+    if (detail == nullptr || detail->text().trimmed().isEmpty())
+        return content->text();
+    return detail->text().trimmed() + QLatin1Char(' ') + content->text();
+}
+
 void CAlarmModel::ClearAlarm()
 {
     removeRows(0, rowCount());

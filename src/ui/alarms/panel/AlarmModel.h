@@ -38,6 +38,9 @@ public:
     QList<QModelIndex> GetValidPreviewIndexs() const;
     // No rows; the next alarm gets ID 1.
     void ClearAlarm();
+    // The row said in one line, as the panel's notice shows it: where the alarm came from (its
+    // detail: device, camera, input or disks) before its content ("Motion Detection Alarm Start").
+    QString NoticeText(int row) const;
 
     void SetOpenVoice(bool on) { m_bVoice = on; }
     bool IsVoiceOpened() const { return m_bVoice; }

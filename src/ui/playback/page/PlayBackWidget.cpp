@@ -81,6 +81,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     OnExpandStateChanged();
     ConnectPage();
     ui->m_pFullScreenBtn->hide();
+    OfferSearch();
 }
 
 CPlayBackWidget::~CPlayBackWidget()
@@ -144,6 +145,8 @@ void CPlayBackWidget::ConnectPage()
         connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this, &CPlayBackWidget::OnCheckBoxChanged);
         connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CPlayBackWidget::OnRowsRemoved);
+        connect(m_pGroupModel, &QAbstractItemModel::rowsRemoved, this, &CPlayBackWidget::OfferSearch);
+        connect(m_pGroupModel, &QAbstractItemModel::modelReset, this, &CPlayBackWidget::OfferSearch);
     }
     connect(m_pExpandAllAction, &QAction::triggered, tree, &QTreeView::expandAll);
     connect(m_pCollapseAllAction, &QAction::triggered, tree, &QTreeView::collapseAll);
@@ -463,6 +466,13 @@ void CPlayBackWidget::StopWorking()
 void CPlayBackWidget::OnUpdate()
 {
     StopAllDownLoad();
+    OfferByRights();
+}
+
+void CPlayBackWidget::showEvent(QShowEvent* event)
+{
+    OfferByRights();
+    CBaseFrame::showEvent(event);
 }
 
 void CPlayBackWidget::OnClose()

@@ -98,6 +98,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateSideTools();
@@ -118,6 +119,13 @@ private:
     // The camera rows whose tick is set, group by group in row order.
     QList<QModelIndex> TickedCameraRows() const;
     void ShowNotice(const QString& text);
+    // "<camera> No remote playback privilege." for the first ticked camera the user may not play
+    // back; empty when the user may play back every one.
+    QString SearchRefusal(const QList<QModelIndex>& ticked) const;
+    // Search is offered only for ticked cameras the user may play back, else the reason is its tip.
+    void OfferSearch();
+    // Search and every window's Play, by the logged-in user's rights.
+    void OfferByRights();
     bool CardIsBlank();
     // Gives the cameras of rows to consecutive windows from first on (while windows last); with
     // stopAtZeroChannel a zero channel ends the walk, or the whole search (abandon) when alone.

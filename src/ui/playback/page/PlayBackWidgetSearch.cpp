@@ -113,17 +113,33 @@ bool CPlayBackWidget::CardIsBlank()
 
 // ---- searches ------------------------------------------------------------------------------
 
-void CPlayBackWidget::OnSearchPlayback()
+QString CPlayBackWidget::SearchRefusal(const QList<QModelIndex>& ticked) const
 {
-    const QList<QModelIndex> ticked = TickedCameraRows();
     for (const QModelIndex& camera : ticked)
     {
         const StreamHandle stream = m_pGroupModel->GetHStreamByIndex(camera);
         if (!MayPlayBack(stream))
-        {
-            ShowNotice(PlaybackRefusal(stream));
-            return;
-        }
+            return PlaybackRefusal(stream);
+    }
+    return QString();
+}
+
+void CPlayBackWidget::OfferSearch()
+{
+    const QString refusal = m_pGroupModel != nullptr ? SearchRefusal(TickedCameraRows()) : QString();
+    ui->m_pSearchBtn->setEnabled(refusal.isEmpty());
+    ui->m_pSearchBtn->setToolTip(refusal);
+}
+
+void CPlayBackWidget::OnSearchPlayback()
+{
+    const QList<QModelIndex> ticked = TickedCameraRows();
+    // The key is not offered then; a search started otherwise still stops here.
+    if (const QString refusal = SearchRefusal(ticked); !refusal.isEmpty())
+    {
+        ShowNotice(refusal);
+        OfferSearch();
+        return;
     }
     if (ticked.isEmpty())
     {
@@ -521,6 +537,16 @@ void CPlayBackWidget::OnSynchronous(bool on)
 void CPlayBackWidget::OnCheckBoxChanged(const QModelIndex&, const QModelIndex&)
 {
     InitCardCheckBox();
+    OfferSearch();
+}
+
+// Rights are the logged-in user's: a user switch, or the page shown again after rights changed,
+// offers again what the user may search and play.
+void CPlayBackWidget::OfferByRights()
+{
+    OfferSearch();
+    for (CPlaybackWnd* window : m_pPrivate->m_vecPlaybackWnd)
+        window->OfferPlay();
 }
 
 void CPlayBackWidget::InitCardCheckBox()

@@ -447,6 +447,7 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
         }
         UpdateTagToolBar();
         UpdateTitleName();
+        OfferPlay();
         return;
     }
     EnablePair(m_pDownLoadBtn, m_pDownLoadAction, false);
@@ -463,6 +464,7 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
         m_pWidgetPrivate->m_pTagToolBar->hide();
     VideoArea()->update();
     UpdateTitleName();
+    OfferPlay();
 }
 
 void CPlaybackWnd::Reset()

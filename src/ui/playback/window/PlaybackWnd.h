@@ -118,6 +118,9 @@ public:
     // sound button, Add Tag) show this window's state; nothing unless it is the selected window.
     // The page state calls it whenever the selection moves here.
     void ShowStateOnPageKeys();
+    // A stopped window whose camera the logged-in user may not play back does not offer Play, the
+    // reason as its tip; the page asks again after a user switch.
+    void OfferPlay();
 
 public slots:
     void OnSelectedThis();

@@ -2,6 +2,7 @@
 #include "module/Playback/PlaybackRemote.h"
 #include "module/Playback/SynPlaybackRemote.h"
 #include "ui/BusinessRelated/DiskSpace.h"
+#include "ui/BusinessRelated/PrivilegeChecks.h"
 #include "ui/playback/logic/PlaybackWidgetPrivate.h"
 #include "ui/playback/window/PlaybackWnd.h"
 #include "ui/playback/window/PlaybackWndPrivate.h"
@@ -46,6 +47,20 @@ void CPlaybackWnd::OnPlay()
         StartPlaybackNow();
     else
         m_pWidgetPrivate->QueueStart(int(m_uWndId));
+}
+
+void CPlaybackWnd::OfferPlay()
+{
+    if (IsPlaying())
+        return;
+    Dizid::CPlaybackRemote* remote = RemoteWithCamera();
+    const bool offered =
+        remote == nullptr ||
+        g_VerifyPrivilege(Dizid::Right::RemotePlayback, remote->GetStream(), this, qDizid::NoPrivilegeSilent);
+    m_pPrivate->m_pPlayBtn->setEnabled(offered);
+    m_pPrivate->m_pPlayBtn->setToolTip(
+        offered ? tr("Play") : CameraName() + " " + qDizid::NoPrivilegeText(Dizid::Right::RemotePlayback));
+    m_pPlayAction->setEnabled(offered && m_bHasContent);
 }
 
 void CPlaybackWnd::StartPlaybackNow()
@@ -254,6 +269,7 @@ void CPlaybackWnd::ApplyStoppedControls()
     m_pOSDTimer->stop();
     ShowClock(kNoPictureTime);
     m_pSpeedLabel->hide();
+    OfferPlay();
 }
 
 void CPlaybackWnd::SetStopState()
