@@ -121,6 +121,8 @@ public:
     // Normal speed and running in every window; false (no error) while not playing.
     bool Normal();
     bool IsPlaying() const;
+    // Playing but standing still: paused or stepped by the user, until it runs again.
+    bool IsPaused() const;
 
     // Per window (play channel index).
     bool Snapshot(unsigned long window);

@@ -26,6 +26,11 @@ bool CPlaybackEvent::IsPlaying() const
     return m_bPlaying;
 }
 
+bool CPlaybackEvent::IsPaused() const
+{
+    return m_bPlaying && (m_bPause || m_bOneByOne);
+}
+
 bool CPlaybackEvent::CheckIndexes(const std::vector<unsigned int>& channels) const
 {
     DOD_MutexGuard guard(m_Mutex);

@@ -76,6 +76,7 @@ void SynPlaybackRemote::StopSyncPlayback()
     EndThread();
     DOD_MutexGuard lock(m_mutex);
     m_group.ResumeAll();
+    m_bCommandHeld = m_group.IsSuspended();
 }
 
 bool SynPlaybackRemote::SetSyncPlaybackTime(long t)
@@ -83,13 +84,17 @@ bool SynPlaybackRemote::SetSyncPlaybackTime(long t)
     DOD_MutexGuard lock(m_mutex);
     if (!m_bRunning.load())
         return false;
-    return m_group.JumpTo(t);
+    const bool done = m_group.JumpTo(t);
+    m_bCommandHeld = m_group.IsSuspended();
+    return done;
 }
 
 bool SynPlaybackRemote::SyncPause(bool pause)
 {
     DOD_MutexGuard lock(m_mutex);
-    return m_group.Pause(pause);
+    const bool done = m_group.Pause(pause);
+    m_bCommandHeld = m_group.IsSuspended();
+    return done;
 }
 
 bool SynPlaybackRemote::SyncFast()
@@ -107,13 +112,17 @@ bool SynPlaybackRemote::SyncSlow()
 bool SynPlaybackRemote::SyncNormal()
 {
     DOD_MutexGuard lock(m_mutex);
-    return m_group.Normal();
+    const bool done = m_group.Normal();
+    m_bCommandHeld = m_group.IsSuspended();
+    return done;
 }
 
 bool SynPlaybackRemote::SyncFrame()
 {
     DOD_MutexGuard lock(m_mutex);
-    return m_group.Frame();
+    const bool done = m_group.Frame();
+    m_bCommandHeld = m_group.IsSuspended();
+    return done;
 }
 
 long SynPlaybackRemote::GetSyncMinTime() const

@@ -62,6 +62,9 @@ public:
     bool SyncFrame();
     // Smallest time on screen; LONG_MAX when no window shows one.
     long GetSyncMinTime() const;
+    // Whether the windows stand still by a group command (pause or frame step) rather than held
+    // for the slowest; any thread, without waiting for the worker's pass.
+    bool IsCommandHeld() const { return m_bCommandHeld.load(); }
 
 protected:
     bool InitInstance() override;
@@ -77,6 +80,7 @@ private:
     CSynPlaybackGroup m_group;
     mutable DOD_Mutex m_mutex;
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bCommandHeld{false}; // the group's suspension, as of the last command
     CWorkerPause m_pause;
 };
 

@@ -415,6 +415,11 @@ void AlarmSiteTest::eventSearchOverADay()
     QTRY_VERIFY_WITH_TIMEOUT(page.Engine().IsPlaying(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(inUse(), 10000);
     QVERIFY(!play->isEnabled() && pause->isEnabled());
+    // Play and Pause share one place, as on a playback window: the key shown is the one that
+    // changes what the windows do now.
+    const auto offers = [&page](QToolButton* shown, QToolButton* gone)
+    { return shown->isVisibleTo(&page) && !gone->isVisibleTo(&page); };
+    QVERIFY(offers(pause, play));
     // While it plays back, the camera counts as in use (removing it asks first elsewhere).
     Dizid::CWorkStateMgr& work = *Dizid::CSingleton<Dizid::CWorkStateMgr>::Instance();
     const unsigned int cameraLSH = m_site.m_camera->GetLSH();
@@ -450,6 +455,7 @@ void AlarmSiteTest::eventSearchOverADay()
     QVERIFY(config->SetVideoFile(clips.path().toStdString() + "/"));
     pause->click();
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+    QVERIFY(offers(play, pause)); // paused: the key that resumes
     // Paused, the frame key steps one picture.
     auto* step = page.findChild<QToolButton*>("m_pBtnStepPlay");
     QVERIFY(step->isEnabled());
@@ -457,12 +463,15 @@ void AlarmSiteTest::eventSearchOverADay()
     step->click();
     QVERIFY(!page.Engine().GetStreamPlayer(0)->IsPaused()); // stepping now
     QVERIFY(page.Engine().IsPlaying());
+    QVERIFY(offers(play, pause));
     play->click();
     QVERIFY(!play->isEnabled());
+    QVERIFY(offers(pause, play));
     page.findChild<QToolButton*>("m_pBtnStop")->click();
     QVERIFY(!page.Engine().IsPlaying());
     QTRY_VERIFY(!work.IsStreamWork(cameraLSH));
     QVERIFY(play->isEnabled() && !pause->isEnabled());
+    QVERIFY(offers(play, pause));
     QTRY_VERIFY_WITH_TIMEOUT(!inUse(), 10000);
     // The stop closed the sound: the window's Sound button and the volume button are off.
     auto* volume = page.findChild<CVolumeButton*>("m_pVolumeBtn");

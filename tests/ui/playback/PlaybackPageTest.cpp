@@ -690,6 +690,19 @@ void PlaybackPageTest::stepPlaybackStartsWindowsZeroToThreeTogether()
         QVERIFY2(State().Remote(id)->m_player.GetOSDTime() < at + 60, qPrintable(QString::number(id)));
     }
     Save("playback-page-playing");
+    // The user's pause, given in one window, stands the group still: every window offers Play,
+    // none says it waits for the others.
+    State().Window(2)->OnPause();
+    for (int id = 0; id < 4; ++id)
+    {
+        CPlaybackWnd* window = State().Window(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Button("m_pPlayBtn")->isHidden(), 10000);
+        QVERIFY2(window->Button("m_pPlayBtn")->isEnabled(), qPrintable(window->Title()));
+        QVERIFY2(!window->Title().contains("Synchronizing"), qPrintable(window->Title()));
+    }
+    State().Window(0)->OnPlay();
+    for (int id = 0; id < 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(State().Window(id)->Button("m_pPlayBtn")->isHidden(), 10000);
     Form().m_pSynchronousChkBox->setChecked(false);
     QVERIFY(!State().IsSyncPlayback());
     QVERIFY(Form().m_pOneCutBtn->isEnabled());

@@ -339,6 +339,39 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_EQ(codes, (std::vector<int>{800, 802, 801}));
 }
 
+// A window of the synchronous group paused by the group's command (the user's pause or step,
+// given in another window) offers Play and says no wait; one held by the keeping-in-step says it.
+TEST_F(PlaybackWndStates, AGroupPauseIsTheUsersInEveryWindow)
+{
+    Dizid::SynPlaybackRemote sync;
+    ASSERT_TRUE(sync.StartSyncPlayback());
+    m_state.m_pSynPlayback = &sync;
+    const auto lent = qScopeGuard(
+        [&]
+        {
+            sync.StopSyncPlayback();
+            m_state.m_pSynPlayback = nullptr;
+        });
+    Tell(State::PlaybackStarted);
+    const struct
+    {
+        bool (*command)(Dizid::SynPlaybackRemote&);
+        bool held;
+    } cases[] = {{[](Dizid::SynPlaybackRemote& s) { return s.SyncPause(true); }, false},
+                 {[](Dizid::SynPlaybackRemote& s) { return s.SyncFrame(); }, false},
+                 {[](Dizid::SynPlaybackRemote& s) { return s.SyncNormal(); }, true},
+                 {[](Dizid::SynPlaybackRemote& s) { return s.SetSyncPlaybackTime(1000); }, true}};
+    for (const auto& c : cases)
+    {
+        c.command(sync);
+        Tell(State::PlaybackPaused);
+        EXPECT_EQ(m_window->Title().endsWith("(Synchronizing)"), c.held) << m_window->Title().toStdString();
+        EXPECT_EQ(Enabled("m_pPlayBtn"), !c.held) << m_window->Title().toStdString();
+        EXPECT_TRUE(Shown("m_pPlayBtn"));
+        Tell(State::PlaybackResumed);
+    }
+}
+
 // Under the application style a grey key looks grey: each kind of bar key, grabbed disabled and
 // enabled, differs plainly in a share of its pixels (the speed keys once looked live while paused).
 TEST_F(PlaybackWndStates, DisabledKeysLookDisabled)

@@ -460,6 +460,7 @@ void CEventSearch::ReParseChannelPermisson()
         BindWindows(map.windowCameras.size(), groupName);
         ResultTable()->setCurrentIndex(ResultTable()->model()->index(0, 0));
         m_pUi->m_pBtnPlay->setEnabled(true);
+        ShowPlayOrPause();
     }
     catch (const Dizid::CHandleException&)
     {
@@ -638,4 +639,5 @@ void CEventSearch::OnClose()
 {
     SetStopState();
     StopPlayback();
+    ShowPlayOrPause();
 }

@@ -158,6 +158,8 @@ private:
     void BindWindows(size_t count, const QString& groupName);
     // Play, Pause, Stop, Step and the speed slider enabled or not.
     void SetButtons(bool play, bool pause, bool stop, bool step, bool speed);
+    // Play or Pause in their one place, as the engine stands.
+    void ShowPlayOrPause();
     void SetStopState();
     int StopPlayback();
     // Stops every window's download with the window answering.

@@ -104,6 +104,16 @@ void CEventSearch::SetButtons(bool play, bool pause, bool stop, bool step, bool 
     m_pUi->m_pBtnStop->setEnabled(stop);
     m_pUi->m_pBtnStepPlay->setEnabled(step);
     m_pUi->m_pSlider->setEnabled(speed);
+    ShowPlayOrPause();
+}
+
+// As on a playback window: while the windows stand still (stopped, paused or stepped) the place
+// holds the key that sets them going, while they run the key that pauses them.
+void CEventSearch::ShowPlayOrPause()
+{
+    const bool running = m_engine.IsPlaying() && !m_engine.IsPaused();
+    m_pUi->m_pBtnPause->setVisible(running);
+    m_pUi->m_pBtnPlay->setVisible(!running);
 }
 
 void CEventSearch::SetStopState()
@@ -144,6 +154,7 @@ void CEventSearch::OnStartPlayback(time_t time)
         false, CBusyCall::PageLock::ModalOnly);
     if (!seek && !m_pTimer->isActive())
         m_pTimer->start(s_nTickMs);
+    ShowPlayOrPause();
     if (started)
     {
         WritePlaybackLog(true);
@@ -208,6 +219,7 @@ void CEventSearch::OnStepPlay()
     m_pUi->m_pBtnPause->setEnabled(false);
     m_pUi->m_pSlider->Reset();
     m_pUi->m_pSlider->setEnabled(false);
+    ShowPlayOrPause();
 }
 
 void CEventSearch::OnStopAll()
@@ -221,6 +233,7 @@ void CEventSearch::OnStopAll()
     CBusyCall::Run(
         this, tr("Please wait..."), [this](const CBusyToken&) { m_engine.StopPlayback(); }, false,
         CBusyCall::PageLock::ModalOnly);
+    ShowPlayOrPause();
 }
 
 int CEventSearch::StopPlayback()
@@ -255,6 +268,7 @@ void CEventSearch::OnUpdateTime()
     {
         SetStopState();
     }
+    ShowPlayOrPause();
     GuardClipSpace();
 }
 

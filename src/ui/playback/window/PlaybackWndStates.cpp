@@ -310,8 +310,9 @@ void CPlaybackWnd::OnPaused()
 {
     CPlaybackWndPrivate& d = *m_pPrivate;
     ShowPausedKeys();
-    // Paused by the synchronous controller to wait for the others, not by the user.
-    const bool held = IsSyncPlayback() && !m_bUserPause;
+    // Paused by the synchronous controller to wait for the others, not by the user: the user's
+    // pause or step of the group, given in any of its windows, stands every window still.
+    const bool held = IsSyncPlayback() && !m_bUserPause && !m_pWidgetPrivate->m_pSynPlayback->IsCommandHeld();
     if (held)
     {
         m_strStateText = tr("Synchronizing");
