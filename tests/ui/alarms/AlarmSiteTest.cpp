@@ -17,6 +17,7 @@
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group/Group.h"
+#include "module/InfoMgr/GroupMgr/Group/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Group/Stream.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/EmailCfg.h"
 #include "module/InfoMgr/SystemCfgMgr/SystemCfg/SystemCfgMgr.h"
@@ -41,6 +42,8 @@
 #include "ui/alarms/playwnd/EventSearchDownLoad.h"
 #include "ui/alarms/search/AlarmInputModel.h"
 #include "ui/alarms/search/EventSearch.h"
+#include "ui/models/GroupModel.h"
+#include "ui/models/ModelManager.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
 #include "ui/timewidgets/DateTimeEdit.h"
 #include "ui/timewidgets/chart/TimeSlider.h"
@@ -65,6 +68,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -184,6 +188,7 @@ private slots:
     void eventSearchOverADay();
     void eventSearchKeepsItsResultsThroughAReconnect();
     void hostileCameraNameShowsAsText();
+    void alarmInputSearchOnAnOfflineDeviceSaysWhy();
     // The page shown with the site's camera and a day with at least that many motion recordings.
     void ShowSearchOfADay(CEventSearch& page, size_t motionRecordings);
     void DownloadEvents(CEventSearch& page);
@@ -556,6 +561,64 @@ void AlarmSiteTest::eventSearchKeepsItsResultsThroughAReconnect()
     dvr->NotifyObservers(Dizid::CDevice::DeviceRefreshed);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(page.ResultsKind(), int(CEventSearch::AlarmInput));
+}
+
+// A group whose device is offline lists no alarm input (a device's inputs are known once it is
+// logged in): Search says so, naming the device, in place of the last notice, and searches nothing;
+// logged in, the device's inputs are listed as said.
+void AlarmSiteTest::alarmInputSearchOnAnOfflineDeviceSaysWhy()
+{
+    const Dizid::CHandle<Dizid::CDevice> dvr = m_site.m_dvr2;
+    std::vector<Dizid::CHandle<Dizid::CChannel>> channels;
+    dvr->GetAllChannels(channels);
+    QVERIFY(!channels.empty());
+    CGroupModel* shared = Dizid::CSingleton<CModelManager>::Instance()->GetGroupModel();
+    const Dizid::CHandle<Dizid::CGroup> away =
+        Dizid::CSingleton<Dizid::CGroupMgr>::Instance()->CreateGroup("Away");
+    QVERIFY(!away.Empty());
+    QVERIFY(!away->CreateStream(channels.front(), 1000).Empty());
+    QVERIFY(shared->addGroup(away));
+    const auto removeGroup = qScopeGuard([&] { shared->DeleteGroup(away); });
+    DizidTest::OffUiThread([&] { dvr->Logout(); });
+    QVERIFY(!dvr->IsOnline());
+    // Its log-in, tried when the list loads, waits for the stalled device meanwhile.
+    QVERIFY(m_site.Sim().Stall("dvr2", 60000));
+    const auto back = qScopeGuard(
+        [&]
+        {
+            m_site.Sim().Stall("dvr2", 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr2"), 20000);
+            QVERIFY(DizidTest::OffUiThread([&] { return dvr->IsOnline() || dvr->Login(); }));
+        });
+
+    CEventSearch page;
+    page.resize(1200, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.findChild<QRadioButton*>("m_pRBtnInput")->setChecked(true);
+    auto* group = page.findChild<QComboBox*>("m_pCmbGroup");
+    group->setCurrentIndex(group->findText("Away"));
+    QCOMPARE(group->currentText(), QString("Away"));
+    auto* inputs = page.findChild<QComboBox*>("m_pCmbIO");
+    QCOMPARE(inputs->count(), 0);
+    m_site.ClearNotices();
+    page.OnSearchEvent();
+    QCOMPARE(m_site.m_toasts.size(), 1);
+    const QString& said = m_site.m_toasts.front();
+    QVERIFY2(said.contains("dvr2") && said.contains("offline"), qPrintable(said));
+    QVERIFY2(said.contains("listed once it is logged in"), qPrintable(said));
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::NoResults));
+
+    QVERIFY(m_site.Sim().Stall("dvr2", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!DizidTest::HoldsStalledAnswer(m_site.Sim(), "dvr2"), 20000);
+    QVERIFY(DizidTest::OffUiThread([&] { return dvr->IsOnline() || dvr->Login(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(inputs->count() > 0, 20000);
+    // Listed, none chosen: Search asks for one.
+    inputs->setCurrentIndex(-1);
+    m_site.ClearNotices();
+    page.OnSearchEvent();
+    QCOMPARE(m_site.m_toasts, QStringList{"Choose an alarm input."});
+    QCOMPARE(page.ResultsKind(), int(CEventSearch::NoResults));
 }
 
 // The volume button serves the window last selected in the window group (window 0 at first): its

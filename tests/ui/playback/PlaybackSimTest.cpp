@@ -11,6 +11,7 @@
 #include "platform/Dudizavu/Dudizavu.h"
 #include "platform/Vudove/Vudove.h"
 #include "support/DevSimProcess.h"
+#include "support/StallProbe.h"
 #include "support/UiThreadWatch.h"
 #include "support/WaitFor.h"
 #include "ui/BusinessRelated/CameraLookups.h"
@@ -157,6 +158,32 @@ TEST_F(PlaybackOnSimulator, IntegrationSearchFindsThePlanAndSummarisesFailures)
         << m_rows[0].toStdString();
     EXPECT_TRUE(m_rows[0].endsWith("\n"));
     EXPECT_EQ(m_rows[0].count('\n'), 2);
+}
+
+// A device that answers later than the time-out: the summary names the camera with the cause,
+// that the device did not answer in time, never a bare number or a busy device's words alone.
+TEST_F(PlaybackOnSimulator, IntegrationSearchOnAStalledDeviceSaysItDidNotAnswer)
+{
+    Bind(0, m_camera);
+    m_state.m_iSearchStartWnd = 0;
+    m_state.m_iSearchCount = 1;
+    ASSERT_TRUE(StallDvr1(8000));
+    {
+        CPlaybackSearchThread thread(&m_state, CPlaybackSearchThread::SearchRecord);
+        ASSERT_TRUE(thread.ExecWithBusyBox(nullptr));
+    }
+    ASSERT_TRUE(DizidTest::WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !m_rows.isEmpty();
+        }));
+    ASSERT_EQ(m_rows.size(), 1) << m_rows.join("|").toStdString();
+    EXPECT_TRUE(m_rows[0].startsWith("Failed to find file camera(s) are:\n")) << m_rows[0].toStdString();
+    EXPECT_TRUE(m_rows[0].contains("did not answer in time")) << m_rows[0].toStdString();
+    // The next test finds the device answering again.
+    ASSERT_TRUE(s_sim->Stall("dvr1", 0));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DizidTest::HoldsStalledAnswer(*s_sim, "dvr1"); }, 20000));
 }
 
 // A stop while the first of three windows is searched: that window is finished and stored, the

@@ -257,6 +257,8 @@ TEST_F(PlaybackWndStates, CameraTitleAndEmptyState)
     EXPECT_TRUE(m_window->TimeText().isEmpty());
     EXPECT_EQ(m_window->Title().toStdString(), " Window04: ");
     EXPECT_FALSE(Enabled("m_pDownLoadBtn"));
+    EXPECT_FALSE(Enabled("m_pTagBtn"));
+    EXPECT_EQ(m_window->Button("m_pTagBtn")->toolTip().toStdString(), "Tag Control"); // no device to blame
     EXPECT_EQ(m_window->StreamLSH(), ~0u);
     EXPECT_EQ(m_state.m_mapToolBarState.value(3), 0);
 }
@@ -269,6 +271,9 @@ TEST_F(PlaybackWndStates, NotificationsDriveTheControls)
     EXPECT_FALSE(Enabled("m_pSmartBtn"));
     EXPECT_EQ(m_window->Button("m_pSmartBtn")->toolTip().toStdString(),
               "This device does not offer smart search.");
+    // Nor record tags: the same, never a grey key with only its name.
+    EXPECT_FALSE(Enabled("m_pTagBtn"));
+    EXPECT_EQ(m_window->Button("m_pTagBtn")->toolTip().toStdString(), "This device does not offer tags.");
     EXPECT_FALSE(Shown("m_pPlayBtn"));
     EXPECT_TRUE(Shown("m_pPauseBtn"));
     for (const char* button : {"m_pStopBtn", "m_pFastBtn", "m_pSlowBtn", "m_pFrameBtn", "m_pCaptureBtn",

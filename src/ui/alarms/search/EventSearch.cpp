@@ -289,10 +289,18 @@ bool CEventSearch::PrepareMotionSearch(long begin, long end)
 bool CEventSearch::PrepareAlarmInputSearch(long begin, long end)
 {
     const QModelIndex input = m_pUi->m_pCmbIO->model()->index(m_pUi->m_pCmbIO->currentIndex(), 0);
+    if (!input.isValid())
+    {
+        Notice(NoAlarmInputReason());
+        return false;
+    }
     m_device = CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(
         input.data(CAlarmInputModel::kDeviceRole).toUInt());
-    if (!input.isValid() || m_device.Empty())
+    if (m_device.Empty())
+    {
+        Notice(tr("The alarm input is not available on the device."));
         return false;
+    }
     m_alarmIn = CHandle<Dizid::CAlarmIn>();
     std::vector<CHandle<Dizid::CAlarmIn>> inputs;
     m_device->GetAlarmIns(inputs);
@@ -315,6 +323,39 @@ bool CEventSearch::PrepareAlarmInputSearch(long begin, long end)
         return false;
     m_worker.SetEventInfo(m_alarmIn, begin, end);
     return true;
+}
+
+// Inputs are known only for a logged-in device: an offline one is named, with when its inputs come.
+QString CEventSearch::NoAlarmInputReason() const
+{
+    std::vector<CHandle<Dizid::CStream>> cameras;
+    m_group->GetAllStreams(cameras);
+    QStringList offline;
+    for (const auto& camera : cameras)
+    {
+        try
+        {
+            const CHandle<Dizid::CChannel> channel = camera->GetChannel();
+            const CHandle<Dizid::CDevice> device =
+                CSingleton<Dizid::CDeviceMgr>::Instance()->FindDevice(channel);
+            const QString name = qDizid::ConvertToUnicode(channel->GetHostDeviceData().Name, false);
+            if (!device.Empty() && !device->IsOnline() && !offline.contains(name))
+                offline.append(name);
+        }
+        catch (const Dizid::CHandleException&)
+        {
+            // removed meanwhile: not the group's any more
+        }
+    }
+    if (offline.size() == 1)
+        return tr("The device %1 is offline: its alarm inputs are listed once it is logged in.")
+            .arg(offline.front());
+    if (!offline.isEmpty())
+        return tr("The devices %1 are offline: their alarm inputs are listed once they are logged in.")
+            .arg(offline.join(QStringLiteral(", ")));
+    if (m_pAlarmInputModel->rowCount() > 0)
+        return tr("Choose an alarm input.");
+    return tr("The devices of this group have no alarm input.");
 }
 
 // True when the user may play back at least one camera of the group on the searched device.

@@ -138,6 +138,8 @@ protected:
 private:
     bool PrepareMotionSearch(long begin, long end);
     bool PrepareAlarmInputSearch(long begin, long end);
+    // Why no alarm input can be searched in the group: an offline device, none chosen or none held.
+    QString NoAlarmInputReason() const;
     bool MayPlayBackDevice();
     void ObserveDevice(const Dizid::CHandle<Dizid::CDevice>& device);
     void WriteQueryLog();

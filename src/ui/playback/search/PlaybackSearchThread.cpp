@@ -70,11 +70,12 @@ long EndOfLast(const std::vector<Dizid::CPlaybackFile*>& files, long otherwise)
     return files.empty() ? otherwise : files.back()->m_tEndTime;
 }
 
+// As the notices word it: a time-out says the device did not answer in time.
 QString ErrorText(const Dizid::CPlaybackRemote* remote)
 {
     const uint64_t code = remote->GetLastErrorCode();
-    return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(static_cast<unsigned int>(code >> 32),
-                                                                      static_cast<unsigned int>(code));
+    return Dizid::CSingleton<CErrorInfoMgr>::Instance()->GetNoticeInfo(static_cast<unsigned int>(code >> 32),
+                                                                       static_cast<unsigned int>(code));
 }
 
 // The record type of a continuous file, or -1 for another kind.

@@ -459,6 +459,7 @@ void CPlaybackWnd::SetStream(const Dizid::CHandle<Dizid::CStream>& stream)
     m_uStreamLSH = ~0u;
     m_uGroupLSH = ~0u;
     m_pPrivate->m_pTagBtn->setEnabled(false);
+    m_pPrivate->m_pTagBtn->setToolTip(tr("Tag Control")); // no camera: no device to blame
     m_pTagMenu->setEnabled(false);
     if (m_pWidgetPrivate->m_pTagToolBar != nullptr)
         m_pWidgetPrivate->m_pTagToolBar->hide();

@@ -230,6 +230,8 @@ private:
     // The stopped state's controls without its log row.
     void ApplyStoppedControls();
     void SetSmartKey(bool playing);
+    // offered: the window's device keeps record tags.
+    void SetTagKey(bool offered);
     void ReleaseCameraUse();
     void HandleRemoteState(const qDizid::CPlaybackRemoteEvent& event);
     void OnPlaybackStarted();

@@ -70,13 +70,20 @@ void CPlaybackWnd::UpdateTagToolBar()
     const int id = int(m_uWndId);
     m_pWidgetPrivate->SetVoiceState(m_uWndId, remote->m_player.Port().HasSound());
     const bool tags = m_pWidgetPrivate->IsSupportTag(id);
-    m_pPrivate->m_pTagBtn->setEnabled(tags);
-    m_pTagMenu->setEnabled(tags);
+    SetTagKey(tags);
     if (!IsSelectedWindow() || !tags)
         return;
     const std::shared_ptr<Dizid::CPlaybackFile> file = remote->m_player.GetCurPlayFile();
     emit SignalEnableAddTag(file != nullptr &&
                             PlaybackWndMath::IsTaggableFile(IsPlaying(), file->GetFileType()));
+}
+
+// A device without tags greys the key and says why, as the smart key does.
+void CPlaybackWnd::SetTagKey(bool offered)
+{
+    m_pPrivate->m_pTagBtn->setEnabled(offered);
+    m_pPrivate->m_pTagBtn->setToolTip(offered ? tr("Tag Control") : tr("This device does not offer tags."));
+    m_pTagMenu->setEnabled(offered);
 }
 
 void CPlaybackWnd::ToggleSideTool(int state)

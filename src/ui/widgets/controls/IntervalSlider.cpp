@@ -9,11 +9,14 @@
 
 namespace
 {
+// Off (while paused) the slider is flat and dim, never the live look.
 const char kSliderStyle[] =
     "QSlider::groove:horizontal{height:4px;margin:2px 0px;border-radius:2px;"
     "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #5a5a5a,stop:0.5 #b4b4b4,stop:1 #5a5a5a);}"
     "QSlider::handle:horizontal{width:11px;margin:-1px;border-radius:5px;"
-    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #ffffff,stop:1 #9a9a9a);}";
+    "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #ffffff,stop:1 #9a9a9a);}"
+    "QSlider::groove:horizontal:disabled{background:#4a4a4a;}"
+    "QSlider::handle:horizontal:disabled{background:#6a6a6a;}";
 } // namespace
 
 CIntervalSlider::CIntervalSlider(QWidget* parent)

@@ -1,6 +1,7 @@
 // Buttons (rank, click lock-out, delayed release) and the application style and style sheet.
 #include "KitTests.h"
 
+#include "ui/widgets/controls/IntervalSlider.h"
 #include "ui/widgets/dialogs/buttons/DelayButton.h"
 #include "ui/widgets/dialogs/buttons/RankButton.h"
 #include "ui/widgets/dialogs/buttons/ToolButton.h"
@@ -41,6 +42,9 @@ private slots:
     void sortArrowPointsTheWayTheRowsRun();
     void everyPictureOfTheStyleSheetExists();
     void everyKeyStyleHasADisabledLook();
+    void everySliderStyleHasADisabledLook();
+    void aDisabledSliderDiffersFromItsLiveLook_data();
+    void aDisabledSliderDiffersFromItsLiveLook();
     void aReadOnlyFieldLooksLikeADisabledOne();
 };
 
@@ -315,6 +319,30 @@ QList<QPair<int, QString>> StyleTexts(const QString& path)
     }
     return texts;
 }
+
+// The style texts of the program's windows that style the kind (a selector) with no disabled
+// rule, as "path:line"; the exempt files aside.  `styled` counts the texts of the kind.
+QStringList StylesWithoutDisabledLook(const QRegularExpression& kind, const QStringList& exempt, int& styled)
+{
+    const QString root = QStringLiteral(DIZID_SOURCE_DIR "/");
+    QStringList missing;
+    QDirIterator files(root + QStringLiteral("src/ui"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString path = files.next();
+        const QString name = path.mid(root.size());
+        for (const auto& [line, style] : StyleTexts(path))
+        {
+            if (!kind.match(style).hasMatch())
+                continue;
+            ++styled;
+            if (!style.contains(QLatin1String(":disabled")) && !exempt.contains(name))
+                missing.append(name + QLatin1Char(':') + QString::number(line));
+        }
+    }
+    return missing;
+}
 } // namespace
 
 // Every style text of the program that styles a push or tool button gives it a disabled look,
@@ -330,24 +358,8 @@ void ButtonsStyleTest::everyKeyStyleHasADisabledLook()
         QStringLiteral("src/ui/MainView/MainViewMulit.cpp"),
         QStringLiteral("src/ui/videowindows/PlayWndBottom.ui"),
     };
-    const QString root = QStringLiteral(DIZID_SOURCE_DIR "/");
-    QStringList missing;
     int styled = 0;
-    QDirIterator files(root + QStringLiteral("src/ui"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext())
-    {
-        const QString path = files.next();
-        const QString name = path.mid(root.size());
-        for (const auto& [line, style] : StyleTexts(path))
-        {
-            if (!KeySelector().match(style).hasMatch())
-                continue;
-            ++styled;
-            if (!style.contains(QLatin1String(":disabled")) && !pictureKeys.contains(name))
-                missing.append(name + QLatin1Char(':') + QString::number(line));
-        }
-    }
+    const QStringList missing = StylesWithoutDisabledLook(KeySelector(), pictureKeys, styled);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     QVERIFY2(styled > 40, "the sources were not read");
 
@@ -371,6 +383,49 @@ void ButtonsStyleTest::everyKeyStyleHasADisabledLook()
         QVERIFY2(selectors.contains(base + QLatin1String(":disabled")), qPrintable(selector));
         ++styled;
     }
+}
+
+// A slider turned off (the playback speed while paused) must not look like one that moves: every
+// slider style text of the program has a disabled look.
+void ButtonsStyleTest::everySliderStyleHasADisabledLook()
+{
+    static const QRegularExpression slider(QStringLiteral("QSlider\\s*(\\{|:|#)"));
+    int styled = 0;
+    const QStringList missing = StylesWithoutDisabledLook(slider, {}, styled);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    QVERIFY2(styled >= 5, "the sources were not read");
+}
+
+void ButtonsStyleTest::aDisabledSliderDiffersFromItsLiveLook_data()
+{
+    QTest::addColumn<bool>("speed");
+    QTest::newRow("the application style's slider") << false;
+    QTest::newRow("the playback speed slider") << true;
+}
+
+// Drawn, not only declared: under the application style the slider's picture changes when it is
+// disabled (the speed slider under its own sheet).
+void ButtonsStyleTest::aDisabledSliderDiffersFromItsLiveLook()
+{
+    QFETCH(bool, speed);
+    CDizidStyle style;
+    CIntervalSlider speedSlider;
+    QSlider plain(Qt::Horizontal);
+    QWidget* shown = speed ? static_cast<QWidget*>(&speedSlider) : &plain;
+    auto* slider = speed ? speedSlider.findChild<QSlider*>(QStringLiteral("m_pSlider")) : &plain;
+    QVERIFY(slider != nullptr);
+    slider->setStyle(&style);
+    slider->setRange(0, 96);
+    slider->setValue(48);
+    shown->resize(200, 46);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QImage live = slider->grab().toImage();
+    shown->setEnabled(false);
+    QVERIFY(!slider->isEnabled());
+    const QImage disabled = slider->grab().toImage();
+    QCOMPARE(disabled.size(), live.size());
+    QVERIFY(disabled != live);
 }
 
 DIZID_KIT_TEST(ButtonsStyleTest)

@@ -160,15 +160,22 @@ void CDizidStyle::DrawPictureSlider(const QStyleOptionComplex* option, QPainter*
 {
     const QRect groove = subControlRect(CC_Slider, option, SC_SliderGroove, widget);
     const QRect handle = subControlRect(CC_Slider, option, SC_SliderHandle, widget);
+    // A disabled slider wears its pictures grey and faint, as a disabled key's icon.
+    const bool enabled = option->state & State_Enabled;
+    const auto picture = [this, option, enabled](const char* name)
+    {
+        const QPixmap live = SliderPicture(name);
+        return enabled ? live : generatedIconPixmap(QIcon::Disabled, live, option);
+    };
     if ((option->subControls & SC_SliderGroove) && groove.isValid())
     {
         painter->drawPixmap(QRect(groove.left() + 3, groove.top(), groove.width() - 6, groove.height()),
-                            SliderPicture("RightSlider.png"));
+                            picture("RightSlider.png"));
         painter->drawPixmap(QRect(groove.left() + 3, groove.top(), handle.left(), groove.height()),
-                            SliderPicture("LeftSlider.png"));
+                            picture("LeftSlider.png"));
     }
     if ((option->subControls & SC_SliderHandle) && handle.isValid())
-        painter->drawPixmap(handle.topLeft(), SliderPicture("RadiobtnOff.png"));
+        painter->drawPixmap(handle.topLeft(), picture("RadiobtnOff.png"));
     if (option->subControls & SC_SliderTickmarks)
         DrawSliderTicks(option, painter, widget);
 }

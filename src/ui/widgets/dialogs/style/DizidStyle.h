@@ -1,8 +1,8 @@
 // The application style: a proxy over the Fusion style that paints progress bars and horizontal
 // sliders from pictures, never draws focus rectangles and puts a picture behind a selected item's
 // icon, or behind the whole of a selected item without one (list and table rows), whose text is
-// then dark; a header's sort arrow points down over a descending column; a disabled icon is
-// grey and faint.  Installed once by the
+// then dark; a header's sort arrow points down over a descending column; a disabled icon, and a
+// disabled slider's pictures, are grey and faint.  Installed once by the
 // application object together with the style sheet.
 #pragma once
 
