@@ -114,6 +114,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
             &CNVRConfig::OnSetFileInfoNullToView);
     connect(m_pFileThread, &RemoteFileSearchThread::SearchComplete, this, &CNVRConfig::OnFileSearchComplete);
     connect(m_pFileThread, &RemoteFileSearchThread::SearchCut, this, &CNVRConfig::OnFileSearchCut);
+    connect(m_pFileThread, &RemoteFileSearchThread::SearchRepeated, this, &CNVRConfig::OnFileSearchRepeated);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView);
