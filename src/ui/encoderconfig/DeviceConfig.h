@@ -477,6 +477,13 @@ private:
         unsigned int error = 0;
     };
     tagMaintenanceOutcome RunMaintenance(const QString& title, const std::function<bool(int)>& action);
+    // Reboots the device (the caller asked and checked the right); failed: the text of a refusal
+    // that is not for the right.
+    void RebootNow(const QString& failed);
+    // A restart command that timed out is awaited as a restart, said so (true); dropEdits as at
+    // AwaitRestart.  False for any other outcome.
+    bool AwaitUnansweredRestart(const tagMaintenanceOutcome& outcome, bool dropEdits);
+    static QString UnansweredRestartText();
     bool MayConfigureDevice() const;
     bool IsUpgrading() const;
     void LockForUpgrade(bool locked);

@@ -123,52 +123,67 @@ protected:
 };
 } // namespace
 
-// The dialog's own Reboot, and an import after which the recorder restarts: nothing is read while
-// the device goes down; once it answers again the Alarm page lists what it listed before and
-// counts as read.
+// The dialog's own Reboot, and an import after which the recorder restarts, each also with its
+// answer held past the time-out (the device goes down once it takes the command, so it may still
+// restart: the dialog says so, not that it failed): nothing is read while the device goes down;
+// once it answers again the Alarm page lists what it listed before and counts as read.
 TEST_F(CDeviceConfigReturnSimTest, AnOwnRestartIsReadAgainOnceTheDeviceAnswers)
 {
     const std::string device = "dvr194";
-    for (const char* how : {"reboot", "import"})
+    for (const bool unanswered : {false, true})
     {
-        SCOPED_TRACE(how);
-        auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
-        auto owned = Open(current);
-        CDeviceConfig& dialog = *owned;
-        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageAlarm);
-        auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
-        auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
-        const QStringList inputsRead = Items(inputs);
-        const QStringList outputsRead = Items(outputs);
-        auto* inputName = Find<QLineEdit>(dialog, "m_plineEdit_AlarmInName");
-        const QString nameRead = inputName->text();
-        ASSERT_FALSE(inputsRead.isEmpty());
-        ASSERT_FALSE(outputsRead.isEmpty());
-        m_readAgain = 0;
-        if (std::string(how) == "reboot")
+        for (const char* how : {"reboot", "import"})
         {
-            const auto yes = DizidTest::AnswerQuestion(true);
-            Find<QPushButton>(dialog, "m_pRebootBtn")->click();
-            ASSERT_TRUE(yes.Answered());
+            SCOPED_TRACE(std::string(how) + (unanswered ? ", unanswered in time" : ""));
+            auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+            auto owned = Open(current);
+            CDeviceConfig& dialog = *owned;
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageAlarm);
+            auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
+            auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
+            const QStringList inputsRead = Items(inputs);
+            const QStringList outputsRead = Items(outputs);
+            auto* inputName = Find<QLineEdit>(dialog, "m_plineEdit_AlarmInName");
+            const QString nameRead = inputName->text();
+            ASSERT_FALSE(inputsRead.isEmpty());
+            ASSERT_FALSE(outputsRead.isEmpty());
+            QPushButton* key = Find<QPushButton>(dialog, "m_pRebootBtn");
+            if (std::string(how) == "import")
+            {
+                m_chosen = QString::fromStdString(m_dir / device);
+                Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+                m_chosen += ".bin";
+                key = Find<QPushButton>(dialog, "m_pImportCfgBtn");
+            }
+            m_notices.clear();
+            m_readAgain = 0;
+            if (unanswered) // held past the SDK's 3 s time-out
+                ASSERT_EQ(Sim().Command("stall " + device + " 5000"), "ok");
+            {
+                const auto yes = DizidTest::AnswerQuestion(true);
+                key->click();
+                ASSERT_TRUE(yes.Answered());
+            }
+            if (unanswered)
+            {
+                ASSERT_EQ(Sim().Command("stall " + device + " 0"), "ok");
+                // The device's name comes first (from the device list, which this test does not fill).
+                ASSERT_EQ(m_notices.size(), 1) << m_notices.join('|').toStdString();
+                EXPECT_TRUE(m_notices.front().endsWith(" did not answer in time: it may be restarting. Its "
+                                                       "settings are read again once it is back."))
+                    << m_notices.front().toStdString();
+            }
+            EXPECT_EQ(m_readAgain, 0) << "read again while the device was going down";
+            BackAfterRestart(device, *current);
+            ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+                << "the return went unseen";
+            EXPECT_EQ(ReadFailure(dialog), "");
+            EXPECT_TRUE(Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget()->isEnabled());
+            EXPECT_EQ(Items(inputs), inputsRead);
+            EXPECT_EQ(Items(outputs), outputsRead);
+            EXPECT_EQ(inputName->text(), nameRead);
+            dialog.OnClose();
         }
-        else
-        {
-            m_chosen = QString::fromStdString(m_dir / "dvr194");
-            Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
-            m_chosen += ".bin";
-            const auto yes = DizidTest::AnswerQuestion(true);
-            Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
-            ASSERT_TRUE(yes.Answered());
-        }
-        EXPECT_EQ(m_readAgain, 0) << "read again while the device was going down";
-        BackAfterRestart(device, *current);
-        ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; })) << "the return went unseen";
-        EXPECT_EQ(ReadFailure(dialog), "");
-        EXPECT_TRUE(Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget()->isEnabled());
-        EXPECT_EQ(Items(inputs), inputsRead);
-        EXPECT_EQ(Items(outputs), outputsRead);
-        EXPECT_EQ(inputName->text(), nameRead);
-        dialog.OnClose();
     }
 }
 
