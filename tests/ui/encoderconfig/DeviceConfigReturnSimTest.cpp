@@ -3,6 +3,7 @@
 // device that restarted, dropped its link or stalled and came back with edits open, which keeps
 // every edit unless the user chose to drop them.
 #include "EncoderFixture.h"
+#include "EncoderToasts.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -11,11 +12,16 @@
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/TempDir.h"
+#include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -185,6 +191,49 @@ TEST_F(CDeviceConfigReturnSimTest, AnOwnRestartIsReadAgainOnceTheDeviceAnswers)
             dialog.OnClose();
         }
     }
+}
+
+// While the device is away the Alarm page says it was not read and offers Read Again, in room that
+// is not the page's: nothing on the dialog is cut or overlaps, and the page list needs no scroll
+// bar.  Once the device is back and the page read, the offline result of a Save tried meanwhile
+// goes from the result line and from the status line.
+TEST_F(CDeviceConfigReturnSimTest, TheDeviceAwayTakesNoRoomFromThePageAndItsResultGoesWhenItIsBack)
+{
+    const tagToasts toasts;
+    QSignalSpy withdrawn(toasts.service.get(), &CBusinessInterfaceMgr::SignalWithdrawInformation);
+    auto current = std::make_shared<std::atomic<int>>(LoggedIn("dvr194"));
+    auto owned = Open(current);
+    CDeviceConfig& dialog = *owned;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(PageGeneral);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return Find<QWidget>(dialog, "m_pStackedWidget")->isVisible(); }));
+    const int id = current->exchange(-1);
+    auto* watch = dialog.findChild<CDeviceLoginWatch*>();
+    ASSERT_NE(watch, nullptr);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return watch->LastId() == -1; })) << "the absence went unseen";
+    dialog.ClickSaveBtn();
+    auto* result = Find<QLabel>(dialog, "m_pResultLabel");
+    ASSERT_EQ(result->text(), CDeviceLogin::AwayNotice());
+    list->setCurrentRow(PageAlarm);
+    auto* readAgain = Find<QPushButton>(dialog, "m_pReadAgainBtn");
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain->isVisible(); })) << "no Read Again";
+    EXPECT_EQ(ReadFailure(dialog), CDeviceLogin::AwayNotice());
+    DizidTest::Pump();
+    EXPECT_EQ(qDizid::CutTexts(&dialog).join('\n').toStdString(), "");
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << "the page list lost its room";
+    m_readAgain = 0;
+    current->store(id);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+        << "the return went unseen";
+    EXPECT_EQ(ReadFailure(dialog), "");
+    EXPECT_TRUE(readAgain->isHidden());
+    EXPECT_TRUE(result->text().isEmpty() || result->isHidden()) << result->text().toStdString();
+    EXPECT_TRUE(std::any_of(withdrawn.begin(), withdrawn.end(),
+                            [](const QList<QVariant>& taken)
+                            { return taken.at(0).toString() == CDeviceLogin::AwayNotice(); }))
+        << "the status line keeps the offline result";
+    dialog.OnClose();
 }
 
 // A device that comes back with edits open keeps them and asks: Cancel keeps every edit (and a
