@@ -1,6 +1,7 @@
 #include "ui/configkit/DeviceResult.h"
 
 #include "ui/configkit/ConfigPage.h"
+#include "ui/configkit/DeviceLogin.h"
 #include "ui/configkit/PageHost.h"
 
 #include <QLabel>
@@ -54,6 +55,12 @@ void CDeviceResult::Line(const QString& text)
         Begin();
     else
         Succeeded(text, false);
+}
+
+void CDeviceResult::DeviceAnswers()
+{
+    if (m_shown == CDeviceLogin::AwayNotice() || m_shown == CDeviceLogin::SlowNotice())
+        Begin();
 }
 
 void CDeviceResult::FollowEdits(CPageHost& host)

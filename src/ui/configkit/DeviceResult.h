@@ -1,7 +1,8 @@
 // One device's last result, as its dialog's result line and the main window's status line show
 // it: shown until that device's next action or an edit in its dialog, and a failure always
 // replaces what is shown, while a success never replaces a failure of the same action (a save
-// that failed in part and then said "saved" for the rest would read as saved).  UI thread.
+// that failed in part and then said "saved" for the rest would read as saved).  A result that
+// said only that the device was away goes once it is back and read.  UI thread.
 #pragma once
 
 #include <QPointer>
@@ -35,6 +36,9 @@ public:
     void Notice(const QString& text, bool withEvent);
     // The dialog's line alone: empty begins the next action, a text is a success not posted.
     void Line(const QString& text);
+    // The device is back and read again: a result that said only that it was away (or did not
+    // answer in time) is no longer so and goes, from the line and the status line.
+    void DeviceAnswers();
     // Every edit on the host's pages (made now or later) clears the result.
     void FollowEdits(CPageHost& host);
 

@@ -13,10 +13,10 @@
 #include "module/Public/Singleton.h"
 #include "ui/configkit/CallRunner.h"
 #include "ui/configkit/ConfigPage.h"
-#include "ui/widgets/base/DeviceText.h"
 #include "ui/configkit/Fields.h"
 #include "ui/encoderconfig/TableColumns.h"
 #include "ui/shell/services/ErrorInfoMgr.h"
+#include "ui/widgets/base/DeviceText.h"
 #include "ui/widgets/base/Helper.h"
 #include "ui/widgets/dialogs/events/CustomEvent.h"
 #include "ui/widgets/dialogs/message/WarningDlg.h"
@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSizeGrip>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
@@ -54,6 +56,7 @@ namespace
 {
 constexpr int s_nDialogWidth = 900;
 constexpr int s_nDialogHeight = 660;
+constexpr int s_nReadAgainGap = 5; // as between the other keys
 constexpr int s_nDeviceBackRetryMs = 200;
 constexpr int s_nChannelAbilityQueries = 64;
 constexpr uint32_t s_nFlowInterval = 10;
@@ -275,7 +278,14 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, tagEncoderDeviceCalls 
     m_pReadAgainBtn = new QPushButton(tr("Read Again"), GetSetUpUiWidget());
     m_pReadAgainBtn->setObjectName(QStringLiteral("m_pReadAgainBtn"));
     m_pReadAgainBtn->hide();
-    ui->gridLayout->addWidget(m_pReadAgainBtn, 3, 9);
+    m_pReadAgainBtn->setMinimumSize(ui->m_pSaveBtn->minimumSize());
+    m_pReadAgainBtn->setMaximumHeight(ui->m_pSaveBtn->maximumHeight());
+    // In the key row's free stretch before Save: it takes no room from the pages and moves no key.
+    auto* readAgainCell = new QHBoxLayout;
+    readAgainCell->setContentsMargins(0, 0, s_nReadAgainGap, 0);
+    readAgainCell->addStretch();
+    readAgainCell->addWidget(m_pReadAgainBtn);
+    ui->gridLayout->addLayout(readAgainCell, 1, 8);
     m_pHost->OfferReadAgain(m_pReadAgainBtn, [this] { SetResultLine(QString()); });
     InitialMaintenanceFiles();
     InitialFormatTimer();
@@ -696,6 +706,9 @@ void CDeviceConfig::OnDeviceBack()
                                                 "saved and show the device's settings?")),
                                     this) != 1;
     ForgetRecords(keepEdits);
+    const int shown = m_pHost->CurrentId();
+    if (m_login.IsPresent() && (shown < 0 || !m_pHost->IsStale(shown)))
+        m_pResult->DeviceAnswers();
     if (keepEdits)
         Notice(WithName(tr("is back: its settings were read again; the changes not saved are kept, Save "
                            "writes them.")),
@@ -1201,6 +1214,27 @@ void CDeviceConfig::showEvent(QShowEvent* event)
 {
     CBaseDialog::showEvent(event);
     QMetaObject::invokeMethod(this, &CDeviceConfig::WidenToNetworkPage, Qt::QueuedConnection);
+}
+
+bool CDeviceConfig::event(QEvent* event)
+{
+    const bool handled = CBaseDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &CDeviceConfig::GrowToShownPage, Qt::QueuedConnection);
+    return handled;
+}
+
+void CDeviceConfig::GrowToShownPage()
+{
+    const QStackedWidget* stack = ui->m_pStackedWidget;
+    const QWidget* page = stack->currentWidget();
+    if (page == nullptr || !isVisible())
+        return;
+    const int lacking = page->minimumSizeHint().height() - stack->height();
+    if (lacking <= 0)
+        return;
+    setMinimumHeight(height() + lacking);
+    resize(width(), height() + lacking);
 }
 
 void CDeviceConfig::closeEvent(QCloseEvent* event)

@@ -118,6 +118,9 @@ public slots:
     void OnSlotNewWorkModeChanged(int mode);
     void SetCard2Hide(bool show);
     void WidenToNetworkPage();
+    // The dialog grows by what its page stack lacks of the shown page's least height: a result
+    // line, or a page's not-read line, never squeezes the page's rows.
+    void GrowToShownPage();
     // Alarm page
     bool ChangePagetoAlarm();
     // HDD page
@@ -262,6 +265,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A page made before the dialog showed gets its room now.
     void showEvent(QShowEvent* event) override;
+    // A line that appears under or on the page on show grows the dialog (GrowToShownPage).
+    bool event(QEvent* event) override;
 
 private:
     struct tagFirstLoad;
@@ -477,6 +482,13 @@ private:
         unsigned int error = 0;
     };
     tagMaintenanceOutcome RunMaintenance(const QString& title, const std::function<bool(int)>& action);
+    // Reboots the device (the caller asked and checked the right); failed: the text of a refusal
+    // that is not for the right.
+    void RebootNow(const QString& failed);
+    // A restart command that timed out is awaited as a restart, said so (true); dropEdits as at
+    // AwaitRestart.  False for any other outcome.
+    bool AwaitUnansweredRestart(const tagMaintenanceOutcome& outcome, bool dropEdits);
+    static QString UnansweredRestartText();
     bool MayConfigureDevice() const;
     bool IsUpgrading() const;
     void LockForUpgrade(bool locked);

@@ -81,10 +81,12 @@ void CDeviceConfig::ImportRemoteCfgFile()
     const std::function<bool(int, const std::string&)> import = m_calls.importConfigFile;
     const tagMaintenanceOutcome sent = RunMaintenance(tr("Importing..."), [&import, &path](int user)
                                                       { return import && import(user, path); });
-    if (!sent.ok)
-        return Notice(tr("Import Remote config file failed!"), true);
     const bool restarts =
         Dizid::CSingleton<Dizid::CDeviceAbilityMgr>::Instance()->IsNeedRebootAfterImportCfg(DeviceType());
+    if (restarts && AwaitUnansweredRestart(sent, true))
+        return;
+    if (!sent.ok)
+        return Notice(tr("Import Remote config file failed!"), true);
     Notice(restarts ? tr("Import Remote config file successful!The device is rebooting now!")
                     : tr("Import Remote config file successful!Take effect after reboot"),
            false);

@@ -186,12 +186,7 @@ void CDeviceConfig::OfferRebootAfterFormat()
         return Notice(WithName(tr("No device reboot privilege.")), true);
     // The device keeps its settings and the edits stay (as at the Reboot key): the pages are read
     // again once it answers after its restart, not while it goes down.
-    if (RunMaintenance(tr("Rebooting..."), m_calls.reboot).ok)
-    {
-        AwaitRestart(false);
-        return Notice(tr("Reboot successful."), false);
-    }
-    Notice(WithName(tr("Reboot failed!")), true);
+    RebootNow(tr("Reboot failed!"));
 }
 
 void CDeviceConfig::UpdateHDDInfoAfterFormat(const std::vector<int>& numbers)

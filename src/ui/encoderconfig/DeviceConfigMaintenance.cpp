@@ -1,6 +1,7 @@
 // The device actions of the encoder configuration dialog that act at once, outside the save:
 // reboot and the factory settings.  Each asks first, checks the client's right to configure the
-// device, and runs its device call off the UI thread.
+// device, and runs its device call off the UI thread.  A restart whose answer did not come in
+// time is awaited as a restart.
 #include "ui/encoderconfig/DeviceConfig.h"
 
 #include "ui/configkit/CallRunner.h"
@@ -50,15 +51,37 @@ void CDeviceConfig::RebootDevice()
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
+    RebootNow(tr("Reboot failed."));
+}
+
+void CDeviceConfig::RebootNow(const QString& failed)
+{
     const tagMaintenanceOutcome outcome = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
     if (outcome.ok)
     {
         AwaitRestart(false);
         return Notice(tr("Reboot successful."), false);
     }
-    Notice(WithName(IsMaintenanceNoPrivilege(outcome.error) ? tr("No device reboot privilege.")
-                                                            : tr("Reboot failed.")),
+    if (AwaitUnansweredRestart(outcome, false))
+        return;
+    Notice(WithName(IsMaintenanceNoPrivilege(outcome.error) ? tr("No device reboot privilege.") : failed),
            true);
+}
+
+bool CDeviceConfig::AwaitUnansweredRestart(const tagMaintenanceOutcome& outcome, bool dropEdits)
+{
+    // The device goes down once it takes the command, so an answer held past the time-out tells
+    // nothing of a refusal: the restart is awaited as one the device confirmed.
+    if (outcome.ok || outcome.error != DEZ_ERR_TIMEOUT)
+        return false;
+    AwaitRestart(dropEdits);
+    Notice(WithName(UnansweredRestartText()), false);
+    return true;
+}
+
+QString CDeviceConfig::UnansweredRestartText()
+{
+    return tr("did not answer in time: it may be restarting. Its settings are read again once it is back.");
 }
 
 void CDeviceConfig::ResetDevice()
@@ -92,13 +115,5 @@ void CDeviceConfig::ResetDevice()
         return;
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
-    const tagMaintenanceOutcome reboot = RunMaintenance(tr("Rebooting..."), m_calls.reboot);
-    if (reboot.ok)
-    {
-        AwaitRestart(false);
-        return Notice(tr("Reboot successful."), false);
-    }
-    Notice(WithName(IsMaintenanceNoPrivilege(reboot.error) ? tr("No device reboot privilege.")
-                                                           : tr("Reboot failed!")),
-           true);
+    RebootNow(tr("Reboot failed!"));
 }

@@ -454,13 +454,7 @@ void CDeviceConfig::OfferReboot(const QString& question, const QString& done)
     // The client's right is asked again: it may have been taken away while the question was open.
     if (!MayConfigureDevice())
         return Notice(WithName(tr("No device reboot privilege.")), true);
-    if (RunMaintenance(tr("Rebooting..."), m_calls.reboot).ok)
-    {
-        ForgetRecords();
-        Notice(tr("Reboot successful."), false);
-    }
-    else
-        Notice(WithName(tr("Reboot failed!")), true);
+    RebootNow(tr("Reboot failed!"));
 }
 
 void CDeviceConfig::NoteSaveFailure(const tagSaveRecordRow& row, int error)

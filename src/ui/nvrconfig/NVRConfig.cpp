@@ -114,6 +114,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, tagConfigSdk sdk, tagNvrActions actions,
             &CNVRConfig::OnSetFileInfoNullToView);
     connect(m_pFileThread, &RemoteFileSearchThread::SearchComplete, this, &CNVRConfig::OnFileSearchComplete);
     connect(m_pFileThread, &RemoteFileSearchThread::SearchCut, this, &CNVRConfig::OnFileSearchCut);
+    connect(m_pFileThread, &RemoteFileSearchThread::SearchRepeated, this, &CNVRConfig::OnFileSearchRepeated);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
     connect(m_pLogThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView);
@@ -603,6 +604,13 @@ void CNVRConfig::RebootNow()
     if (!MayConfigure(tr("No privilege to reboot NVR.")))
         return;
     const tagActionOutcome outcome = RunAction(tr("Rebooting..."), m_actions.reboot);
+    // The NVR goes down once it takes the command, so an answer held past the time-out tells
+    // nothing of a refusal: it is awaited as a reboot it confirmed.
+    if (!outcome.ok && outcome.error == DEZ_ERR_TIMEOUT)
+        return Notice(
+            WithName(tr("did not answer in time: it may be restarting. Its pages keep what they show, "
+                        "and a page not read is read again once it is back.")),
+            false);
     if (!outcome.ok)
         return Notice(
             WithName(IsNoPrivilege(outcome.error) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!")),

@@ -176,6 +176,7 @@ public slots:
     void OnSetFileInfoToView(RemoteFileRows rows, int delivered, int total);
     void OnSetFileInfoNullToView();
     void OnFileSearchComplete(int listed);
+    void OnFileSearchRepeated(int listed);
     void OnFileSearchCut(int listed, bool atLimit);
     // The progress dialog of a file search was closed: the search stops, the rows stay.
     void OnCancelFindFile();
@@ -242,6 +243,8 @@ private:
     // Each notice is also the outcome of the dialog's last action: it stands in the dialog's own
     // result line and the main window's status line, so no earlier success stays after a refusal.
     void Notice(const QString& text, bool withEvent);
+    // A search's progress bar full: the search ended.
+    void EndSearchProgress();
     // The dialog's result line alone (no notice).
     void SetResultLine(const QString& text);
     // An outcome without a notice of its own (failed: a field refused before anything was sent).

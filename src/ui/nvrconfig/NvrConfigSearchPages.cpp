@@ -186,11 +186,16 @@ void CNVRConfig::OnSetFileInfoToView(RemoteFileRows rows, int delivered, int tot
     emit SetProgressChanged(progress);
 }
 
-void CNVRConfig::OnSetFileInfoNullToView()
+void CNVRConfig::EndSearchProgress()
 {
     ProgressInfo done;
     done.iCurrent = done.iTotal = 1;
     emit SetProgressChanged(done);
+}
+
+void CNVRConfig::OnSetFileInfoNullToView()
+{
+    EndSearchProgress();
     Notice(tr("No file found!"), false);
 }
 
@@ -199,11 +204,19 @@ void CNVRConfig::OnFileSearchComplete(int listed)
     Notice(tr("Record files found: %1.").arg(listed), false);
 }
 
+void CNVRConfig::OnFileSearchRepeated(int listed)
+{
+    EndSearchProgress();
+    Notice(tr("Record files found: %1. The NVR gave them again and again up to its limit of %2 answers to "
+              "one search; the list holds every file it gave.")
+               .arg(listed)
+               .arg(DEZ_MAX_RESULTS_PER_SEARCH),
+           false);
+}
+
 void CNVRConfig::OnFileSearchCut(int listed, bool atLimit)
 {
-    ProgressInfo done;
-    done.iCurrent = done.iTotal = 1;
-    emit SetProgressChanged(done);
+    EndSearchProgress();
     if (atLimit)
         return Notice(tr("%1 record files are listed, but the NVR gives at most %2 answers to one search, so "
                          "there are more files in this span. Narrow the time span for the rest.")
@@ -363,9 +376,7 @@ void CNVRConfig::OnSetLogInfoToView(RemoteLogRows rows, int delivered, int total
 
 void CNVRConfig::OnLogSearchCut(int listed)
 {
-    ProgressInfo done;
-    done.iCurrent = done.iTotal = 1;
-    emit SetProgressChanged(done);
+    EndSearchProgress();
     Notice(tr("The search stopped after %1 entries without reaching its end, so the list is not complete. "
               "Search by time, one span at a time, for the rest.")
                .arg(listed),
@@ -374,8 +385,6 @@ void CNVRConfig::OnLogSearchCut(int listed)
 
 void CNVRConfig::OnSetLogInfoNullToView()
 {
-    ProgressInfo done;
-    done.iCurrent = done.iTotal = 1;
-    emit SetProgressChanged(done);
+    EndSearchProgress();
     Notice(tr("No log found!"), false);
 }

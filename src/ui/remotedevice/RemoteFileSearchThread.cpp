@@ -97,7 +97,11 @@ RemoteFileSearchThread::tagRead RemoteFileSearchThread::ReadAll(int handle)
         {
             ++read.answers;
             if (seen.contains(Identity(record)))
+            {
+                read.repeating = true;
                 continue;
+            }
+            read.newAfterRepeat = read.newAfterRepeat || read.repeating;
             seen.insert(Identity(record));
             read.records.push_back(record);
             if (read.records.size() % s_nFoundStep == 0)
@@ -128,8 +132,11 @@ void RemoteFileSearchThread::Search()
     if (Stopped())
         return;
     const QVector<DEZ_FINDDATA_V30>& records = read.records;
-    // The SDK ends a search at the device's most answers as if the list had ended.
+    // The SDK ends a search at the device's most answers as if the list had ended.  A device
+    // that gave nothing new once it began to repeat went over its own files again: the limit
+    // then cut off repeats, not files.
     const bool atLimit = read.answers >= DEZ_MAX_RESULTS_PER_SEARCH;
+    const bool repeatedOnly = atLimit && read.ended && read.repeating && !read.newAfterRepeat;
     const bool whole = read.ended && !atLimit;
     if (records.isEmpty() && whole)
         return emit SetFileInfoNullToView();
@@ -142,6 +149,8 @@ void RemoteFileSearchThread::Search()
         return;
     if (whole)
         emit SearchComplete(records.size());
+    else if (repeatedOnly)
+        emit SearchRepeated(records.size());
     else
         emit SearchCut(records.size(), atLimit);
 }

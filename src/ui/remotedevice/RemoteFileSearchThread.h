@@ -2,9 +2,9 @@
 // page of 50 rows at a time: after each page it waits until the owner says it took the page
 // (StartNow) or asks it to stop.  While the device answers it says how many files it found; a
 // file the device gives again (same name and times) is listed once.  The run ends by saying
-// how many were listed and whether the device gave them all.  Every handle it is given is closed exactly
-// once, by the thread; a stop asked at any time is kept until the next start, so it is never lost.  Rows are
-// plain values, so a page the owner never takes leaks nothing.
+// how many were listed and whether the device gave them all, or only repeated them up to its limit.  Every
+// handle it is given is closed exactly once, by the thread; a stop asked at any time is kept until the next
+// start, so it is never lost.  Rows are plain values, so a page the owner never takes leaks nothing.
 #pragma once
 
 #include "platform/Dudizavu/Dudizavu.h"
@@ -59,6 +59,9 @@ signals:
     void SignalFound(int found);
     // After the last page: the device ended its list.
     void SearchComplete(int listed);
+    // After the last page: the device gave its files again and again, nothing new once it began
+    // to repeat, until its most answers; the list holds every file it gave.
+    void SearchRepeated(int listed);
     // After the last page (or none): the list is not whole, because the device gives at most
     // DEZ_MAX_RESULTS_PER_SEARCH answers a search (atLimit), or because its search failed.
     void SearchCut(int listed, bool atLimit);
@@ -73,6 +76,8 @@ private:
         QVector<DEZ_FINDDATA_V30> records; // each file once, in the device's order
         int answers = 0;                   // files the device gave, repeats included
         bool ended = false;                // the device said its list ended
+        bool repeating = false;            // it gave a file again
+        bool newAfterRepeat = false;       // and a new one after that
     };
     tagRead ReadAll(int handle);
 

@@ -3,6 +3,7 @@
 // device that restarted, dropped its link or stalled and came back with edits open, which keeps
 // every edit unless the user chose to drop them.
 #include "EncoderFixture.h"
+#include "EncoderToasts.h"
 
 #include "module/InfoMgr/CapabilitySet/Ability/DeviceAbilityMgr.h"
 #include "module/Public/Singleton.h"
@@ -11,11 +12,16 @@
 #include "support/Pump.h"
 #include "support/QuestionDriver.h"
 #include "support/TempDir.h"
+#include "ui/configkit/DeviceLoginWatch.h"
+#include "ui/widgets/base/CutTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -123,53 +129,111 @@ protected:
 };
 } // namespace
 
-// The dialog's own Reboot, and an import after which the recorder restarts: nothing is read while
-// the device goes down; once it answers again the Alarm page lists what it listed before and
-// counts as read.
+// The dialog's own Reboot, and an import after which the recorder restarts, each also with its
+// answer held past the time-out (the device goes down once it takes the command, so it may still
+// restart: the dialog says so, not that it failed): nothing is read while the device goes down;
+// once it answers again the Alarm page lists what it listed before and counts as read.
 TEST_F(CDeviceConfigReturnSimTest, AnOwnRestartIsReadAgainOnceTheDeviceAnswers)
 {
     const std::string device = "dvr194";
-    for (const char* how : {"reboot", "import"})
+    for (const bool unanswered : {false, true})
     {
-        SCOPED_TRACE(how);
-        auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
-        auto owned = Open(current);
-        CDeviceConfig& dialog = *owned;
-        Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageAlarm);
-        auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
-        auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
-        const QStringList inputsRead = Items(inputs);
-        const QStringList outputsRead = Items(outputs);
-        auto* inputName = Find<QLineEdit>(dialog, "m_plineEdit_AlarmInName");
-        const QString nameRead = inputName->text();
-        ASSERT_FALSE(inputsRead.isEmpty());
-        ASSERT_FALSE(outputsRead.isEmpty());
-        m_readAgain = 0;
-        if (std::string(how) == "reboot")
+        for (const char* how : {"reboot", "import"})
         {
-            const auto yes = DizidTest::AnswerQuestion(true);
-            Find<QPushButton>(dialog, "m_pRebootBtn")->click();
-            ASSERT_TRUE(yes.Answered());
+            SCOPED_TRACE(std::string(how) + (unanswered ? ", unanswered in time" : ""));
+            auto current = std::make_shared<std::atomic<int>>(LoggedIn(device));
+            auto owned = Open(current);
+            CDeviceConfig& dialog = *owned;
+            Find<QListWidget>(dialog, "m_pListWidget")->setCurrentRow(PageAlarm);
+            auto* inputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmIn");
+            auto* outputs = Find<QComboBox>(dialog, "m_pcomboBox_AlarmOut");
+            const QStringList inputsRead = Items(inputs);
+            const QStringList outputsRead = Items(outputs);
+            auto* inputName = Find<QLineEdit>(dialog, "m_plineEdit_AlarmInName");
+            const QString nameRead = inputName->text();
+            ASSERT_FALSE(inputsRead.isEmpty());
+            ASSERT_FALSE(outputsRead.isEmpty());
+            QPushButton* key = Find<QPushButton>(dialog, "m_pRebootBtn");
+            if (std::string(how) == "import")
+            {
+                m_chosen = QString::fromStdString(m_dir / device);
+                Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
+                m_chosen += ".bin";
+                key = Find<QPushButton>(dialog, "m_pImportCfgBtn");
+            }
+            m_notices.clear();
+            m_readAgain = 0;
+            if (unanswered) // held past the SDK's 3 s time-out
+                ASSERT_EQ(Sim().Command("stall " + device + " 5000"), "ok");
+            {
+                const auto yes = DizidTest::AnswerQuestion(true);
+                key->click();
+                ASSERT_TRUE(yes.Answered());
+            }
+            if (unanswered)
+            {
+                ASSERT_EQ(Sim().Command("stall " + device + " 0"), "ok");
+                // The device's name comes first (from the device list, which this test does not fill).
+                ASSERT_EQ(m_notices.size(), 1) << m_notices.join('|').toStdString();
+                EXPECT_TRUE(m_notices.front().endsWith(" did not answer in time: it may be restarting. Its "
+                                                       "settings are read again once it is back."))
+                    << m_notices.front().toStdString();
+            }
+            EXPECT_EQ(m_readAgain, 0) << "read again while the device was going down";
+            BackAfterRestart(device, *current);
+            ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+                << "the return went unseen";
+            EXPECT_EQ(ReadFailure(dialog), "");
+            EXPECT_TRUE(Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget()->isEnabled());
+            EXPECT_EQ(Items(inputs), inputsRead);
+            EXPECT_EQ(Items(outputs), outputsRead);
+            EXPECT_EQ(inputName->text(), nameRead);
+            dialog.OnClose();
         }
-        else
-        {
-            m_chosen = QString::fromStdString(m_dir / "dvr194");
-            Find<QPushButton>(dialog, "m_pExportCfgBtn")->click();
-            m_chosen += ".bin";
-            const auto yes = DizidTest::AnswerQuestion(true);
-            Find<QPushButton>(dialog, "m_pImportCfgBtn")->click();
-            ASSERT_TRUE(yes.Answered());
-        }
-        EXPECT_EQ(m_readAgain, 0) << "read again while the device was going down";
-        BackAfterRestart(device, *current);
-        ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; })) << "the return went unseen";
-        EXPECT_EQ(ReadFailure(dialog), "");
-        EXPECT_TRUE(Find<QStackedWidget>(dialog, "m_pStackedWidget")->currentWidget()->isEnabled());
-        EXPECT_EQ(Items(inputs), inputsRead);
-        EXPECT_EQ(Items(outputs), outputsRead);
-        EXPECT_EQ(inputName->text(), nameRead);
-        dialog.OnClose();
     }
+}
+
+// While the device is away the Alarm page says it was not read and offers Read Again, in room that
+// is not the page's: nothing on the dialog is cut or overlaps, and the page list needs no scroll
+// bar.  Once the device is back and the page read, the offline result of a Save tried meanwhile
+// goes from the result line and from the status line.
+TEST_F(CDeviceConfigReturnSimTest, TheDeviceAwayTakesNoRoomFromThePageAndItsResultGoesWhenItIsBack)
+{
+    const tagToasts toasts;
+    QSignalSpy withdrawn(toasts.service.get(), &CBusinessInterfaceMgr::SignalWithdrawInformation);
+    auto current = std::make_shared<std::atomic<int>>(LoggedIn("dvr194"));
+    auto owned = Open(current);
+    CDeviceConfig& dialog = *owned;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = Find<QListWidget>(dialog, "m_pListWidget");
+    list->setCurrentRow(PageGeneral);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return Find<QWidget>(dialog, "m_pStackedWidget")->isVisible(); }));
+    const int id = current->exchange(-1);
+    auto* watch = dialog.findChild<CDeviceLoginWatch*>();
+    ASSERT_NE(watch, nullptr);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return watch->LastId() == -1; })) << "the absence went unseen";
+    dialog.ClickSaveBtn();
+    auto* result = Find<QLabel>(dialog, "m_pResultLabel");
+    ASSERT_EQ(result->text(), CDeviceLogin::AwayNotice());
+    list->setCurrentRow(PageAlarm);
+    auto* readAgain = Find<QPushButton>(dialog, "m_pReadAgainBtn");
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return readAgain->isVisible(); })) << "no Read Again";
+    EXPECT_EQ(ReadFailure(dialog), CDeviceLogin::AwayNotice());
+    DizidTest::Pump();
+    EXPECT_EQ(qDizid::CutTexts(&dialog).join('\n').toStdString(), "");
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << "the page list lost its room";
+    m_readAgain = 0;
+    current->store(id);
+    ASSERT_TRUE(DizidTest::PumpUntil([&] { return m_readAgain > 0; }, std::chrono::seconds(15)))
+        << "the return went unseen";
+    EXPECT_EQ(ReadFailure(dialog), "");
+    EXPECT_TRUE(readAgain->isHidden());
+    EXPECT_TRUE(result->text().isEmpty() || result->isHidden()) << result->text().toStdString();
+    EXPECT_TRUE(std::any_of(withdrawn.begin(), withdrawn.end(),
+                            [](const QList<QVariant>& taken)
+                            { return taken.at(0).toString() == CDeviceLogin::AwayNotice(); }))
+        << "the status line keeps the offline result";
+    dialog.OnClose();
 }
 
 // A device that comes back with edits open keeps them and asks: Cancel keeps every edit (and a

@@ -954,6 +954,10 @@ void CNvrDialogTest::rebootAndResetReports_data()
         << false << true << false << 13u << "nvr202 No privilege to reboot NVR.";
     QTest::newRow("reboot failed 0") << false << true << false << 0u << "nvr202 Reboot failed!";
     QTest::newRow("reboot failed 7") << false << true << false << 7u << "nvr202 Reboot failed!";
+    QTest::newRow("reboot unanswered in time")
+        << false << true << false << 10u
+        << "nvr202 did not answer in time: it may be restarting. Its pages keep what they show, and a page "
+           "not read is read again once it is back.";
     QTest::newRow("reset refused 2") << true << false << true << 2u
                                      << "nvr202 No privilege to resume factory settings!";
     QTest::newRow("reset refused 13")
@@ -962,6 +966,10 @@ void CNvrDialogTest::rebootAndResetReports_data()
     QTest::newRow("reset then reboot") << true << true << true << 0u << "Reboot successful.";
     QTest::newRow("reset then reboot refused")
         << true << true << false << 13u << "nvr202 No privilege to reboot NVR.";
+    QTest::newRow("reset then reboot unanswered in time")
+        << true << true << false << 10u
+        << "nvr202 did not answer in time: it may be restarting. Its pages keep what they show, and a page "
+           "not read is read again once it is back.";
 }
 
 // Each question confirmed: the texts by outcome; a reboot keeps the edit (the next save writes

@@ -827,8 +827,8 @@ void CNvrSiteTest::networkSettingsAndUsersReachTheDevice()
 
 // Searches of nvr202's first channel over windows its recording plan fills with exactly that
 // many files: all of them listed in pages and counted, none found said once, every search
-// closed.  A device that repeats its list without end is cut at its most answers: each file is
-// listed once and the cut is said with the count.
+// closed.  A device that repeats its list without end is stopped at its most answers: each file
+// is listed once, and the end says the device repeated itself, not that files were left out.
 void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded_data()
 {
     QTest::addColumn<int>("count");
@@ -837,6 +837,7 @@ void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded_data()
     QTest::newRow("50") << 50 << false;
     QTest::newRow("51") << 51 << false;
     QTest::newRow("120") << 120 << false;
+    QTest::newRow("7 repeated without end") << 7 << true;
     QTest::newRow("120 repeated without end") << 120 << true;
 }
 
@@ -901,11 +902,10 @@ void CNvrSiteTest::fileSearchesListWhatTheDeviceRecorded()
             names.insert(files->item(row, 1)->text());
         QCOMPARE(int(names.size()), count);
         QCOMPARE(site.LastNotice(),
-                 endless
-                     ? QString("120 record files are listed, but the NVR gives at most 4000 answers to one "
-                               "search, so there are more files in this span. Narrow the time span for the "
-                               "rest.")
-                     : QString("Record files found: %1.").arg(count));
+                 endless ? QString("Record files found: %1. The NVR gave them again and again up to its "
+                                   "limit of 4000 answers to one search; the list holds every file it gave.")
+                               .arg(count)
+                         : QString("Record files found: %1.").arg(count));
     }
     QCOMPARE(OpenSearches("nvr202"), 0);
 }

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -18,6 +19,7 @@ struct tagScriptedSearch
 {
     int count = 0;
     int distinct = 0; // above 0: the names repeat after this many
+    int echoAt = -1;  // that answer gives the file before it again, the next ones go on with new files
     int ending = DEZ_FIND_END;
     int busy = 0;
     bool busyForEver = false;
@@ -38,7 +40,9 @@ struct tagScriptedSearch
             }
             if (served >= count)
                 return ending;
-            const int file = distinct > 0 ? served.load() % distinct : served.load();
+            const int answer = served.load();
+            const int file =
+                distinct > 0 ? answer % distinct : answer - (echoAt >= 0 && answer >= echoAt ? 1 : 0);
             std::snprintf(record->fileName, sizeof(record->fileName), "ch01_%04d", file);
             ++served;
             return DEZ_FIND_FOUND;
@@ -161,18 +165,23 @@ void CRemoteFileSearchTest::secondStartClosesItsHandle()
 
 // A file the device gives again is listed once; the distinct files found are said while the
 // device answers; the end says how many were listed and whether the list is whole: the SDK ends
-// a search at the device's most answers, and a failed search ends it early.
+// a search at the device's most answers, and a failed search ends it early.  A device that only
+// went over its files again until its most answers gave every file it had: that list is not cut.
 void CRemoteFileSearchTest::eachFileOnceAndTheEndSaid_data()
 {
     QTest::addColumn<int>("answers");
-    QTest::addColumn<int>("distinct");
+    QTest::addColumn<int>("distinct"); // below 0: the answer of that number repeats the one before
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("listed");
-    QTest::addColumn<QString>("end"); // "complete", "at limit" or "broken"
+    QTest::addColumn<QString>("end"); // "complete", "at limit", "repeated" or "broken"
     QTest::newRow("whole") << 120 << 0 << DEZ_FIND_END << 120 << "complete";
     QTest::newRow("repeats within a whole list") << 130 << 120 << DEZ_FIND_END << 120 << "complete";
-    QTest::newRow("endless repeats cut at the limit")
-        << DEZ_MAX_RESULTS_PER_SEARCH << 120 << DEZ_FIND_END << 120 << "at limit";
+    QTest::newRow("endless repeats up to the limit")
+        << DEZ_MAX_RESULTS_PER_SEARCH << 120 << DEZ_FIND_END << 120 << "repeated";
+    QTest::newRow("seven files repeated up to the limit")
+        << DEZ_MAX_RESULTS_PER_SEARCH << 7 << DEZ_FIND_END << 7 << "repeated";
+    QTest::newRow("new files after a repeat cut at the limit")
+        << DEZ_MAX_RESULTS_PER_SEARCH << -10 << DEZ_FIND_END << DEZ_MAX_RESULTS_PER_SEARCH - 1 << "at limit";
     QTest::newRow("distinct files cut at the limit")
         << DEZ_MAX_RESULTS_PER_SEARCH << 0 << DEZ_FIND_END << DEZ_MAX_RESULTS_PER_SEARCH << "at limit";
     QTest::newRow("failed on the way") << 70 << 0 << DEZ_FIND_FAILED << 70 << "broken";
@@ -188,19 +197,21 @@ void CRemoteFileSearchTest::eachFileOnceAndTheEndSaid()
     QFETCH(QString, end);
     tagScriptedSearch search;
     search.count = answers;
-    search.distinct = distinct;
+    search.distinct = std::max(distinct, 0);
+    search.echoAt = distinct < 0 ? -distinct : -1;
     search.ending = ending;
     RemoteFileSearchThread worker(nullptr, search.Calls());
     QSignalSpy found(&worker, &RemoteFileSearchThread::SignalFound);
     QSignalSpy pages(&worker, &RemoteFileSearchThread::SetFileInfoToView);
     QSignalSpy complete(&worker, &RemoteFileSearchThread::SearchComplete);
     QSignalSpy cut(&worker, &RemoteFileSearchThread::SearchCut);
+    QSignalSpy repeated(&worker, &RemoteFileSearchThread::SearchRepeated);
     QSignalSpy none(&worker, &RemoteFileSearchThread::SetFileInfoNullToView);
     // The owner takes every page as it comes.
     connect(&worker, &RemoteFileSearchThread::SetFileInfoToView, &worker, [&worker] { worker.StartNow(); });
     worker.SetFileInfo(9);
     QVERIFY(worker.StartThread());
-    QTRY_VERIFY_WITH_TIMEOUT(complete.size() + cut.size() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(complete.size() + cut.size() + repeated.size() > 0, 20000);
     QVERIFY(worker.wait(5000));
     QCOMPARE(none.size(), 0);
     QSet<QByteArray> names;
@@ -218,11 +229,15 @@ void CRemoteFileSearchTest::eachFileOnceAndTheEndSaid()
     QCOMPARE(found.size(), listed / RemoteFileSearchThread::s_nFoundStep);
     if (!found.isEmpty())
         QCOMPARE(found.last().at(0).toInt(), listed - listed % RemoteFileSearchThread::s_nFoundStep);
+    const bool isCut = end == "at limit" || end == "broken";
     QCOMPARE(complete.size(), end == "complete" ? 1 : 0);
-    QCOMPARE(cut.size(), end == "complete" ? 0 : 1);
-    const QList<QVariant> said = end == "complete" ? complete.first() : cut.first();
+    QCOMPARE(repeated.size(), end == "repeated" ? 1 : 0);
+    QCOMPARE(cut.size(), isCut ? 1 : 0);
+    const QList<QVariant> said = isCut               ? cut.first()
+                                 : end == "complete" ? complete.first()
+                                                     : repeated.first();
     QCOMPARE(said.at(0).toInt(), listed);
-    if (end != "complete")
+    if (isCut)
         QCOMPARE(said.at(1).toBool(), end == "at limit");
 }
 
