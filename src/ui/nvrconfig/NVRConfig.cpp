@@ -249,8 +249,12 @@ bool CNVRConfig::ShowDeviceInfo()
 void CNVRConfig::OnDeviceBack()
 {
     const int row = m_pUi->m_pListWidget->currentRow();
+    bool shownRead = true;
     if (row >= 0 && row < PageCount && !ReadFailureText(row).isEmpty())
-        ReadPage(row);
+        shownRead = ReadPage(row);
+    // A result that said only that the NVR was away (or slow) is no longer so.
+    if (shownRead)
+        m_pResult->DeviceAnswers();
 }
 
 void CNVRConfig::ShowDeviceInfo_Status()

@@ -274,8 +274,13 @@ void CNvrDialogTest::saveAfterTheNvrLoggedInAgainLands()
     dialog.ClickSaveBtn();
     QVERIFY(fake.Writes().empty());
     QCOMPARE(notices.last().at(0).toString(), CDeviceLogin::AwayNotice());
+    const auto* result = dialog.findChild<QLabel*>("m_pResultLabel");
+    QVERIFY(result != nullptr);
+    QVERIFY(result->text().contains(CDeviceLogin::AwayNotice()));
 
+    // Once it is back, the line no longer says it is away.
     current->store(NvrTest::s_nUser + 10);
+    QTRY_VERIFY_WITH_TIMEOUT(result->text().isEmpty(), 5000);
     dialog.ClickSaveBtn();
     QCOMPARE(Commands(fake.Writes()), std::vector<unsigned int>{DEZ_SET_DEVICECFG_V40});
     QCOMPARE(notices.last().at(0).toString(), s_strSaved);
