@@ -886,11 +886,8 @@ TEST_F(PlaybackWndOnSimulator, IntegrationTagAndZoom)
     EXPECT_TRUE(onDevice[0]->m_strFileName == "Front door" || onDevice[1]->m_strFileName == "Front door");
 }
 
-// Next and Previous Event while the recorder answers later than the time-out: the window answers
-// all along (its seek runs under the busy box, no device call on the UI thread) and the notice says
-// that the device did not answer in time; once it answers, Next reaches the hit.
 // The site's recordings change with the clock; here nearly every slot is a motion recording, so
-// that the half hour played holds at least two hits whenever the test runs.
+// that the half hour played holds hits apart from each other whenever the tests run.
 class PlaybackWndOnMotionSite : public PlaybackWndOnSimulator
 {
 protected:
@@ -900,6 +897,9 @@ protected:
     }
 };
 
+// Next and Previous Event while the recorder answers later than the time-out: the window answers
+// all along (its seek runs under the busy box, no device call on the UI thread) and the notice says
+// that the device did not answer in time; once it answers, Next reaches the hit.
 TEST_F(PlaybackWndOnMotionSite, IntegrationSmartHitsOnAStalledDeviceSayItDidNotAnswer)
 {
     Click("m_pPlayBtn");
@@ -955,7 +955,7 @@ TEST_F(PlaybackWndOnMotionSite, IntegrationSmartHitsOnAStalledDeviceSayItDidNotA
 
 // A smart search needs an area; over All Area it runs under the busy box, puts its hits on the
 // window's row and clears the area.  The download dialog is made once and shown again.
-TEST_F(PlaybackWndOnSimulator, IntegrationSmartSearchAndDownloadDialog)
+TEST_F(PlaybackWndOnMotionSite, IntegrationSmartSearchAndDownloadDialog)
 {
     m_window->OnAnalysis();
     EXPECT_EQ(m_toasts, QStringList{"Draw the search area first."});
