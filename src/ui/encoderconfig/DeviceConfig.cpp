@@ -1227,14 +1227,24 @@ bool CDeviceConfig::event(QEvent* event)
 void CDeviceConfig::GrowToShownPage()
 {
     const QStackedWidget* stack = ui->m_pStackedWidget;
-    const QWidget* page = stack->currentWidget();
-    if (page == nullptr || !isVisible())
+    GrowStackToPage(stack->currentWidget(), stack, Qt::Vertical);
+}
+
+void CDeviceConfig::GrowStackToPage(const QWidget* page, const QWidget* stack, Qt::Orientation along)
+{
+    if (page == nullptr || stack == nullptr || !isVisible())
         return;
-    const int lacking = page->minimumSizeHint().height() - stack->height();
+    const bool across = along == Qt::Horizontal;
+    const QSize least = page->minimumSizeHint();
+    const int lacking = across ? least.width() - stack->width() : least.height() - stack->height();
     if (lacking <= 0)
         return;
-    setMinimumHeight(height() + lacking);
-    resize(width(), height() + lacking);
+    const QSize grown = size() + (across ? QSize(lacking, 0) : QSize(0, lacking));
+    if (across)
+        setMinimumWidth(grown.width());
+    else
+        setMinimumHeight(grown.height());
+    resize(grown);
 }
 
 void CDeviceConfig::closeEvent(QCloseEvent* event)

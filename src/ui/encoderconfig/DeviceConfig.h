@@ -121,6 +121,9 @@ public slots:
     // The dialog grows by what its page stack lacks of the shown page's least height: a result
     // line, or a page's not-read line, never squeezes the page's rows.
     void GrowToShownPage();
+    // Grows the dialog by what the stack lacks of the page's least size along one direction, and
+    // keeps that as the dialog's least size there.
+    void GrowStackToPage(const QWidget* page, const QWidget* stack, Qt::Orientation along);
     // Alarm page
     bool ChangePagetoAlarm();
     // HDD page

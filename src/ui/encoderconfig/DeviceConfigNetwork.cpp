@@ -238,14 +238,7 @@ void CDeviceConfig::WidenToNetworkPage()
     // and keeps that as its least width.  Before the dialog shows its stack has no width yet, so
     // the show sees to it; called from the event loop, once the page's layout took in its cards.
     const QWidget* page = PageWidget(PageNetwork);
-    const QWidget* stack = page != nullptr ? page->parentWidget() : nullptr;
-    if (stack == nullptr || !isVisible())
-        return;
-    const int lacking = page->minimumSizeHint().width() - stack->width();
-    if (lacking <= 0)
-        return;
-    setMinimumWidth(width() + lacking);
-    resize(width() + lacking, height());
+    GrowStackToPage(page, page != nullptr ? page->parentWidget() : nullptr, Qt::Horizontal);
 }
 
 void CDeviceConfig::SetCard2Hide(bool show)
